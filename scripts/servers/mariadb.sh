@@ -1,0 +1,32 @@
+# Sourced by scripts/test: a private MariaDB server on 127.0.0.1 for the ODBC tests.
+# Exports VEXA_MARIADB_PORT, VEXA_MARIADB_SOCKET, VEXA_MARIADB_USER, VEXA_MARIADB_PASSWORD.
+mariadb_dir="$VEXA_TEST_RUN_DIR/mariadb"
+mkdir -p "$mariadb_dir/data"
+mariadb_user_opt=()
+[ "$(id -u)" -eq 0 ] && mariadb_user_opt=(--user=root)
+if mariadb-install-db --no-defaults "${mariadb_user_opt[@]}" --datadir="$mariadb_dir/data" \
+     --auth-root-authentication-method=normal --skip-test-db >"$mariadb_dir/install.log" 2>&1; then
+  VEXA_MARIADB_PORT=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()')
+  VEXA_MARIADB_SOCKET="$mariadb_dir/mysqld.sock"
+  /usr/sbin/mariadbd --no-defaults "${mariadb_user_opt[@]}" --datadir="$mariadb_dir/data" \
+    --bind-address=127.0.0.1 --port="$VEXA_MARIADB_PORT" --socket="$VEXA_MARIADB_SOCKET" \
+    --pid-file="$mariadb_dir/mysqld.pid" --skip-name-resolve --innodb-buffer-pool-size=64M \
+    --log-error="$mariadb_dir/error.log" >/dev/null 2>&1 &
+  mariadb_pid=$!
+  stop_commands+=("kill $mariadb_pid 2>/dev/null; wait $mariadb_pid 2>/dev/null")
+  VEXA_MARIADB_PASSWORD="vexa-test-$RANDOM$RANDOM"
+  for _ in $(seq 1 100); do
+    mariadb --no-defaults --socket="$VEXA_MARIADB_SOCKET" -uroot -e 'SELECT 1' >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if mariadb --no-defaults --socket="$VEXA_MARIADB_SOCKET" -uroot -e \
+      "CREATE USER 'vexa'@'127.0.0.1' IDENTIFIED BY '$VEXA_MARIADB_PASSWORD'; GRANT ALL ON *.* TO 'vexa'@'127.0.0.1' WITH GRANT OPTION;" \
+      >>"$mariadb_dir/install.log" 2>&1; then
+    export VEXA_MARIADB_PORT VEXA_MARIADB_SOCKET VEXA_MARIADB_PASSWORD
+    export VEXA_MARIADB_USER=vexa
+  else
+    echo "scripts/test: the MariaDB test server did not start; see $mariadb_dir/error.log" >&2
+  fi
+else
+  echo "scripts/test: mariadb-install-db failed; see $mariadb_dir/install.log" >&2
+fi
