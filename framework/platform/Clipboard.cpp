@@ -1,27 +1,17 @@
 #include "framework/platform/Clipboard.h"
 
-namespace native {
+#include "framework/platform/detail/WindowSystem.h"
 
-namespace {
-std::string& memoryClipboard()
-{
-    static std::string text;
-    return text;
-}
-} // namespace
+namespace native {
 
 bool setClipboardText(const std::string& utf8)
 {
-    memoryClipboard() = utf8;
-    return true;
+    return detail::WindowSystem::instance().backend().setClipboardText(utf8);
 }
 
 bool getClipboardText(std::string& utf8)
 {
-    if (memoryClipboard().empty())
-        return false;
-    utf8 = memoryClipboard();
-    return true;
+    return detail::WindowSystem::instance().backend().getClipboardText(utf8);
 }
 
 } // namespace native

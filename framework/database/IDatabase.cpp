@@ -1,0 +1,133 @@
+// IDatabase: the parts every back end shares - construction and teardown, the last error,
+// the misuse box, the export operations that are not provided, and the company record.
+//
+// The company record lives in the first row (by NativeID) of the location table; save
+// updates that row and inserts one only when the table is empty.
+#include "framework/database/IDatabase.h"
+
+#include "framework/core/DataFolders.h"
+
+IDatabase::IDatabase() : m_temporaryFolder(utf8ToWide(temporaryFolderPath())) {}
+
+// The implementation closes the recordsets while it can still write; whatever is left
+// here is only freed.
+IDatabase::~IDatabase() = default;
+
+int IDatabase::getLastError(tyxString& out) const
+{
+    out = m_lastError;
+    return 1;
+}
+
+void IDatabase::reportMisuse(const tyxString& text)
+{
+    m_lastError = text;
+    // FIXME: show "Invalid function" through the core message hook once it exists.
+}
+
+int IDatabase::exportToSqlServer(const tyxString&, const tyxString&)
+{
+    return 0;
+}
+
+int IDatabase::exportToDb2(const tyxString&, const tyxString&)
+{
+    return 0;
+}
+
+int IDatabase::exportToMariaDb(const tyxString&, const tyxString&, const tyxString&, const tyxString&,
+                               const tyxString&)
+{
+    return 0;
+}
+
+int IDatabase::exportToSqliteFile(const tyxString&)
+{
+    return 0;
+}
+
+int IDatabase::afterSchemaCreated()
+{
+    return 0;
+}
+
+int IDatabase::backupTo(const tyxString&)
+{
+    return 0;
+}
+
+int IDatabase::exportSchemaScript(const tyxString&)
+{
+    return 0;
+}
+
+namespace {
+
+// The record's texts in the order the location table lists them (locationid apart).
+struct LocationField {
+    const char16_t* column;
+    tyxString LocationRecord::*field;
+};
+
+constexpr LocationField locationFields[] = {
+    {u"locationname", &LocationRecord::locationname},         {u"companyname", &LocationRecord::companyname},
+    {u"companyaddress", &LocationRecord::companyaddress},     {u"companyaddress2", &LocationRecord::companyaddress2},
+    {u"companycity", &LocationRecord::companycity},           {u"companystate", &LocationRecord::companystate},
+    {u"companyzipcode", &LocationRecord::companyzipcode},     {u"companytelephone", &LocationRecord::companytelephone},
+    {u"companyfax", &LocationRecord::companyfax},             {u"companyemail", &LocationRecord::companyemail},
+    {u"companywebsite", &LocationRecord::companywebsite},
+};
+
+// An empty second address line shows "city, state zip".
+tyxString addressLine2(const LocationRecord& record)
+{
+    tyxString line = record.companyaddress2;
+    line.trim();
+    if (!line.isEmpty())
+        return record.companyaddress2;
+    return record.companycity + u", " + record.companystate + u" " + record.companyzipcode;
+}
+
+} // namespace
+
+int IDatabase::saveLocation(const LocationRecord& record)
+{
+    int handle = 0;
+    if (!RecordsetCreate(handle))
+        return 0;
+    int result = 0;
+    std::int64_t count = 0;
+    if (RecordsetOpen(handle, locationTable, u"NativeID", 1) && RecordsetGetRecordCount(handle, count)
+        && (count > 0 || RecordsetAddNew(handle))) {
+        for (const LocationField& field : locationFields) {
+            const tyxString value =
+                field.field == &LocationRecord::companyaddress2 ? addressLine2(record) : record.*field.field;
+            RecordsetSetFieldValue(handle, field.column, value);
+        }
+        tyxString key;
+        tyxString nativeId;
+        result = RecordsetUpdate(handle, key, nativeId);
+    }
+    RecordsetClose(handle);
+    return result;
+}
+
+int IDatabase::loadLocation(LocationRecord& record)
+{
+    int handle = 0;
+    const int created = RecordsetCreate(handle);
+    std::int64_t count = 0;
+    if (created && RecordsetOpen(handle, locationTable, u"NativeID", 1) && RecordsetGetRecordCount(handle, count)
+        && count > 0) {
+        record.locationid = u"1";
+        for (const LocationField& field : locationFields)
+            RecordsetGetFieldValue(handle, field.column, record.*field.field);
+        record.companyaddress2 = addressLine2(record);
+        RecordsetClose(handle);
+        return 1;
+    }
+    if (created)
+        RecordsetClose(handle);
+    record.clear();
+    return 1;
+}

@@ -1,0 +1,219 @@
+#pragma once
+#include "framework/core/tyxString.h"
+#include "framework/database/ColumnInfo.h"
+#include "framework/database/LocationRecord.h"
+#include "framework/database/RecordsetEntry.h"
+#include "framework/database/RecordsetFilter.h"
+#include "framework/database/SqlParameter.h"
+#include "framework/database/tyxStringPair.h"
+
+#include <cstdint>
+#include <vector>
+
+class NativeConnection;
+
+// The one interface through which the system reaches its data. Record classes, grids,
+// reports and screens call its virtual operations for SQL, schema and transactions, and
+// its recordset API (integer handles, below) for reading and writing rows.
+//
+// Guarantees:
+// - every value reaches SQL as a bound parameter; what a caller passes as an operator, an
+//   order, distinct or filter column is checked first (operators against a fixed list,
+//   columns against the table's own columns) and refused with a clear last error;
+// - results are 1 for success and 0 for failure; a failure keeps its reason in the last
+//   error until the next failure (no success clears it); nothing throws.
+//
+// Database types: 1001 SQLite file (dialect 4), 1002 MariaDB (declared; every operation
+// fails, dialect 3), 1003 database server through ODBC (dialect 1).
+class IDatabase {
+public:
+    static constexpr int typeSqlite = 1001;
+    static constexpr int typeMariaDb = 1002;
+    static constexpr int typeOdbc = 1003;
+    // The company and location table that the layer itself keeps.
+    static constexpr const char16_t* locationTable = u"system_locations_table1234";
+
+    IDatabase();
+    virtual ~IDatabase();
+    IDatabase(const IDatabase&) = delete;
+    IDatabase& operator=(const IDatabase&) = delete;
+
+    int getDatabaseType() const { return m_databaseType; }
+    int getDialect() const { return m_dialect; }
+    // Copies the last error into out; returns 1.
+    int getLastError(tyxString& out) const;
+    tyxString getDatabaseName() const { return m_databaseName; }
+    tyxString getTemporaryFolder() const { return m_temporaryFolder; }
+    // Recordsets can only be created while it is not empty.
+    void setTemporaryFolder(const tyxString& folder) { m_temporaryFolder = folder; }
+
+    // --- Connection -----------------------------------------------------------------
+    // Stores the type and derives the dialect; a type outside the three keeps the dialect.
+    virtual void setDatabaseType(int type) = 0;
+    virtual int createDatabase(const tyxString& databaseName, const tyxString& driver, const tyxString& server,
+                               const tyxString& port, const tyxString& userName, const tyxString& password,
+                               int windowsAuthentication) = 0;
+    virtual int connect(const tyxString& databaseName, const tyxString& driver, const tyxString& server,
+                        const tyxString& port, const tyxString& userName, const tyxString& password,
+                        int windowsAuthentication) = 0;
+    // A SQLite file path (1001) or a whole ODBC connection string (1003).
+    virtual int openDatabaseFile(const tyxString& pathOrConnectionString) = 0;
+    virtual int disconnect() = 0;
+    virtual int isConnected() const = 0;
+    // The SQLite handle (1001), the ODBCConnection (1003), else null.
+    virtual void* getNativeHandle() const = 0;
+    // What ReadOnlyCursor::execute takes, with getDatabaseType.
+    virtual NativeConnection* getNativeConnection() = 0;
+    // "LEN" in dialect 1, else "LENGTH".
+    virtual tyxString getLengthFunctionName() const = 0;
+
+    // --- Schema ---------------------------------------------------------------------
+    // The standard columns and the indexes tableName_tyxuid (unique) and
+    // tableName_lastupdatedate; 0 when the table exists.
+    virtual int createTable(const tyxString& table) = 0;
+    // type "varchar" (length above 0) or "decimal" (decimal(30,2)), ignoring case; the
+    // display width, the five numbers and the default text are not used.
+    virtual int addColumn(const tyxString& table, const tyxString& column, const tyxString& type,
+                          int displayWidth, int length, int n1 = 0, int n2 = 0, int n3 = 0, int n4 = 0,
+                          int n5 = 0, const tyxString& defaultText = tyxString()) = 0;
+    virtual int createIndex(const tyxString& table, const tyxString& column, int unique) = 0;
+    virtual std::vector<tyxString> getTableNames() = 0;
+    virtual std::vector<ColumnInfo> getColumnNames(const tyxString& table) = 0;
+    // Writes the text dump of every table into a new file (never over an existing one).
+    virtual int exportTableAsText(const tyxString& filePath) = 0;
+    // Copies to another database: not provided; each returns 0 and changes nothing.
+    virtual int exportToSqlServer(const tyxString& connectionString, const tyxString& databaseName);
+    virtual int exportToDb2(const tyxString& connectionString, const tyxString& databaseName);
+    virtual int exportToMariaDb(const tyxString& server, const tyxString& port, const tyxString& databaseName,
+                                const tyxString& userName, const tyxString& password);
+    virtual int exportToSqliteFile(const tyxString& databaseName);
+    int exportToSqlite(const tyxString& databaseName) { return exportToSqliteFile(databaseName); }
+    // Empty operations the shell calls around a rebuild and a backup; each returns 0.
+    virtual int afterSchemaCreated();
+    virtual int backupTo(const tyxString& drive);
+    virtual int exportSchemaScript(const tyxString& filePath);
+
+    // --- Rows, statements and transactions --------------------------------------------
+    // Runs one statement that returns no rows (several, separated by ";", when it has no
+    // parameters). An UPDATE or DELETE that matches no row succeeds.
+    virtual int executeSql(const tyxString& sql, const SqlParameters& parameters = {}) = 0;
+    // Rows changed by the latest successful executeSql; -1 when the back end cannot tell.
+    virtual std::int64_t getLastChangeCount() const = 0;
+    virtual int beginTransaction() = 0;
+    virtual int commitTransaction() = 0;
+    virtual int rollbackTransaction() = 0;
+    // 1 when a row has every column equal to its value (plain equality) and, unless one
+    // of the columns is isactive, isactive other than 'N'.
+    virtual int selectActive(const tyxString& table, const std::vector<tyxString>& columns,
+                             const std::vector<tyxString>& values) = 0;
+    // Reads the row with that key into the values of fields (by column name).
+    virtual int selectByUid(const tyxString& table, const tyxString& key, std::vector<tyxStringPair>& fields) = 0;
+    // Inserts one row with a new key and the standard columns; the handle's column list
+    // decides which values are written as numbers.
+    virtual int insertRow(int handle, const tyxString& table, const std::vector<tyxStringPair>& fields,
+                          tyxString& outKey, tyxString& outNativeId) = 0;
+    // Rewrites the write stamps and the given fields of the row with that key.
+    virtual int updateRow(int handle, const tyxString& table, const tyxString& key,
+                          const std::vector<tyxStringPair>& fields) = 0;
+    virtual int deleteByUid(const tyxString& table, const tyxString& key) = 0;
+    // Deletes the rows of one page of the recordset's query.
+    virtual int deleteRecords(int handle, std::int64_t firstRow, std::int64_t rowCount) = 0;
+
+    // --- Recordset back end ---------------------------------------------------------------
+    virtual int openRecordset(int handle, const tyxString& table, const std::vector<RecordsetFilter>& conditions,
+                              const tyxString& orderColumn, int ascending, std::int64_t firstRow,
+                              std::int64_t rowCount) = 0;
+    virtual int openNewRecordset(int handle, const tyxString& table) = 0;
+    virtual int fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCount) = 0;
+
+    // --- Company record ---------------------------------------------------------------
+    // Writes the first row of the location table (inserting it when there is none).
+    int saveLocation(const LocationRecord& record);
+    // Fills the record from that row, or empties every field when there is none; 1 always.
+    int loadLocation(LocationRecord& record);
+
+    // --- Recordsets ------------------------------------------------------------------
+    // Calling order: create; optionally add filters and set DISTINCT; open (or open-new);
+    // move and read, or add-new, set values and update; close. The caller owns the handle
+    // and closes it on every path. A handle that names no recordset gives 0 everywhere.
+    //
+    // A recordset holds a window of at most 50 consecutive rows, reloaded when the current
+    // row leaves it. Values set on the current row are written (only the columns set) when
+    // the row is left: by a move, a requery, an order change or close.
+    int RecordsetCreate(int& handle);
+    // Before opening only (afterwards a misuse box and 0). The operator must be one of
+    // "=", "<>", "<", ">", "<=", ">=", "contains", "startsWith", "endsWith", "%". On text
+    // columns both sides compare upper-cased; "<>" also matches NULL. With isExpression the
+    // value names a column of the same table instead of a value.
+    int RecordsetAddFilterColumn(int handle, const tyxString& column, const tyxString& operatorText,
+                                 const tyxString& value, int option = 0, int isExpression = 0);
+    // Before opening only. Makes the set read-only and orders it by these columns.
+    int RecordsetSetDistinctClause(int handle, const tyxString& columns);
+    // Counts the matching rows and loads the first window; row 0 is current. Unless a
+    // filter names isActive, only rows whose isActive is not 'N' are seen. An empty order
+    // column means lastupdatetime descending.
+    int RecordsetOpen(int handle, const tyxString& table, const tyxString& orderColumn, int ascending);
+    // Opens an empty set with the table's columns, for inserting rows.
+    int RecordsetOpenNew(int handle, const tyxString& table);
+    int RecordsetGetRecordCount(int handle, std::int64_t& count);
+    int RecordsetGetPosition(int handle, std::int64_t& position);
+    int RecordsetMoveFirst(int handle);
+    int RecordsetMoveNext(int handle);
+    int RecordsetMoveTo(int handle, std::int64_t row);
+    // The text of the column in the current row (in new-row mode the pending value); 0 and
+    // out unchanged when there is no such column or no current row.
+    int RecordsetGetFieldValue(int handle, const tyxString& column, tyxString& out);
+    int RecordsetGetFieldValueAsDouble(int handle, const tyxString& column, double& out);
+    int RecordsetGetFieldValueAsLong(int handle, const tyxString& column, long& out);
+    int RecordsetAddNew(int handle);
+    // Refuses tyxuid and NativeID, which the layer makes.
+    int RecordsetSetFieldValue(int handle, const tyxString& column, const tyxString& value);
+    // Inserts the new row, or writes the changed columns of the current row; gives the
+    // row's key and NativeID.
+    int RecordsetUpdate(int handle, tyxString& outKey, tyxString& outNativeId);
+    // Deletes the current row from the table, lowers the row count and rereads.
+    int RecordsetDelete(int handle);
+    // Deletes every matching row from the table, lowers the row count and rereads.
+    int RecordsetDeleteAll(int handle);
+    int RecordsetSetOrder(int handle, const tyxString& column, int ascending, int unused = 0);
+    // Writes pending changes and rereads the first window; the row count is not counted
+    // again.
+    int RecordsetRequery(int handle);
+    // Finds nothing: a search over the rows of a set is not provided.
+    int RecordsetFindFirst(int handle, const tyxString& column, const tyxString& value);
+    // Writes pending changes and frees the handle.
+    int RecordsetClose(int handle);
+
+protected:
+    RecordsetEntry* findRecordset(int handle);
+    // Closes every recordset, the last created first, writing what is pending.
+    void closeAllRecordsets();
+    void setLastError(const tyxString& text) { m_lastError = text; }
+    // The misuse box of the recordset API: through the core message hook, and always in
+    // the last error.
+    void reportMisuse(const tyxString& text);
+
+    // 1001, 1002 or 1003; every operation branches on it.
+    int m_databaseType = typeSqlite;
+    // 4, 3 or 1.
+    int m_dialect = 4;
+    // Always 1: changed rows are written before a recordset's window moves.
+    int m_flushBeforeMoving = 1;
+    // The system's temporary folder (UTF-16); empty disables recordsets.
+    tyxString m_temporaryFolder;
+    // The SQLite file path, or the server database name after a server connect.
+    tyxString m_databaseName;
+    // Text of the latest failure; kept until the next failure.
+    tyxString m_lastError;
+    // The recordset table, in creation order; found by handle.
+    std::vector<RecordsetEntry> m_recordsets;
+
+private:
+    int loadWindow(RecordsetEntry& entry, std::int64_t row);
+    // position - window start, or -1 when the window cannot be loaded.
+    int currentWindowIndex(RecordsetEntry& entry);
+    void flushRow(RecordsetEntry& entry);
+    int writeRow(RecordsetEntry& entry, std::int64_t row, tyxString& outKey, tyxString& outNativeId);
+    int requery(RecordsetEntry& entry);
+    void lowerRowCount(RecordsetEntry& entry, std::int64_t deleted);
+};

@@ -1,0 +1,69 @@
+#pragma once
+#include "framework/core/tyxString.h"
+#include "framework/database/SqlParameter.h"
+
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class ODBCConnection;
+
+// The two native links of a database object: the SQLite connection (database type 1001)
+// and the ODBC connection (type 1003), which it owns and which always exists.
+//
+// It also keeps the SQLite connection's prepared statements for reuse: a statement is
+// compiled once per text and handed out again, reset and unbound, the next time the same
+// text runs. A statement handed out is not in the cache, so two cursors over the same text
+// get two statements.
+class NativeConnection {
+public:
+    NativeConnection();
+    virtual ~NativeConnection();
+    NativeConnection(const NativeConnection&) = delete;
+    NativeConnection& operator=(const NativeConnection&) = delete;
+
+    sqlite3* sqliteHandle() const { return m_sqlite; }
+    ODBCConnection* odbc() const { return m_odbc; }
+
+    // Takes over an open SQLite connection (closing any earlier one).
+    void attachSqlite(sqlite3* handle);
+    // Finalizes the cached statements and closes the SQLite connection; statements still
+    // handed out keep it alive until they are given back.
+    void closeSqlite();
+
+    // A prepared statement for one SQL text (UTF-8): from the cache when the same text ran
+    // before, else compiled. Null on failure, with SQLite's message in error (or
+    // "Error executing " + the text when SQLite gives none). tail receives what follows
+    // the first statement of the text.
+    sqlite3_stmt* acquireStatement(std::string_view sql, tyxString& error, std::string_view* tail = nullptr);
+    // Gives a statement back: reset, unbound and kept for its text (or finalized when the
+    // cache is full, the text held more than one statement, or the connection changed).
+    void releaseStatement(sqlite3_stmt* statement);
+
+    // SQLite's current message of the connection, decoded from UTF-8.
+    tyxString sqliteMessage() const;
+
+    // Binds the values to the markers in order: numbers as reals, texts as UTF-8.
+    static bool bindParameters(sqlite3_stmt* statement, const SqlParameters& parameters);
+
+private:
+    struct CachedStatement {
+        std::string sql;
+        sqlite3_stmt* statement = nullptr;
+    };
+    void clearStatementCache();
+
+    // Statements kept at most; the least recently used goes first.
+    static constexpr std::size_t cacheCapacity = 64;
+
+    // Open SQLite connection, null while closed; owned.
+    sqlite3* m_sqlite = nullptr;
+    // Owned; created with this object.
+    ODBCConnection* m_odbc = nullptr;
+    // Idle statements, most recently used first, and their index by SQL text.
+    std::list<CachedStatement> m_cache;
+    std::unordered_map<std::string, std::list<CachedStatement>::iterator> m_cacheIndex;
+};

@@ -1,0 +1,208 @@
+// A forward-only reader of one SELECT.
+//
+// Guarantees: values are bound, never pasted; every value reads as text trimmed of
+// blanks, NULL as empty; an unknown column reads as empty. On SQLite the statement is
+// borrowed from the connection's cache and given back by close or the destructor.
+#include "framework/database/ReadOnlyCursor.h"
+
+#include "framework/database/IDatabase.h"
+#include "framework/database/NativeConnection.h"
+#include "framework/database/ODBCConnection.h"
+
+#include <sqlite3.h>
+
+#include <array>
+
+namespace {
+
+std::vector<tyxString> textsOf(const SqlParameters& parameters)
+{
+    std::vector<tyxString> texts;
+    texts.reserve(parameters.size());
+    for (const SqlParameter& parameter : parameters)
+        texts.push_back(parameter.text());
+    return texts;
+}
+
+} // namespace
+
+ReadOnlyCursor::~ReadOnlyCursor()
+{
+    close();
+}
+
+int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, const tyxString& sql,
+                            const SqlParameters& parameters)
+{
+    close();
+    m_connection = connection;
+    m_databaseType = databaseType;
+    m_columns.clear();
+    m_valuesRead = 0;
+    if (!connection)
+        return 0;
+    if (databaseType == IDatabase::typeSqlite) {
+        if (!connection->sqliteHandle())
+            return 0;
+        const std::string text = sql.toUtf8();
+        sqlite3_stmt* statement = connection->acquireStatement(text, m_lastError);
+        if (!statement)
+            return 0;
+        if (!NativeConnection::bindParameters(statement, parameters)) {
+            m_lastError = connection->sqliteMessage();
+            connection->releaseStatement(statement);
+            return 0;
+        }
+        m_statement = statement;
+    } else if (databaseType == IDatabase::typeOdbc) {
+        ODBCConnection* odbc = connection->odbc();
+        void* statement = odbc ? odbc->openQuery(sql, textsOf(parameters)) : nullptr;
+        if (!statement) {
+            if (odbc)
+                m_lastError = odbc->getLastError();
+            return 0;
+        }
+        m_odbcStatement = statement;
+        m_fetchedRows = -1;
+    } else {
+        return 0;
+    }
+    m_open = 1;
+    readColumns();
+    return 1;
+}
+
+void ReadOnlyCursor::readColumns()
+{
+    m_columns.clear();
+    if (m_databaseType == IDatabase::typeSqlite) {
+        // Types are unknown before the first step: every column is described as text.
+        const int count = sqlite3_column_count(m_statement);
+        m_columns.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            ColumnInfo column;
+            const char* name = sqlite3_column_name(m_statement, i);
+            column.name = name ? utf8ToWide(name) : tyxString();
+            column.typeName = u"varchar";
+            m_columns.push_back(std::move(column));
+        }
+    } else if (m_databaseType == IDatabase::typeOdbc) {
+        for (const ODBCColumnInfo& described : m_connection->odbc()->describeColumns(m_odbcStatement)) {
+            ColumnInfo column;
+            column.name = described.name;
+            column.typeName = described.typeName;
+            column.size = described.size;
+            column.numeric = isNumericTypeName(described.typeName) ? 1 : 0;
+            m_columns.push_back(std::move(column));
+        }
+    }
+}
+
+int ReadOnlyCursor::next()
+{
+    if (!m_open)
+        return 0;
+    int moved = 0;
+    if (m_databaseType == IDatabase::typeSqlite) {
+        moved = sqlite3_step(m_statement) == SQLITE_ROW ? 1 : 0;
+    } else if (m_databaseType == IDatabase::typeOdbc) {
+        ODBCConnection* odbc = m_connection->odbc();
+        const bool fetched = m_fetchedRows < 0 ? odbc->fetchFirst(m_odbcStatement) : odbc->fetchNext(m_odbcStatement);
+        if (fetched) {
+            ++m_fetchedRows;
+            moved = 1;
+        } else {
+            m_lastError = odbc->getLastError();
+        }
+    }
+    if (moved)
+        m_valuesRead = 0;
+    return moved;
+}
+
+int ReadOnlyCursor::getColumnCount() const
+{
+    return m_open ? static_cast<int>(m_columns.size()) : 0;
+}
+
+void ReadOnlyCursor::readValues()
+{
+    if (m_databaseType == IDatabase::typeSqlite) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            const int column = static_cast<int>(i);
+            const void* text = sqlite3_column_text16(m_statement, column);
+            if (text) {
+                const auto* units = static_cast<const char16_t*>(text);
+                const auto count = static_cast<std::size_t>(sqlite3_column_bytes16(m_statement, column)) / 2;
+                m_columns[i].value = tyxString(std::u16string_view(units, count));
+            } else {
+                m_columns[i].value = tyxString();
+            }
+            m_columns[i].value.trim();
+        }
+    } else if (m_databaseType == IDatabase::typeOdbc) {
+        // A value longer than the buffer is cut there, as the driver reads it.
+        std::array<char16_t, 4048> buffer{};
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            std::int32_t length = 0;
+            buffer.fill(0);
+            const bool read = m_connection->odbc()->getData(m_odbcStatement, static_cast<int>(i), buffer.data(),
+                                                            8096, length, ODBCConnection::wideCharTarget);
+            if (read && length > 0) {
+                std::size_t count = static_cast<std::size_t>(length) / 2;
+                if (count > buffer.size() - 1)
+                    count = buffer.size() - 1;
+                m_columns[i].value = tyxString(std::u16string_view(buffer.data(), count));
+            } else {
+                m_columns[i].value = tyxString();
+            }
+            m_columns[i].value.trim();
+        }
+    }
+    m_valuesRead = 1;
+}
+
+tyxString ReadOnlyCursor::getFieldValueAt(int index)
+{
+    if (!m_open || index < 0 || index >= static_cast<int>(m_columns.size()))
+        return tyxString();
+    if (!m_valuesRead)
+        readValues();
+    return m_columns[static_cast<std::size_t>(index)].value;
+}
+
+int ReadOnlyCursor::columnIndex(const tyxString& column) const
+{
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].name.equalsIgnoreCase(column))
+            return static_cast<int>(i);
+    return -1;
+}
+
+tyxString ReadOnlyCursor::getFieldValue(const tyxString& column)
+{
+    const int index = columnIndex(column);
+    return index < 0 ? tyxString() : getFieldValueAt(index);
+}
+
+int ReadOnlyCursor::getFieldValue(tyxString& out, const tyxString& column)
+{
+    const int index = columnIndex(column);
+    out = index < 0 ? tyxString() : getFieldValueAt(index);
+    return index < 0 ? 0 : 1;
+}
+
+int ReadOnlyCursor::close()
+{
+    if (!m_open)
+        return 1;
+    if (m_databaseType == IDatabase::typeSqlite) {
+        m_connection->releaseStatement(m_statement);
+        m_statement = nullptr;
+    } else if (m_databaseType == IDatabase::typeOdbc) {
+        m_connection->odbc()->closeStatement(m_odbcStatement);
+        m_odbcStatement = nullptr;
+    }
+    m_open = 0;
+    return 1;
+}

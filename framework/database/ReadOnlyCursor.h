@@ -1,0 +1,71 @@
+#pragma once
+#include "framework/core/tyxString.h"
+#include "framework/database/ColumnInfo.h"
+#include "framework/database/SqlParameter.h"
+
+#include <cstdint>
+#include <vector>
+
+class NativeConnection;
+struct sqlite3_stmt;
+
+// A forward-only reader of one SELECT on a database's native connection, giving column
+// values as text by index or by name. Reports and searches create one on the stack:
+//
+//     ReadOnlyCursor cursor;
+//     if (cursor.execute(db->getNativeConnection(), db->getDatabaseType(), sql, {from, to}))
+//         while (cursor.next()) total += cursor.getFieldValue(u"Amount").toDouble();
+//
+// States: constructed -> open after execute -> rows walked with next -> closed by close or
+// the destructor. One statement at a time: close before the next execute.
+//
+// Values are trimmed of blanks at both ends; NULL reads as empty; an unknown column reads
+// as empty, never as a failure. On SQLite every result column is described as "varchar",
+// size 0, not numeric, whatever the table declares.
+class ReadOnlyCursor {
+public:
+    ReadOnlyCursor() = default;
+    virtual ~ReadOnlyCursor();
+    ReadOnlyCursor(const ReadOnlyCursor&) = delete;
+    ReadOnlyCursor& operator=(const ReadOnlyCursor&) = delete;
+
+    // Prepares and runs the SELECT with its values bound in order; 1 when the cursor is
+    // open. On failure the last error holds the engine's message.
+    int execute(NativeConnection* connection, int databaseType, const tyxString& sql,
+                const SqlParameters& parameters = {});
+    // 1 when it moved to a row; the first call moves to the first row.
+    int next();
+    int getColumnCount() const;
+    const std::vector<ColumnInfo>& getColumns() const { return m_columns; }
+    tyxString getFieldValueAt(int index);
+    // The first column whose name equals the argument ignoring case; empty when none.
+    tyxString getFieldValue(const tyxString& column);
+    // The same into out; 1 when the result has the column (out is then set), else 0 and
+    // out emptied.
+    int getFieldValue(tyxString& out, const tyxString& column);
+    tyxString getLastError() const { return m_lastError; }
+    int close();
+
+private:
+    void readColumns();
+    void readValues();
+    int columnIndex(const tyxString& column) const;
+
+    // The database's native links, given to execute; not owned.
+    NativeConnection* m_connection = nullptr;
+    // 1001, 1002 or 1003, given to execute.
+    int m_databaseType = 0;
+    // 1 between a successful execute and close.
+    int m_open = 0;
+    tyxString m_lastError;
+    // Type 1001: the statement, borrowed from the connection's cache.
+    sqlite3_stmt* m_statement = nullptr;
+    // Type 1003: -1 before the first fetch, then the index of the current row.
+    std::int64_t m_fetchedRows = -1;
+    // Type 1003: the driver's statement.
+    void* m_odbcStatement = nullptr;
+    // 1 once the current row's values are in the column list.
+    int m_valuesRead = 0;
+    // The result's columns; value holds the current row's text.
+    std::vector<ColumnInfo> m_columns;
+};

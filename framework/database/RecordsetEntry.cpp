@@ -1,0 +1,25 @@
+// The state of one recordset: column lookup and window housekeeping.
+#include "framework/database/RecordsetEntry.h"
+
+void RecordsetEntry::addColumn(const ColumnInfo& column)
+{
+    columns.push_back(column);
+}
+
+int RecordsetEntry::columnIndex(const tyxString& name) const
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.equalsIgnoreCase(name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool RecordsetEntry::isOpenedForNewRows() const
+{
+    return selectText == u"NEWRECORDSET";
+}
+
+void RecordsetEntry::clearWindow()
+{
+    window.clear();
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include "framework/core/tyxString.h"
+#include "framework/database/CachedRow.h"
+#include "framework/database/ColumnInfo.h"
+#include "framework/database/RecordsetFilter.h"
+#include "framework/database/SqlParameter.h"
+#include "framework/database/tyxStringPair.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+// The state of one recordset of the handle API. The scratch database keeps the same type
+// and uses its spool fields.
+//
+// States: created (closed; filters and DISTINCT may be set) -> open (reading: position and
+// window) or open for new rows -> new-row mode between add-new and the write of that row
+// -> closed and removed from the table.
+struct RecordsetEntry {
+    // Rows held in memory at once: a window of consecutive rows of the query.
+    static constexpr std::int64_t windowSize = 50;
+
+    // Appends a column description to the column list.
+    void addColumn(const ColumnInfo& column);
+    // Index of the column in the column list (ignoring case), -1 when it has none.
+    int columnIndex(const tyxString& name) const;
+    bool isOpenedForNewRows() const;
+    void clearWindow();
+
+    int handle = 0;
+    // 1 after a successful open or open-new; filters and DISTINCT only while 0.
+    int open = 0;
+    // 1 while a DISTINCT clause is set: every write is refused.
+    int readOnly = 0;
+    // Matching rows, from the count query at open, lowered by the deletes made through
+    // this recordset; 0 for a set opened for new rows.
+    std::int64_t rowCount = 0;
+    // Index of the current row, from 0.
+    std::int64_t position = 0;
+    // Row index of the first row of the window.
+    std::int64_t windowStart = 0;
+    tyxString table;
+    // ORDER BY column list, checked against the table's columns; empty means
+    // "lastupdatetime" descending.
+    tyxString orderColumn;
+    int ascending = 0;
+    // Column list of SELECT DISTINCT, trimmed and checked; empty when not set.
+    tyxString distinct;
+    std::vector<RecordsetFilter> filters;
+    // The columns of the last page read, or of the table for a set opened for new rows.
+    std::vector<ColumnInfo> columns;
+    // The table's own columns, read at open: what filter, order and distinct columns are
+    // checked against, and which columns are numeric.
+    std::vector<ColumnInfo> tableColumns;
+    // The loaded rows, in order, at most windowSize.
+    std::vector<CachedRow> window;
+    // Column and value pairs of the new row being built.
+    std::vector<tyxStringPair> pendingValues;
+    // 1 when the new row has values not yet written.
+    int changed = 0;
+    // 1 between add-new and the write of that row.
+    int newRow = 0;
+    // "SELECT <columns> FROM <table> [WHERE ...]" without order and paging, or
+    // "NEWRECORDSET" for a set opened for new rows; selectParameters are its values.
+    tyxString selectText;
+    SqlParameters selectParameters;
+
+    // Scratch database only: the spool file of row keys and its path.
+    std::FILE* spoolFile = nullptr;
+    tyxString spoolPath;
+};

@@ -1,0 +1,237 @@
+// tyxDatabase: construction, database types, connecting, creating and disconnecting.
+//
+// Guarantees:
+// - a failed open leaves SQLite's own message (or the driver's) as the last error, so the
+//   start-up "Connection Error" can say why;
+// - a new SQLite file is created readable and writable by the user only (0600); SQLite
+//   gives its journal files the same mode;
+// - connection-string values are enclosed so that a ";" in a value cannot add
+//   attributes, and the string is never logged.
+//
+// Transitions: connect / openDatabaseFile / createDatabase move "not connected" to
+// "connected" (each creates the location table); disconnect moves back. Opening again
+// while connected closes the earlier connection first, so no handle is leaked.
+#include "framework/database/tyxDatabase.h"
+
+#include "framework/core/DataFolders.h"
+#include "framework/database/ODBCConnection.h"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A connection-string value that could end its attribute early or carry another one is
+// enclosed in braces, the ODBC form, with every "}" doubled.
+tyxString connectionValue(const tyxString& value)
+{
+    const bool needsBraces = value.contains(u";", 1) || value.contains(u"{", 1) || value.contains(u"}", 1)
+                             || value.charAt(0) == u' ' || value.charAt(value.length() - 1) == u' ';
+    if (!needsBraces)
+        return value;
+    // A driver name given in braces already ("{SQL Server}") stays as it is when its
+    // inside holds no brace.
+    if (value.length() >= 2 && value.charAt(0) == u'{' && value.charAt(value.length() - 1) == u'}') {
+        const tyxString inside = value.substring(1, value.length() - 2);
+        if (!inside.contains(u"{", 1) && !inside.contains(u"}", 1))
+            return value;
+    }
+    tyxString quoted(u"{");
+    for (int i = 0; i < value.length(); ++i) {
+        quoted += value.charAt(i);
+        if (value.charAt(i) == u'}')
+            quoted += u'}';
+    }
+    quoted += u'}';
+    return quoted;
+}
+
+tyxString bracketedIdentifier(const tyxString& name)
+{
+    tyxString quoted(u"[");
+    for (int i = 0; i < name.length(); ++i) {
+        quoted += name.charAt(i);
+        if (name.charAt(i) == u']')
+            quoted += u']';
+    }
+    quoted += u']';
+    return quoted;
+}
+
+// Creates a missing database file with mode 0600 before SQLite opens it; SQLite would
+// create it with the process umask. An existing file keeps its mode.
+void createPrivateFileIfMissing(const std::string& path)
+{
+    if (path.empty() || path == ":memory:")
+        return;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace
+
+tyxDatabase::tyxDatabase() = default;
+
+tyxDatabase::~tyxDatabase()
+{
+    // Pending recordset changes are written while the connection still exists.
+    closeAllRecordsets();
+    disconnect();
+}
+
+void tyxDatabase::setDatabaseType(int type)
+{
+    m_databaseType = type;
+    if (type == typeSqlite)
+        m_dialect = 4;
+    else if (type == typeMariaDb)
+        m_dialect = 3;
+    else if (type == typeOdbc)
+        m_dialect = 1;
+}
+
+tyxString tyxDatabase::buildConnectionString(const tyxString& driver, const tyxString& server,
+                                             const tyxString& databaseName, const tyxString& userName,
+                                             const tyxString& password, int windowsAuthentication)
+{
+    tyxString text = tyxString(u"Driver=") + connectionValue(driver) + u";Server=" + connectionValue(server)
+                     + u";Database=" + connectionValue(databaseName) + u";";
+    if (windowsAuthentication)
+        text += u"Trusted_Connection=1;";
+    else
+        text += tyxString(u"Uid=") + connectionValue(userName) + u";Pwd=" + connectionValue(password) + u";";
+    return text;
+}
+
+int tyxDatabase::openSqliteFile(const tyxString& path)
+{
+    m_native.closeSqlite();
+    m_connected = 0;
+    const std::string utf8 = path.toUtf8();
+    createPrivateFileIfMissing(utf8);
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(utf8.c_str(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const char* message = handle ? sqlite3_errmsg(handle) : sqlite3_errstr(rc);
+        m_lastError = message ? utf8ToWide(message) : tyxString(u"unable to open database file");
+        if (handle)
+            sqlite3_close_v2(handle);
+        return 0;
+    }
+    m_native.attachSqlite(handle);
+    sqlite3_exec(handle, "PRAGMA encoding = \"UTF-8\"", nullptr, nullptr, nullptr);
+    m_connected = 1;
+    createLocationTable();
+    return 1;
+}
+
+int tyxDatabase::openDatabaseFile(const tyxString& pathOrConnectionString)
+{
+    if (pathOrConnectionString.isEmpty())
+        return 0;
+    if (m_databaseType == typeSqlite) {
+        m_databaseName = pathOrConnectionString;
+        return openSqliteFile(pathOrConnectionString);
+    }
+    if (m_databaseType == typeOdbc) {
+        if (!m_native.odbc()->connectWithString(pathOrConnectionString)) {
+            m_lastError = m_native.odbc()->getLastError();
+            return 0;
+        }
+        m_connected = 1;
+        createLocationTable();
+        return 1;
+    }
+    return m_connected;
+}
+
+int tyxDatabase::connect(const tyxString& databaseName, const tyxString& driver, const tyxString& server,
+                         const tyxString& port, const tyxString& userName, const tyxString& password,
+                         int windowsAuthentication)
+{
+    if (m_databaseType == typeSqlite)
+        return openDatabaseFile(databaseName);
+    if (m_databaseType == typeOdbc) {
+        // The port is not part of the string: the driver takes it from the server text.
+        const tyxString text =
+            buildConnectionString(driver, server, databaseName, userName, password, windowsAuthentication);
+        if (!openDatabaseFile(text))
+            return 0;
+        m_databaseName = databaseName;
+        return 1;
+    }
+    return 0;
+}
+
+int tyxDatabase::createDatabase(const tyxString& databaseName, const tyxString& driver, const tyxString& server,
+                                const tyxString& port, const tyxString& userName, const tyxString& password,
+                                int windowsAuthentication)
+{
+    if (databaseName.isEmpty())
+        return 0;
+    if (m_databaseType == typeSqlite) {
+        m_databaseName = databaseName;
+        return openSqliteFile(databaseName);
+    }
+    if (m_databaseType != typeOdbc)
+        return 0;
+    m_databaseName = databaseName;
+    ODBCConnection* odbc = m_native.odbc();
+    const tyxString text =
+        buildConnectionString(driver, server, u"master", userName, password, windowsAuthentication);
+    if (!odbc->connectWithString(text)) {
+        m_lastError = odbc->getLastError();
+        return 0;
+    }
+    // The results are not tested: a database or login that exists already is fine.
+    const tyxString identifier = bracketedIdentifier(databaseName);
+    odbc->execute(u"USE master;", {});
+    odbc->execute(tyxString(u"CREATE DATABASE ") + identifier, {});
+    odbc->execute(tyxString(u"USE ") + identifier, {});
+    if (!m_serverLoginPassword.isEmpty()) {
+        odbc->execute(u"EXEC sp_addlogin ?, ?", {u"tyxuser", m_serverLoginPassword});
+        odbc->execute(u"sp_grantdbaccess 'tyxuser' , 'tyxuser';", {});
+        odbc->execute(u"sp_addrolemember 'db_owner', 'tyxuser';", {});
+        odbc->execute(u"EXEC sp_defaultdb ?, ?", {u"tyxuser", databaseName});
+    }
+    m_connected = 1;
+    createLocationTable();
+    return 1;
+}
+
+int tyxDatabase::disconnect()
+{
+    if (!m_connected)
+        return 1;
+    if (m_databaseType == typeSqlite) {
+        m_native.closeSqlite();
+        m_connected = 0;
+        return 1;
+    }
+    if (m_databaseType == typeOdbc) {
+        m_native.odbc()->disconnect();
+        m_connected = 0;
+        return 1;
+    }
+    if (m_databaseType == typeMariaDb)
+        return 0;
+    return 1;
+}
+
+void* tyxDatabase::getNativeHandle() const
+{
+    if (m_databaseType == typeSqlite)
+        return m_native.sqliteHandle();
+    if (m_databaseType == typeOdbc)
+        return m_native.odbc();
+    return nullptr;
+}
+
+tyxString tyxDatabase::getLengthFunctionName() const
+{
+    return m_dialect == 1 ? tyxString(u"LEN") : tyxString(u"LENGTH");
+}

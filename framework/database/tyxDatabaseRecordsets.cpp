@@ -1,0 +1,271 @@
+// tyxDatabase: the back end of the recordset API - opening, paging and the condition text.
+//
+// Guarantees:
+// - every filter value is a bound parameter; a filter, order or distinct column must be a
+//   column of the table (ignoring case), an operator one of a fixed list, and an
+//   expression filter may only name another column of the table; anything else fails
+//   with a clear last error before any statement runs;
+// - a case-ignoring equality on a value without letters compares the bare column, so a
+//   look-up by key or number uses the column's index;
+// - pages follow one total order (the asked order, then NativeID), so consecutive windows
+//   neither repeat nor skip rows that tie on the order column.
+#include "framework/database/tyxDatabase.h"
+
+#include "framework/database/ReadOnlyCursor.h"
+
+namespace {
+
+bool hasAsciiLetter(const tyxString& text)
+{
+    for (int i = 0; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))
+            return true;
+    }
+    return false;
+}
+
+const ColumnInfo* findColumn(const std::vector<ColumnInfo>& columns, const tyxString& name)
+{
+    for (const ColumnInfo& column : columns)
+        if (column.name.equalsIgnoreCase(name))
+            return &column;
+    return nullptr;
+}
+
+tyxString invalidTableError(const tyxString& table)
+{
+    return tyxString(u"Table ") + table + u" does not contain any columns - Invalid table";
+}
+
+} // namespace
+
+bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
+                                   tyxString& conditionText, SqlParameters& parameters, tyxString& error)
+{
+    conditionText = tyxString();
+    parameters.clear();
+    for (const RecordsetFilter& filter : filters) {
+        if (!findColumn(columns, filter.column)) {
+            error = tyxString(u"The filter column ") + filter.column + u" is not a column of the table";
+            return false;
+        }
+        if (!RecordsetFilter::isKnownOperator(filter.operatorText)) {
+            error = tyxString(u"The filter operator ") + filter.operatorText + u" is not a known comparison";
+            return false;
+        }
+        if (filter.expression && !findColumn(columns, filter.value)) {
+            error = tyxString(u"The filter on ") + filter.column + u" compares with " + filter.value
+                    + u", which is not a column of the table";
+            return false;
+        }
+        const bool upper = !filter.column.equalsIgnoreCase(u"NativeID");
+        tyxString value = filter.value;
+        if (upper && !filter.expression)
+            value.toUpperCase();
+        const bool isEquality = filter.operatorText == u"=" || filter.operatorText == u"<>";
+        // Without letters, UPPER changes neither side of an equality: the bare column can
+        // use its index.
+        const bool wrapColumn = upper && (filter.expression || !isEquality || hasAsciiLetter(value));
+        const tyxString columnForm = wrapColumn ? tyxString(u"UPPER(") + filter.column + u")" : filter.column;
+        const tyxString otherSide = filter.expression ? (upper ? tyxString(u"UPPER(") + filter.value + u")" : filter.value)
+                                                      : tyxString(u"?");
+
+        tyxString condition;
+        if (filter.isPatternOperator()) {
+            condition = columnForm + u" LIKE " + otherSide;
+            if (!filter.expression) {
+                if (filter.operatorText.equalsIgnoreCase(u"contains"))
+                    value = tyxString(u"%") + value + u"%";
+                else if (filter.operatorText.equalsIgnoreCase(u"endsWith"))
+                    value = tyxString(u"%") + value;
+                else
+                    value += u"%";
+            }
+        } else {
+            condition = columnForm + filter.operatorText + otherSide;
+            if (filter.operatorText == u"<>")
+                condition = tyxString(u"(") + condition + u" or " + filter.column + u" IS NULL " + u" )";
+        }
+        if (!filter.expression)
+            parameters.emplace_back(value);
+        if (!conditionText.isEmpty())
+            conditionText += u" and ";
+        conditionText += condition;
+    }
+    return true;
+}
+
+bool tyxDatabase::checkColumnList(const tyxString& list, const std::vector<ColumnInfo>& columns, const tyxString& what)
+{
+    std::vector<tyxString> names;
+    list.split(names, tyxString(u","));
+    for (tyxString& name : names) {
+        name.trim();
+        if (name.isEmpty() || !findColumn(columns, name)) {
+            m_lastError = tyxString(u"The ") + what + u" column list \"" + list + u"\" names a column that the table does not have";
+            return false;
+        }
+    }
+    return true;
+}
+
+tyxString tyxDatabase::pagingClause(std::int64_t firstRow, std::int64_t rowCount) const
+{
+    if (m_databaseType == typeOdbc && m_dialect == 1)
+        return tyxString(u" OFFSET ") + tyxString::fromInt64(firstRow) + u" ROWS FETCH NEXT "
+               + tyxString::fromInt64(rowCount) + u" ROWS ONLY";
+    return tyxString(u" LIMIT ") + tyxString::fromInt64(rowCount) + u" OFFSET " + tyxString::fromInt64(firstRow);
+}
+
+int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::vector<RecordsetFilter>& conditions,
+                               const tyxString&, int, std::int64_t firstRow, std::int64_t rowCount)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry)
+        return 0;
+    std::vector<ColumnInfo> tableColumns = getColumnNames(table);
+    if (tableColumns.empty()) {
+        m_lastError = invalidTableError(table);
+        return 0;
+    }
+    if (!entry->orderColumn.isEmpty() && !checkColumnList(entry->orderColumn, tableColumns, u"order"))
+        return 0;
+    if (!entry->distinct.isEmpty() && !checkColumnList(entry->distinct, tableColumns, u"distinct"))
+        return 0;
+    tyxString condition;
+    SqlParameters parameters;
+    tyxString error;
+    if (!buildWhereClause(conditions, tableColumns, condition, parameters, error)) {
+        m_lastError = error;
+        return 0;
+    }
+
+    tyxString columnPart(u"SELECT ");
+    if (entry->distinct.isEmpty()) {
+        for (std::size_t i = 0; i < tableColumns.size(); ++i) {
+            if (i > 0)
+                columnPart += u',';
+            columnPart += tableColumns[i].name;
+        }
+    } else {
+        columnPart += tyxString(u"DISTINCT ") + entry->distinct;
+    }
+    tyxString fromPart = tyxString(u" FROM ") + table;
+    if (!condition.isEmpty())
+        fromPart += tyxString(u" WHERE ") + condition;
+    // count(DISTINCT a, b) is not SQL and count(DISTINCT a) skips NULL, which SELECT
+    // DISTINCT lists: count the distinct rows themselves.
+    const tyxString countQuery =
+        entry->distinct.isEmpty()
+            ? tyxString(u"SELECT count(*) as TotalMatchingRecordCount") + fromPart
+            : tyxString(u"SELECT count(*) as TotalMatchingRecordCount FROM (") + columnPart + fromPart + u") foo";
+
+    entry->selectText = columnPart + fromPart;
+    entry->selectParameters = parameters;
+    entry->tableColumns = std::move(tableColumns);
+    entry->rowCount = 0;
+
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(&m_native, m_databaseType, countQuery, parameters) || !cursor.next()) {
+        m_lastError = cursor.getLastError();
+        if (m_lastError.isEmpty())
+            m_lastError = tyxString(u"The row count of ") + table + u" could not be read";
+        return 0;
+    }
+    entry->rowCount = cursor.getFieldValueAt(0).toInt64();
+    cursor.close();
+    return fetchPage(handle, firstRow, rowCount);
+}
+
+int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCount)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry)
+        return 0;
+    if (entry->isOpenedForNewRows())
+        return 1;
+
+    tyxString order;
+    if (!entry->distinct.isEmpty()) {
+        order = tyxString(u" ORDER BY ") + entry->distinct + u" DESC";
+    } else {
+        const bool byDefault = entry->orderColumn.isEmpty();
+        const tyxString column = byDefault ? tyxString(u"lastupdatetime") : entry->orderColumn;
+        const tyxString direction = !byDefault && entry->ascending ? tyxString(u" ASC") : tyxString(u" DESC");
+        order = tyxString(u" ORDER BY ") + column + direction;
+        if (!column.equalsIgnoreCase(u"NativeID") && findColumn(entry->tableColumns, u"NativeID"))
+            order += tyxString(u", NativeID") + direction;
+    }
+    const tyxString paging = firstRow >= 0 && rowCount > 0 ? pagingClause(firstRow, rowCount) : tyxString();
+
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(&m_native, m_databaseType, entry->selectText + order + paging, entry->selectParameters)) {
+        m_lastError = cursor.getLastError();
+        return 0;
+    }
+    entry->open = 1;
+    entry->columns.clear();
+    int keyIndex = -1;
+    for (const ColumnInfo& described : cursor.getColumns()) {
+        ColumnInfo column;
+        column.name = described.name;
+        column.size = described.size;
+        column.numeric = described.numeric;
+        // The cursor cannot tell SQLite's number columns; the table can.
+        if (const ColumnInfo* declared = findColumn(entry->tableColumns, described.name))
+            column.numeric = declared->numeric;
+        if (keyIndex < 0 && column.name.equalsIgnoreCase(u"tyxuid"))
+            keyIndex = static_cast<int>(entry->columns.size());
+        entry->columns.push_back(std::move(column));
+    }
+    const int count = cursor.getColumnCount();
+    while (cursor.next()) {
+        std::vector<tyxString> values;
+        values.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            values.push_back(cursor.getFieldValueAt(i));
+        const tyxString key = keyIndex >= 0 ? values[static_cast<std::size_t>(keyIndex)] : tyxString();
+        appendWindowRow(*entry, key, std::move(values));
+    }
+    return 1;
+}
+
+void tyxDatabase::appendWindowRow(RecordsetEntry& entry, const tyxString& key, std::vector<tyxString>&& values)
+{
+    CachedRow row;
+    row.key = key;
+    row.valueChanged.assign(values.size(), 0);
+    row.values = std::move(values);
+    entry.window.push_back(std::move(row));
+}
+
+int tyxDatabase::openNewRecordset(int handle, const tyxString& table)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry || entry->open)
+        return 0;
+    entry->table = table;
+    entry->rowCount = 0;
+    entry->position = 0;
+    entry->columns.clear();
+    std::vector<ColumnInfo> tableColumns = getColumnNames(table);
+    if (tableColumns.empty()) {
+        m_lastError = invalidTableError(table);
+        return 0;
+    }
+    entry->open = 1;
+    entry->readOnly = 0;
+    entry->distinct = tyxString();
+    entry->selectText = u"NEWRECORDSET";
+    entry->selectParameters.clear();
+    for (const ColumnInfo& declared : tableColumns) {
+        ColumnInfo column;
+        column.name = declared.name;
+        column.size = declared.size;
+        column.numeric = declared.numeric;
+        entry->addColumn(column);
+    }
+    entry->tableColumns = std::move(tableColumns);
+    return 1;
+}

@@ -1,0 +1,361 @@
+// tyxDatabase: writing rows, keys, running statements and transactions.
+//
+// Guarantees:
+// - every value (field value, key, filter value) is a bound parameter; texts are stored
+//   exactly as given, quotes included;
+// - a new key is date (8) + time with milliseconds (9) + the insert counter, raised before
+//   each insert and never reused, so two inserts in one millisecond still differ;
+// - the write stamps come from one reading of the clock per statement;
+// - an insert that fails leaves no row; an UPDATE or DELETE that matches no row succeeds.
+//
+// Transactions: "BEGIN TRANSACTION" .. "COMMIT TRANSACTION" / "ROLLBACK TRANSACTION" on
+// SQLite; there is no nesting, so a second begin fails with SQLite's message.
+#include "framework/database/tyxDatabase.h"
+
+#include "framework/database/ODBCConnection.h"
+#include "framework/database/ReadOnlyCursor.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+// Standard columns the layer writes itself on insert.
+constexpr const char16_t* insertManagedColumns[] = {u"tyxuid",         u"NativeID", u"lastupdatedate",
+                                                    u"lastupdatetime", u"updatedatetime", u"locationid",
+                                                    u"isactive",       u"createddate"};
+// On update a caller may set isactive, locationid and createddate.
+constexpr const char16_t* updateManagedColumns[] = {u"tyxuid", u"NativeID", u"lastupdatetime", u"updatedatetime",
+                                                    u"lastupdatedate"};
+
+template <std::size_t N>
+bool isOneOf(const tyxString& name, const char16_t* const (&names)[N])
+{
+    for (const char16_t* candidate : names)
+        if (name.equalsIgnoreCase(candidate))
+            return true;
+    return false;
+}
+
+std::vector<tyxString> textsOf(const SqlParameters& parameters)
+{
+    std::vector<tyxString> texts;
+    texts.reserve(parameters.size());
+    for (const SqlParameter& parameter : parameters)
+        texts.push_back(parameter.text());
+    return texts;
+}
+
+bool isBlank(std::string_view text)
+{
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';')
+            return false;
+    return true;
+}
+
+} // namespace
+
+tyxDatabase::WriteStamp tyxDatabase::readClock() const
+{
+    // FIXME: use the core clock (nowStampMillis) once it exists; this reads the same
+    // local time, YYYYMMDD and HHMMSSmmm, from one reading.
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    WriteStamp stamp;
+    stamp.date.format(u"%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    stamp.time.format(u"%02d%02d%02d%03d", local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis));
+    stamp.stamp = stamp.date + stamp.time;
+    return stamp;
+}
+
+SqlParameter tyxDatabase::valueForm(const RecordsetEntry* entry, const tyxString& column, const tyxString& value) const
+{
+    const int index = entry ? entry->columnIndex(column) : -1;
+    if (index >= 0 && entry->columns[static_cast<std::size_t>(index)].numeric)
+        return SqlParameter::number(tyxString::fromDouble(value.toDouble(), 6).left(27));
+    return SqlParameter(value);
+}
+
+int tyxDatabase::runSqliteScript(const tyxString& sql)
+{
+    const std::string text = sql.toUtf8();
+    const char* next = text.c_str();
+    m_lastChangeCount = 0;
+    while (next && *next) {
+        sqlite3_stmt* statement = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(m_native.sqliteHandle(), next, -1, &statement, &tail) != SQLITE_OK) {
+            m_lastError = m_native.sqliteMessage();
+            return 0;
+        }
+        if (!statement)
+            break; // only blanks or comments are left
+        int rc;
+        do
+            rc = sqlite3_step(statement);
+        while (rc == SQLITE_ROW);
+        if (rc != SQLITE_DONE) {
+            m_lastError = m_native.sqliteMessage();
+            sqlite3_finalize(statement);
+            return 0;
+        }
+        m_lastChangeCount = sqlite3_changes64(m_native.sqliteHandle());
+        sqlite3_finalize(statement);
+        next = tail;
+    }
+    return 1;
+}
+
+int tyxDatabase::runOdbc(const tyxString& sql, const SqlParameters& parameters)
+{
+    ODBCConnection* odbc = m_native.odbc();
+    if (!odbc->execute(sql, textsOf(parameters))) {
+        m_lastError = odbc->getLastError();
+        return 0;
+    }
+    m_lastChangeCount = -1;
+    return 1;
+}
+
+int tyxDatabase::executeSql(const tyxString& sql, const SqlParameters& parameters)
+{
+    if (!m_connected)
+        return 0;
+    if (m_databaseType == typeOdbc)
+        return runOdbc(sql, parameters);
+    if (m_databaseType == typeMariaDb)
+        return 0;
+    if (m_databaseType != typeSqlite)
+        return 1;
+    if (parameters.empty())
+        return runSqliteScript(sql);
+
+    const std::string text = sql.toUtf8();
+    std::string_view tail;
+    tyxString error;
+    sqlite3_stmt* statement = m_native.acquireStatement(text, error, &tail);
+    if (!statement) {
+        m_lastError = error;
+        return 0;
+    }
+    // The values belong to the first statement; anything after it would run unbound.
+    if (!isBlank(tail)) {
+        m_native.releaseStatement(statement);
+        m_lastError = u"A statement with parameters must stand alone";
+        return 0;
+    }
+    if (!NativeConnection::bindParameters(statement, parameters)) {
+        m_lastError = m_native.sqliteMessage();
+        m_native.releaseStatement(statement);
+        return 0;
+    }
+    int rc;
+    do
+        rc = sqlite3_step(statement);
+    while (rc == SQLITE_ROW);
+    if (rc != SQLITE_DONE) {
+        m_lastError = m_native.sqliteMessage();
+        m_native.releaseStatement(statement);
+        return 0;
+    }
+    m_lastChangeCount = sqlite3_changes64(m_native.sqliteHandle());
+    m_native.releaseStatement(statement);
+    return 1;
+}
+
+namespace {
+
+enum class TransactionStep { Begin, Commit, Rollback };
+
+int runTransactionStep(NativeConnection& native, int connected, int type, TransactionStep step,
+                       tyxString& lastError)
+{
+    if (!connected)
+        return 0;
+    if (type == IDatabase::typeSqlite) {
+        const char* sql = step == TransactionStep::Begin    ? "BEGIN TRANSACTION"
+                          : step == TransactionStep::Commit ? "COMMIT TRANSACTION"
+                                                            : "ROLLBACK TRANSACTION";
+        if (sqlite3_exec(native.sqliteHandle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            lastError = native.sqliteMessage();
+            return 0;
+        }
+        return 1;
+    }
+    if (type == IDatabase::typeOdbc) {
+        ODBCConnection* odbc = native.odbc();
+        const bool done = step == TransactionStep::Begin    ? odbc->beginTransaction()
+                          : step == TransactionStep::Commit ? odbc->commit()
+                                                            : odbc->rollback();
+        if (!done)
+            lastError = odbc->getLastError();
+        return done ? 1 : 0;
+    }
+    if (type == IDatabase::typeMariaDb)
+        return step == TransactionStep::Begin ? 1 : 0;
+    return 1;
+}
+
+} // namespace
+
+int tyxDatabase::beginTransaction()
+{
+    return runTransactionStep(m_native, m_connected, m_databaseType, TransactionStep::Begin, m_lastError);
+}
+
+int tyxDatabase::commitTransaction()
+{
+    return runTransactionStep(m_native, m_connected, m_databaseType, TransactionStep::Commit, m_lastError);
+}
+
+int tyxDatabase::rollbackTransaction()
+{
+    return runTransactionStep(m_native, m_connected, m_databaseType, TransactionStep::Rollback, m_lastError);
+}
+
+int tyxDatabase::selectActive(const tyxString& table, const std::vector<tyxString>& columns,
+                              const std::vector<tyxString>& values)
+{
+    if (table.isEmpty() || columns.empty() || columns.size() != values.size())
+        return 0;
+    tyxString sql = tyxString(u"select * from ") + table + u" where ";
+    SqlParameters parameters;
+    bool namesIsActive = false;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            sql += u" AND ";
+        sql += columns[i] + u"=?";
+        parameters.emplace_back(values[i]);
+        namesIsActive = namesIsActive || columns[i].equalsIgnoreCase(u"isactive");
+    }
+    if (!namesIsActive)
+        sql += u" AND isactive<>'N'";
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(&m_native, m_databaseType, sql, parameters))
+        return 0;
+    return cursor.next();
+}
+
+int tyxDatabase::selectByUid(const tyxString& table, const tyxString& key, std::vector<tyxStringPair>& fields)
+{
+    if (fields.empty())
+        return 0;
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(&m_native, m_databaseType, tyxString(u"select * from ") + table + u" where tyxuid=?", {key})) {
+        m_lastError = cursor.getLastError();
+        return 0;
+    }
+    if (!cursor.next())
+        return 0;
+    for (tyxStringPair& field : fields)
+        field.value = cursor.getFieldValue(field.name);
+    return 1;
+}
+
+int tyxDatabase::insertRow(int handle, const tyxString& table, const std::vector<tyxStringPair>& fields,
+                           tyxString& outKey, tyxString& outNativeId)
+{
+    const RecordsetEntry* entry = findRecordset(handle);
+    if (!entry) {
+        m_lastError = u"Invalid recordset handle";
+        return 0;
+    }
+    ++m_insertCounter;
+    const WriteStamp clock = readClock();
+    const tyxString key =
+        clock.date + clock.time + tyxString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu));
+
+    tyxString sql = tyxString(u"INSERT INTO ") + table
+                    + u"(tyxuid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate";
+    tyxString markers(u"?,?,?,?,'1','Y',?");
+    SqlParameters parameters{key, clock.date, clock.time, clock.stamp, clock.date};
+    parameters.reserve(parameters.size() + fields.size() + 1);
+    for (const tyxStringPair& field : fields) {
+        if (isOneOf(field.name, insertManagedColumns))
+            continue;
+        sql += u',';
+        sql += field.name;
+        markers += u",?";
+        parameters.push_back(valueForm(entry, field.name, field.value));
+    }
+    sql += u") VALUES(";
+    sql += markers;
+    sql += u')';
+    if (!executeSql(sql, parameters))
+        return 0;
+
+    outKey = key;
+    outNativeId = tyxString();
+    // NativeID is SQLite's row id on the tables this layer creates; elsewhere ask by key.
+    const int nativeIdIndex = [&] {
+        for (std::size_t i = 0; i < entry->tableColumns.size(); ++i)
+            if (entry->tableColumns[i].name.equalsIgnoreCase(u"NativeID"))
+                return entry->tableColumns[i].primaryKey ? static_cast<int>(i) : -1;
+        return -1;
+    }();
+    if (m_databaseType == typeSqlite && nativeIdIndex >= 0) {
+        outNativeId = tyxString::fromInt64(sqlite3_last_insert_rowid(m_native.sqliteHandle()));
+        return 1;
+    }
+    ReadOnlyCursor cursor;
+    if (cursor.execute(&m_native, m_databaseType, tyxString(u"SELECT NativeID FROM ") + table + u" WHERE tyxuid=?",
+                       {key})
+        && cursor.next())
+        outNativeId = cursor.getFieldValueAt(0);
+    return 1;
+}
+
+int tyxDatabase::updateRow(int handle, const tyxString& table, const tyxString& key,
+                           const std::vector<tyxStringPair>& fields)
+{
+    const RecordsetEntry* entry = findRecordset(handle);
+    if (!entry) {
+        m_lastError = u"Invalid recordset handle";
+        return 0;
+    }
+    const WriteStamp clock = readClock();
+    tyxString sql = tyxString(u"UPDATE ") + table + u" SET lastupdatedate=?,lastupdatetime=?,updatedatetime=?";
+    SqlParameters parameters{clock.date, clock.time, clock.stamp};
+    for (const tyxStringPair& field : fields) {
+        if (isOneOf(field.name, updateManagedColumns))
+            continue;
+        sql += u',';
+        sql += field.name;
+        sql += u"=?";
+        parameters.push_back(valueForm(entry, field.name, field.value));
+    }
+    sql += u" WHERE tyxuid=?";
+    parameters.emplace_back(key);
+    return executeSql(sql, parameters);
+}
+
+int tyxDatabase::deleteByUid(const tyxString& table, const tyxString& key)
+{
+    return executeSql(tyxString(u"DELETE FROM ") + table + u" WHERE tyxuid=?", {key});
+}
+
+int tyxDatabase::deleteRecords(int handle, std::int64_t firstRow, std::int64_t rowCount)
+{
+    if (firstRow < 0)
+        return 0;
+    if (rowCount <= 0)
+        return 1;
+    const RecordsetEntry* entry = findRecordset(handle);
+    if (!entry)
+        return 0;
+    if (entry->isOpenedForNewRows())
+        return 1;
+    // The server's OFFSET needs an ORDER BY; the page is the natural order either way.
+    const tyxString naturalOrder = m_dialect == 1 ? tyxString(u" ORDER BY (SELECT NULL)") : tyxString();
+    const tyxString sql = tyxString(u"DELETE FROM ") + entry->table + u" WHERE tyxuid IN ( SELECT tyxuid FROM ("
+                          + entry->selectText + naturalOrder + pagingClause(firstRow, rowCount) + u") foo );";
+    const SqlParameters parameters = entry->selectParameters;
+    return executeSql(sql, parameters);
+}

@@ -1,0 +1,275 @@
+// tyxDatabase: tables, columns and indexes, table and column listings, the text dump and
+// the location table.
+//
+// Guarantees:
+// - every table is made with the standard columns in one fixed order, a unique index on
+//   tyxuid and a plain index on lastupdatedate; running all table definitions again on an
+//   existing database only adds what is missing (the rest fails quietly);
+// - a column listing names only a table that exists (looked up by a bound name, ignoring
+//   case), so the listing never runs on a name that a caller made up;
+// - the text dump goes into a new file readable by the user only; an existing file is
+//   never overwritten.
+#include "framework/database/tyxDatabase.h"
+
+#include "framework/database/ODBCConnection.h"
+#include "framework/database/ReadOnlyCursor.h"
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+struct LocationColumn {
+    const char16_t* name;
+    int length;
+};
+
+constexpr LocationColumn locationColumns[] = {
+    {u"locationid", 20},       {u"locationname", 100},    {u"companyname", 200},    {u"companyaddress", 200},
+    {u"companyaddress2", 200}, {u"companycity", 60},      {u"companystate", 30},    {u"companyzipcode", 30},
+    {u"companytelephone", 30}, {u"companyfax", 30},       {u"companyemail", 200},   {u"companywebsite", 200},
+};
+
+tyxString quotedIdentifier(const tyxString& name)
+{
+    tyxString quoted(u"\"");
+    for (int i = 0; i < name.length(); ++i) {
+        quoted += name.charAt(i);
+        if (name.charAt(i) == u'"')
+            quoted += u'"';
+    }
+    quoted += u'"';
+    return quoted;
+}
+
+// The declared length of a column from the table's CREATE text: the token two places
+// after the column's last mention ("tyxuid VARCHAR(40)" gives 40); 100 when there is none.
+int declaredSize(const tyxString& createText, const tyxString& column)
+{
+    std::vector<tyxString> tokens;
+    createText.tokenize(tokens, tyxString(u" \t\r\n,()"));
+    for (int i = static_cast<int>(tokens.size()) - 1; i >= 0; --i) {
+        if (!tokens[static_cast<std::size_t>(i)].equalsIgnoreCase(column))
+            continue;
+        const std::size_t sizeToken = static_cast<std::size_t>(i) + 2;
+        if (sizeToken < tokens.size() && tokens[sizeToken].toInt() > 0)
+            return tokens[sizeToken].toInt();
+        return 100;
+    }
+    return 100;
+}
+
+// A server reports a column or an index that exists already; running a table definition
+// again is then a success, as it is on SQLite's quiet failures.
+bool isServerDuplicate(const tyxString& message)
+{
+    return message.contains(u"Column names in each table must be unique", 0)
+           || message.contains(u"Duplicate column name", 0) || message.contains(u"already exists", 0);
+}
+
+void writeUtf8(std::FILE* file, const tyxString& text)
+{
+    const std::string bytes = text.toUtf8();
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+}
+
+} // namespace
+
+int tyxDatabase::createTable(const tyxString& table)
+{
+    if (!m_connected || m_databaseType == typeMariaDb)
+        return 0;
+    const tyxString t = m_dialect == 1 ? tyxString(u"NCHAR") : tyxString(u"VARCHAR");
+    const tyxString key = m_dialect == 1 ? tyxString(u"NativeID INT IDENTITY(1,1) NOT NULL")
+                                         : tyxString(u"NativeID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL");
+    const tyxString sql = tyxString(u"CREATE TABLE ") + table + u"(" + key + u",tyxuid " + t
+                          + u"(40), lastupdatedate " + t + u"(20), lastupdatetime " + t + u"(20),updatedatetime " + t
+                          + u"(17), locationid " + t + u"(20), isactive " + t + u"(1), CreatedDate " + t + u"(10))";
+    if (m_databaseType == typeSqlite) {
+        if (!runSqliteScript(sql))
+            return 0;
+    } else if (m_databaseType == typeOdbc) {
+        if (!runOdbc(sql, {}) && !isServerDuplicate(m_lastError))
+            return 0;
+    }
+    createIndex(table, u"tyxuid", 1);
+    createIndex(table, u"lastupdatedate", 0);
+    return 1;
+}
+
+int tyxDatabase::addColumn(const tyxString& table, const tyxString& column, const tyxString& type, int displayWidth,
+                           int length, int, int, int, int, int, const tyxString&)
+{
+    if (!m_connected)
+        return 0;
+    tyxString sql;
+    if (type.equalsIgnoreCase(u"decimal")) {
+        sql.format(u"ALTER TABLE %s add %s %s", table, column, u"decimal(30,2)");
+    } else if (type.equalsIgnoreCase(u"varchar")) {
+        if (length <= 0)
+            return 0;
+        sql.format(u"ALTER TABLE %s add %s %s(%d)", table, column, m_dialect == 1 ? u"NVARCHAR" : u"varchar", length);
+    } else {
+        return 0;
+    }
+    if (m_databaseType == typeSqlite)
+        return runSqliteScript(sql);
+    if (m_databaseType == typeMariaDb)
+        return 0;
+    if (m_databaseType == typeOdbc)
+        return runOdbc(sql, {}) || isServerDuplicate(m_lastError) ? 1 : 0;
+    return 1;
+}
+
+int tyxDatabase::createIndex(const tyxString& table, const tyxString& column, int unique)
+{
+    if (!m_connected || table.isEmpty() || column.isEmpty())
+        return 0;
+    const tyxString sql = tyxString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") + table + u"_" + column
+                          + u" ON " + table + u"(" + column + u")";
+    if (m_databaseType == typeOdbc)
+        return runOdbc(sql, {}) || isServerDuplicate(m_lastError) ? 1 : 0;
+    return executeSql(sql);
+}
+
+std::vector<tyxString> tyxDatabase::getTableNames()
+{
+    std::vector<tyxString> names;
+    if (!m_connected)
+        return names;
+    if (m_databaseType == typeOdbc)
+        return m_native.odbc()->getTableNames();
+    if (m_databaseType != typeSqlite)
+        return names;
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(&m_native, m_databaseType, u"SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")) {
+        m_lastError = cursor.getLastError();
+        return names;
+    }
+    while (cursor.next()) {
+        tyxString name = cursor.getFieldValueAt(0);
+        if (!name.isEmpty())
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::vector<ColumnInfo> tyxDatabase::getColumnNames(const tyxString& table)
+{
+    std::vector<ColumnInfo> columns;
+    if (!m_connected)
+        return columns;
+    if (m_databaseType == typeOdbc) {
+        for (const ODBCColumnInfo& described : m_native.odbc()->getColumns(table)) {
+            ColumnInfo column;
+            column.name = described.name;
+            column.typeName = described.typeName;
+            column.size = described.size;
+            column.numeric = isNumericTypeName(described.typeName) ? 1 : 0;
+            columns.push_back(std::move(column));
+        }
+        return columns;
+    }
+    if (m_databaseType != typeSqlite)
+        return columns;
+
+    tyxString storedName;
+    tyxString createText;
+    {
+        ReadOnlyCursor cursor;
+        if (!cursor.execute(&m_native, m_databaseType,
+                            u"SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                            {table})) {
+            m_lastError = cursor.getLastError();
+            return columns;
+        }
+        if (!cursor.next())
+            return columns;
+        storedName = cursor.getFieldValueAt(0);
+        createText = cursor.getFieldValueAt(1);
+    }
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(&m_native, m_databaseType, tyxString(u"PRAGMA table_info(") + quotedIdentifier(storedName) + u")")) {
+        m_lastError = cursor.getLastError();
+        return columns;
+    }
+    while (cursor.next()) {
+        ColumnInfo column;
+        for (int i = 0; i < cursor.getColumnCount(); ++i) {
+            const tyxString value = cursor.getFieldValueAt(i);
+            if (value.isEmpty())
+                continue;
+            const tyxString& field = cursor.getColumns()[static_cast<std::size_t>(i)].name;
+            if (field.equalsIgnoreCase(u"name"))
+                column.name = value;
+            else if (field.equalsIgnoreCase(u"type"))
+                column.typeName = value;
+            else if (field.equalsIgnoreCase(u"notnull"))
+                column.nullable = value == u"0" ? 1 : 0;
+            else if (field.equalsIgnoreCase(u"pk"))
+                column.primaryKey = value == u"1" ? 1 : 0;
+        }
+        column.numeric = isNumericTypeName(column.typeName) ? 1 : 0;
+        column.size = declaredSize(createText, column.name);
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+int tyxDatabase::exportTableAsText(const tyxString& filePath)
+{
+    if (!m_connected)
+        return 0;
+    const std::string path = filePath.toUtf8();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        m_lastError = tyxString(u"The dump file cannot be created (it may exist already): ") + filePath;
+        return 0;
+    }
+    std::FILE* file = ::fdopen(fd, "w");
+    if (!file) {
+        ::close(fd);
+        m_lastError = tyxString(u"The dump file cannot be written: ") + filePath;
+        return 0;
+    }
+    // Lines end in CR LF, the dump's own format.
+    for (const tyxString& table : getTableNames()) {
+        writeUtf8(file, tyxString(u"{Type:Table,TableName:") + table + u"}\r\n");
+        const std::vector<ColumnInfo> columns = getColumnNames(table);
+        if (columns.empty())
+            continue;
+        tyxString line = tyxString(u"{Type:Columns,TableName:") + table;
+        tyxString select(u"SELECT ");
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            line += tyxString(u",ColumnName:") + columns[i].name;
+            if (i > 0)
+                select += u',';
+            select += columns[i].name;
+        }
+        writeUtf8(file, line + u"}\r\n");
+        select += tyxString(u" FROM ") + table;
+        ReadOnlyCursor cursor;
+        if (!cursor.execute(&m_native, m_databaseType, select)) {
+            m_lastError = cursor.getLastError();
+        } else {
+            while (cursor.next()) {
+                tyxString row = tyxString(u"{Type:RowValues,TableName:") + table;
+                for (int i = 0; i < cursor.getColumnCount(); ++i)
+                    row += tyxString(u",") + columns[static_cast<std::size_t>(i)].name + u":" + cursor.getFieldValueAt(i);
+                writeUtf8(file, row + u"}\r\n");
+            }
+        }
+        writeUtf8(file, u"\r\n\r\n");
+    }
+    std::fclose(file);
+    return 1;
+}
+
+void tyxDatabase::createLocationTable()
+{
+    createTable(locationTable);
+    for (const LocationColumn& column : locationColumns)
+        addColumn(locationTable, column.name, u"varchar", 100, column.length);
+}

@@ -1,0 +1,88 @@
+#include "framework/platform/Desktop.h"
+
+#include "framework/platform/detail/HeadlessBackend.h"
+#include "framework/platform/detail/WindowSystem.h"
+
+#include <cups/cups.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+namespace native {
+
+using detail::WindowSystem;
+
+int getScreenWidth()
+{
+    int width = 0, height = 0;
+    WindowSystem::instance().backend().screenSize(width, height);
+    return width;
+}
+
+int getScreenHeight()
+{
+    int width = 0, height = 0;
+    WindowSystem::instance().backend().screenSize(width, height);
+    return height;
+}
+
+void setHeadlessScreenSize(int width, int height)
+{
+    WindowSystem::instance();
+    if (auto* headless = detail::headlessBackend()) {
+        headless->screenWidth = width;
+        headless->screenHeight = height;
+    }
+}
+
+bool shellOpen(const std::string& target)
+{
+    WindowSystem& system = WindowSystem::instance();
+    if (target.empty()) {
+        system.setError("nothing to open");
+        return false;
+    }
+    std::string error;
+    if (!system.backend().shellOpen(target, error)) {
+        system.setError(error);
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> headlessShellRequests()
+{
+    WindowSystem::instance();
+    auto* headless = detail::headlessBackend();
+    return headless == nullptr ? std::vector<std::string>{} : headless->shellRequests;
+}
+
+std::vector<std::string> listPrinters()
+{
+    std::vector<std::string> names;
+    cups_dest_t* destinations = nullptr;
+    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinations);
+    for (int i = 0; i < count; ++i)
+        if (destinations[i].instance == nullptr)
+            names.emplace_back(destinations[i].name);
+    cupsFreeDests(count, destinations);
+    names.emplace_back(pdfPrinterName);
+    return names;
+}
+
+std::vector<std::string> listFontFamilies()
+{
+    std::vector<std::string> names;
+    PangoFontMap* map = pango_cairo_font_map_get_default();
+    PangoFontFamily** families = nullptr;
+    int count = 0;
+    pango_font_map_list_families(map, &families, &count);
+    for (int i = 0; i < count; ++i)
+        names.emplace_back(pango_font_family_get_name(families[i]));
+    g_free(families);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+} // namespace native

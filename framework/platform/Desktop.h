@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace native {
+
+// Size of the primary screen in pixels. Resolution is always 96 pixels per inch.
+int getScreenWidth();
+int getScreenHeight();
+constexpr int pixelsPerInch = 96;
+// Headless only: the screen size the placement code sees (1280 by 1024 by default).
+void setHeadlessScreenSize(int width, int height);
+
+// The shell's "open" for a file or address: xdg-open with an argument vector, no shell.
+// False when it cannot be started. Headless records the request instead.
+bool shellOpen(const std::string& target);
+// Headless: the targets given to shellOpen so far.
+std::vector<std::string> headlessShellRequests();
+
+// The installed printers: the CUPS destinations, then "PDF" (kept as a file).
+std::vector<std::string> listPrinters();
+constexpr const char* pdfPrinterName = "PDF";
+
+// Installed font family names, sorted.
+std::vector<std::string> listFontFamilies();
+
+} // namespace native

@@ -1,0 +1,36 @@
+#pragma once
+#include "framework/platform/Geometry.h"
+
+#include <memory>
+#include <string>
+
+namespace native {
+
+// A decoded picture (".gif", ".ico", ".png" and what else gdk-pixbuf reads), with alpha.
+class Image {
+public:
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    // Null when the file is missing or cannot be decoded (reason in error when given).
+    static std::shared_ptr<const Image> load(const std::string& path, std::string* error = nullptr);
+    // The same, cached by path, modification time and size, so a changed file is read
+    // again at the next call.
+    static std::shared_ptr<const Image> loadCached(const std::string& path);
+    static void clearCache();
+
+    int width() const;
+    int height() const;
+    Color pixel(int x, int y) const;
+    int alpha(int x, int y) const; // 0 transparent .. 255 opaque
+
+    void* cairoSurface() const; // cairo_surface_t*, for the platform's own code
+
+private:
+    Image();
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace native

@@ -1,0 +1,44 @@
+#include "framework/platform/Platform.h"
+
+#include "framework/platform/detail/WindowSystem.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace native {
+
+using detail::WindowSystem;
+
+BackendKind backendFromEnvironment()
+{
+    const char* value = std::getenv("VEXAPOS_BACKEND");
+    return value != nullptr && std::strcmp(value, "headless") == 0 ? BackendKind::headless : BackendKind::sdl;
+}
+
+bool initialize(BackendKind kind)
+{
+    std::string error;
+    return WindowSystem::start(kind, error);
+}
+
+void shutdown()
+{
+    WindowSystem::stop();
+}
+
+BackendKind activeBackend()
+{
+    return WindowSystem::instance().backend().kind();
+}
+
+bool isHeadless()
+{
+    return activeBackend() == BackendKind::headless;
+}
+
+std::string getLastErrorText()
+{
+    return WindowSystem::instance().error();
+}
+
+} // namespace native

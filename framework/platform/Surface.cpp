@@ -1,0 +1,564 @@
+#include "framework/platform/Surface.h"
+
+#include "framework/platform/Desktop.h"
+#include "framework/platform/Image.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace native {
+
+struct Surface::State {
+    cairo_surface_t* pixels = nullptr;
+    cairo_t* context = nullptr;
+    PangoLayout* layout = nullptr;
+    Color background{255, 255, 255};
+    Color text{0, 0, 0};
+    bool transparent = false;
+    FontSpec font;
+    bool fontDirty = true;
+    bool clipped = false;
+    Rect clip;
+    ChangeListener listener = nullptr;
+    void* listenerContext = nullptr;
+};
+
+namespace {
+
+void setSource(cairo_t* context, Color color)
+{
+    cairo_set_source_rgb(context, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
+}
+
+Rect intersect(const Rect& a, const Rect& b)
+{
+    Rect result{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    if (result.isEmpty())
+        return Rect{};
+    return result;
+}
+
+} // namespace
+
+Surface::Surface() : state(std::make_unique<State>()) {}
+
+Surface::~Surface()
+{
+    release();
+}
+
+void Surface::release()
+{
+    if (state->layout != nullptr)
+        g_object_unref(state->layout);
+    if (state->context != nullptr)
+        cairo_destroy(state->context);
+    if (state->pixels != nullptr)
+        cairo_surface_destroy(state->pixels);
+    state->layout = nullptr;
+    state->context = nullptr;
+    state->pixels = nullptr;
+}
+
+bool Surface::create(int width, int height)
+{
+    release();
+    if (width < 1 || height < 1)
+        return false;
+    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pixels);
+        return false;
+    }
+    state->pixels = pixels;
+    state->context = cairo_create(pixels);
+    cairo_set_antialias(state->context, CAIRO_ANTIALIAS_NONE);
+    state->layout = pango_cairo_create_layout(state->context);
+    PangoContext* pangoContext = pango_layout_get_context(state->layout);
+    pango_cairo_context_set_resolution(pangoContext, pixelsPerInch);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(pangoContext, options);
+    cairo_font_options_destroy(options);
+    state->fontDirty = true;
+    if (state->clipped)
+        setClipRect(state->clip);
+    return true;
+}
+
+bool Surface::isValid() const
+{
+    return state->context != nullptr;
+}
+
+int Surface::width() const
+{
+    return state->pixels == nullptr ? 0 : cairo_image_surface_get_width(state->pixels);
+}
+
+int Surface::height() const
+{
+    return state->pixels == nullptr ? 0 : cairo_image_surface_get_height(state->pixels);
+}
+
+void Surface::setBackgroundColor(Color color)
+{
+    state->background = color;
+}
+
+Color Surface::backgroundColor() const
+{
+    return state->background;
+}
+
+void Surface::setTextColor(Color color)
+{
+    state->text = color;
+}
+
+Color Surface::textColor() const
+{
+    return state->text;
+}
+
+void Surface::setTransparentBackground(bool transparent)
+{
+    state->transparent = transparent;
+}
+
+bool Surface::isTransparentBackground() const
+{
+    return state->transparent;
+}
+
+void Surface::setFont(const FontSpec& font)
+{
+    if (font == state->font)
+        return;
+    state->font = font;
+    state->fontDirty = true;
+}
+
+const FontSpec& Surface::font() const
+{
+    return state->font;
+}
+
+void Surface::setClipRect(const Rect& clip)
+{
+    state->clipped = true;
+    state->clip = clip;
+    if (state->context == nullptr)
+        return;
+    cairo_reset_clip(state->context);
+    cairo_rectangle(state->context, clip.left, clip.top, std::max(clip.width(), 0), std::max(clip.height(), 0));
+    cairo_clip(state->context);
+}
+
+void Surface::resetClip()
+{
+    state->clipped = false;
+    if (state->context != nullptr)
+        cairo_reset_clip(state->context);
+}
+
+void Surface::setChangeListener(ChangeListener listener, void* context)
+{
+    state->listener = listener;
+    state->listenerContext = context;
+}
+
+void* Surface::cairoSurface() const
+{
+    return state->pixels;
+}
+
+void Surface::changed(const Rect& rect)
+{
+    if (state->listener == nullptr)
+        return;
+    Rect bounds = intersect(rect, Rect{0, 0, width(), height()});
+    if (state->clipped)
+        bounds = intersect(bounds, state->clip);
+    if (!bounds.isEmpty())
+        state->listener(state->listenerContext, bounds);
+}
+
+namespace {
+
+// Font and text of the layout; Windows sizes fonts in whole pixels, so do we.
+void prepareLayout(PangoLayout* layout, const FontSpec& font, bool& fontDirty)
+{
+    if (!fontDirty)
+        return;
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, font.face.empty() ? "Arial" : font.face.c_str());
+    double pixels = std::round(font.pointSize * pixelsPerInch / 72.0);
+    pango_font_description_set_absolute_size(description, std::max(pixels, 1.0) * PANGO_SCALE);
+    pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    PangoAttrList* attributes = pango_attr_list_new();
+    if (font.underline)
+        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    fontDirty = false;
+}
+
+void setLayoutText(PangoLayout* layout, const std::string& utf8, bool singleLine, int wrapWidth)
+{
+    pango_layout_set_single_paragraph_mode(layout, singleLine);
+    pango_layout_set_width(layout, wrapWidth > 0 ? wrapWidth * PANGO_SCALE : -1);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
+    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+}
+
+} // namespace
+
+TextSize Surface::measureText(const std::string& utf8) const
+{
+    TextSize size;
+    if (state->layout == nullptr)
+        return size;
+    prepareLayout(state->layout, state->font, state->fontDirty);
+    setLayoutText(state->layout, utf8, true, 0);
+    pango_layout_get_pixel_size(state->layout, &size.width, &size.height);
+    if (utf8.empty())
+        size.width = 0;
+    return size;
+}
+
+bool Surface::fillRect(const Rect& rect)
+{
+    return fillRect(rect, state->background);
+}
+
+bool Surface::fillRect(const Rect& rect, Color color)
+{
+    if (state->context == nullptr || rect.isEmpty())
+        return false;
+    cairo_t* context = state->context;
+    cairo_rectangle(context, rect.left, rect.top, rect.width(), rect.height());
+    setSource(context, color);
+    cairo_fill(context);
+    changed(rect);
+    return true;
+}
+
+bool Surface::fillVerticalGradient(const Rect& rect, Color top, Color bottom)
+{
+    if (state->context == nullptr || rect.isEmpty())
+        return false;
+    cairo_t* context = state->context;
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, rect.top, 0, rect.bottom);
+    cairo_pattern_add_color_stop_rgb(pattern, 0, top.red / 255.0, top.green / 255.0, top.blue / 255.0);
+    cairo_pattern_add_color_stop_rgb(pattern, 1, bottom.red / 255.0, bottom.green / 255.0, bottom.blue / 255.0);
+    cairo_rectangle(context, rect.left, rect.top, rect.width(), rect.height());
+    cairo_set_source(context, pattern);
+    cairo_fill(context);
+    cairo_pattern_destroy(pattern);
+    changed(rect);
+    return true;
+}
+
+bool Surface::drawLine(int x1, int y1, int x2, int y2)
+{
+    if (state->context == nullptr)
+        return false;
+    if (x1 == x2 && y1 == y2)
+        return true;
+    cairo_t* context = state->context;
+    // Bresenham, pixel by pixel, so diagonals match the system's pen and the end
+    // point stays for the next segment.
+    int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1, y = y1;
+    while (x != x2 || y != y2) {
+        cairo_rectangle(context, x, y, 1, 1);
+        int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+    setSource(context, state->text);
+    cairo_fill(context);
+    changed(Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1});
+    return true;
+}
+
+bool Surface::drawPolyline(const Point* points, int count)
+{
+    if (state->context == nullptr || points == nullptr || count < 2)
+        return false;
+    for (int i = 1; i < count; ++i)
+        drawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+    return true;
+}
+
+bool Surface::drawRectOutline(const Rect& rect)
+{
+    if (state->context == nullptr || rect.isEmpty())
+        return false;
+    Color pen = state->text;
+    fillRect(Rect{rect.left, rect.top, rect.right, rect.top + 1}, pen);
+    fillRect(Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom}, pen);
+    fillRect(Rect{rect.left, rect.top, rect.left + 1, rect.bottom}, pen);
+    fillRect(Rect{rect.right - 1, rect.top, rect.right, rect.bottom}, pen);
+    return true;
+}
+
+bool Surface::drawFocusRect(const Rect& rect)
+{
+    if (state->context == nullptr || rect.isEmpty())
+        return false;
+    cairo_t* context = state->context;
+    auto dot = [context](int x, int y) {
+        if ((x + y) % 2 == 0)
+            cairo_rectangle(context, x, y, 1, 1);
+    };
+    for (int x = rect.left; x < rect.right; ++x) {
+        dot(x, rect.top);
+        if (rect.bottom - 1 > rect.top)
+            dot(x, rect.bottom - 1);
+    }
+    for (int y = rect.top + 1; y < rect.bottom - 1; ++y) {
+        dot(rect.left, y);
+        if (rect.right - 1 > rect.left)
+            dot(rect.right - 1, y);
+    }
+    cairo_save(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_DIFFERENCE);
+    cairo_set_source_rgb(context, 1, 1, 1);
+    cairo_fill(context);
+    cairo_restore(context);
+    changed(rect);
+    return true;
+}
+
+bool Surface::fillPolygon(const Point* points, int count)
+{
+    if (state->context == nullptr || points == nullptr || count < 2)
+        return false;
+    cairo_t* context = state->context;
+    Rect bounds{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    cairo_move_to(context, points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) {
+        cairo_line_to(context, points[i].x, points[i].y);
+        bounds = Rect{std::min(bounds.left, points[i].x), std::min(bounds.top, points[i].y),
+                      std::max(bounds.right, points[i].x + 1), std::max(bounds.bottom, points[i].y + 1)};
+    }
+    cairo_close_path(context);
+    cairo_set_fill_rule(context, CAIRO_FILL_RULE_WINDING);
+    setSource(context, state->background);
+    cairo_fill(context);
+    drawPolyline(points, count);
+    drawLine(points[count - 1].x, points[count - 1].y, points[0].x, points[0].y);
+    changed(bounds);
+    return true;
+}
+
+bool Surface::drawRadioMark(const Rect& rect, bool checked, bool enabled)
+{
+    if (state->context == nullptr || rect.isEmpty())
+        return false;
+    cairo_t* context = state->context;
+    double side = std::min(rect.width(), rect.height());
+    double cx = rect.left + rect.width() / 2.0, cy = rect.top + rect.height() / 2.0;
+    cairo_save(context);
+    cairo_set_antialias(context, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_arc(context, cx, cy, side / 2.0 - 0.5, 0, 2 * M_PI);
+    setSource(context, enabled ? Color{255, 255, 255} : Color{240, 240, 240});
+    cairo_fill_preserve(context);
+    cairo_set_line_width(context, 1);
+    setSource(context, enabled ? Color{128, 128, 128} : Color{180, 180, 180});
+    cairo_stroke(context);
+    if (checked) {
+        cairo_arc(context, cx, cy, std::max(side / 4.0, 1.0), 0, 2 * M_PI);
+        setSource(context, enabled ? Color{0, 0, 0} : Color{128, 128, 128});
+        cairo_fill(context);
+    }
+    cairo_restore(context);
+    changed(rect);
+    return true;
+}
+
+bool Surface::drawCheckMark(const Rect& rect, bool checked, bool enabled)
+{
+    if (state->context == nullptr || rect.isEmpty())
+        return false;
+    cairo_t* context = state->context;
+    int side = std::min(rect.width(), rect.height());
+    Rect box{rect.left + (rect.width() - side) / 2, rect.top + (rect.height() - side) / 2, 0, 0};
+    box.right = box.left + side;
+    box.bottom = box.top + side;
+    fillRect(box, enabled ? Color{255, 255, 255} : Color{240, 240, 240});
+    Color pen = state->text;
+    state->text = enabled ? Color{128, 128, 128} : Color{180, 180, 180};
+    drawRectOutline(box);
+    state->text = pen;
+    if (checked && side >= 5) {
+        cairo_save(context);
+        cairo_set_antialias(context, CAIRO_ANTIALIAS_DEFAULT);
+        cairo_set_line_width(context, std::max(side / 7.0, 1.5));
+        double s = side;
+        cairo_move_to(context, box.left + s * 0.22, box.top + s * 0.52);
+        cairo_line_to(context, box.left + s * 0.42, box.top + s * 0.72);
+        cairo_line_to(context, box.left + s * 0.78, box.top + s * 0.28);
+        setSource(context, enabled ? Color{0, 0, 0} : Color{128, 128, 128});
+        cairo_stroke(context);
+        cairo_restore(context);
+    }
+    changed(box);
+    return true;
+}
+
+bool Surface::drawText(const std::string& utf8, const Rect& box, unsigned format)
+{
+    if (state->context == nullptr || box.isEmpty())
+        return false;
+    cairo_t* context = state->context;
+    bool singleLine = (format & textFormat::singleLine) != 0;
+    int wrapWidth = !singleLine && (format & textFormat::wordBreak) != 0 ? box.width() : 0;
+    prepareLayout(state->layout, state->font, state->fontDirty);
+    setLayoutText(state->layout, utf8, singleLine, wrapWidth);
+    PangoAlignment alignment = (format & textFormat::center) != 0  ? PANGO_ALIGN_CENTER
+                               : (format & textFormat::right) != 0 ? PANGO_ALIGN_RIGHT
+                                                                   : PANGO_ALIGN_LEFT;
+    pango_layout_set_alignment(state->layout, alignment);
+    int textWidth = 0, textHeight = 0;
+    pango_layout_get_pixel_size(state->layout, &textWidth, &textHeight);
+    int x = box.left;
+    if (wrapWidth == 0) {
+        if ((format & textFormat::center) != 0)
+            x = box.left + (box.width() - textWidth) / 2;
+        else if ((format & textFormat::right) != 0)
+            x = box.right - textWidth;
+    }
+    int y = box.top;
+    if ((format & textFormat::bottom) != 0)
+        y = box.bottom - textHeight;
+    else if ((format & textFormat::verticalCenter) != 0)
+        y = box.top + (box.height() - textHeight) / 2;
+    cairo_save(context);
+    if ((format & textFormat::noClip) == 0) {
+        cairo_rectangle(context, box.left, box.top, box.width(), box.height());
+        cairo_clip(context);
+    }
+    Rect inked{x, y, x + (wrapWidth > 0 ? wrapWidth : textWidth), y + textHeight};
+    if (!state->transparent) {
+        cairo_rectangle(context, inked.left, inked.top, inked.width(), inked.height());
+        setSource(context, state->background);
+        cairo_fill(context);
+    }
+    setSource(context, state->text);
+    cairo_move_to(context, x, y);
+    pango_cairo_show_layout(context, state->layout);
+    cairo_restore(context);
+    changed((format & textFormat::noClip) != 0 ? inked : intersect(inked, box));
+    return true;
+}
+
+bool Surface::drawTextUpward(const std::string& utf8, const Rect& box)
+{
+    if (state->context == nullptr || box.isEmpty())
+        return false;
+    cairo_t* context = state->context;
+    prepareLayout(state->layout, state->font, state->fontDirty);
+    setLayoutText(state->layout, utf8, true, 0);
+    cairo_save(context);
+    cairo_rectangle(context, box.left, box.top, box.width(), box.height());
+    cairo_clip(context);
+    cairo_translate(context, box.left, box.bottom);
+    cairo_rotate(context, -M_PI / 2);
+    pango_cairo_update_layout(context, state->layout);
+    setSource(context, state->text);
+    cairo_move_to(context, 0, 0);
+    pango_cairo_show_layout(context, state->layout);
+    cairo_restore(context);
+    pango_cairo_update_layout(context, state->layout);
+    changed(box);
+    return true;
+}
+
+bool Surface::drawImage(const Image& image, const Rect& dest)
+{
+    if (state->context == nullptr || dest.isEmpty() || image.width() < 1 || image.height() < 1)
+        return false;
+    cairo_t* context = state->context;
+    cairo_save(context);
+    cairo_rectangle(context, dest.left, dest.top, dest.width(), dest.height());
+    cairo_clip(context);
+    cairo_translate(context, dest.left, dest.top);
+    cairo_scale(context, static_cast<double>(dest.width()) / image.width(),
+                static_cast<double>(dest.height()) / image.height());
+    cairo_set_source_surface(context, static_cast<cairo_surface_t*>(image.cairoSurface()), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+    cairo_paint(context);
+    cairo_restore(context);
+    changed(dest);
+    return true;
+}
+
+bool Surface::copyFrom(const Surface& source, int x, int y, int width, int height, int sourceX, int sourceY)
+{
+    if (state->context == nullptr || source.state->pixels == nullptr || width <= 0 || height <= 0)
+        return false;
+    cairo_t* context = state->context;
+    cairo_surface_t* from = source.state->pixels;
+    bool self = &source == this;
+    if (self) {
+        from = cairo_surface_create_similar_image(state->pixels, CAIRO_FORMAT_RGB24, this->width(), this->height());
+        cairo_t* copy = cairo_create(from);
+        cairo_set_source_surface(copy, state->pixels, 0, 0);
+        cairo_paint(copy);
+        cairo_destroy(copy);
+    }
+    cairo_surface_flush(from);
+    cairo_save(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(context, from, x - sourceX, y - sourceY);
+    cairo_rectangle(context, x, y, width, height);
+    cairo_fill(context);
+    cairo_restore(context);
+    if (self)
+        cairo_surface_destroy(from);
+    changed(Rect{x, y, x + width, y + height});
+    return true;
+}
+
+Color Surface::pixel(int x, int y) const
+{
+    if (state->pixels == nullptr || x < 0 || y < 0 || x >= width() || y >= height())
+        return Color{};
+    cairo_surface_flush(state->pixels);
+    const unsigned char* data = cairo_image_surface_get_data(state->pixels);
+    int stride = cairo_image_surface_get_stride(state->pixels);
+    std::uint32_t value = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+    return Color{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+                 static_cast<std::uint8_t>(value)};
+}
+
+bool Surface::writePng(const std::string& path) const
+{
+    if (state->pixels == nullptr || path.empty())
+        return false;
+    cairo_surface_flush(state->pixels);
+    return cairo_surface_write_to_png(state->pixels, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace native

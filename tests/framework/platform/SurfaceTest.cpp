@@ -1,0 +1,163 @@
+#include "HeadlessFixture.h"
+
+#include "framework/platform/Desktop.h"
+#include "framework/platform/Image.h"
+#include "framework/platform/Surface.h"
+
+#include <algorithm>
+
+using namespace native;
+
+namespace {
+constexpr Color white{255, 255, 255};
+constexpr Color black{0, 0, 0};
+constexpr Color red{255, 0, 0};
+constexpr Color blue{0, 0, 255};
+
+// Columns that hold any pixel other than the background.
+std::pair<int, int> inkColumns(const Surface& surface, Color background)
+{
+    int first = surface.width(), last = -1;
+    for (int x = 0; x < surface.width(); ++x)
+        for (int y = 0; y < surface.height(); ++y)
+            if (!(surface.pixel(x, y) == background)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+} // namespace
+
+class SurfaceTest : public HeadlessFixture {
+protected:
+    void SetUp() override
+    {
+        HeadlessFixture::SetUp();
+        ASSERT_TRUE(surface.create(120, 40));
+        surface.fillRect({0, 0, 120, 40}, white);
+    }
+    Surface surface;
+};
+
+TEST_F(SurfaceTest, FillAndClosedOutlineMeetAtTheLastColumnAndRow)
+{
+    // The framework fills a 100 by 20 rectangle as (0, 0)..(99, 19) exclusive and
+    // outlines it through (99, 19).
+    surface.setBackgroundColor(blue);
+    ASSERT_TRUE(surface.fillRect({0, 0, 99, 19}));
+    surface.setTextColor(red);
+    const Point outline[] = {{0, 0}, {99, 0}, {99, 19}, {0, 19}, {0, 0}};
+    ASSERT_TRUE(surface.drawPolyline(outline, 5));
+    EXPECT_EQ(surface.pixel(98, 18), blue);
+    EXPECT_EQ(surface.pixel(99, 10), red);
+    EXPECT_EQ(surface.pixel(50, 19), red);
+    EXPECT_EQ(surface.pixel(99, 19), red);
+    EXPECT_EQ(surface.pixel(100, 10), white);
+    EXPECT_EQ(surface.pixel(50, 20), white);
+}
+
+TEST_F(SurfaceTest, LinesLeaveTheirEndPointAndOutlinesStayInside)
+{
+    surface.setTextColor(black);
+    surface.drawLine(0, 0, 5, 0);
+    EXPECT_EQ(surface.pixel(4, 0), black);
+    EXPECT_EQ(surface.pixel(5, 0), white);
+    surface.drawLine(10, 10, 14, 14);
+    EXPECT_EQ(surface.pixel(13, 13), black);
+    EXPECT_EQ(surface.pixel(14, 14), white);
+
+    ASSERT_TRUE(surface.drawRectOutline({20, 20, 30, 25}));
+    EXPECT_EQ(surface.pixel(29, 24), black);
+    EXPECT_EQ(surface.pixel(30, 24), white);
+    EXPECT_EQ(surface.pixel(25, 22), white);
+}
+
+TEST_F(SurfaceTest, FocusRectangleDrawnTwiceLeavesNoTrace)
+{
+    surface.fillRect({0, 0, 60, 40}, Color{30, 90, 150});
+    Surface before;
+    ASSERT_TRUE(before.create(120, 40));
+    before.copyFrom(surface, 0, 0, 120, 40, 0, 0);
+    ASSERT_TRUE(surface.drawFocusRect({5, 5, 50, 30}));
+    EXPECT_FALSE(surface.pixel(5, 5) == before.pixel(5, 5));
+    surface.drawFocusRect({5, 5, 50, 30});
+    for (int x = 0; x < 60; ++x)
+        for (int y = 0; y < 40; ++y)
+            ASSERT_EQ(surface.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(SurfaceTest, ClipAndCopyMoveOnlyWhatTheyShould)
+{
+    surface.setClipRect({0, 0, 10, 10});
+    surface.fillRect({0, 0, 120, 40}, red);
+    surface.resetClip();
+    EXPECT_EQ(surface.pixel(9, 9), red);
+    EXPECT_EQ(surface.pixel(10, 9), white);
+
+    Surface target;
+    ASSERT_TRUE(target.create(50, 50));
+    target.fillRect({0, 0, 50, 50}, blue);
+    ASSERT_TRUE(target.copyFrom(surface, 20, 20, 10, 10, 5, 5));
+    EXPECT_EQ(target.pixel(24, 24), red);  // source (9, 9)
+    EXPECT_EQ(target.pixel(25, 25), white); // source (10, 10)
+    EXPECT_EQ(target.pixel(19, 19), blue);
+}
+
+TEST_F(SurfaceTest, ArialMeasuresAsLiberationSansWithOneLineHeight)
+{
+    std::vector<std::string> families = listFontFamilies();
+    EXPECT_NE(std::find(families.begin(), families.end(), "Liberation Sans"), families.end());
+    surface.setFont(FontSpec{"Arial", 10});
+    TextSize arial = surface.measureText("Total due: 12.50");
+    surface.setFont(FontSpec{"Liberation Sans", 10});
+    TextSize liberation = surface.measureText("Total due: 12.50");
+    EXPECT_EQ(arial.width, liberation.width);
+    EXPECT_EQ(arial.height, liberation.height);
+    EXPECT_EQ(surface.measureText("AAA").height, surface.measureText("gjy").height);
+    EXPECT_EQ(surface.measureText("").width, 0);
+    surface.setFont(FontSpec{"Arial", 10, true});
+    EXPECT_GT(surface.measureText("Total due: 12.50").width, arial.width) << "bold is wider";
+}
+
+TEST_F(SurfaceTest, TextIsPlacedByItsFormatAndOpaqueModeFillsItsBox)
+{
+    surface.setTextColor(black);
+    surface.setTransparentBackground(true);
+    ASSERT_TRUE(surface.drawText("MMM", {0, 0, 120, 40}, textFormat::center | textFormat::singleLine | textFormat::verticalCenter));
+    auto [first, last] = inkColumns(surface, white);
+    ASSERT_LE(first, last);
+    EXPECT_NEAR((first + last) / 2.0, 60, 2.5);
+
+    surface.fillRect({0, 0, 120, 40}, white);
+    surface.drawText("MMM", {0, 0, 120, 40}, textFormat::right | textFormat::singleLine);
+    EXPECT_GE(inkColumns(surface, white).second, 115);
+
+    surface.fillRect({0, 0, 120, 40}, white);
+    surface.setTransparentBackground(false);
+    surface.setBackgroundColor(blue);
+    surface.drawText(" ", {0, 0, 120, 40}, textFormat::singleLine);
+    EXPECT_EQ(surface.pixel(1, 1), blue);
+}
+
+TEST_F(SurfaceTest, PngRoundTripKeepsThePixels)
+{
+    surface.fillRect({10, 10, 20, 20}, Color{12, 34, 56});
+    std::string path = (folder / "surface.png").string();
+    ASSERT_TRUE(surface.writePng(path));
+    std::shared_ptr<const Image> image = Image::load(path);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 120);
+    EXPECT_EQ(image->pixel(15, 15), (Color{12, 34, 56}));
+    EXPECT_EQ(image->pixel(25, 25), white);
+}
+
+TEST_F(SurfaceTest, ASurfaceWithoutPixelsDrawsNothing)
+{
+    Surface empty;
+    EXPECT_FALSE(empty.create(0, 10));
+    EXPECT_FALSE(empty.isValid());
+    EXPECT_FALSE(empty.fillRect({0, 0, 5, 5}, red));
+    EXPECT_FALSE(empty.drawText("x", {0, 0, 5, 5}, 0));
+    EXPECT_FALSE(empty.writePng((folder / "none.png").string()));
+    EXPECT_FALSE(surface.fillRect({5, 5, 5, 9}, red)) << "an empty rectangle is not drawn";
+}
