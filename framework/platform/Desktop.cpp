@@ -70,6 +70,21 @@ std::vector<std::string> listPrinters()
     return names;
 }
 
+int printFile(const std::string& printer, const std::string& pdfPath, const std::string& title)
+{
+    WindowSystem& system = WindowSystem::instance();
+    if (printer.empty() || printer == pdfPrinterName) {
+        system.setError("\"" + printer + "\" is not a print queue");
+        return 0;
+    }
+    int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr);
+    if (job <= 0) {
+        system.setError("printing to \"" + printer + "\" failed: " + cupsLastErrorString());
+        return 0;
+    }
+    return job;
+}
+
 std::vector<std::string> listFontFamilies()
 {
     std::vector<std::string> names;

@@ -21,6 +21,10 @@ std::vector<std::string> headlessShellRequests();
 std::vector<std::string> listPrinters();
 constexpr const char* pdfPrinterName = "PDF";
 
+// Submits a PDF file to a CUPS queue; the job id, or 0 with the reason in
+// getLastErrorText ("PDF" is no queue: the caller keeps the file instead).
+int printFile(const std::string& printer, const std::string& pdfPath, const std::string& title);
+
 // Installed font family names, sorted.
 std::vector<std::string> listFontFamilies();
 

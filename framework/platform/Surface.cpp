@@ -3,6 +3,7 @@
 #include "framework/platform/Desktop.h"
 #include "framework/platform/Image.h"
 
+#include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -23,6 +24,10 @@ struct Surface::State {
     bool fontDirty = true;
     bool clipped = false;
     Rect clip;
+    bool pdf = false;
+    int dotsPerInch = pixelsPerInch;
+    int pdfWidth = 0;
+    int pdfHeight = 0;
     ChangeListener listener = nullptr;
     void* listenerContext = nullptr;
 };
@@ -54,6 +59,10 @@ Surface::~Surface()
 
 void Surface::release()
 {
+    if (state->pdf && state->pixels != nullptr)
+        cairo_surface_finish(state->pixels);
+    state->pdf = false;
+    state->dotsPerInch = pixelsPerInch;
     if (state->layout != nullptr)
         g_object_unref(state->layout);
     if (state->context != nullptr)
@@ -76,7 +85,15 @@ bool Surface::create(int width, int height)
         return false;
     }
     state->pixels = pixels;
-    state->context = cairo_create(pixels);
+    startDrawing();
+    return true;
+}
+
+void Surface::startDrawing()
+{
+    state->context = cairo_create(state->pixels);
+    if (state->pdf)
+        cairo_scale(state->context, 72.0 / state->dotsPerInch, 72.0 / state->dotsPerInch);
     cairo_set_antialias(state->context, CAIRO_ANTIALIAS_NONE);
     state->layout = pango_cairo_create_layout(state->context);
     PangoContext* pangoContext = pango_layout_get_context(state->layout);
@@ -89,7 +106,53 @@ bool Surface::create(int width, int height)
     state->fontDirty = true;
     if (state->clipped)
         setClipRect(state->clip);
+}
+
+bool Surface::createPdf(const std::string& path, double widthPoints, double heightPoints, int dotsPerInch)
+{
+    release();
+    if (path.empty() || widthPoints < 1 || heightPoints < 1 || dotsPerInch < 1)
+        return false;
+    cairo_surface_t* document = cairo_pdf_surface_create(path.c_str(), widthPoints, heightPoints);
+    if (cairo_surface_status(document) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(document);
+        return false;
+    }
+    state->pixels = document;
+    state->pdf = true;
+    state->dotsPerInch = dotsPerInch;
+    state->pdfWidth = static_cast<int>(std::lround(widthPoints * dotsPerInch / 72.0));
+    state->pdfHeight = static_cast<int>(std::lround(heightPoints * dotsPerInch / 72.0));
+    startDrawing();
     return true;
+}
+
+bool Surface::isPdf() const
+{
+    return state->pdf;
+}
+
+int Surface::dotsPerInch() const
+{
+    return state->dotsPerInch;
+}
+
+bool Surface::newPage()
+{
+    if (!state->pdf || state->context == nullptr)
+        return false;
+    cairo_show_page(state->context);
+    return cairo_status(state->context) == CAIRO_STATUS_SUCCESS;
+}
+
+bool Surface::finishPdf()
+{
+    if (!state->pdf || state->pixels == nullptr)
+        return false;
+    cairo_surface_finish(state->pixels);
+    bool written = cairo_surface_status(state->pixels) == CAIRO_STATUS_SUCCESS;
+    release();
+    return written;
 }
 
 bool Surface::isValid() const
@@ -99,11 +162,15 @@ bool Surface::isValid() const
 
 int Surface::width() const
 {
+    if (state->pdf)
+        return state->pdfWidth;
     return state->pixels == nullptr ? 0 : cairo_image_surface_get_width(state->pixels);
 }
 
 int Surface::height() const
 {
+    if (state->pdf)
+        return state->pdfHeight;
     return state->pixels == nullptr ? 0 : cairo_image_surface_get_height(state->pixels);
 }
 
@@ -193,13 +260,13 @@ void Surface::changed(const Rect& rect)
 namespace {
 
 // Font and text of the layout; Windows sizes fonts in whole pixels, so do we.
-void prepareLayout(PangoLayout* layout, const FontSpec& font, bool& fontDirty)
+void prepareLayout(PangoLayout* layout, const FontSpec& font, int dotsPerInch, bool& fontDirty)
 {
     if (!fontDirty)
         return;
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, font.face.empty() ? "Arial" : font.face.c_str());
-    double pixels = std::round(font.pointSize * pixelsPerInch / 72.0);
+    double pixels = std::round(font.pointSize * dotsPerInch / 72.0);
     pango_font_description_set_absolute_size(description, std::max(pixels, 1.0) * PANGO_SCALE);
     pango_font_description_set_weight(description, font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
@@ -229,7 +296,7 @@ TextSize Surface::measureText(const std::string& utf8) const
     TextSize size;
     if (state->layout == nullptr)
         return size;
-    prepareLayout(state->layout, state->font, state->fontDirty);
+    prepareLayout(state->layout, state->font, state->dotsPerInch, state->fontDirty);
     setLayoutText(state->layout, utf8, true, 0);
     pango_layout_get_pixel_size(state->layout, &size.width, &size.height);
     if (utf8.empty())
@@ -247,6 +314,7 @@ bool Surface::fillRect(const Rect& rect, Color color)
     if (state->context == nullptr || rect.isEmpty())
         return false;
     cairo_t* context = state->context;
+    cairo_new_path(context);
     cairo_rectangle(context, rect.left, rect.top, rect.width(), rect.height());
     setSource(context, color);
     cairo_fill(context);
@@ -356,6 +424,7 @@ bool Surface::fillPolygon(const Point* points, int count)
         return false;
     cairo_t* context = state->context;
     Rect bounds{points[0].x, points[0].y, points[0].x + 1, points[0].y + 1};
+    cairo_new_path(context);
     cairo_move_to(context, points[0].x, points[0].y);
     for (int i = 1; i < count; ++i) {
         cairo_line_to(context, points[i].x, points[i].y);
@@ -380,6 +449,7 @@ bool Surface::drawRadioMark(const Rect& rect, bool checked, bool enabled)
     double side = std::min(rect.width(), rect.height());
     double cx = rect.left + rect.width() / 2.0, cy = rect.top + rect.height() / 2.0;
     cairo_save(context);
+    cairo_new_path(context); // text drawing leaves a current point behind
     cairo_set_antialias(context, CAIRO_ANTIALIAS_DEFAULT);
     cairo_arc(context, cx, cy, side / 2.0 - 0.5, 0, 2 * M_PI);
     setSource(context, enabled ? Color{255, 255, 255} : Color{240, 240, 240});
@@ -388,6 +458,7 @@ bool Surface::drawRadioMark(const Rect& rect, bool checked, bool enabled)
     setSource(context, enabled ? Color{128, 128, 128} : Color{180, 180, 180});
     cairo_stroke(context);
     if (checked) {
+        cairo_new_path(context);
         cairo_arc(context, cx, cy, std::max(side / 4.0, 1.0), 0, 2 * M_PI);
         setSource(context, enabled ? Color{0, 0, 0} : Color{128, 128, 128});
         cairo_fill(context);
@@ -434,7 +505,7 @@ bool Surface::drawText(const std::string& utf8, const Rect& box, unsigned format
     cairo_t* context = state->context;
     bool singleLine = (format & textFormat::singleLine) != 0;
     int wrapWidth = !singleLine && (format & textFormat::wordBreak) != 0 ? box.width() : 0;
-    prepareLayout(state->layout, state->font, state->fontDirty);
+    prepareLayout(state->layout, state->font, state->dotsPerInch, state->fontDirty);
     setLayoutText(state->layout, utf8, singleLine, wrapWidth);
     PangoAlignment alignment = (format & textFormat::center) != 0  ? PANGO_ALIGN_CENTER
                                : (format & textFormat::right) != 0 ? PANGO_ALIGN_RIGHT
@@ -469,6 +540,7 @@ bool Surface::drawText(const std::string& utf8, const Rect& box, unsigned format
     cairo_move_to(context, x, y);
     pango_cairo_show_layout(context, state->layout);
     cairo_restore(context);
+    cairo_new_path(context);
     changed((format & textFormat::noClip) != 0 ? inked : intersect(inked, box));
     return true;
 }
@@ -478,7 +550,7 @@ bool Surface::drawTextUpward(const std::string& utf8, const Rect& box)
     if (state->context == nullptr || box.isEmpty())
         return false;
     cairo_t* context = state->context;
-    prepareLayout(state->layout, state->font, state->fontDirty);
+    prepareLayout(state->layout, state->font, state->dotsPerInch, state->fontDirty);
     setLayoutText(state->layout, utf8, true, 0);
     cairo_save(context);
     cairo_rectangle(context, box.left, box.top, box.width(), box.height());
@@ -490,6 +562,7 @@ bool Surface::drawTextUpward(const std::string& utf8, const Rect& box)
     cairo_move_to(context, 0, 0);
     pango_cairo_show_layout(context, state->layout);
     cairo_restore(context);
+    cairo_new_path(context);
     pango_cairo_update_layout(context, state->layout);
     changed(box);
     return true;
@@ -516,7 +589,7 @@ bool Surface::drawImage(const Image& image, const Rect& dest)
 
 bool Surface::copyFrom(const Surface& source, int x, int y, int width, int height, int sourceX, int sourceY)
 {
-    if (state->context == nullptr || source.state->pixels == nullptr || width <= 0 || height <= 0)
+    if (state->context == nullptr || source.state->pixels == nullptr || source.state->pdf || width <= 0 || height <= 0)
         return false;
     cairo_t* context = state->context;
     cairo_surface_t* from = source.state->pixels;
@@ -543,7 +616,7 @@ bool Surface::copyFrom(const Surface& source, int x, int y, int width, int heigh
 
 Color Surface::pixel(int x, int y) const
 {
-    if (state->pixels == nullptr || x < 0 || y < 0 || x >= width() || y >= height())
+    if (state->pixels == nullptr || state->pdf || x < 0 || y < 0 || x >= width() || y >= height())
         return Color{};
     cairo_surface_flush(state->pixels);
     const unsigned char* data = cairo_image_surface_get_data(state->pixels);
@@ -555,7 +628,7 @@ Color Surface::pixel(int x, int y) const
 
 bool Surface::writePng(const std::string& path) const
 {
-    if (state->pixels == nullptr || path.empty())
+    if (state->pixels == nullptr || state->pdf || path.empty())
         return false;
     cairo_surface_flush(state->pixels);
     return cairo_surface_write_to_png(state->pixels, path.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -35,7 +35,7 @@ struct TextSize {
 };
 
 // A drawing surface: an RGB image in memory (a window's own surface, a back buffer, a
-// picture to save) with the device state the framework draws with: background and text
+// picture to save) or a PDF document (a printer), with the device state the framework draws with: background and text
 // colour, background mode, one selected font and a clip rectangle. Rectangles are
 // exclusive on the right and bottom. Every drawing call on a surface without pixels
 // draws nothing and answers false.
@@ -53,6 +53,17 @@ public:
     bool isValid() const;
     int width() const;
     int height() const;
+
+    // A printer page: draws into a PDF file at the given device resolution (a page of
+    // 612 by 792 points at 600 dots per inch is 5100 by 6600 device units). Such a
+    // surface has no pixels to read or copy from.
+    bool createPdf(const std::string& path, double widthPoints, double heightPoints, int dotsPerInch);
+    bool isPdf() const;
+    int dotsPerInch() const; // 96 for screen surfaces
+    // Ends the page and starts the next one of the same size.
+    bool newPage();
+    // Writes the document out; false when the file could not be written.
+    bool finishPdf();
 
     // Device state.
     void setBackgroundColor(Color color);
@@ -107,6 +118,7 @@ public:
 private:
     struct State;
     void changed(const Rect& rect);
+    void startDrawing();
     std::unique_ptr<State> state;
 };
 

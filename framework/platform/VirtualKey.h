@@ -35,6 +35,7 @@ constexpr int subtract = 0x6D;
 constexpr int decimal = 0x6E;
 constexpr int divide = 0x6F;
 constexpr int f1 = 0x70; // F1..F24 are 0x70..0x87
+constexpr int f5 = 0x74;
 constexpr int f12 = 0x7B;
 constexpr int numLock = 0x90;
 constexpr int oem1 = 0xBA;      // ;:

@@ -43,6 +43,11 @@ WindowSystem::WindowSystem(std::unique_ptr<Backend> backend)
 
 WindowSystem::~WindowSystem()
 {
+    destroyAllWindows();
+}
+
+void WindowSystem::destroyAllWindows()
+{
     // Owned windows go with their owners; what is left are the top-level ones.
     while (!windows.empty())
         destroyWindow(WindowHandle{windows.begin()->first});
@@ -77,6 +82,9 @@ bool WindowSystem::start(BackendKind kind, std::string& error)
 
 void WindowSystem::stop()
 {
+    // The windows go while the system is still current: their procedures may call us.
+    if (current())
+        current()->destroyAllWindows();
     current().reset();
 }
 
@@ -143,6 +151,7 @@ WindowHandle WindowSystem::createWindow(const std::string& className, const std:
         setError("no memory for the window surface");
         return noWindow;
     }
+    record->surface.fillRect(Rect{0, 0, record->bounds.width(), record->bounds.height()}, Color{255, 255, 255});
     std::string error;
     if (!display->createWindow(*record, error)) {
         setError("the window cannot be created: " + error);
@@ -222,8 +231,10 @@ bool WindowSystem::showWindow(WindowHandle window, ShowCommand command)
         record->maximized = true;
         int width = 0, height = 0;
         display->screenSize(width, height);
-        display->showWindow(*record, command);
+        // Sized now, as the caller reads the client area at once; a window manager
+        // may still adjust it, which arrives as a resize.
         moveWindow(window, Rect{0, 0, width, height}, true);
+        display->showWindow(*record, command);
     } else {
         display->showWindow(*record, command);
     }

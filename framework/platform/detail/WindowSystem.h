@@ -61,6 +61,7 @@ public:
     WindowHandle createWindow(const std::string& className, const std::string& title, std::uint32_t style,
                               WindowHandle owner, const Rect& bounds);
     bool destroyWindow(WindowHandle window);
+    void destroyAllWindows();
     WindowRecord* find(WindowHandle window);
     std::vector<WindowHandle> windowList() const;
     bool showWindow(WindowHandle window, ShowCommand command);

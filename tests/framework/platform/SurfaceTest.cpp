@@ -5,6 +5,7 @@
 #include "framework/platform/Surface.h"
 
 #include <algorithm>
+#include <fstream>
 
 using namespace native;
 
@@ -160,4 +161,68 @@ TEST_F(SurfaceTest, ASurfaceWithoutPixelsDrawsNothing)
     EXPECT_FALSE(empty.drawText("x", {0, 0, 5, 5}, 0));
     EXPECT_FALSE(empty.writePng((folder / "none.png").string()));
     EXPECT_FALSE(surface.fillRect({5, 5, 5, 9}, red)) << "an empty rectangle is not drawn";
+}
+
+TEST_F(SurfaceTest, MarksAfterTextDrawOnlyInsideTheirRectangle)
+{
+    surface.setTextColor(black);
+    surface.setTransparentBackground(true);
+    surface.setBackgroundColor(blue); // the polygon's fill
+    for (int mark = 0; mark < 3; ++mark) {
+        SCOPED_TRACE(mark);
+        surface.fillRect({0, 0, 120, 40}, white);
+        surface.drawText("Ab", {0, 0, 40, 20}, textFormat::singleLine);
+        const Point triangle[] = {{80, 10}, {95, 18}, {80, 25}};
+        if (mark == 0)
+            surface.drawRadioMark({80, 10, 95, 25}, true, true);
+        else if (mark == 1)
+            surface.drawCheckMark({80, 10, 95, 25}, true, true);
+        else
+            surface.fillPolygon(triangle, 3);
+        for (int x = 45; x < 78; ++x)
+            for (int y = 0; y < 40; ++y)
+                ASSERT_EQ(surface.pixel(x, y), white) << x << "," << y;
+        EXPECT_FALSE(surface.pixel(87, 17) == white);
+    }
+}
+
+TEST_F(SurfaceTest, PdfPagesUseThePrinterResolution)
+{
+    std::string path = (folder / "job.pdf").string();
+    Surface page;
+    ASSERT_TRUE(page.createPdf(path, 612, 792, 600));
+    EXPECT_TRUE(page.isPdf());
+    EXPECT_EQ(page.width(), 5100);
+    EXPECT_EQ(page.height(), 6600);
+    page.setFont(FontSpec{"Arial", 10});
+    TextSize printed = page.measureText("Receipt 1042");
+    surface.setFont(FontSpec{"Arial", 10});
+    TextSize screen = surface.measureText("Receipt 1042");
+    EXPECT_NEAR(static_cast<double>(printed.width) / screen.width, 600.0 / 96, 0.6) << "a 10 point font at 600 dpi";
+    EXPECT_TRUE(page.drawText("Receipt 1042", {300, 300, 4800, 600}, textFormat::singleLine));
+    EXPECT_TRUE(page.fillRect({300, 700, 4800, 720}, black));
+    EXPECT_FALSE(surface.copyFrom(page, 0, 0, 10, 10, 0, 0)) << "a PDF page has no pixels";
+    ASSERT_TRUE(page.newPage());
+    page.drawText("Page 2", {300, 300, 4800, 600}, textFormat::singleLine);
+    ASSERT_TRUE(page.finishPdf());
+    EXPECT_FALSE(page.isValid());
+
+    std::string info = (folder / "info.txt").string();
+    ASSERT_EQ(std::system(("pdfinfo '" + path + "' > '" + info + "'").c_str()), 0);
+    std::ifstream lines(info);
+    std::string line;
+    bool twoPages = false;
+    while (std::getline(lines, line))
+        if (line.rfind("Pages:", 0) == 0)
+            twoPages = line.find(" 2") != std::string::npos;
+    EXPECT_TRUE(twoPages);
+    EXPECT_FALSE(page.createPdf((folder / "missing" / "job.pdf").string(), 612, 792, 600));
+}
+
+TEST_F(SurfaceTest, PrintingToPdfOrAnUnknownQueueFailsWithAReason)
+{
+    EXPECT_EQ(printFile("PDF", "/nonexistent.pdf", "Receipt"), 0);
+    EXPECT_NE(getLastErrorText().find("not a print queue"), std::string::npos);
+    EXPECT_EQ(printFile("no-such-queue-here", "/nonexistent.pdf", "Receipt"), 0);
+    EXPECT_NE(getLastErrorText().find("no-such-queue-here"), std::string::npos);
 }

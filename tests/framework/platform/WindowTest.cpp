@@ -2,6 +2,7 @@
 
 #include "framework/platform/Desktop.h"
 #include "framework/platform/Surface.h"
+#include "framework/platform/detail/WindowSystem.h"
 
 using namespace native;
 
@@ -122,4 +123,53 @@ TEST_F(WindowTest, WritesItsSurfaceAsPng)
     ASSERT_TRUE(writeWindowPng(window, path));
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     EXPECT_FALSE(writeWindowPng(window, (folder / "missing" / "window.png").string()));
+}
+
+TEST_F(WindowTest, DisplayEventsForAWindowBehindAModalOneGoToTheModalOne)
+{
+    WindowHandle frame = makeWindow();
+    WindowHandle dialog = makeWindow(frame);
+    WindowHandle inner = makeWindow(dialog);
+    for (WindowHandle window : {frame, dialog, inner})
+        showWindow(window, ShowCommand::showNoActivate);
+    enableWindow(frame, false);
+    enableWindow(dialog, false);
+
+    // As the display reports a click on the frame's title and its close box.
+    auto& display = detail::WindowSystem::instance();
+    display.windowActivated(frame, true);
+    EXPECT_EQ(getFocus(), inner);
+    EXPECT_EQ(getActiveWindow(), inner);
+    display.closeRequested(frame);
+    display.closeRequested(inner);
+    Message message;
+    std::vector<WindowHandle> closes;
+    while (peekMessage(message, PeekMode::remove))
+        if (message.code == MessageCode::close)
+            closes.push_back(message.window);
+    EXPECT_EQ(closes, std::vector<WindowHandle>{inner});
+}
+
+namespace {
+int destroyedDuringShutdown = 0;
+std::int64_t postsQuitWhenDestroyed(const Message& message)
+{
+    if (message.code == MessageCode::destroy) {
+        ++destroyedDuringShutdown;
+        postQuitMessage(0); // a frame does this; the platform must still be there
+        EXPECT_FALSE(isWindow(message.window) && listWindows().empty());
+    }
+    return defaultWindowProcedure(message);
+}
+} // namespace
+
+TEST_F(WindowTest, ShutdownDestroysEveryWindowThroughItsProcedure)
+{
+    ASSERT_TRUE(registerClass({"Frame", &postsQuitWhenDestroyed, 0}));
+    destroyedDuringShutdown = 0;
+    WindowHandle frame = createWindow("Frame", "", 0, noWindow, {0, 0, 10, 10});
+    createWindow("Frame", "", 0, frame, {0, 0, 10, 10});
+    shutdown();
+    EXPECT_EQ(destroyedDuringShutdown, 2);
+    EXPECT_TRUE(listWindows().empty()) << "a later call starts a fresh headless platform";
 }

@@ -1,0 +1,171 @@
+#include "framework/ui/NativeConversions.h"
+#include "framework/ui/Win32Graphic.h"
+
+#include <algorithm>
+
+namespace {
+
+// Text is drawn on a transparent background whatever the device's mode; the mode is
+// the caller's again afterwards.
+class TransparentScope {
+public:
+    explicit TransparentScope(native::Surface& surface) : device(surface), wasTransparent(surface.isTransparentBackground())
+    {
+        device.setTransparentBackground(true);
+    }
+    ~TransparentScope() { device.setTransparentBackground(wasTransparent); }
+    TransparentScope(const TransparentScope&) = delete;
+    TransparentScope& operator=(const TransparentScope&) = delete;
+
+private:
+    native::Surface& device;
+    bool wasTransparent;
+};
+
+// One line: a line break is not honoured, and shows as a blank rather than as a glyph.
+std::string singleLineText(const tyxString& text)
+{
+    std::string utf8 = text.toUtf8();
+    std::replace_if(utf8.begin(), utf8.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return utf8;
+}
+
+bool isBreak(char16_t c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+} // namespace
+
+int Win32Graphic::drawText(const tyxString& text, const tyxRect& rect, int alignment, int singleLine, int verticalCentre)
+{
+    native::Surface* surface = activeDevice();
+    if (surface == nullptr || rect.width == 0 || rect.height == 0)
+        return 0;
+    if (singleLine == 0) {
+        drawWrappedText(text, rect, alignment);
+        return 1;
+    }
+    int lineHeight = getTextHeight(text);
+    unsigned format = native::textFormat::singleLine;
+    native::Rect box{rect.x, rect.y, rect.getRight(), rect.y + lineHeight + 1};
+    if (alignment == 3) {
+        box.top = std::max(rect.getBottom() - lineHeight - 1, rect.y);
+        box.bottom = box.top + lineHeight + 1;
+    } else if (alignment != 1 && verticalCentre != 0) {
+        box.bottom = rect.getBottom();
+        format |= native::textFormat::verticalCenter;
+    }
+    if (alignment == 1 || alignment == 3 || alignment == 4)
+        format |= native::textFormat::center;
+    else if (alignment == 2)
+        format |= native::textFormat::right;
+    if (text.isEmpty() || box.isEmpty())
+        return 1;
+    TransparentScope transparent(*surface);
+    surface->drawText(singleLineText(text), box, format);
+    return 1;
+}
+
+int Win32Graphic::drawWrappedText(const tyxString& text, const tyxRect& rect, int alignment)
+{
+    if (activeDevice() == nullptr || rect.width == 0 || rect.height == 0)
+        return 0;
+    std::vector<tyxString> lines;
+    splitLines(text, rect.width, lines);
+    if (lines.empty())
+        return 1;
+    int lineHeight = std::max(getTextHeight(text), 1);
+    int visible = std::min(rect.height / lineHeight, static_cast<int>(lines.size()));
+    int top = rect.y + (rect.height - visible * lineHeight) / 2;
+    if (alignment == 1)
+        top = rect.y;
+    else if (alignment == 3)
+        top = rect.getBottom() + 1 - visible * lineHeight;
+    top = std::max(top, rect.y);
+    // Top and bottom blocks centre each line in its band; the others keep their own
+    // horizontal placement.
+    int lineAlignment = alignment == 1 || alignment == 3 ? 4 : alignment;
+    for (int i = 0; i < visible; ++i)
+        drawText(lines[static_cast<std::size_t>(i)], tyxRect(rect.x, top + i * lineHeight, rect.width, lineHeight),
+                 lineAlignment, 1, 1);
+    return 1;
+}
+
+void Win32Graphic::splitLines(const tyxString& text, int lineWidth, std::vector<tyxString>& lines)
+{
+    lines.clear();
+    std::u16string_view all = text.view();
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        std::size_t end = start;
+        while (end < all.size() && !isBreak(all[end]))
+            ++end;
+        if (end > start)
+            wrapLine(tyxString(all.substr(start, end - start)), lineWidth, lines);
+        start = end + 1;
+    }
+}
+
+void Win32Graphic::wrapLine(const tyxString& piece, int lineWidth, std::vector<tyxString>& lines)
+{
+    std::u16string_view all = piece.view();
+    tyxString current;
+    std::size_t position = 0;
+    while (position < all.size()) {
+        while (position < all.size() && (all[position] == u' ' || isBreak(all[position])))
+            ++position;
+        std::size_t end = position;
+        while (end < all.size() && all[end] != u' ' && !isBreak(all[end]))
+            ++end;
+        if (end == position)
+            break;
+        tyxString word(all.substr(position, end - position));
+        position = end;
+        if (current.isEmpty()) {
+            current = word;
+            continue;
+        }
+        tyxString candidate(current);
+        candidate.append(u' ');
+        candidate.append(word);
+        if (getTextWidth(candidate) > lineWidth) {
+            lines.push_back(current);
+            current = word;
+        } else {
+            current = candidate;
+        }
+    }
+    if (!current.isEmpty())
+        lines.push_back(current);
+}
+
+int Win32Graphic::drawVerticalText(const tyxString& text, const tyxRect& rect, int alignment)
+{
+    native::Surface* surface = activeDevice();
+    if (surface == nullptr || rect.width == 0 || rect.height == 0)
+        return 0;
+    native::Rect box = toDeviceRect(rect);
+    if (box.isEmpty())
+        return 0;
+    TransparentScope transparent(*surface);
+    native::FontSpec selected = surface->font();
+    native::FontSpec upright;
+    upright.face = "Arial";
+    upright.pointSize = 10;
+    surface->setFont(upright);
+    std::string utf8 = singleLineText(text);
+    native::TextSize extent = surface->measureText(utf8);
+    int length = extent.width;
+    int thickness = extent.height;
+    if (thickness < rect.width)
+        box.left += (rect.width - thickness) / 2;
+    if (alignment == 1 && length < rect.height)
+        box.bottom = rect.y + length + 20;
+    else if (alignment == 4 && length < rect.height)
+        box.bottom = rect.y + (rect.height - length) / 2 + length;
+    if (!utf8.empty() && !box.isEmpty())
+        surface->drawTextUpward(utf8, box);
+    surface->setFont(selected);
+    return 1;
+}

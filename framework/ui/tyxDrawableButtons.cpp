@@ -1,0 +1,248 @@
+// Button faces of tyxDrawable: push and key-style buttons, drop-down and stepper boxes,
+// arrow and paging buttons.
+#include "framework/ui/DefaultColors.h"
+#include "framework/ui/DrawingStateSaver.h"
+#include "framework/ui/LanguageService.h"
+#include "framework/ui/tyxDrawable.h"
+
+#include <algorithm>
+
+namespace {
+
+const tyxColor disabledGrey(128, 128, 128);
+const tyxColor focusGrey(158, 158, 158);
+const tyxColor black(0, 0, 0);
+
+} // namespace
+
+void tyxDrawable::drawCaptionAndPicture(const tyxRect& rect, const tyxString& caption, bool translated,
+                                        const tyxString& imageFile, int imageAbove)
+{
+    const int lineHeight = getTextHeight(caption);
+    if (imageFile.isEmpty()) {
+        drawText(translated ? translate(caption) : caption, rect, 4, 1, 1);
+        return;
+    }
+    if (imageAbove != 0) {
+        tyxRect pictureBox(rect.x, rect.y, rect.width, rect.height - lineHeight - 10);
+        tyxRect placed;
+        drawImage(imageFile, pictureBox, 0, placed, 4);
+        int top = placed.getBottom() + 5;
+        tyxRect captionBox(rect.x, top, rect.width, rect.getBottom() - top + 1);
+        // Under a picture the caption is shown as given: it is often a name, not a label.
+        if (caption.indexOf(u"\n", 0, 1) >= 0 || getTextWidth(caption) >= captionBox.width)
+            drawTextTransparent(caption, captionBox, 1);
+        else
+            drawText(caption, captionBox, 1, 1, 0);
+        return;
+    }
+    int side = std::min(rect.width / 3, rect.height - 6);
+    tyxRect pictureBox(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
+    if (side > 0) {
+        tyxRect placed;
+        drawImage(imageFile, pictureBox, 0, placed, 4);
+    }
+    int left = pictureBox.getRight() + 2;
+    tyxRect captionBox(left, rect.y, rect.getRight() - left + 1, rect.height);
+    if (captionBox.width > 0 && captionBox.height > 0)
+        drawText(translated ? translate(caption) : caption, captionBox, 4, 1, 1);
+}
+
+void tyxDrawable::drawButton(const tyxRect& rect, const tyxString& caption, int enabled, int selected, int bordered,
+                             int focused, const tyxString& imageFile, int imageAbove, const tyxColor&,
+                             const tyxColor&, int noFace)
+{
+    DrawingStateSaver saver(*this);
+    if (noFace == 0) {
+        tyxColor captionColor;
+        if (selected != 0) {
+            fillRectWithColor(rect, defaultSelectionColor());
+            captionColor = defaultTextColor();
+        } else {
+            fillRectWithColor(rect, defaultBackgroundColor());
+            tyxColor face = defaultButtonColor();
+            int headroom = std::min({255 - face.red, 255 - face.green, 255 - face.blue, 50});
+            fillGradient(rect, tyxColor(face.red + headroom, face.green + headroom, face.blue + headroom), face, 0);
+            captionColor = enabled != 0 ? defaultButtonTextColor() : disabledGrey;
+        }
+        setForegroundColor(captionColor);
+    }
+    drawCaptionAndPicture(rect, caption, true, imageFile, imageAbove);
+    if (bordered != 0 && selected == 0) {
+        drawRectOutlineWithColor(rect, black);
+    } else if (focused != 0) {
+        setForegroundColor(focusGrey);
+        drawRectOutline(rect);
+    }
+}
+
+void tyxDrawable::drawButtonUntranslated(const tyxRect& rect, const tyxString& caption, int enabled, int selected,
+                                         int, int, const tyxString& imageFile, int imageAbove, const tyxColor&,
+                                         const tyxColor&, int noFace)
+{
+    DrawingStateSaver saver(*this);
+    tyxRect face = rect;
+    if (noFace == 0) {
+        tyxColor captionColor;
+        if (selected != 0) {
+            fillRectWithColor(rect, defaultBackgroundColor());
+            captionColor = enabled != 0 ? defaultTextColor() : disabledGrey;
+        } else {
+            tyxColor faceColor = defaultButtonColor();
+            int shade = std::min({50, faceColor.red, faceColor.green, faceColor.blue});
+            fillRectWithColor(rect, tyxColor(faceColor.red - shade, faceColor.green - shade, faceColor.blue - shade));
+            face = tyxRect(rect.x + 1, rect.y, rect.width - 2, rect.height - 5);
+            fillRectWithColor(face, faceColor);
+            captionColor = enabled != 0 ? defaultButtonTextColor() : disabledGrey;
+        }
+        setForegroundColor(captionColor);
+    }
+    drawCaptionAndPicture(face, caption, false, imageFile, imageAbove);
+    drawRectOutlineWithColor(rect, focusGrey);
+}
+
+void tyxDrawable::drawCellButton(const tyxRect& rect, const tyxString& caption)
+{
+    drawButtonUntranslated(rect, caption, 1, 0, 0, 0);
+}
+
+void tyxDrawable::drawComboBox(const tyxRect& rect, const tyxString& text, tyxRect& buttonRect, int white, int selected)
+{
+    DrawingStateSaver saver(*this);
+    fillRectWithColor(rect, selected != 0 ? defaultSelectionColor() : defaultFieldBackgroundColor(white != 0));
+    tyxRect textArea(rect.x, rect.y, rect.width - 18, white != 0 ? rect.height - 1 : rect.height);
+    if (white != 0) {
+        setForegroundColor(selected != 0 ? defaultTextColor() : defaultFieldBorderColor(true));
+    } else {
+        fillRectWithColor(textArea, defaultPanelColor());
+        setForegroundColor(defaultBorderColor());
+    }
+    if (!text.isEmpty()) {
+        tyxString shown(u"  ");
+        shown.append(text);
+        drawText(shown, textArea, 0, 1, 1);
+    }
+    int left = textArea.getRight() + 1;
+    buttonRect = tyxRect(left, rect.y, rect.getRight() - left + 1, rect.height);
+    drawButton(buttonRect, tyxString(), 1, 0, 0, 1);
+    tyxColor arrow = white == 0 ? focusGrey : selected != 0 ? defaultSelectionColor() : defaultButtonTextColor();
+    drawDownArrow(buttonRect, arrow, 1);
+    drawBorder(buttonRect);
+}
+
+void tyxDrawable::drawStepperField(const tyxRect& rect, const tyxString& text, tyxRect& leftRect, tyxRect& rightRect,
+                                   int editable, int selected)
+{
+    DrawingStateSaver saver(*this);
+    leftRect = tyxRect(rect.x, rect.y, 18, rect.height);
+    rightRect = tyxRect(rect.x + rect.width - 18, rect.y, 18, rect.height);
+    int valueLeft = leftRect.getRight() + 2;
+    tyxRect valueBox(valueLeft, rect.y, rightRect.x - leftRect.getRight() - 3, rect.height);
+    if (selected != 0) {
+        fillRectWithColor(rect, defaultSelectionColor());
+        fillRectWithColor(valueBox, defaultSelectionColor());
+        setForegroundColor(defaultTextColor());
+    } else {
+        fillRectWithColor(rect, defaultFieldBackgroundColor(editable != 0));
+        setForegroundColor(defaultFieldBorderColor(editable != 0));
+    }
+    if (!text.isEmpty()) {
+        tyxString shown(u" ");
+        shown.append(text);
+        drawText(shown, valueBox, 4, 1, 1);
+    }
+    drawLeftArrowButton(leftRect, 1);
+    drawRightArrowButton(rightRect, 1);
+    drawBorder(rect);
+}
+
+// Step 1 and the mark colour of the arrow and paging buttons.
+void tyxDrawable::drawArrowButtonFace(const tyxRect& rect, int enabled, tyxColor& markColor)
+{
+    drawButton(rect, tyxString(), 1, 0, 0, 1);
+    markColor = enabled != 0 ? defaultButtonTextColor() : disabledGrey;
+}
+
+void tyxDrawable::drawLeftArrowButton(const tyxRect& rect, int enabled, int)
+{
+    DrawingStateSaver saver(*this);
+    tyxColor mark;
+    drawArrowButtonFace(rect, enabled, mark);
+    drawLeftArrow(rect, mark, 1);
+    drawBorder(rect);
+}
+
+void tyxDrawable::drawRightArrowButton(const tyxRect& rect, int enabled, int)
+{
+    DrawingStateSaver saver(*this);
+    tyxColor mark;
+    drawArrowButtonFace(rect, enabled, mark);
+    drawRightArrow(rect, mark, 1);
+    drawBorder(rect);
+}
+
+namespace {
+
+void frameVerticalButton(tyxDrawable& drawable, const tyxRect& rect, int framed)
+{
+    if (framed != 0)
+        drawable.drawThreeDFrame(rect, 0, tyxString(), 0);
+    else
+        drawable.drawRectOutlineWithColor(rect, disabledGrey);
+}
+
+} // namespace
+
+void tyxDrawable::drawUpArrowButton(const tyxRect& rect, int enabled, int framed)
+{
+    DrawingStateSaver saver(*this);
+    tyxColor mark;
+    drawArrowButtonFace(rect, enabled, mark);
+    drawUpArrow(rect, mark, 1);
+    frameVerticalButton(*this, rect, framed);
+}
+
+void tyxDrawable::drawDownArrowButton(const tyxRect& rect, int enabled, int framed)
+{
+    DrawingStateSaver saver(*this);
+    tyxColor mark;
+    drawArrowButtonFace(rect, enabled, mark);
+    drawDownArrow(rect, mark, 1);
+    frameVerticalButton(*this, rect, framed);
+}
+
+void tyxDrawable::drawPageUpButton(const tyxRect& rect, int enabled, int framed, int)
+{
+    DrawingStateSaver saver(*this);
+    tyxColor mark;
+    drawArrowButtonFace(rect, enabled, mark);
+    drawPageUpMark(rect, mark, 1);
+    frameVerticalButton(*this, rect, framed);
+}
+
+void tyxDrawable::drawPageDownButton(const tyxRect& rect, int enabled, int framed, int)
+{
+    DrawingStateSaver saver(*this);
+    tyxColor mark;
+    drawArrowButtonFace(rect, enabled, mark);
+    drawPageDownMark(rect, mark, 1);
+    frameVerticalButton(*this, rect, framed);
+}
+
+void tyxDrawable::drawScrollToTopButton(const tyxRect& rect, int enabled, int framed, int)
+{
+    DrawingStateSaver saver(*this);
+    tyxColor mark;
+    drawArrowButtonFace(rect, enabled, mark);
+    drawScrollToTopMark(rect, mark, 1);
+    frameVerticalButton(*this, rect, framed);
+}
+
+void tyxDrawable::drawScrollToBottomButton(const tyxRect& rect, int enabled, int framed, int)
+{
+    DrawingStateSaver saver(*this);
+    tyxColor mark;
+    drawArrowButtonFace(rect, enabled, mark);
+    drawScrollToBottomMark(rect, mark, 1);
+    frameVerticalButton(*this, rect, framed);
+}

@@ -1,0 +1,5 @@
+#include "framework/ui/tyxGraphics.h"
+
+tyxGraphics::tyxGraphics() = default;
+
+tyxGraphics::~tyxGraphics() = default;

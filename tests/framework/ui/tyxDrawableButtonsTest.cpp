@@ -1,0 +1,204 @@
+#include "DrawingFixture.h"
+
+#include <functional>
+#include <vector>
+
+class tyxDrawableButtonsTest : public DrawingFixture {
+protected:
+    void SetUp() override
+    {
+        DrawingFixture::SetUp();
+        drawable.setFont(u"Arial", 10, 0, 0, 0);
+        drawable.setForegroundColor(tyxColor(0, 0, 0));
+    }
+
+    tyxString makePicture(int side)
+    {
+        native::Surface picture;
+        EXPECT_TRUE(picture.create(side, side));
+        picture.fillRect(native::Rect{0, 0, side, side}, rgb(255, 0, 0));
+        std::string path = (folder / "picture.png").string();
+        EXPECT_TRUE(picture.writePng(path));
+        return utf8ToWide(path);
+    }
+
+    // Where the caption's ink lies: dark pixels only, so faces and pictures do not count.
+    native::Rect captionInk() const
+    {
+        return boundsWhere([](native::Color c) { return c.red < 120 && c.green < 120 && c.blue < 120; });
+    }
+};
+
+// The face: a gradient from the button colour plus its headroom (at most 50) at the
+// top, down to the button colour; selected buttons are flat in the selection colour.
+TEST_F(tyxDrawableButtonsTest, PushButtonFacesAndFrames)
+{
+    const tyxRect rect(20, 20, 90, 30);
+    const native::Color black = rgb(0, 0, 0), focusGrey = rgb(158, 158, 158);
+    const native::Color selection = rgb(177, 218, 250), top = rgb(255, 255, 255);
+    struct Case {
+        const char* name;
+        int selected, bordered, focused;
+        native::Color corner;     // (x, y)
+        native::Color lastCorner; // (right, bottom)
+    };
+    const std::vector<Case> cases = {
+        {"plain", 0, 0, 0, top, rgb(241, 241, 241)},
+        {"bordered", 0, 1, 0, black, black},
+        {"bordered and focused", 0, 1, 1, black, black},
+        {"focused", 0, 0, 1, focusGrey, focusGrey},
+        {"selected and bordered: no black outline", 1, 1, 0, selection, rgb(255, 255, 255)},
+        {"selected, bordered and focused", 1, 1, 1, focusGrey, focusGrey},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        clear(rgb(255, 255, 255));
+        drawable.drawButton(rect, tyxString(), 1, test.selected, test.bordered, test.focused);
+        EXPECT_EQ(at(rect.x, rect.y), test.corner);
+        EXPECT_EQ(at(rect.getRight(), rect.getBottom()), test.lastCorner);
+        if (test.selected == 0 && test.bordered == 0 && test.focused == 0) {
+            // (240, 240, 240) has a headroom of 15: fifteen bands from 255 down to 241.
+            EXPECT_EQ(at(rect.x + 10, rect.y + 1), top);
+            EXPECT_EQ(at(rect.x + 10, rect.getBottom()), rgb(241, 241, 241));
+            EXPECT_EQ(at(rect.x + 10, rect.y + rect.height / 2), rgb(248, 248, 248));
+        }
+        if (test.selected != 0) {
+            EXPECT_EQ(at(rect.x + 10, rect.y + 10), selection);
+        }
+    }
+}
+
+// Captions pass through the language service, except under a picture. The service
+// trims, so leading blanks show only where the caption is not translated.
+TEST_F(tyxDrawableButtonsTest, CaptionsAreTranslatedExceptUnderAPicture)
+{
+    const tyxString picture = makePicture(16);
+    const tyxRect rect(10, 10, 150, 90);
+    struct Case {
+        const char* name;
+        tyxString image;
+        int imageAbove;
+        bool blanksShow;
+    };
+    const std::vector<Case> cases = {
+        {"no picture", tyxString(), 0, false},
+        {"picture at the left", picture, 0, false},
+        {"picture above", picture, 1, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        clear(rgb(255, 255, 255));
+        drawable.drawButton(rect, u"OK", 1, 0, 0, 0, test.image, test.imageAbove, tyxColor(), tyxColor(), 1);
+        native::Rect plain = captionInk();
+        clear(rgb(255, 255, 255));
+        drawable.drawButton(rect, u"        OK", 1, 0, 0, 0, test.image, test.imageAbove, tyxColor(), tyxColor(), 1);
+        native::Rect padded = captionInk();
+        ASSERT_FALSE(plain.isEmpty());
+        if (test.blanksShow) {
+            EXPECT_GT(padded.left, plain.left + 5);
+        } else {
+            EXPECT_EQ(padded, plain);
+        }
+    }
+}
+
+TEST_F(tyxDrawableButtonsTest, APictureAboveItsCaption)
+{
+    const tyxString picture = makePicture(16);
+    const tyxRect rect(10, 10, 100, 80);
+    drawable.drawButton(rect, u"Caption", 1, 0, 0, 0, picture, 1);
+    native::Rect red = boundsOf(rgb(255, 0, 0));
+    const int lineHeight = drawable.getTextHeight(u"");
+    const int boxHeight = rect.height - lineHeight - 10;
+    EXPECT_EQ(red, (native::Rect{10 + (99 - 16) / 2, 10 + (boxHeight - 1 - 16) / 2, 10 + (99 - 16) / 2 + 16,
+                                 10 + (boxHeight - 1 - 16) / 2 + 16}));
+    native::Rect caption = captionInk();
+    EXPECT_GE(caption.top, red.bottom + 4) << "the caption starts 5 rows below the picture";
+    EXPECT_LE(caption.bottom, red.bottom + 4 + lineHeight + 1);
+}
+
+TEST_F(tyxDrawableButtonsTest, KeyStyleButtonsShowTheirShadowInsideTheGreyOutline)
+{
+    const tyxRect rect(20, 20, 60, 30);
+    const native::Color shadow = rgb(190, 190, 190), face = rgb(240, 240, 240), outline = rgb(158, 158, 158);
+    drawable.drawButtonUntranslated(rect, tyxString(), 1, 0, 0, 0);
+    const int right = rect.getRight(), bottom = rect.getBottom(), middleX = rect.x + 30, middleY = rect.y + 10;
+    EXPECT_EQ(at(right - 1, middleY), shadow) << "the column just inside the right outline";
+    EXPECT_EQ(at(right - 2, middleY), face);
+    for (int row = bottom - 5; row < bottom; ++row)
+        EXPECT_EQ(at(middleX, row), shadow) << "row " << row;
+    EXPECT_EQ(at(middleX, bottom - 6), face);
+    EXPECT_EQ(at(rect.x + 1, middleY), face);
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{rect.x, rect.y}, {right, rect.y}, {right, bottom},
+                                                               {rect.x, bottom}, {middleX, rect.y}, {right, middleY}})
+        EXPECT_EQ(at(x, y), outline);
+
+    clear(rgb(255, 255, 255));
+    drawable.drawButtonUntranslated(rect, tyxString(), 1, 1, 0, 0);
+    EXPECT_EQ(at(middleX, bottom - 2), rgb(246, 246, 246)) << "selected: flat in the background colour";
+    EXPECT_EQ(at(right, bottom), outline) << "the outline whatever the state";
+}
+
+TEST_F(tyxDrawableButtonsTest, DropDownAndStepperBoxesReturnTheirButtons)
+{
+    const tyxRect rect(10, 20, 120, 24);
+    for (const char16_t* text : {u"", u"Short", u"A choice far longer than the box can ever show"}) {
+        SCOPED_TRACE(tyxString(text).toUtf8());
+        for (int white : {0, 1}) {
+            tyxRect button;
+            drawable.drawComboBox(rect, text, button, white, 0);
+            EXPECT_EQ(button.x, rect.x + rect.width - 18);
+            EXPECT_EQ(button.y, rect.y);
+            EXPECT_EQ(button.width, 18);
+            EXPECT_EQ(button.height, rect.height);
+        }
+    }
+    EXPECT_EQ(at(rect.getRight(), rect.y + 5), rgb(128, 128, 128)) << "the button's border";
+
+    clear(rgb(255, 255, 255));
+    tyxRect left, right;
+    drawable.drawStepperField(rect, u"42", left, right, 1, 0);
+    EXPECT_EQ(left.x, rect.x);
+    EXPECT_EQ(left.width, 18);
+    EXPECT_EQ(right.x, rect.x + rect.width - 18);
+    EXPECT_EQ(right.width, 18);
+    EXPECT_EQ(right.height, rect.height);
+    native::Rect between{left.x + 18, rect.y, right.x, rect.y + rect.height};
+    int valueInk = between.width() * between.height() - count(rgb(255, 255, 255), between);
+    EXPECT_GT(valueInk, 10) << "the value sits between the arrows";
+}
+
+TEST_F(tyxDrawableButtonsTest, ArrowButtonsFrameTheirMarks)
+{
+    const tyxRect rect(30, 30, 18, 18);
+    const native::Color border = rgb(128, 128, 128), darkOuter = rgb(172, 168, 153);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        native::Color frame;
+    };
+    const std::vector<Case> cases = {
+        {"left", [&] { drawable.drawLeftArrowButton(rect, 1); }, border},
+        {"right", [&] { drawable.drawRightArrowButton(rect, 1); }, border},
+        {"up, framed", [&] { drawable.drawUpArrowButton(rect, 1, 1); }, darkOuter},
+        {"down, not framed", [&] { drawable.drawDownArrowButton(rect, 1, 0); }, border},
+        {"page up, framed", [&] { drawable.drawPageUpButton(rect, 1, 1); }, darkOuter},
+        {"page down", [&] { drawable.drawPageDownButton(rect, 1, 0); }, border},
+        {"to top", [&] { drawable.drawScrollToTopButton(rect, 1, 0); }, border},
+        {"to bottom", [&] { drawable.drawScrollToBottomButton(rect, 1, 0); }, border},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        clear(rgb(255, 255, 255));
+        test.draw();
+        EXPECT_EQ(at(rect.x, rect.y + 5), test.frame);
+        EXPECT_GE(count(rgb(0, 0, 0), native::Rect{rect.x + 2, rect.y + 2, rect.getRight() - 1, rect.getBottom() - 1}),
+                  6)
+            << "the mark in the button text colour";
+    }
+    clear(rgb(255, 255, 255));
+    drawable.drawUpArrowButton(rect, 0, 0);
+    EXPECT_EQ(count(rgb(0, 0, 0)), 0) << "a disabled mark is grey";
+    EXPECT_GE(count(rgb(128, 128, 128), native::Rect{rect.x + 2, rect.y + 2, rect.getRight() - 1, rect.getBottom() - 1}),
+              6);
+}
