@@ -1,6 +1,10 @@
 #include "framework/core/DataFolders.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -38,4 +42,66 @@ std::string temporaryFolderPath()
 {
     std::string folder = environment("TMPDIR");
     return folder.empty() ? std::string("/tmp") : withoutTrailingSlash(folder);
+}
+
+namespace {
+
+// The private folder made for this process and the temporary folder it was made under.
+struct PrivateFolder {
+    std::string parent;
+    std::string path;
+};
+
+PrivateFolder& privateFolder()
+{
+    static PrivateFolder folder;
+    return folder;
+}
+
+// Ours, a real folder (not a link planted in its place) and closed to others.
+bool isUsablePrivateFolder(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & 0077) == 0;
+}
+
+} // namespace
+
+std::string privateTemporaryFolderPath()
+{
+    PrivateFolder& folder = privateFolder();
+    const std::string parent = temporaryFolderPath();
+    if (folder.parent == parent && !folder.path.empty() && isUsablePrivateFolder(folder.path))
+        return folder.path;
+    std::string pattern = parent + "/vexapos-XXXXXX";
+    // mkdtemp makes the folder with mode 0700 under a name nobody could have guessed.
+    if (!::mkdtemp(pattern.data()))
+        return std::string();
+    folder.parent = parent;
+    folder.path = pattern;
+    return folder.path;
+}
+
+std::string createUniqueTemporaryFile(const std::string& prefix, const std::string& suffix)
+{
+    const std::string folder = privateTemporaryFolderPath();
+    if (folder.empty() || prefix.find('/') != std::string::npos || suffix.find('/') != std::string::npos)
+        return std::string();
+    std::string path = folder + "/" + prefix + "XXXXXX" + suffix;
+    const int fd = ::mkstemps(path.data(), static_cast<int>(suffix.size()));
+    if (fd < 0)
+        return std::string();
+    ::close(fd);
+    return path;
+}
+
+void removePrivateTemporaryFolder()
+{
+    PrivateFolder& folder = privateFolder();
+    if (!folder.path.empty() && isUsablePrivateFolder(folder.path)) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.path, ignored);
+    }
+    folder = PrivateFolder();
 }

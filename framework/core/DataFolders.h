@@ -10,3 +10,13 @@ std::string dataFolderPath();
 
 // $TMPDIR when set, else "/tmp".
 std::string temporaryFolderPath();
+
+// A folder of this process under temporaryFolderPath(), made with mkdtemp (mode 0700) on
+// first use and again when it has gone. Files that hold data go there, never under a fixed
+// name in a shared folder. "" when it cannot be made.
+std::string privateTemporaryFolderPath();
+// A new empty file (mode 0600) with a unique name in the private temporary folder:
+// prefix, six random characters, suffix. "" when it cannot be made.
+std::string createUniqueTemporaryFile(const std::string& prefix, const std::string& suffix);
+// Removes the private temporary folder with everything in it (shut-down).
+void removePrivateTemporaryFolder();

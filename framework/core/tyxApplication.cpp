@@ -1,0 +1,212 @@
+#include "framework/core/tyxApplication.h"
+
+#include "framework/core/App_Software.h"
+#include "framework/core/DataFolders.h"
+#include "framework/core/DateTimeText.h"
+#include "framework/core/FieldCipher.h"
+#include "framework/core/Win32File.h"
+#include "framework/core/tyxFile.h"
+#include "framework/core/tyxIniFile.h"
+
+#include <memory>
+
+namespace {
+
+tyxApplication::DatabaseFactory& installedFactory()
+{
+    static tyxApplication::DatabaseFactory factory;
+    return factory;
+}
+
+std::unique_ptr<tyxApplication>& applicationSlot()
+{
+    static std::unique_ptr<tyxApplication> application;
+    return application;
+}
+
+bool isSettingsFlag(const tyxString& value) { return value.equalsIgnoreCase(u"Y") || value.equalsIgnoreCase(u"true"); }
+
+} // namespace
+
+tyxApplication& theApplication()
+{
+    std::unique_ptr<tyxApplication>& slot = applicationSlot();
+    if (!slot)
+        slot = std::make_unique<tyxApplication>();
+    return *slot;
+}
+
+void destroyTheApplication() { applicationSlot().reset(); }
+
+tyxApplication::tyxApplication() = default;
+
+tyxApplication::~tyxApplication() { deleteOwnedDatabase(); }
+
+void tyxApplication::setDatabase(IDatabase* db, bool owned)
+{
+    if (db != database)
+        deleteOwnedDatabase();
+    database = db;
+    ownsDatabase = (db && owned) ? 1 : 0;
+}
+
+void tyxApplication::setDatabaseFactory(DatabaseFactory factory) { installedFactory() = factory; }
+
+tyxApplication::DatabaseFactory tyxApplication::getDatabaseFactory() { return installedFactory(); }
+
+void tyxApplication::deleteOwnedDatabase()
+{
+    if (ownsDatabase && database) {
+        // Without a deleter the object is leaked rather than freed through the wrong type.
+        if (installedFactory().destroy)
+            installedFactory().destroy(database);
+    }
+    database = nullptr;
+    ownsDatabase = 0;
+}
+
+int tyxApplication::databaseKindFor(const tyxString& sqlDialect)
+{
+    if (sqlDialect.equalsIgnoreCase(u"SQLITE"))
+        return sqliteDatabaseKind;
+    if (sqlDialect.equalsIgnoreCase(u"MARIADB"))
+        return mariaDbDatabaseKind;
+    return odbcDatabaseKind;
+}
+
+tyxString tyxApplication::defaultDatabasePath() const
+{
+    return utf8ToWide(dataFolderPath()) + pathSeparator() + App_Software::instance()->getEdition() + u".db";
+}
+
+int tyxApplication::readConnectionSettings(const tyxString& path, tyxString& databaseName, tyxString& provider,
+                                           tyxString& server, tyxString& port, tyxString& userName,
+                                           tyxString& password, int& windowsAuthentication,
+                                           tyxString& sqlDialect, int& rebuildDatabase)
+{
+    const tyxString defaultDatabase = defaultDatabasePath();
+    tyxIniFile settings;
+    if (!settings.load(path)) {
+        windowsAuthentication = 0;
+        rebuildDatabase = 0;
+        return 1;
+    }
+    sqlDialect = settings.getValue(u"CONNECTIONTYPE", u"SqlDialect");
+    rebuildDatabase = isSettingsFlag(settings.getValue(u"CONNECTIONTYPE", u"RebuildDatabase")) ? 1 : 0;
+    databaseName = settings.getValue(u"Connection", u"DatabaseName");
+    if (databaseName.isEmpty())
+        databaseName = defaultDatabase;
+    provider = settings.getValue(u"Connection", u"Provider");
+    if (provider.isEmpty())
+        provider = u"{SQL Server}";
+    server = settings.getValue(u"Connection", u"Server");
+    if (server.isEmpty())
+        server = u"127.0.0.1";
+    port = settings.getValue(u"Connection", u"Port");
+    windowsAuthentication = isSettingsFlag(settings.getValue(u"Connection", u"WindowsAuthentication")) ? 1 : 0;
+    userName = settings.getValue(u"Connection", u"UserName");
+    // A password typed into the file by hand is not a cipher text and is taken as it is.
+    password = decryptIfEnciphered(settings.getValue(u"Connection", u"Password"));
+    return 1;
+}
+
+void tyxApplication::writeRebuildDatabaseFlag(const tyxString& path, int rebuild)
+{
+    tyxIniFile settings;
+    if (!settings.load(path))
+        return;
+    settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", rebuild ? u"Y" : u"N");
+    settings.save();
+}
+
+void tyxApplication::initFolders(const tyxString& dataFolderPathText, const tyxString& imagesFolderPath,
+                                 const tyxString& settingsFilePath)
+{
+    dataFolder = dataFolderPathText;
+    imagesFolder = imagesFolderPath;
+    settingsPath = settingsFilePath;
+    // The log holds the lines of this run only.
+    if (dataFolder.isEmpty())
+        return;
+    Win32File log;
+    if (log.open(getLogPath().toUtf8(), Win32File::Disposition::CreateAlways, Win32File::Sharing::Shared))
+        log.close();
+}
+
+void tyxApplication::initDefaultFolders()
+{
+    const tyxString folder = utf8ToWide(dataFolderPath());
+    tyxFile::createFolders(folder);
+    initFolders(folder, folder + pathSeparator() + u"images",
+                folder + pathSeparator() + App_Software::instance()->getEdition() + u".ini");
+}
+
+void tyxApplication::getFolders(tyxString& dataFolderPathText, tyxString& imagesFolderPath,
+                                tyxString& settingsFilePath) const
+{
+    dataFolderPathText = dataFolder;
+    imagesFolderPath = imagesFolder;
+    settingsFilePath = settingsPath;
+}
+
+tyxString tyxApplication::getPrinterSettingsPath() const { return dataFolder + pathSeparator() + u"tyxPrinters.dat"; }
+
+tyxString tyxApplication::getLogPath() const
+{
+    return dataFolder + pathSeparator() + App_Software::instance()->getEdition() + u"Log.txt";
+}
+
+void tyxApplication::writeLog(const tyxString& text)
+{
+    if (text.isEmpty())
+        return;
+    // Trim before the line end goes, so blanks in front of it stay.
+    tyxString line = text;
+    line.trim();
+    int end = line.length();
+    while (end > 0 && (line.charAt(end - 1) == u'\r' || line.charAt(end - 1) == u'\n'))
+        --end;
+    line = line.left(end);
+    // Before the folders are known there is no log (never the root folder).
+    if (line.isEmpty() || dataFolder.isEmpty())
+        return;
+    // Not through tyxFile: its open failures are logged here.
+    Win32File log;
+    if (!log.openForAppend(getLogPath().toUtf8()))
+        return;
+    const std::string bytes = (nowStamp() + u": " + line).toUtf8() + "\n";
+    log.write(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    log.close();
+}
+
+void tyxApplication::setCurrentUser(const tyxString& employeeId, const tyxString& userName, const tyxString&)
+{
+    currentEmployeeId = employeeId;
+    currentUserName = userName;
+}
+
+void tyxApplication::setDisplaySize(std::int32_t width, std::int32_t height)
+{
+    displayWidth = width;
+    displayHeight = height;
+}
+
+bool tyxApplication::getDatePartOrder(tyxString& first, tyxString& second, tyxString& third) const
+{
+    first = u"MONTH";
+    second = u"DAY";
+    third = u"YEAR";
+    return true;
+}
+
+bool tyxApplication::getPhoneMask(tyxString& mask) const
+{
+    mask = u"(###) ###-####";
+    return true;
+}
+
+bool tyxApplication::getWalkInCustomerId(tyxString& id) const
+{
+    id = u"99999999";
+    return true;
+}

@@ -1,0 +1,134 @@
+#pragma once
+#include "framework/core/tyxString.h"
+
+#include <cstdint>
+
+class IDatabase;
+class tyxFrame;
+class tyxPaymentGatewayHelper;
+
+// The one application object: the main frame, the program's database object, the folder
+// paths, the logged-in user, component numbering, the keyboard focus and the diagnostic
+// log. Everything reaches it through theApplication(); it is not passed around.
+//
+// Paths are tyxString (UTF-8 on the way to the system), with "/" between folder and name.
+class tyxApplication {
+public:
+    // Database kinds chosen from the settings' "SqlDialect".
+    static constexpr int sqliteDatabaseKind = 1001;
+    static constexpr int mariaDbDatabaseKind = 1002;
+    static constexpr int odbcDatabaseKind = 1003;
+
+    // Kinds of the printer settings records.
+    static constexpr int reportPrinterKind = 10;
+    static constexpr int receiptPrinterKind = 11;
+    static constexpr int kitchenPrinterKind = 12;
+
+    tyxApplication();
+    tyxApplication(const tyxApplication&) = delete;
+    tyxApplication& operator=(const tyxApplication&) = delete;
+    virtual ~tyxApplication();
+
+    // Main frame: set once by the frame's constructor; null before it exists. Not owned.
+    void setMainWindow(tyxFrame* frame) { mainFrame = frame; }
+    tyxFrame* getMainFrame() const { return mainFrame; }
+
+    // The program's database object; null until start-up (or a test fixture) sets it.
+    IDatabase* getDatabase() const { return database; }
+    // Installs a database object made elsewhere (a test, or start-up). With owned set, this
+    // object deletes it through the installed factory when it is replaced and at destruction.
+    void setDatabase(IDatabase* db, bool owned);
+
+    // How this object makes and deletes a database object without seeing its class: the
+    // database layer supplies it, and main and every test fixture install it by an explicit
+    // call. create makes a database object of the given kind (1001, 1002, 1003).
+    struct DatabaseFactory {
+        IDatabase* (*create)(int kind) = nullptr;
+        void (*destroy)(IDatabase* db) = nullptr;
+    };
+    static void setDatabaseFactory(DatabaseFactory factory);
+    static DatabaseFactory getDatabaseFactory();
+
+    // Settings file (see readConnectionSettings): the values read into the out texts.
+    // Always returns 1; a file that does not load leaves the texts as passed and both flags 0.
+    int readConnectionSettings(const tyxString& path, tyxString& databaseName, tyxString& provider,
+                               tyxString& server, tyxString& port, tyxString& userName,
+                               tyxString& password, int& windowsAuthentication, tyxString& sqlDialect,
+                               int& rebuildDatabase);
+    // "RebuildDatabase" in "CONNECTIONTYPE" set to "Y" or "N"; nothing when the file does not load.
+    void writeRebuildDatabaseFlag(const tyxString& path, int rebuild);
+    // The database kind for a "SqlDialect" text.
+    static int databaseKindFor(const tyxString& sqlDialect);
+    // The database file used when the settings name none: data folder + "/" + edition + ".db".
+    tyxString defaultDatabasePath() const;
+
+    // FIXME: openDatabase, the printer getters, getInstalledPrinters, the gateway dispatch,
+    // closeAllWindows and showMessage come with the layers they need.
+    tyxPaymentGatewayHelper* getPaymentGatewayHelper() const { return nullptr; }
+
+    // Folders. initFolders stores the paths (without a trailing "/") and empties the log.
+    void initFolders(const tyxString& dataFolderPath, const tyxString& imagesFolderPath,
+                     const tyxString& settingsFilePath);
+    // The three paths from dataFolderPath() and the edition, then initFolders.
+    void initDefaultFolders();
+    void getFolders(tyxString& dataFolderPath, tyxString& imagesFolderPath, tyxString& settingsFilePath) const;
+    tyxString getDataFolder() const { return dataFolder; }
+    tyxString getImagesFolder() const { return imagesFolder; }
+    tyxString getSettingsPath() const { return settingsPath; }
+    tyxString getPrinterSettingsPath() const;
+    // data folder + "/" + edition + "Log.txt"
+    tyxString getLogPath() const;
+
+    // Appends "YYYYMMDDHHMMSS: text" (UTF-8) to the diagnostic log. The text is trimmed of
+    // blanks, then of trailing line ends; nothing is written when that leaves it empty, or
+    // when the log cannot be opened.
+    void writeLog(const tyxString& text);
+
+    // Logged-in user; the password is not kept.
+    void setCurrentUser(const tyxString& employeeId, const tyxString& userName, const tyxString& password);
+    tyxString getCurrentEmployeeId() const { return currentEmployeeId; }
+    tyxString getCurrentUserName() const { return currentUserName; }
+
+    // Components: ids start at 1 and are never reused within a run.
+    int nextComponentId() { return ++componentIdCounter; }
+    // The one keyboard focus of the program; -1 for none.
+    std::int32_t getFocusedComponentId() const { return focusedComponentId; }
+    void setFocusedComponentId(std::int32_t id) { focusedComponentId = id; }
+
+    void setOnScreenKeyboardEnabled(int enabled) { onScreenKeyboardEnabled = enabled; }
+    std::int32_t isOnScreenKeyboardEnabled() const { return onScreenKeyboardEnabled; }
+
+    // Screen size; the main frame's window replaces the defaults with the real size.
+    std::int32_t getDisplayWidth() const { return displayWidth; }
+    std::int32_t getDisplayHeight() const { return displayHeight; }
+    void setDisplaySize(std::int32_t width, std::int32_t height);
+
+    // Fixed texts; each returns true.
+    bool getDatePartOrder(tyxString& first, tyxString& second, tyxString& third) const;
+    bool getPhoneMask(tyxString& mask) const;
+    bool getWalkInCustomerId(tyxString& id) const;
+
+private:
+    void deleteOwnedDatabase();
+
+    tyxFrame* mainFrame = nullptr;
+    IDatabase* database = nullptr;
+    int ownsDatabase = 0;
+    // FIXME: the owned tyxPaymentGatewayHelper goes here; app/sales installs it.
+    tyxString dataFolder;
+    tyxString imagesFolder;
+    tyxString settingsPath;
+    tyxString currentEmployeeId;
+    tyxString currentUserName;
+    std::int32_t componentIdCounter = 0;
+    std::int32_t focusedComponentId = -1;
+    std::int32_t onScreenKeyboardEnabled = 1;
+    std::int32_t displayWidth = 800;
+    std::int32_t displayHeight = 600;
+};
+
+// The application object, built on first use.
+tyxApplication& theApplication();
+// Destroys it (deleting an owned database); the next theApplication() builds a fresh one.
+// main and the test fixtures call it at shut-down.
+void destroyTheApplication();
