@@ -6,6 +6,7 @@
 #include "framework/database/IDatabase.h"
 
 #include "framework/core/DataFolders.h"
+#include "framework/core/MessageHook.h"
 
 IDatabase::IDatabase() : m_temporaryFolder(utf8ToWide(temporaryFolderPath())) {}
 
@@ -21,8 +22,9 @@ int IDatabase::getLastError(tyxString& out) const
 
 void IDatabase::reportMisuse(const tyxString& text)
 {
+    // Without a hook the core writes the text to the diagnostic log.
     m_lastError = text;
-    // FIXME: show "Invalid function" through the core message hook once it exists.
+    showCoreMessage(u"Invalid function", text, MessageBoxKind::Error);
 }
 
 int IDatabase::exportToSqlServer(const tyxString&, const tyxString&)

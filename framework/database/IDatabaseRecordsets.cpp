@@ -217,8 +217,7 @@ int IDatabase::writeRow(RecordsetEntry& entry, std::int64_t row, tyxString& outK
             m_lastError = u"The new row has no values to write";
             return 0;
         }
-        const std::vector<tyxStringPair> fields = entry.pendingValues;
-        if (!insertRow(handle, entry.table, fields, outKey, outNativeId))
+        if (!insertRow(handle, entry.table, entry.pendingValues, outKey, outNativeId))
             return 0;
         if (RecordsetEntry* written = findRecordset(handle)) {
             written->newRow = 0;
@@ -498,7 +497,7 @@ int IDatabase::RecordsetSetOrder(int handle, const tyxString& column, int ascend
         for (tyxString& name : names) {
             name.trim();
             bool known = false;
-            for (const ColumnInfo& info : entry->tableColumns)
+            for (const ColumnInfo& info : entry->declaredColumns())
                 known = known || (!name.isEmpty() && info.name.equalsIgnoreCase(name));
             if (!known) {
                 m_lastError = tyxString(u"The order column list \"") + column

@@ -36,14 +36,13 @@ sqlite3_stmt* NativeConnection::acquireStatement(std::string_view sql, tyxString
 {
     if (!m_sqlite)
         return nullptr;
-    auto found = m_cacheIndex.find(std::string(sql));
-    if (found != m_cacheIndex.end()) {
-        sqlite3_stmt* statement = found->second->statement;
-        m_cache.erase(found->second);
-        m_cacheIndex.erase(found);
-        if (tail)
-            *tail = std::string_view();
-        return statement;
+    if (tail)
+        *tail = std::string_view();
+    auto found = m_cache.find(sql);
+    if (found != m_cache.end() && !found->second.inUse) {
+        found->second.inUse = true;
+        found->second.lastUse = ++m_useCounter;
+        return found->second.statement;
     }
     sqlite3_stmt* statement = nullptr;
     const char* rest = nullptr;
@@ -57,9 +56,16 @@ sqlite3_stmt* NativeConnection::acquireStatement(std::string_view sql, tyxString
             error = tyxString(u"Error executing ") + utf8ToWide(sql);
         return nullptr;
     }
+    const std::size_t used = rest ? static_cast<std::size_t>(rest - sql.data()) : sql.size();
     if (tail)
-        *tail = rest ? std::string_view(rest, static_cast<std::size_t>(sql.data() + sql.size() - rest))
-                     : std::string_view();
+        *tail = sql.substr(used);
+    // A text that holds one statement is kept for the next run of the same text; a
+    // second cursor over a text already handed out gets a statement of its own.
+    if (found == m_cache.end() && used == sql.size()) {
+        if (m_cache.size() >= cacheCapacity)
+            evictOne();
+        m_cache.emplace(std::string(sql), CachedStatement{statement, true, ++m_useCounter});
+    }
     return statement;
 }
 
@@ -69,25 +75,27 @@ void NativeConnection::releaseStatement(sqlite3_stmt* statement)
         return;
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    // A statement of another (closed) connection, or one compiled from a text that held
-    // further statements, is not kept: its text would not find it again.
-    const char* text = sqlite3_sql(statement);
-    if (!m_sqlite || sqlite3_db_handle(statement) != m_sqlite || !text) {
-        sqlite3_finalize(statement);
-        return;
+    const char* text = m_sqlite && sqlite3_db_handle(statement) == m_sqlite ? sqlite3_sql(statement) : nullptr;
+    if (text) {
+        auto found = m_cache.find(std::string_view(text));
+        if (found != m_cache.end() && found->second.statement == statement) {
+            found->second.inUse = false;
+            return;
+        }
     }
-    std::string sql(text);
-    if (m_cacheIndex.count(sql)) {
-        sqlite3_finalize(statement);
-        return;
-    }
-    m_cache.push_front(CachedStatement{sql, statement});
-    m_cacheIndex.emplace(std::move(sql), m_cache.begin());
-    if (m_cache.size() > cacheCapacity) {
-        m_cacheIndex.erase(m_cache.back().sql);
-        sqlite3_finalize(m_cache.back().statement);
-        m_cache.pop_back();
-    }
+    sqlite3_finalize(statement);
+}
+
+void NativeConnection::evictOne()
+{
+    auto oldest = m_cache.end();
+    for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
+        if (!it->second.inUse && (oldest == m_cache.end() || it->second.lastUse < oldest->second.lastUse))
+            oldest = it;
+    if (oldest == m_cache.end())
+        return; // every kept statement is out; the cache grows past its size for a while
+    sqlite3_finalize(oldest->second.statement);
+    m_cache.erase(oldest);
 }
 
 bool NativeConnection::bindParameters(sqlite3_stmt* statement, const SqlParameters& parameters)
@@ -96,10 +104,10 @@ bool NativeConnection::bindParameters(sqlite3_stmt* statement, const SqlParamete
     for (const SqlParameter& parameter : parameters) {
         int rc;
         if (parameter.kind() == SqlParameter::Kind::Number) {
-            rc = sqlite3_bind_double(statement, index, parameter.text().toDouble());
+            rc = sqlite3_bind_double(statement, index, parameter.number());
         } else {
-            const std::string utf8 = parameter.text().toUtf8();
-            rc = sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+            const tyxString& text = parameter.text();
+            rc = sqlite3_bind_text16(statement, index, text.c_str(), text.length() * 2, SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK)
             return false;
@@ -118,8 +126,9 @@ tyxString NativeConnection::sqliteMessage() const
 
 void NativeConnection::clearStatementCache()
 {
-    for (CachedStatement& cached : m_cache)
-        sqlite3_finalize(cached.statement);
+    // Statements handed out are finalized when they come back.
+    for (auto& [sql, cached] : m_cache)
+        if (!cached.inUse)
+            sqlite3_finalize(cached.statement);
     m_cache.clear();
-    m_cacheIndex.clear();
 }

@@ -2,7 +2,7 @@
 #include "framework/core/tyxString.h"
 #include "framework/database/SqlParameter.h"
 
-#include <list>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,19 +51,28 @@ public:
 
 private:
     struct CachedStatement {
-        std::string sql;
         sqlite3_stmt* statement = nullptr;
+        // 1 while handed out.
+        bool inUse = false;
+        // Use counter value of the latest hand-out; the smallest goes first when full.
+        std::uint64_t lastUse = 0;
+    };
+    // Looks texts up without copying them into a key first.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     void clearStatementCache();
+    void evictOne();
 
-    // Statements kept at most; the least recently used goes first.
+    // Statements kept at most.
     static constexpr std::size_t cacheCapacity = 64;
 
     // Open SQLite connection, null while closed; owned.
     sqlite3* m_sqlite = nullptr;
     // Owned; created with this object.
     ODBCConnection* m_odbc = nullptr;
-    // Idle statements, most recently used first, and their index by SQL text.
-    std::list<CachedStatement> m_cache;
-    std::unordered_map<std::string, std::list<CachedStatement>::iterator> m_cacheIndex;
+    // The kept statements by their SQL text (UTF-8).
+    std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> m_cache;
+    std::uint64_t m_useCounter = 0;
 };

@@ -23,3 +23,9 @@ void RecordsetEntry::clearWindow()
 {
     window.clear();
 }
+
+const std::vector<ColumnInfo>& RecordsetEntry::declaredColumns() const
+{
+    static const std::vector<ColumnInfo> none;
+    return tableColumns ? *tableColumns : none;
+}

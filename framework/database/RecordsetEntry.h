@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 // The state of one recordset of the handle API. The scratch database keeps the same type
@@ -25,6 +26,8 @@ struct RecordsetEntry {
     // Index of the column in the column list (ignoring case), -1 when it has none.
     int columnIndex(const tyxString& name) const;
     bool isOpenedForNewRows() const;
+    // The table's columns (empty before an open).
+    const std::vector<ColumnInfo>& declaredColumns() const;
     void clearWindow();
 
     int handle = 0;
@@ -50,8 +53,8 @@ struct RecordsetEntry {
     // The columns of the last page read, or of the table for a set opened for new rows.
     std::vector<ColumnInfo> columns;
     // The table's own columns, read at open: what filter, order and distinct columns are
-    // checked against, and which columns are numeric.
-    std::vector<ColumnInfo> tableColumns;
+    // checked against, and which columns are numeric. Shared with the database's listing.
+    std::shared_ptr<const std::vector<ColumnInfo>> tableColumns;
     // The loaded rows, in order, at most windowSize.
     std::vector<CachedRow> window;
     // Column and value pairs of the new row being built.

@@ -109,6 +109,8 @@ tyxString tyxDatabase::buildConnectionString(const tyxString& driver, const tyxS
 int tyxDatabase::openSqliteFile(const tyxString& path)
 {
     m_native.closeSqlite();
+    m_columnCache.clear();
+    m_schemaVersion = -1;
     m_connected = 0;
     const std::string utf8 = path.toUtf8();
     createPrivateFileIfMissing(utf8);
@@ -209,6 +211,8 @@ int tyxDatabase::disconnect()
         return 1;
     if (m_databaseType == typeSqlite) {
         m_native.closeSqlite();
+        m_columnCache.clear();
+        m_schemaVersion = -1;
         m_connected = 0;
         return 1;
     }

@@ -3,6 +3,10 @@
 #include "framework/database/NativeConnection.h"
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <string>
+#include <string_view>
 #include <utility>
 
 // The only full implementation of IDatabase: one class for every back end, branching on
@@ -94,17 +98,25 @@ private:
         tyxString time;
         tyxString stamp;
     };
-    WriteStamp readClock() const;
+    // The stamp of this moment, kept in m_clock until the next reading.
+    const WriteStamp& readClock() const;
     // The value of a field in its written form: a number for a numeric column of the
     // handle's column list, else the text as given.
     SqlParameter valueForm(const RecordsetEntry* entry, const tyxString& column, const tyxString& value) const;
+    static SqlParameter numberForm(const tyxString& value);
     int openSqliteFile(const tyxString& path);
     int runSqliteScript(const tyxString& sql);
+    // One statement with its values, given as UTF-8.
+    int runSqliteStatement(std::string_view sql, const SqlParameters& parameters);
     int runOdbc(const tyxString& sql, const SqlParameters& parameters);
     tyxString pagingClause(std::int64_t firstRow, std::int64_t rowCount) const;
     // Checks a comma-separated column list against the table's columns.
     bool checkColumnList(const tyxString& list, const std::vector<ColumnInfo>& columns, const tyxString& what);
     void appendWindowRow(RecordsetEntry& entry, const tyxString& key, std::vector<tyxString>&& values);
+    // The table's columns, from the listing kept while SQLite's schema is unchanged; an
+    // empty list for a table that does not exist.
+    std::shared_ptr<const std::vector<ColumnInfo>> tableColumns(const tyxString& table);
+    std::vector<ColumnInfo> readColumnNames(const tyxString& table);
 
     // 1 while a connection is open.
     int m_connected = 0;
@@ -114,5 +126,27 @@ private:
     std::int64_t m_lastChangeCount = -1;
     // Password for the server login that createDatabase adds; never built in.
     tyxString m_serverLoginPassword;
+    // The latest INSERT, kept for the next insert of the same fields through the same
+    // recordset (inserts come in runs): the handle, table and field names it was made
+    // for, which fields it writes and whether each is a number, and its text.
+    int m_insertHandle = 0;
+    tyxString m_insertTable;
+    std::vector<tyxString> m_insertFieldNames;
+    std::vector<std::size_t> m_insertWritten;
+    std::vector<std::uint8_t> m_insertNumeric;
+    tyxString m_insertSql;
+    std::string m_insertSqlUtf8;
+    // The local date (YYYYMMDD) and time (HHMMSS) of the second m_clockSecond, so the
+    // calendar is worked out once a second.
+    // Column listings by table name, valid while SQLite's schema version is
+    // m_schemaVersion (-1: none kept).
+    std::int64_t m_schemaVersion = -1;
+    std::unordered_map<tyxString, std::shared_ptr<const std::vector<ColumnInfo>>> m_columnCache;
+    mutable std::int64_t m_clockSecond = -1;
+    mutable tyxString m_clockDate;
+    mutable tyxString m_clockHms;
+    mutable WriteStamp m_clock;
+    // The key of the latest insert.
+    tyxString m_newKey;
     NativeConnection m_native;
 };

@@ -121,61 +121,99 @@ tyxString tyxDatabase::pagingClause(std::int64_t firstRow, std::int64_t rowCount
 int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::vector<RecordsetFilter>& conditions,
                                const tyxString&, int, std::int64_t firstRow, std::int64_t rowCount)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry)
-        return 0;
-    std::vector<ColumnInfo> tableColumns = getColumnNames(table);
-    if (tableColumns.empty()) {
-        m_lastError = invalidTableError(table);
-        return 0;
-    }
-    if (!entry->orderColumn.isEmpty() && !checkColumnList(entry->orderColumn, tableColumns, u"order"))
-        return 0;
-    if (!entry->distinct.isEmpty() && !checkColumnList(entry->distinct, tableColumns, u"distinct"))
-        return 0;
-    tyxString condition;
-    SqlParameters parameters;
-    tyxString error;
-    if (!buildWhereClause(conditions, tableColumns, condition, parameters, error)) {
-        m_lastError = error;
-        return 0;
-    }
-
-    tyxString columnPart(u"SELECT ");
-    if (entry->distinct.isEmpty()) {
-        for (std::size_t i = 0; i < tableColumns.size(); ++i) {
-            if (i > 0)
-                columnPart += u',';
-            columnPart += tableColumns[i].name;
+    // The first try uses the kept column listing unchecked and lets the count query read
+    // the schema version on the side: a listing that has gone stale (the version moved,
+    // or a statement fails) is dropped and the open runs once more on a fresh one. So an
+    // open costs no statement of its own for the listing.
+    const bool onSqlite = m_databaseType == typeSqlite;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        RecordsetEntry* entry = findRecordset(handle);
+        if (!entry)
+            return 0;
+        std::shared_ptr<const std::vector<ColumnInfo>> declared;
+        if (attempt == 0 && onSqlite && m_schemaVersion >= 0) {
+            auto kept = m_columnCache.find(table);
+            if (kept != m_columnCache.end())
+                declared = kept->second;
         }
-    } else {
-        columnPart += tyxString(u"DISTINCT ") + entry->distinct;
-    }
-    tyxString fromPart = tyxString(u" FROM ") + table;
-    if (!condition.isEmpty())
-        fromPart += tyxString(u" WHERE ") + condition;
-    // count(DISTINCT a, b) is not SQL and count(DISTINCT a) skips NULL, which SELECT
-    // DISTINCT lists: count the distinct rows themselves.
-    const tyxString countQuery =
-        entry->distinct.isEmpty()
-            ? tyxString(u"SELECT count(*) as TotalMatchingRecordCount") + fromPart
-            : tyxString(u"SELECT count(*) as TotalMatchingRecordCount FROM (") + columnPart + fromPart + u") foo";
+        const bool unchecked = declared != nullptr;
+        if (!declared)
+            declared = tableColumns(table);
+        const std::int64_t expectedVersion = m_schemaVersion;
+        auto retryWithFreshListing = [&] {
+            m_columnCache.clear();
+            m_schemaVersion = -1;
+        };
 
-    entry->selectText = columnPart + fromPart;
-    entry->selectParameters = parameters;
-    entry->tableColumns = std::move(tableColumns);
-    entry->rowCount = 0;
+        const std::vector<ColumnInfo>& tableList = *declared;
+        if (tableList.empty()) {
+            m_lastError = invalidTableError(table);
+            return 0;
+        }
+        tyxString condition;
+        SqlParameters parameters;
+        tyxString error;
+        const bool checked = (entry->orderColumn.isEmpty() || checkColumnList(entry->orderColumn, tableList, u"order"))
+                             && (entry->distinct.isEmpty() || checkColumnList(entry->distinct, tableList, u"distinct"))
+                             && buildWhereClause(conditions, tableList, condition, parameters, error);
+        if (!checked) {
+            if (!error.isEmpty())
+                m_lastError = error;
+            if (unchecked) {
+                retryWithFreshListing();
+                continue;
+            }
+            return 0;
+        }
 
-    ReadOnlyCursor cursor;
-    if (!cursor.execute(&m_native, m_databaseType, countQuery, parameters) || !cursor.next()) {
-        m_lastError = cursor.getLastError();
-        if (m_lastError.isEmpty())
-            m_lastError = tyxString(u"The row count of ") + table + u" could not be read";
-        return 0;
+        tyxString columnPart(u"SELECT ");
+        if (entry->distinct.isEmpty()) {
+            for (std::size_t i = 0; i < tableList.size(); ++i) {
+                if (i > 0)
+                    columnPart += u',';
+                columnPart += tableList[i].name;
+            }
+        } else {
+            columnPart += tyxString(u"DISTINCT ") + entry->distinct;
+        }
+        tyxString fromPart = tyxString(u" FROM ") + table;
+        if (!condition.isEmpty())
+            fromPart += tyxString(u" WHERE ") + condition;
+        tyxString countQuery(u"SELECT count(*) as TotalMatchingRecordCount");
+        if (onSqlite)
+            countQuery += u", (SELECT schema_version FROM pragma_schema_version) as SchemaVersion";
+        // count(DISTINCT a, b) is not SQL and count(DISTINCT a) skips NULL, which SELECT
+        // DISTINCT lists: count the distinct rows themselves.
+        if (entry->distinct.isEmpty())
+            countQuery += fromPart;
+        else
+            countQuery += tyxString(u" FROM (") + columnPart + fromPart + u") foo";
+
+        entry->selectText = columnPart + fromPart;
+        entry->selectParameters = parameters;
+        entry->tableColumns = std::move(declared);
+        entry->rowCount = 0;
+
+        ReadOnlyCursor cursor;
+        if (!cursor.execute(&m_native, m_databaseType, countQuery, parameters) || !cursor.next()) {
+            m_lastError = cursor.getLastError();
+            if (m_lastError.isEmpty())
+                m_lastError = tyxString(u"The row count of ") + table + u" could not be read";
+            if (unchecked) {
+                retryWithFreshListing();
+                continue;
+            }
+            return 0;
+        }
+        if (onSqlite && unchecked && cursor.getFieldValueAt(1).toInt64() != expectedVersion) {
+            retryWithFreshListing();
+            continue;
+        }
+        entry->rowCount = cursor.getFieldValueAt(0).toInt64();
+        cursor.close();
+        return fetchPage(handle, firstRow, rowCount);
     }
-    entry->rowCount = cursor.getFieldValueAt(0).toInt64();
-    cursor.close();
-    return fetchPage(handle, firstRow, rowCount);
+    return 0;
 }
 
 int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCount)
@@ -194,7 +232,7 @@ int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCo
         const tyxString column = byDefault ? tyxString(u"lastupdatetime") : entry->orderColumn;
         const tyxString direction = !byDefault && entry->ascending ? tyxString(u" ASC") : tyxString(u" DESC");
         order = tyxString(u" ORDER BY ") + column + direction;
-        if (!column.equalsIgnoreCase(u"NativeID") && findColumn(entry->tableColumns, u"NativeID"))
+        if (!column.equalsIgnoreCase(u"NativeID") && findColumn(entry->declaredColumns(), u"NativeID"))
             order += tyxString(u", NativeID") + direction;
     }
     const tyxString paging = firstRow >= 0 && rowCount > 0 ? pagingClause(firstRow, rowCount) : tyxString();
@@ -213,7 +251,7 @@ int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCo
         column.size = described.size;
         column.numeric = described.numeric;
         // The cursor cannot tell SQLite's number columns; the table can.
-        if (const ColumnInfo* declared = findColumn(entry->tableColumns, described.name))
+        if (const ColumnInfo* declared = findColumn(entry->declaredColumns(), described.name))
             column.numeric = declared->numeric;
         if (keyIndex < 0 && column.name.equalsIgnoreCase(u"tyxuid"))
             keyIndex = static_cast<int>(entry->columns.size());
@@ -249,8 +287,8 @@ int tyxDatabase::openNewRecordset(int handle, const tyxString& table)
     entry->rowCount = 0;
     entry->position = 0;
     entry->columns.clear();
-    std::vector<ColumnInfo> tableColumns = getColumnNames(table);
-    if (tableColumns.empty()) {
+    std::shared_ptr<const std::vector<ColumnInfo>> declared = tableColumns(table);
+    if (declared->empty()) {
         m_lastError = invalidTableError(table);
         return 0;
     }
@@ -259,13 +297,13 @@ int tyxDatabase::openNewRecordset(int handle, const tyxString& table)
     entry->distinct = tyxString();
     entry->selectText = u"NEWRECORDSET";
     entry->selectParameters.clear();
-    for (const ColumnInfo& declared : tableColumns) {
+    for (const ColumnInfo& tableColumn : *declared) {
         ColumnInfo column;
-        column.name = declared.name;
-        column.size = declared.size;
-        column.numeric = declared.numeric;
+        column.name = tableColumn.name;
+        column.size = tableColumn.size;
+        column.numeric = tableColumn.numeric;
         entry->addColumn(column);
     }
-    entry->tableColumns = std::move(tableColumns);
+    entry->tableColumns = std::move(declared);
     return 1;
 }

@@ -58,29 +58,46 @@ bool isBlank(std::string_view text)
 
 } // namespace
 
-tyxDatabase::WriteStamp tyxDatabase::readClock() const
+const tyxDatabase::WriteStamp& tyxDatabase::readClock() const
 {
-    // FIXME: use the core clock (nowStampMillis) once it exists; this reads the same
-    // local time, YYYYMMDD and HHMMSSmmm, from one reading.
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    WriteStamp stamp;
-    stamp.date.format(u"%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    stamp.time.format(u"%02d%02d%02d%03d", local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis));
-    stamp.stamp = stamp.date + stamp.time;
-    return stamp;
+    // The local time as todayYYYYMMDD and nowHHMMSSmmm give it, from one reading of the
+    // clock (so date and time agree at midnight); inserts come in runs, so the calendar
+    // part is worked out once a second instead of for every row.
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const std::int64_t millis = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    const std::int64_t second = millis / 1000;
+    if (second != m_clockSecond) {
+        const auto seconds = static_cast<std::time_t>(second);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        m_clockDate.format(u"%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+        m_clockHms.format(u"%02d%02d%02d", local.tm_hour, local.tm_min, local.tm_sec);
+        m_clockSecond = second;
+    }
+    // Assigned in place: the texts keep their room from one reading to the next.
+    const int fraction = static_cast<int>(millis % 1000);
+    m_clock.date = m_clockDate;
+    m_clock.time = m_clockHms;
+    m_clock.time += static_cast<char16_t>(u'0' + fraction / 100);
+    m_clock.time += static_cast<char16_t>(u'0' + fraction / 10 % 10);
+    m_clock.time += static_cast<char16_t>(u'0' + fraction % 10);
+    m_clock.stamp = m_clock.date;
+    m_clock.stamp += m_clock.time;
+    return m_clock;
 }
 
 SqlParameter tyxDatabase::valueForm(const RecordsetEntry* entry, const tyxString& column, const tyxString& value) const
 {
     const int index = entry ? entry->columnIndex(column) : -1;
     if (index >= 0 && entry->columns[static_cast<std::size_t>(index)].numeric)
-        return SqlParameter::number(tyxString::fromDouble(value.toDouble(), 6).left(27));
+        return numberForm(value);
     return SqlParameter(value);
+}
+
+SqlParameter tyxDatabase::numberForm(const tyxString& value)
+{
+    // What the column gets: the text read as a number, with six decimals.
+    return SqlParameter::number(tyxString::fromDouble(value.toDouble(), 6).left(27));
 }
 
 int tyxDatabase::runSqliteScript(const tyxString& sql)
@@ -137,10 +154,14 @@ int tyxDatabase::executeSql(const tyxString& sql, const SqlParameters& parameter
     if (parameters.empty())
         return runSqliteScript(sql);
 
-    const std::string text = sql.toUtf8();
+    return runSqliteStatement(sql.toUtf8(), parameters);
+}
+
+int tyxDatabase::runSqliteStatement(std::string_view sql, const SqlParameters& parameters)
+{
     std::string_view tail;
     tyxString error;
-    sqlite3_stmt* statement = m_native.acquireStatement(text, error, &tail);
+    sqlite3_stmt* statement = m_native.acquireStatement(sql, error, &tail);
     if (!statement) {
         m_lastError = error;
         return 0;
@@ -268,36 +289,60 @@ int tyxDatabase::insertRow(int handle, const tyxString& table, const std::vector
         return 0;
     }
     ++m_insertCounter;
-    const WriteStamp clock = readClock();
-    const tyxString key =
-        clock.date + clock.time + tyxString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu));
+    const WriteStamp& clock = readClock();
+    m_newKey = clock.stamp;
+    m_newKey += tyxString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu));
+    const tyxString& key = m_newKey;
 
-    tyxString sql = tyxString(u"INSERT INTO ") + table
-                    + u"(tyxuid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate";
-    tyxString markers(u"?,?,?,?,'1','Y',?");
-    SqlParameters parameters{key, clock.date, clock.time, clock.stamp, clock.date};
-    parameters.reserve(parameters.size() + fields.size() + 1);
-    for (const tyxStringPair& field : fields) {
-        if (isOneOf(field.name, insertManagedColumns))
-            continue;
-        sql += u',';
-        sql += field.name;
-        markers += u",?";
-        parameters.push_back(valueForm(entry, field.name, field.value));
+    bool sameInsert = handle == m_insertHandle && table == m_insertTable && fields.size() == m_insertFieldNames.size();
+    for (std::size_t i = 0; sameInsert && i < fields.size(); ++i)
+        sameInsert = fields[i].name == m_insertFieldNames[i];
+    if (!sameInsert) {
+        m_insertHandle = handle;
+        m_insertTable = table;
+        m_insertFieldNames.clear();
+        m_insertWritten.clear();
+        m_insertNumeric.clear();
+        m_insertSql = tyxString(u"INSERT INTO ") + table
+                      + u"(tyxuid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate";
+        tyxString markers(u"?,?,?,?,'1','Y',?");
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            m_insertFieldNames.push_back(fields[i].name);
+            if (isOneOf(fields[i].name, insertManagedColumns))
+                continue;
+            m_insertWritten.push_back(i);
+            m_insertNumeric.push_back(valueForm(entry, fields[i].name, tyxString()).kind() == SqlParameter::Kind::Number);
+            m_insertSql += u',';
+            m_insertSql += fields[i].name;
+            markers += u",?";
+        }
+        m_insertSql += u") VALUES(";
+        m_insertSql += markers;
+        m_insertSql += u')';
+        m_insertSqlUtf8 = m_insertSql.toUtf8();
     }
-    sql += u") VALUES(";
-    sql += markers;
-    sql += u')';
-    if (!executeSql(sql, parameters))
+
+    SqlParameters parameters;
+    parameters.reserve(5 + m_insertWritten.size());
+    for (const tyxString* text : {&key, &clock.date, &clock.time, &clock.stamp, &clock.date})
+        parameters.push_back(SqlParameter::borrowed(*text));
+    for (std::size_t i = 0; i < m_insertWritten.size(); ++i) {
+        const tyxString& value = fields[m_insertWritten[i]].value;
+        parameters.push_back(m_insertNumeric[i] ? numberForm(value) : SqlParameter::borrowed(value));
+    }
+    const int inserted = m_connected && m_databaseType == typeSqlite ? runSqliteStatement(m_insertSqlUtf8, parameters)
+                                                                     : executeSql(m_insertSql, parameters);
+    if (!inserted)
         return 0;
 
     outKey = key;
     outNativeId = tyxString();
     // NativeID is SQLite's row id on the tables this layer creates; elsewhere ask by key.
     const int nativeIdIndex = [&] {
-        for (std::size_t i = 0; i < entry->tableColumns.size(); ++i)
-            if (entry->tableColumns[i].name.equalsIgnoreCase(u"NativeID"))
-                return entry->tableColumns[i].primaryKey ? static_cast<int>(i) : -1;
+        const std::vector<ColumnInfo>& declared = entry->declaredColumns();
+        for (std::size_t i = 0; i < declared.size(); ++i)
+            if (declared[i].name.equalsIgnoreCase(u"NativeID"))
+                return declared[i].primaryKey ? static_cast<int>(i) : -1;
         return -1;
     }();
     if (m_databaseType == typeSqlite && nativeIdIndex >= 0) {

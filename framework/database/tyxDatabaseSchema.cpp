@@ -158,6 +158,35 @@ std::vector<tyxString> tyxDatabase::getTableNames()
 
 std::vector<ColumnInfo> tyxDatabase::getColumnNames(const tyxString& table)
 {
+    return *tableColumns(table);
+}
+
+std::shared_ptr<const std::vector<ColumnInfo>> tyxDatabase::tableColumns(const tyxString& table)
+{
+    if (m_connected && m_databaseType == typeSqlite) {
+        // Any change of the schema, by this connection or another, raises its version.
+        ReadOnlyCursor cursor;
+        std::int64_t version = -1;
+        if (cursor.execute(&m_native, m_databaseType, u"PRAGMA schema_version") && cursor.next())
+            version = cursor.getFieldValueAt(0).toInt64();
+        cursor.close();
+        if (version != m_schemaVersion || version < 0) {
+            m_columnCache.clear();
+            m_schemaVersion = version;
+        }
+        auto found = m_columnCache.find(table);
+        if (found != m_columnCache.end())
+            return found->second;
+        auto columns = std::make_shared<const std::vector<ColumnInfo>>(readColumnNames(table));
+        if (version >= 0 && !columns->empty())
+            m_columnCache.emplace(table, columns);
+        return columns;
+    }
+    return std::make_shared<const std::vector<ColumnInfo>>(readColumnNames(table));
+}
+
+std::vector<ColumnInfo> tyxDatabase::readColumnNames(const tyxString& table)
+{
     std::vector<ColumnInfo> columns;
     if (!m_connected)
         return columns;

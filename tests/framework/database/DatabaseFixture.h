@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/database/ReadOnlyCursor.h"
 #include "framework/database/tyxDatabase.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ class DatabaseFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-db-XXXXXX").string();
+        std::string pattern = baseFolder() + "/vexa-db-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         setenv("TMPDIR", folder.c_str(), 1);
@@ -30,6 +32,16 @@ protected:
         database.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
+    }
+
+    // The temporary folder the test run started with: each test points TMPDIR elsewhere.
+    static const std::string& baseFolder()
+    {
+        static const std::string base = [] {
+            const char* tmp = std::getenv("TMPDIR");
+            return std::string(tmp && *tmp ? tmp : "/tmp");
+        }();
+        return base;
     }
 
     tyxString path(const char16_t* name) const { return utf8ToWide(folder + "/") + name; }

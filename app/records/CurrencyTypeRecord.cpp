@@ -1,0 +1,18 @@
+#include "app/records/CurrencyTypeRecord.h"
+
+const CurrencyTypeRecord::Schema& CurrencyTypeRecord::schema()
+{
+    static const Schema table{u"CurrencyType",
+                              {
+                                  text(u"Name", 40, &CurrencyTypeRecord::Name),
+                                  text(u"Description", 80, &CurrencyTypeRecord::Description),
+                              },
+                              {}};
+    return table;
+}
+
+int CurrencyTypeRecord::clear()
+{
+    clearColumns();
+    return 1;
+}

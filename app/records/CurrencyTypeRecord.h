@@ -1,0 +1,19 @@
+#pragma once
+#include "app/records/RecordTable.h"
+
+// A named income type of the gas-station daily income entry.
+class CurrencyTypeRecord : public RecordTable<CurrencyTypeRecord> {
+public:
+    CurrencyTypeRecord() { clear(); }
+    static const Schema& schema();
+
+    int clear();
+    // No validation: an empty Name is stored (the setup screen refuses it).
+    int save(tyxString& error) { return saveRow(error); }
+    using RecordTable::findByUid;
+    int findByName(const tyxString& name) { return findWhere({{u"Name", name}}); }
+    using RecordTable::remove;
+
+    tyxString Name;
+    tyxString Description;
+};

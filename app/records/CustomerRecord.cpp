@@ -1,0 +1,123 @@
+#include "app/records/CustomerRecord.h"
+
+#include "app/records/PaymentData.h"
+#include "framework/core/tyxApplication.h"
+
+#include <vector>
+
+using Record = CustomerRecord;
+
+const Record::Schema& Record::schema()
+{
+    static const Schema table{u"Customer",
+                              {
+                                  text(u"Name", 80, &Record::Name),
+                                  text(u"FirstName", 40, &Record::FirstName),
+                                  text(u"LastName", 40, &Record::LastName),
+                                  text(u"MiddleName", 30, &Record::MiddleName),
+                                  text(u"DateOfBirth", 10, &Record::DateOfBirth),
+                                  text(u"AnniversaryDate", 10, &Record::AnniversaryDate),
+                                  text(u"AddressLine1", 70, &Record::AddressLine1),
+                                  text(u"AddressLine2", 70, &Record::AddressLine2),
+                                  text(u"ShipToAddressLine1", 70, &Record::ShipToAddressLine1),
+                                  text(u"ShipToAddressLine2", 70, &Record::ShipToAddressLine2),
+                                  text(u"Telephone", 20, &Record::Telephone),
+                                  text(u"MobilePhone", 20, &Record::MobilePhone),
+                                  text(u"SMSNumber", 20, &Record::SMSNumber),
+                                  text(u"SMSCarrierID", 40, &Record::SMSCarrierID),
+                                  text(u"Email", 60, &Record::Email),
+                                  text(u"Website", 100, &Record::Website),
+                                  amount(u"Balance", &Record::Balance, ColumnWrite::OnInsert),
+                                  amount(u"CreditLimit", &Record::CreditLimit),
+                                  enciphered(u"CreditCardNumber", 100, &Record::CreditCardNumber),
+                                  text(u"CreditCardType", 20, &Record::CreditCardType),
+                                  enciphered(u"CreditCardExpiration", 100, &Record::CreditCardExpiration),
+                                  text(u"CreditCardOwnerName", 40, &Record::CreditCardOwnerName),
+                                  text(u"Note", 255, &Record::Note),
+                                  flagNumber(u"IncludeInMarketing", 1, &Record::IncludeInMarketing),
+                                  flagNumber(u"ChargeWholesalePrices", 1, &Record::ChargeWholesalePrices),
+                                  text(u"MarketingMethod", 20, &Record::MarketingMethod),
+                                  text(u"EstablishedDate", 10, &Record::EstablishedDate),
+                                  text(u"LastActivityDate", 10, &Record::LastActivityDate),
+                                  text(u"Picture", 40, &Record::Picture),
+                                  text(u"Active", 1, &Record::Active),
+                              },
+                              {u"Name", u"FirstName", u"LastName", u"DateOfBirth", u"Telephone", u"Email"}};
+    return table;
+}
+
+int Record::clear()
+{
+    clearColumns();
+    return 1;
+}
+
+int Record::findByName(const tyxString& name, std::int64_t* count)
+{
+    tyxString trimmed = name;
+    trimmed.trim();
+    return findWhere({{u"Name", trimmed}}, count);
+}
+
+tyxString Record::getMaskedCardNumber() const
+{
+    return PaymentData::maskCardNumber(CreditCardNumber);
+}
+
+int Record::save(tyxString& error)
+{
+    // The names derived here stay in the record even when a later step fails.
+    Name.trim();
+    if (Name.isEmpty()) {
+        Name = FirstName + u" " + LastName;
+    } else if (FirstName.isEmpty() || LastName.isEmpty()) {
+        std::vector<tyxString> words;
+        Name.tokenize(words, u" ");
+        if (words.empty()) {
+            error = u"Name and/or First and Last Name must be populated";
+            return 0;
+        }
+        if (FirstName.isEmpty())
+            FirstName = words[0];
+        if (LastName.isEmpty() && words.size() >= 2) {
+            tyxString rest = words[1];
+            for (std::size_t i = 2; i < words.size(); ++i)
+                rest += u" " + words[i];
+            LastName = rest;
+        }
+    }
+    if (FirstName.isEmpty()) {
+        error = u"First name is not set";
+        return 0;
+    }
+    if (LastName.isEmpty()) {
+        error = u"Last name is not set";
+        return 0;
+    }
+    if (tyxuid.isEmpty() && activeRowExists({{u"FirstName", FirstName},
+                                             {u"LastName", LastName},
+                                             {u"AddressLine1", AddressLine1},
+                                             {u"AddressLine2", AddressLine2}})) {
+        error = u"Record Already Exists";
+        return 0;
+    }
+    return saveRow(error);
+}
+
+void addToCustomerBalance(const tyxString& customerId, double amount)
+{
+    if (customerId.isEmpty())
+        return;
+    tyxString walkIn;
+    theApplication().getWalkInCustomerId(walkIn);
+    if (customerId.equalsIgnoreCase(walkIn) || amount == 0)
+        return;
+    IDatabase* db = TableRecord::database();
+    if (!db)
+        return;
+    // Rounded to cents inside the statement, so repeated moves never leave binary
+    // fractions in the stored balance.
+    db->executeSql(u"UPDATE " + CustomerRecord::getTableName() +
+                       u" SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) WHERE tyxuid = ?",
+                   {SqlParameter::number(tyxString::fromDouble(amount, 2)), customerId});
+}

@@ -1,0 +1,32 @@
+#include "app/records/DepartmentRecord.h"
+
+const DepartmentRecord::Schema& DepartmentRecord::schema()
+{
+    static const Schema table{u"Department",
+                              {
+                                  text(u"Location", 80, &DepartmentRecord::Location),
+                                  text(u"Name", 80, &DepartmentRecord::Name),
+                              },
+                              {u"Name"}};
+    return table;
+}
+
+int DepartmentRecord::clear()
+{
+    clearColumns();
+    return 1;
+}
+
+int DepartmentRecord::save(tyxString& error)
+{
+    if (Name.isEmpty()) {
+        error = u"Department name is not set";
+        return 0;
+    }
+    DepartmentRecord other;
+    if (other.findByName(Name) && !sameRow(other.tyxuid, tyxuid)) {
+        error = u"Another department with the same name already exists";
+        return 0;
+    }
+    return saveRow(error);
+}

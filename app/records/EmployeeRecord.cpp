@@ -1,0 +1,92 @@
+#include "app/records/EmployeeRecord.h"
+
+#include "framework/core/PasswordHash.h"
+
+using Record = EmployeeRecord;
+
+const Record::Schema& Record::schema()
+{
+    static const Schema table{u"Employee",
+                              {
+                                  text(u"FirstName", 40, &Record::FirstName),
+                                  text(u"LastName", 40, &Record::LastName),
+                                  text(u"MiddleName", 30, &Record::MiddleName),
+                                  text(u"TitleID", 40, &Record::TitleID),
+                                  text(u"DateOfBirth", 10, &Record::DateOfBirth),
+                                  text(u"AddressLine1", 70, &Record::AddressLine1),
+                                  text(u"AddressLine2", 70, &Record::AddressLine2),
+                                  text(u"Telephone", 20, &Record::Telephone),
+                                  text(u"MobilePhone", 20, &Record::MobilePhone),
+                                  text(u"Email", 60, &Record::Email),
+                                  text(u"Website", 100, &Record::Website),
+                                  text(u"HireDate", 10, &Record::HireDate),
+                                  text(u"TerminationDate", 10, &Record::TerminationDate),
+                                  declared(u"MarketingMethod", 20),
+                                  text(u"AnniversaryDate", 10, &Record::AnniversaryDate),
+                                  text(u"Gender", 1, &Record::Gender),
+                                  text(u"ManagerID", 40, &Record::ManagerID),
+                                  text(u"DepartmentID", 40, &Record::DepartmentID),
+                                  text(u"UserName", 40, &Record::UserName),
+                                  text(u"Password", 40, &Record::Password),
+                                  flag(u"IsAdministrator", 2, &Record::IsAdministrator),
+                                  text(u"TaxID", 30, &Record::TaxID),
+                                  amount(u"CommissionRate", &Record::CommissionRate),
+                                  amount(u"Salary", &Record::Salary),
+                                  text(u"SalaryBasis", 20, &Record::SalaryBasis),
+                                  text(u"Picture", 40, &Record::Picture),
+                                  flag(u"IsServiceStaff", 1, &Record::IsServiceStaff),
+                                  declared(u"Active", 1),
+                              },
+                              {u"FirstName", u"LastName", u"DateOfBirth", u"Telephone", u"Email"}};
+    return table;
+}
+
+int Record::clear()
+{
+    clearColumns();
+    return 1;
+}
+
+void Record::afterLoad()
+{
+    if (CommissionRate < 0 || CommissionRate > 100)
+        CommissionRate = 0;
+}
+
+int Record::save(tyxString& error)
+{
+    if (FirstName.isEmpty()) {
+        error = u"First name is not set";
+        return 0;
+    }
+    if (LastName.isEmpty()) {
+        error = u"Last name is not set";
+        return 0;
+    }
+    if (tyxuid.isEmpty() && activeRowExists({{u"FirstName", FirstName},
+                                             {u"LastName", LastName},
+                                             {u"AddressLine1", AddressLine1},
+                                             {u"AddressLine2", AddressLine2}})) {
+        error = u"Record Already Exists";
+        return 0;
+    }
+    if (!Password.isEmpty() && !PasswordHash::isHash(Password)) {
+        const tyxString hashed = PasswordHash::hash(Password);
+        if (hashed.isEmpty()) {
+            error = u"Password could not be protected";
+            return 0;
+        }
+        Password = hashed;
+    }
+    return saveRow(error);
+}
+
+void Record::setPassword(const tyxString& password)
+{
+    Password = PasswordHash::hash(password);
+}
+
+bool Record::verifyPassword(const tyxString& password) const
+{
+    return PasswordHash::verify(password, Password);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "app/records/RecordTable.h"
+
+// One entry of a named list of short texts ("JobTitleType", "CustomerConsentTermType").
+// Screens read a list through recordsets filtered on TypeName.
+class GenericTypeRecord : public RecordTable<GenericTypeRecord> {
+public:
+    GenericTypeRecord() { clear(); }
+    static const Schema& schema();
+
+    int clear();
+    int save(tyxString& error);
+    using RecordTable::findByUid;
+    using RecordTable::remove;
+
+    tyxString TypeName;
+    tyxString TypeText;
+};

@@ -1,0 +1,35 @@
+#include "app/records/InventoryAdjustmentRecord.h"
+
+using Record = InventoryAdjustmentRecord;
+
+const Record::Schema& Record::schema()
+{
+    static const Schema table{u"InventoryAdjustment",
+                              {
+                                  text(u"ProductID", 40, &Record::ProductID),
+                                  text(u"EnteredBy", 40, &Record::EnteredBy),
+                                  text(u"AdjustmentReason", 80, &Record::AdjustmentReason),
+                                  amount(u"AdjustmentQuantity", &Record::AdjustmentQuantity),
+                              },
+                              {u"ProductID"}};
+    return table;
+}
+
+int Record::clear()
+{
+    clearColumns();
+    return 1;
+}
+
+int Record::save(tyxString& error)
+{
+    if (ProductID.isEmpty()) {
+        error = u"ProductID is not set";
+        return 0;
+    }
+    if (AdjustmentQuantity > -1 && AdjustmentQuantity < 1) {
+        error = u"Adjustment Quantity is not set";
+        return 0;
+    }
+    return saveRow(error);
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include "app/records/OrderDetailAddOnRecord.h"
+#include "framework/core/tyxString.h"
+
+#include <vector>
+
+class IDatabase;
+class ProductRecord;
+
+namespace orderrecords {
+class Recordset;
+}
+
+// One product sold on an order (a row of "OrderDetail") with its add-ons. Lines live in
+// an OrderRecord, which loads and writes them with the order; the static operations
+// change single stored lines (returns with a receipt, the credited employee).
+//
+// A line's key stays with it across saves of its order as long as the line value
+// carries it, so returns keep pointing at their line.
+class OrderDetailRecord {
+public:
+    OrderDetailRecord() = default;
+
+    static tyxString getTableName() { return u"OrderDetail"; }
+    static int createTable(IDatabase* database);
+
+    // Reads the current row of an open recordset (add-ons untouched); a DiscountRate
+    // outside 0..100 becomes 0. Returns 1.
+    int load(int handle);
+    // The active row with that key; 0 and the record unchanged when there is none.
+    int findByUid(const tyxString& key);
+    // Prices a new line from the product and the tax rates in force. Returns 1.
+    int setFromProduct(const ProductRecord& product, double quantity, double addOnsPricePerUnit,
+                       double discountRate);
+    // The line's three taxes and its discount at the given discount rate, by the line
+    // rule over OrderQuantity as stored (the same quantity the subtotal counts). Returns 1.
+    int computeAmounts(double discountRate, double& tax1, double& tax2, double& tax3, double& discount) const;
+    // quantity * (UnitPrice + AddOnsPricePerUnit) + taxes - discount: what the line adds
+    // to the order total.
+    double computeLineAmount() const;
+    OrderDetailRecord& assign(const OrderDetailRecord& other);
+
+    // Records a return of quantity units against the stored line: the return row, the
+    // customer's credit, the stock and the line's ReturnedQuantity in one transaction.
+    // Refuses more than was sold and not yet returned.
+    static int addReturnedQuantity(const tyxString& lineKey, const tyxString& batchId, long quantity,
+                                   tyxString& error);
+    static int setEmployee(const tyxString& lineKey, const tyxString& employeeId, tyxString& error);
+
+    // Used by the order save: the columns a save writes. A row updated in place keeps
+    // its stored ReturnedQuantity and FullfilledQuantity (the returns and the kitchen
+    // screens own those).
+    void writeColumns(orderrecords::Recordset& row, bool isNewRow, double productCost) const;
+
+    tyxString getUid() const { return tyxuid; }
+    tyxString getNativeId() const { return NativeID; }
+
+    tyxString tyxuid;
+    tyxString NativeID;
+    tyxString CustomerID;
+    tyxString EmployeeID;
+    tyxString OrderID;
+    tyxString ProductID;
+    tyxString Sku;
+    tyxString SerialNumber;
+    tyxString CategoryID;
+    tyxString Name;
+    double OrderQuantity = 0;
+    double ShippedQuantity = 0;
+    double ReturnedQuantity = 0;
+    double FullfilledQuantity = 0;
+    double OrderQuantityPrintedToKitchen = 0;
+    double UnitPrice = 0;
+    double AddOnsPricePerUnit = 0;
+    double VATAmountPerUnit = 0;
+    double Tax1Rate = 0;
+    double Tax2Rate = 0;
+    double Tax3Rate = 0;
+    double Tax1Amount = 0;
+    double Tax2Amount = 0;
+    double Tax3Amount = 0;
+    double DiscountRate = 0;
+    double ProductCost = 0;
+    double CommissionAmount = 0;
+    tyxString SeatOrCheckNo;
+    int IsTaxExempt = 0;
+    int VATIncluded = 0;
+    tyxString RentalStartDateTime;
+    std::vector<OrderDetailAddOnRecord> addOns;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include "app/records/PaymentData.h"
+#include "framework/core/tyxString.h"
+
+#include <vector>
+
+class IDatabase;
+
+// One payment taken for an order or a layaway item (a row of "OrderPayment"). It is a
+// PaymentData with its key, so the lists it gives serve where payment values are wanted.
+// The reference and three gateway codes are stored enciphered (deterministically: gift
+// certificate payments are found by their stored reference); the members hold plain text.
+// A payment lowers its customer's balance by its amount; save and remove keep the balance
+// in step with the rows.
+class OrderPaymentRecord : public PaymentData {
+public:
+    OrderPaymentRecord();
+
+    static tyxString getTableName() { return u"OrderPayment"; }
+    static int createTable(IDatabase* database);
+    // PaymentDate today, PaymentAmount 0, every stored text and the key empty.
+    int clear();
+    int load(int handle);
+    // Derives PaymentMethodName, stamps the current user as EmployeeID. Opens no
+    // transaction: inside the order save it belongs to that save's.
+    int save(tyxString& error);
+
+    // Deletes the row and gives its amount back to the customer's balance, in a
+    // transaction of its own (never call it inside another). 1 also when no row has the
+    // key.
+    static int remove(const tyxString& key);
+    // The order's active payments, the one updated last first. Returns 1.
+    static int listForOrder(const tyxString& orderId, std::vector<OrderPaymentRecord>& out);
+
+    tyxString getUid() const { return tyxuid; }
+    tyxString getNativeId() const { return NativeID; }
+
+    tyxString tyxuid;
+    tyxString NativeID;
+};

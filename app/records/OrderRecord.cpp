@@ -1,0 +1,382 @@
+#include "app/records/OrderRecord.h"
+
+#include "app/records/OrderRecordSupport.h"
+#include "framework/database/IDatabase.h"
+
+using namespace orderrecords;
+
+OrderRecord::OrderRecord() { clear(); }
+
+int OrderRecord::createTables(IDatabase* database)
+{
+    orderrecords::createTable(database, getTableName(),
+                              {{u"OrderDate", u"varchar", 10},
+                               {u"CustomerID", u"varchar", 40},
+                               {u"EmployeeID", u"varchar", 40},
+                               {u"ShipToName", u"varchar", 50},
+                               {u"ShipToAddressLine1", u"varchar", 60},
+                               {u"ShipToAddressLine2", u"varchar", 60},
+                               {u"ShipToTelephone", u"varchar", 20},
+                               {u"ShippingMethod", u"varchar", 40},
+                               {u"OrderStatus", u"varchar", 12},
+                               {u"OrderType", u"varchar", 15},
+                               {u"OrderNote", u"varchar", 255},
+                               {u"GratuityAmount", u"decimal", 0},
+                               {u"SurchargeAmount", u"decimal", 0},
+                               {u"GratuityPercent", u"decimal", 0},
+                               {u"SurchargePercent", u"decimal", 0},
+                               {u"GratuityPaidToEmployeeNo", u"varchar", 40},
+                               {u"OrderTotal", u"decimal", 0},
+                               {u"PaymentsTotal", u"decimal", 0},
+                               {u"RefundsTotal", u"decimal", 0}},
+                              {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone"});
+    OrderDetailRecord::createTable(database);
+    OrderDetailAddOnRecord::createTable(database);
+    return 1;
+}
+
+int OrderRecord::clear()
+{
+    tyxuid = tyxString();
+    NativeID = tyxString();
+    lines.clear();
+    OrderDate = today();
+    OrderType = u"DineIn";
+    CustomerID = tyxString();
+    EmployeeID = tyxString();
+    ShipToName = tyxString();
+    ShipToAddressLine1 = tyxString();
+    ShipToAddressLine2 = tyxString();
+    ShipToTelephone = tyxString();
+    ShippingMethod = tyxString();
+    OrderStatus = u"New";
+    OrderNote = tyxString();
+    GratuityAmount = 0;
+    GratuityPercent = 0;
+    GratuityPaidToEmployeeNo = tyxString();
+    SurchargeAmount = 0;
+    SurchargePercent = 0;
+    OrderTotal = 0;
+    PaymentsTotal = 0;
+    RefundsTotal = 0;
+    return 1;
+}
+
+void OrderRecord::clearLines() { lines.clear(); }
+
+int OrderRecord::addLine(const tyxString& productId, const tyxString& sku, const tyxString& serialNumber,
+                         const tyxString& categoryId, const tyxString& categoryText, const tyxString& name,
+                         double quantity, double unitPrice, const tyxString& employeeId,
+                         const tyxString& employeeText, int isTaxExempt, int vatIncluded, double vatAmountPerUnit,
+                         double tax1Rate, double tax2Rate, double tax3Rate, double discountRate,
+                         const tyxString& seatOrCheckNo, const tyxString& rentalStart)
+{
+    (void)categoryText;
+    (void)employeeText;
+    OrderDetailRecord line;
+    line.ProductID = productId;
+    line.Sku = sku;
+    line.SerialNumber = serialNumber;
+    line.CategoryID = categoryId;
+    line.Name = name;
+    line.OrderQuantity = quantity;
+    line.UnitPrice = unitPrice;
+    line.EmployeeID = employeeId;
+    line.IsTaxExempt = isTaxExempt != 0 ? 1 : 0;
+    line.VATIncluded = vatIncluded != 0 ? 1 : 0;
+    line.VATAmountPerUnit = vatAmountPerUnit;
+    line.Tax1Rate = tax1Rate;
+    line.Tax2Rate = tax2Rate;
+    line.Tax3Rate = tax3Rate;
+    line.DiscountRate = discountRate;
+    line.SeatOrCheckNo = seatOrCheckNo;
+    line.RentalStartDateTime = rentalStart;
+    double discount = 0;
+    line.computeAmounts(line.DiscountRate, line.Tax1Amount, line.Tax2Amount, line.Tax3Amount, discount);
+    lines.push_back(line);
+    return getLineCount() - 1;
+}
+
+int OrderRecord::addLine(const tyxString& productId, const tyxString& sku, const tyxString& serialNumber,
+                         const tyxString& categoryId, const tyxString& name, double quantity, double unitPrice,
+                         const tyxString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate,
+                         double discountRate, const tyxString& seatOrCheckNo, int isTaxExempt, int vatIncluded,
+                         const tyxString& rentalStart)
+{
+    return addLine(productId, sku, serialNumber, categoryId, tyxString(), name, quantity, unitPrice, employeeId,
+                   tyxString(), isTaxExempt, vatIncluded, 0, tax1Rate, tax2Rate, tax3Rate, discountRate,
+                   seatOrCheckNo, rentalStart);
+}
+
+int OrderRecord::addLineAddOn(int index, const tyxString& description, double price)
+{
+    if (index < 0 || index >= getLineCount())
+        return 0;
+    OrderDetailRecord& line = lines[static_cast<size_t>(index)];
+    OrderDetailAddOnRecord addOn;
+    addOn.OrderID = tyxuid;
+    addOn.OrderDetailID = line.tyxuid;
+    addOn.Description = description;
+    addOn.Price = price;
+    line.addOns.push_back(addOn);
+    line.AddOnsPricePerUnit += price;
+    return 1;
+}
+
+int OrderRecord::setLineUid(int index, const tyxString& lineKey)
+{
+    if (index < 0 || index >= getLineCount())
+        return 0;
+    lines[static_cast<size_t>(index)].tyxuid = lineKey;
+    return 1;
+}
+
+int OrderRecord::getLine(int index, OrderDetailRecord& out) const
+{
+    if (index < 0 || index >= getLineCount())
+        return 0;
+    out.assign(lines[static_cast<size_t>(index)]);
+    return 1;
+}
+
+int OrderRecord::setShippedQuantity(int index, long quantity, tyxString& error)
+{
+    if (index < 0 || index >= getLineCount())
+        return 0;
+    OrderDetailRecord& line = lines[static_cast<size_t>(index)];
+    if (static_cast<double>(quantity) > line.OrderQuantity) {
+        error = u"Shipped quantity cannot exceed ordered quantity";
+        return 0;
+    }
+    line.ShippedQuantity = static_cast<double>(quantity);
+    return 1;
+}
+
+int OrderRecord::setPrintedToKitchenQuantity(int index, long quantity)
+{
+    if (index < 0 || index >= getLineCount())
+        return 0;
+    OrderDetailRecord& line = lines[static_cast<size_t>(index)];
+    const double printed = static_cast<double>(quantity);
+    line.OrderQuantityPrintedToKitchen = printed < line.OrderQuantity ? printed : line.OrderQuantity;
+    return 1;
+}
+
+int OrderRecord::markAllPrintedToKitchen()
+{
+    for (OrderDetailRecord& line : lines)
+        line.OrderQuantityPrintedToKitchen = line.OrderQuantity;
+    return 1;
+}
+
+// --- Totals ------------------------------------------------------------------------------
+
+int OrderRecord::computeTotals(double& subtotal, double& tax, double& discount, double& gratuity, double& surcharge,
+                               double& total) const
+{
+    gratuity = GratuityAmount;
+    surcharge = SurchargeAmount;
+    if (lines.empty())
+        return 0;
+    double sumSubtotal = 0, sumTax = 0, sumDiscount = 0;
+    for (const OrderDetailRecord& line : lines) {
+        const double amount = line.OrderQuantity * (line.UnitPrice + line.AddOnsPricePerUnit);
+        if (amount <= 0)
+            continue;
+        double tax1 = 0, tax2 = 0, tax3 = 0, lineDiscount = 0;
+        line.computeAmounts(line.DiscountRate, tax1, tax2, tax3, lineDiscount);
+        sumSubtotal += amount;
+        sumTax += tax1 + tax2 + tax3;
+        sumDiscount += lineDiscount;
+    }
+    subtotal = sumSubtotal;
+    tax = sumTax;
+    discount = sumDiscount;
+    total = sumSubtotal + sumTax - sumDiscount + gratuity + surcharge;
+    return 1;
+}
+
+int OrderRecord::computeTotals(double& subtotal, double& tax, double& discount, double& total) const
+{
+    double gratuity = 0, surcharge = 0;
+    return computeTotals(subtotal, tax, discount, gratuity, surcharge, total);
+}
+
+int OrderRecord::computeLineAmounts(int index, double& tax1, double& tax2, double& tax3, double& discount) const
+{
+    if (index < 0 || index >= getLineCount())
+        return 0;
+    const OrderDetailRecord& line = lines[static_cast<size_t>(index)];
+    return line.computeAmounts(line.DiscountRate, tax1, tax2, tax3, discount);
+}
+
+// --- Loading -----------------------------------------------------------------------------
+
+void OrderRecord::readHeader(int handle)
+{
+    const RowReader row(database(), handle);
+    tyxuid = row.text(u"tyxuid");
+    NativeID = row.text(u"NativeID");
+    OrderDate = row.text(u"OrderDate");
+    OrderType = row.text(u"OrderType");
+    CustomerID = row.text(u"CustomerID");
+    EmployeeID = row.text(u"EmployeeID");
+    ShipToName = row.text(u"ShipToName");
+    ShipToAddressLine1 = row.text(u"ShipToAddressLine1");
+    ShipToAddressLine2 = row.text(u"ShipToAddressLine2");
+    ShipToTelephone = row.text(u"ShipToTelephone");
+    ShippingMethod = row.text(u"ShippingMethod");
+    OrderStatus = row.text(u"OrderStatus");
+    OrderNote = row.text(u"OrderNote");
+    GratuityAmount = row.number(u"GratuityAmount");
+    GratuityPercent = row.number(u"GratuityPercent");
+    GratuityPaidToEmployeeNo = row.text(u"GratuityPaidToEmployeeNo");
+    SurchargeAmount = row.number(u"SurchargeAmount");
+    SurchargePercent = row.number(u"SurchargePercent");
+    OrderTotal = row.number(u"OrderTotal");
+    PaymentsTotal = row.number(u"PaymentsTotal");
+    RefundsTotal = row.number(u"RefundsTotal");
+}
+
+int OrderRecord::load(const tyxString& key)
+{
+    clear();
+    IDatabase* db = database();
+    {
+        Recordset header(db);
+        if (!header.findWhere(getTableName(), {{u"tyxuid", key}}))
+            return 0;
+        readHeader(header.handle());
+    }
+    // Lines and add-ons come in the order they were entered: a line updated in place
+    // keeps its row and so its number.
+    Recordset lineRows(db);
+    if (!lineRows.openWhere(OrderDetailRecord::getTableName(), {{u"OrderID", tyxuid}}, u"NativeID", 1)) {
+        clear();
+        return 0;
+    }
+    for (bool more = lineRows.first(); more; more = lineRows.next()) {
+        OrderDetailRecord line;
+        line.load(lineRows.handle());
+        lines.push_back(line);
+    }
+    Recordset addOnRows(db);
+    if (!addOnRows.openWhere(OrderDetailAddOnRecord::getTableName(), {{u"OrderID", tyxuid}}, u"NativeID", 1))
+        return 1;
+    for (bool more = addOnRows.first(); more; more = addOnRows.next()) {
+        OrderDetailAddOnRecord addOn;
+        addOn.load(addOnRows.handle());
+        for (OrderDetailRecord& line : lines) {
+            if (line.tyxuid.equalsIgnoreCase(addOn.OrderDetailID)) {
+                line.addOns.push_back(addOn);
+                break;
+            }
+        }
+    }
+    return 1;
+}
+
+int OrderRecord::loadByNativeId(const tyxString& orderNumber)
+{
+    tyxString key;
+    {
+        Recordset header(database());
+        if (header.findWhere(getTableName(), {{u"NativeID", orderNumber}}))
+            key = header.text(u"tyxuid");
+    }
+    if (key.isEmpty())
+        return 0;
+    return load(key);
+}
+
+// --- Static operations -------------------------------------------------------------------
+
+namespace {
+
+int sumColumn(const tyxString& table, const char16_t* column, const tyxString& key, double& out)
+{
+    out = 0;
+    Recordset rows(database());
+    if (!rows.openWhere(table, {{u"OrderID", key}}))
+        return 0;
+    int found = 0;
+    for (bool more = rows.first(); more; more = rows.next()) {
+        out += rows.number(column);
+        found = 1;
+    }
+    return found;
+}
+
+int writeHeaderAmount(const tyxString& key, const char16_t* column, double amount)
+{
+    IDatabase* db = database();
+    Recordset header(db);
+    if (!header.findWhere(OrderRecord::getTableName(), {{u"tyxuid", key}}))
+        return 0;
+    header.setAmount(column, amount);
+    tyxString ignoredKey, ignoredNumber;
+    return db->RecordsetUpdate(header.handle(), ignoredKey, ignoredNumber) == 1 ? 1 : 0;
+}
+
+} // namespace
+
+int OrderRecord::sumPayments(const tyxString& key, double& out)
+{
+    return sumColumn(u"OrderPayment", u"PaymentAmount", key, out);
+}
+
+int OrderRecord::sumRefunds(const tyxString& key, double& out) { return sumColumn(u"Refund", u"RefundAmount", key, out); }
+
+int OrderRecord::updatePaymentsTotal(const tyxString& key)
+{
+    double sum = 0;
+    sumPayments(key, sum);
+    return writeHeaderAmount(key, u"PaymentsTotal", sum);
+}
+
+int OrderRecord::updateRefundsTotal(const tyxString& key)
+{
+    double sum = 0;
+    sumRefunds(key, sum);
+    return writeHeaderAmount(key, u"RefundsTotal", sum);
+}
+
+int OrderRecord::setStatus(const tyxString& key, const tyxString& status)
+{
+    IDatabase* db = database();
+    Transaction transaction(db);
+    if (!transaction.isOpen())
+        return 0;
+    if (!db->executeSql(u"UPDATE OrderHeader SET OrderStatus = ? WHERE tyxuid = ?", {status, key}))
+        return 0;
+    tyxString ignored;
+    return transaction.commit(ignored) ? 1 : 0;
+}
+
+int OrderRecord::voidOrder(const tyxString& key) { return setStatus(key, u"Voided"); }
+
+int OrderRecord::setLinesEmployee(const tyxString& key, const tyxString& employeeId, tyxString& error)
+{
+    IDatabase* db = database();
+    {
+        Recordset probe(db);
+        if (!probe.openWhere(OrderDetailRecord::getTableName(), {{u"OrderID", key}}) || !probe.first())
+            return 0;
+    }
+    // Begun before the recordset opens, so the set is closed before any rollback.
+    Transaction transaction(db);
+    if (!transaction.isOpen())
+        return 0;
+    Recordset rows(db);
+    if (!rows.openWhere(OrderDetailRecord::getTableName(), {{u"OrderID", key}}) || !rows.first())
+        return 0;
+    for (bool more = true; more; more = rows.next()) {
+        rows.set(u"EmployeeID", employeeId);
+        tyxString ignoredKey, ignoredNumber;
+        if (!db->RecordsetUpdate(rows.handle(), ignoredKey, ignoredNumber)) {
+            db->getLastError(error);
+            return 0;
+        }
+    }
+    return transaction.commit(error) ? 1 : 0;
+}

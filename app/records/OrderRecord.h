@@ -1,0 +1,122 @@
+#pragma once
+#include "app/records/OrderDetailRecord.h"
+#include "app/records/PaymentData.h"
+#include "app/records/RefundRecord.h"
+#include "framework/core/tyxString.h"
+
+#include <vector>
+
+class IDatabase;
+
+// One sale document: a row of "OrderHeader", its lines ("OrderDetail") and their
+// add-ons ("OrderDetailAddOn"). The order number users see is the header's NativeID.
+//
+// The save is where a sale becomes stored data, in one transaction: the header, the
+// lines (updated in place by key, new ones inserted, removed ones deleted), the add-ons,
+// and on request the payments and refunds. Every save takes back what the stored order
+// did to stock and to the customer's balance and applies what the current order does, so
+// an unchanged order moves nothing and a changed one moves by the difference:
+// - the balance moves by the order total (gratuity and surcharge included), taken back
+//   from the customer stored on the header and charged to the current one;
+// - stock moves by each line's change of ShippedQuantity, the one place shipments reach
+//   stock; a serialized unit taken off an order goes back in stock;
+// - replaced payments and refunds give their balance effect back before they are
+//   deleted, and keep their own dates when written again.
+class OrderRecord {
+public:
+    OrderRecord();
+
+    static tyxString getTableName() { return u"OrderHeader"; }
+    // "OrderHeader", "OrderDetail" and "OrderDetailAddOn"; returns 1.
+    static int createTables(IDatabase* database);
+
+    int clear();
+    void clearLines();
+    // Appends a line and returns its index (never negative). The line keeps its
+    // value-added tax per unit; its taxes are priced at once. The category and employee
+    // texts are what the sale screen shows; the line stores only their keys.
+    int addLine(const tyxString& productId, const tyxString& sku, const tyxString& serialNumber,
+                const tyxString& categoryId, const tyxString& categoryText, const tyxString& name, double quantity,
+                double unitPrice, const tyxString& employeeId, const tyxString& employeeText, int isTaxExempt,
+                int vatIncluded, double vatAmountPerUnit, double tax1Rate, double tax2Rate, double tax3Rate,
+                double discountRate, const tyxString& seatOrCheckNo, const tyxString& rentalStart);
+    // The shorter form: no value-added tax amount, no display texts.
+    int addLine(const tyxString& productId, const tyxString& sku, const tyxString& serialNumber,
+                const tyxString& categoryId, const tyxString& name, double quantity, double unitPrice,
+                const tyxString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate, double discountRate,
+                const tyxString& seatOrCheckNo, int isTaxExempt, int vatIncluded, const tyxString& rentalStart);
+    int addLineAddOn(int index, const tyxString& description, double price);
+    // The key of the stored line a rebuilt line stands for (the order-lines control keeps
+    // it); the save then updates that row in place. 0 for an index out of range.
+    int setLineUid(int index, const tyxString& lineKey);
+    int getLineCount() const { return static_cast<int>(lines.size()); }
+    int getLine(int index, OrderDetailRecord& out) const;
+    int setShippedQuantity(int index, long quantity, tyxString& error);
+    int setPrintedToKitchenQuantity(int index, long quantity);
+    int markAllPrintedToKitchen();
+
+    // Totals over the lines in memory. Every line is priced over its OrderQuantity as
+    // stored; a line whose quantity * (price + add-ons per unit) is 0 or less adds
+    // nothing. total = subtotal + tax - discount + gratuity + surcharge. 0 when the
+    // order has no line (subtotal, tax, discount and total then untouched).
+    int computeTotals(double& subtotal, double& tax, double& discount, double& gratuity, double& surcharge,
+                      double& total) const;
+    int computeTotals(double& subtotal, double& tax, double& discount, double& total) const;
+    int computeLineAmounts(int index, double& tax1, double& tax2, double& tax3, double& discount) const;
+
+    // The header, its lines in the order they were entered and their add-ons.
+    int load(const tyxString& key);
+    int loadByNativeId(const tyxString& orderNumber);
+    // With replacePayments set, the order's stored payments become exactly the given
+    // ones (an empty vector removes them all), likewise for refunds; with a flag clear
+    // they stay as stored. Returns 1, or 0 with error and nothing written.
+    int save(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds, int replacePayments,
+             int replaceRefunds, tyxString& error);
+
+    tyxString getUid() const { return tyxuid; }
+    tyxString getNativeId() const { return NativeID; }
+
+    // Sums over the active rows of the order; out is 0 and the result 0 when there is none.
+    static int sumPayments(const tyxString& key, double& out);
+    static int sumRefunds(const tyxString& key, double& out);
+    static int updatePaymentsTotal(const tyxString& key);
+    static int updateRefundsTotal(const tyxString& key);
+    // In a transaction of its own: never while a save's transaction is open.
+    static int setStatus(const tyxString& key, const tyxString& status);
+    static int voidOrder(const tyxString& key);
+    static int setLinesEmployee(const tyxString& key, const tyxString& employeeId, tyxString& error);
+
+    tyxString tyxuid;
+    tyxString NativeID;
+    std::vector<OrderDetailRecord> lines;
+    tyxString OrderDate;
+    tyxString OrderType;
+    tyxString CustomerID;
+    tyxString EmployeeID;
+    tyxString ShipToName;
+    tyxString ShipToAddressLine1;
+    tyxString ShipToAddressLine2;
+    tyxString ShipToTelephone;
+    tyxString ShippingMethod;
+    tyxString OrderStatus;
+    tyxString OrderNote;
+    double GratuityAmount = 0;
+    double GratuityPercent = 0;
+    tyxString GratuityPaidToEmployeeNo;
+    double SurchargeAmount = 0;
+    double SurchargePercent = 0;
+    double OrderTotal = 0;
+    double PaymentsTotal = 0;
+    double RefundsTotal = 0;
+
+private:
+    void readHeader(int handle);
+    bool saveHeader(IDatabase* database, tyxString& key, tyxString& number, tyxString& storedCustomer,
+                    double& storedTotal, tyxString& error);
+    bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);
+    bool savePayments(IDatabase* database, const tyxString& key, const std::vector<PaymentData>& payments,
+                      tyxString& error);
+    bool saveRefunds(IDatabase* database, const tyxString& key, const std::vector<RefundRecord>& refunds,
+                     tyxString& error);
+    bool saveAddOns(IDatabase* database, const tyxString& key, tyxString& error);
+};

@@ -1,0 +1,188 @@
+#include "app/records/OrderRecordSupport.h"
+
+#include "app/records/ProductPartRecord.h"
+#include "app/records/TableRecord.h"
+#include "framework/core/App_Software.h"
+#include "framework/core/DateTimeText.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/database/IDatabase.h"
+
+#include <cmath>
+
+namespace orderrecords {
+
+int createTable(IDatabase* db, const tyxString& table, const std::vector<Column>& columns,
+                const std::vector<const char16_t*>& indexes)
+{
+    if (!db)
+        return 1;
+    db->createTable(table);
+    for (const Column& column : columns)
+        db->addColumn(table, column.name, column.type, 80, column.length);
+    for (const char16_t* index : indexes)
+        db->createIndex(table, index, 0);
+    return 1;
+}
+
+IDatabase* database() { return TableRecord::database(); }
+
+tyxString today() { return todayYYYYMMDD(); }
+
+tyxString dayBefore(const tyxString& date)
+{
+    tyxString day = date;
+    previousDay(day);
+    return day;
+}
+
+tyxString currentEmployeeId() { return theApplication().getCurrentEmployeeId(); }
+
+bool isFulfilmentEnabled() { return App_Software::instance()->isFulfilmentEnabled() != 0; }
+
+tyxString walkInCustomerId()
+{
+    tyxString id;
+    theApplication().getWalkInCustomerId(id);
+    return id;
+}
+
+tyxString amountText(double value) { return tyxString::fromDouble(value, 2); }
+
+double roundToCents(double value) { return roundToDecimals(value, 2); }
+
+int wholeQuantity(double quantity) { return static_cast<int>(std::trunc(quantity)); }
+
+const char16_t* flagText(bool value) { return value ? u"Y" : u"N"; }
+
+bool isFlagSet(const tyxString& text) { return text.equalsIgnoreCase(u"Y"); }
+
+ProductFacts readProductFacts(const tyxString& productId)
+{
+    ProductFacts facts;
+    ProductRecord product;
+    if (productId.isEmpty() || !product.findByUid(productId))
+        return facts;
+    facts.found = true;
+    facts.isSerialized = product.IsSerialized;
+    facts.isRental = product.IsRentalProduct;
+    facts.commissionRate = product.CommissionRate;
+    facts.productCost = product.ProductCost;
+    return facts;
+}
+
+void markUnitSold(const tyxString& productId, const tyxString& serialNumber, bool isRental,
+                  const tyxString& rentalStart, const tyxString& customerId)
+{
+    ProductPartRecord unit;
+    if (!unit.findByProductAndSerial(productId, serialNumber))
+        return;
+    unit.IsInStock = false;
+    if (isRental) {
+        unit.RentalStartDateTime = rentalStart;
+        unit.RentedByCustomerID = customerId;
+    }
+    tyxString ignored;
+    unit.save(ignored);
+}
+
+void markUnitReturned(const tyxString& productId, const tyxString& serialNumber)
+{
+    ProductPartRecord::setInStock(productId, serialNumber, 1);
+}
+
+// --- RowReader ---------------------------------------------------------------------------
+
+tyxString RowReader::text(const char16_t* column) const
+{
+    tyxString value;
+    m_database->RecordsetGetFieldValue(m_handle, column, value);
+    return value;
+}
+
+double RowReader::number(const char16_t* column) const
+{
+    double value = 0;
+    m_database->RecordsetGetFieldValueAsDouble(m_handle, column, value);
+    return value;
+}
+
+bool RowReader::flag(const char16_t* column) const { return isFlagSet(text(column)); }
+
+// --- Recordset ---------------------------------------------------------------------------
+
+Recordset::Recordset(IDatabase* db) : m_database(db)
+{
+    m_valid = m_database && m_database->RecordsetCreate(m_handle) == 1;
+}
+
+Recordset::~Recordset()
+{
+    if (m_valid)
+        m_database->RecordsetClose(m_handle);
+}
+
+bool Recordset::openWhere(const tyxString& table, const std::vector<std::pair<tyxString, tyxString>>& equalities,
+                          const tyxString& orderColumn, int ascending)
+{
+    if (!m_valid)
+        return false;
+    for (const auto& [column, value] : equalities)
+        if (!m_database->RecordsetAddFilterColumn(m_handle, column, u"=", value, 0, 0))
+            return false;
+    return m_database->RecordsetOpen(m_handle, table, orderColumn, ascending) == 1;
+}
+
+bool Recordset::findWhere(const tyxString& table, const std::vector<std::pair<tyxString, tyxString>>& equalities)
+{
+    return openWhere(table, equalities) && first();
+}
+
+bool Recordset::first() { return m_valid && m_database->RecordsetMoveFirst(m_handle) == 1; }
+
+bool Recordset::next() { return m_valid && m_database->RecordsetMoveNext(m_handle) == 1; }
+
+bool Recordset::openNew(const tyxString& table)
+{
+    return m_valid && m_database->RecordsetOpenNew(m_handle, table) == 1;
+}
+
+
+void Recordset::set(const char16_t* column, const tyxString& value)
+{
+    m_database->RecordsetSetFieldValue(m_handle, column, value);
+}
+
+void Recordset::setAmount(const char16_t* column, double value) { set(column, amountText(value)); }
+
+void Recordset::setFlag(const char16_t* column, bool value) { set(column, flagText(value)); }
+
+// --- Transaction -------------------------------------------------------------------------
+
+Transaction::Transaction(IDatabase* db) : m_database(db)
+{
+    m_open = m_database && m_database->beginTransaction() == 1;
+}
+
+Transaction::~Transaction() { rollback(); }
+
+bool Transaction::commit(tyxString& error)
+{
+    if (!m_open)
+        return false;
+    if (m_database->commitTransaction() == 1) {
+        m_open = false;
+        return true;
+    }
+    m_database->getLastError(error);
+    rollback();
+    return false;
+}
+
+void Transaction::rollback()
+{
+    if (m_open)
+        m_database->rollbackTransaction();
+    m_open = false;
+}
+
+} // namespace orderrecords

@@ -1,0 +1,131 @@
+#pragma once
+#include "app/records/CustomerRecord.h"
+#include "app/records/ProductRecord.h"
+#include "framework/core/tyxString.h"
+
+#include <vector>
+
+class IDatabase;
+
+// What the sales-document records share: their tables declared as data, the recordset
+// and transaction scopes, the links to the application object (database, today, current
+// user, fulfilment switch) and to the customer-balance and stock movements.
+namespace orderrecords {
+
+struct Column {
+    const char16_t* name;
+    // "varchar" or "decimal".
+    const char16_t* type;
+    // The varchar length; 0 for decimal.
+    int length;
+};
+
+// The table with the standard columns, then each column, then a plain index per entry
+// of indexes. Nothing is looked at, so it runs safely on an existing table. Returns 1.
+int createTable(IDatabase* database, const tyxString& table, const std::vector<Column>& columns,
+                const std::vector<const char16_t*>& indexes);
+
+// The application's database; null before start-up made it.
+IDatabase* database();
+tyxString today();
+// The YYYYMMDD date before the given one (1 March gives the last day of February).
+tyxString dayBefore(const tyxString& date);
+tyxString currentEmployeeId();
+bool isFulfilmentEnabled();
+tyxString walkInCustomerId();
+
+// Amounts and quantities are written with two decimals, halves away from zero.
+tyxString amountText(double value);
+double roundToCents(double value);
+// Toward zero: 2.7 gives 2, -2.7 gives -2.
+int wholeQuantity(double quantity);
+// "Y" or "N"; and the reverse, true only for "Y" (any case).
+const char16_t* flagText(bool value);
+bool isFlagSet(const tyxString& text);
+
+// The customer's balance moves through addToCustomerBalance (CustomerRecord.h).
+// Stock moves through adjustProductStock (ProductRecord.h).
+
+// The product facts an order line needs, read once per key within one save.
+struct ProductFacts {
+    bool found = false;
+    bool isSerialized = false;
+    bool isRental = false;
+    double commissionRate = 0;
+    double productCost = 0;
+};
+ProductFacts readProductFacts(const tyxString& productId);
+
+// A serialized unit sold on an order: out of stock, and for a rental its start stamp and
+// renter. A unit taken off an order goes back in stock.
+void markUnitSold(const tyxString& productId, const tyxString& serialNumber, bool isRental,
+                  const tyxString& rentalStart, const tyxString& customerId);
+void markUnitReturned(const tyxString& productId, const tyxString& serialNumber);
+
+// Reads the current row of a recordset handle, owned by someone else.
+class RowReader {
+public:
+    RowReader(IDatabase* database, int handle) : m_database(database), m_handle(handle) {}
+    // The empty text, 0 or false for a column the row lacks.
+    tyxString text(const char16_t* column) const;
+    double number(const char16_t* column) const;
+    bool flag(const char16_t* column) const;
+
+private:
+    IDatabase* m_database;
+    int m_handle;
+};
+
+// A recordset handle closed on every path.
+class Recordset {
+public:
+    explicit Recordset(IDatabase* database);
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    bool isValid() const { return m_valid; }
+    int handle() const { return m_handle; }
+    // Filters on "=" and opens the table in the given order (empty: last updated first);
+    // true when the query ran, rows or none.
+    bool openWhere(const tyxString& table, const std::vector<std::pair<tyxString, tyxString>>& equalities,
+                   const tyxString& orderColumn = tyxString(), int ascending = 1);
+    // openWhere, then the first row: true when there is one.
+    bool findWhere(const tyxString& table, const std::vector<std::pair<tyxString, tyxString>>& equalities);
+    bool openNew(const tyxString& table);
+    bool first();
+    bool next();
+
+    RowReader reader() const { return RowReader(m_database, m_handle); }
+    tyxString text(const char16_t* column) const { return reader().text(column); }
+    double number(const char16_t* column) const { return reader().number(column); }
+    bool flag(const char16_t* column) const { return reader().flag(column); }
+    void set(const char16_t* column, const tyxString& value);
+    void setAmount(const char16_t* column, double value);
+    void setFlag(const char16_t* column, bool value);
+
+private:
+    IDatabase* m_database;
+    int m_handle = 0;
+    bool m_valid = false;
+};
+
+// Rolls back unless committed. An owner that did not begin (begin failed) does nothing.
+class Transaction {
+public:
+    explicit Transaction(IDatabase* database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool isOpen() const { return m_open; }
+    // 1 on success; on failure the transaction is rolled back and error holds the reason.
+    bool commit(tyxString& error);
+    void rollback();
+
+private:
+    IDatabase* m_database;
+    bool m_open = false;
+};
+
+} // namespace orderrecords

@@ -1,0 +1,44 @@
+#include "app/records/ProductCostingRecord.h"
+
+using Record = ProductCostingRecord;
+
+const Record::Schema& Record::schema()
+{
+    static const Schema table{u"ProductCosting",
+                              {
+                                  text(u"ProductID", 40, &Record::ProductID),
+                                  text(u"Description", 80, &Record::Description),
+                                  amount(u"Quantity", &Record::Quantity),
+                                  amount(u"Cost", &Record::Cost),
+                              },
+                              {u"ProductID"}};
+    return table;
+}
+
+int Record::clear()
+{
+    clearColumns();
+    return 1;
+}
+
+int Record::save(tyxString& error)
+{
+    if (ProductID.isEmpty()) {
+        error = u"ProductID is not set";
+        return 0;
+    }
+    if (Description.isEmpty()) {
+        error = u"Description is not set";
+        return 0;
+    }
+    if (!(Quantity > 0.01)) {
+        error = u"Quantity is not set";
+        return 0;
+    }
+    ProductCostingRecord other;
+    if (other.findByProductAndDescription(ProductID, Description) && !sameRow(other.tyxuid, tyxuid)) {
+        error = u"This description already exists for this product";
+        return 0;
+    }
+    return saveRow(error);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "app/records/RecordTable.h"
+
+// One ingredient or component of a product's cost break-down; the costing report sums
+// Cost per product. A description appears once per product, letter case ignored.
+class ProductCostingRecord : public RecordTable<ProductCostingRecord> {
+public:
+    ProductCostingRecord() { clear(); }
+    static const Schema& schema();
+
+    int clear();
+    int save(tyxString& error);
+    int findByProductAndDescription(const tyxString& productId, const tyxString& description)
+    {
+        return findWhere({{u"ProductID", productId}, {u"Description", description}});
+    }
+    using RecordTable::remove;
+
+    tyxString ProductID;
+    tyxString Description;
+    double Quantity = 0;
+    double Cost = 0;
+};

@@ -1,0 +1,46 @@
+#include "app/records/ProductInventoryRecord.h"
+
+#include "app/records/ProductRecord.h"
+
+using Record = ProductInventoryRecord;
+
+const Record::Schema& Record::schema()
+{
+    static const Schema table{u"ProductInventory",
+                              {
+                                  text(u"ProductID", 40, &Record::ProductID),
+                                  text(u"PurchaseOrderID", 40, &Record::PurchaseOrderID),
+                                  text(u"SupplierID", 40, &Record::SupplierID),
+                                  text(u"SupplierInvoiceNo", 40, &Record::SupplierInvoiceNo),
+                                  text(u"ShipmentDate", 10, &Record::ShipmentDate),
+                                  amount(u"Cost", &Record::Cost),
+                                  amount(u"Quantity", &Record::Quantity),
+                              },
+                              {u"ProductID", u"SupplierID"}};
+    return table;
+}
+
+int Record::clear()
+{
+    const double loaded = LoadedQuantity;
+    clearColumns();
+    LoadedQuantity = loaded;
+    return 1;
+}
+
+int Record::save(tyxString& error)
+{
+    if (ProductID.isEmpty()) {
+        error = u"Product ID is not set";
+        return 0;
+    }
+    const bool inserting = tyxuid.isEmpty();
+    if (!saveRow(error))
+        return 0;
+    if (!inserting)
+        adjustProductStock(ProductID, tyxString(), -static_cast<int>(LoadedQuantity));
+    adjustProductStock(ProductID, tyxString(), static_cast<int>(Quantity));
+    // The row now holds Quantity: a second save of this object moves only what changed.
+    LoadedQuantity = Quantity;
+    return 1;
+}

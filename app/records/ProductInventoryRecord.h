@@ -1,0 +1,32 @@
+#pragma once
+#include "app/records/RecordTable.h"
+
+// One receipt of goods, with or without a purchase order. Saving it moves the product's
+// count by the received whole units (an edit first takes the loaded quantity back out).
+// Serialized units enter stock through their ProductPartRecord, never through a receipt.
+class ProductInventoryRecord : public RecordTable<ProductInventoryRecord> {
+public:
+    ProductInventoryRecord() { clear(); }
+    static const Schema& schema();
+
+    // Texts empty, Cost and Quantity 0; LoadedQuantity is left alone.
+    int clear();
+    int save(tyxString& error);
+    using RecordTable::findByUid;
+    // Hard delete; the count is not moved (the inventory rebuild puts it right).
+    using RecordTable::remove;
+
+    tyxString ProductID;
+    tyxString PurchaseOrderID;
+    tyxString SupplierID;
+    tyxString SupplierInvoiceNo;
+    tyxString ShipmentDate;
+    double Cost = 0;
+    double Quantity = 0;
+    // The stored Quantity as last loaded (or saved): what an edit takes back out of stock.
+    double LoadedQuantity = 0;
+
+private:
+    friend class RecordTable<ProductInventoryRecord>;
+    void afterLoad() { LoadedQuantity = Quantity; }
+};

@@ -1,0 +1,312 @@
+#pragma once
+#include "app/records/RecordSchema.h"
+#include "app/records/RecordsetHandle.h"
+#include "app/records/TableRecord.h"
+#include "framework/core/FieldCipher.h"
+#include "framework/database/IDatabase.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// The record pattern shared by every record class R, which derives from RecordTable<R>
+// and declares its table once, in `static const RecordSchema<R>& schema()`. From that list
+// come the table creation, load, and the column values of insert and update, so no class
+// repeats the plumbing. R supplies `int clear()` (which calls clearColumns, then sets its
+// own defaults), its validations in `save`, and may hide `afterLoad()` for rules that run
+// after the columns are read. Finders, loadActive, remove and deactivate are protected
+// here: a class makes public (with a using-declaration) only those its table has.
+//
+// No operation opens a transaction; composite records wrap several saves in one.
+template <class R>
+class RecordTable : public TableRecord {
+public:
+    using Column = RecordColumn<R>;
+    using Schema = RecordSchema<R>;
+
+    static tyxString getTableName() { return tyxString(R::schema().table); }
+    // Creates the table, appends the columns it lacks and the indexes. No result is
+    // looked at, so it runs safely on a database that has the table; returns 1.
+    static int createTable(IDatabase* db);
+    // Fills the record from the current row of an open recordset; the handle stays open
+    // on that row. A column the table does not have leaves its member at the clear value.
+    int load(int handle);
+
+protected:
+    struct Filter {
+        const char16_t* column;
+        tyxString value;
+        const char16_t* operatorText = u"=";
+    };
+
+    // --- Column declarations for schema() ------------------------------------------------
+    static Column text(const char16_t* name, int length, tyxString R::*member)
+    {
+        return Column{name, ColumnKind::Text, length, member};
+    }
+    static Column flag(const char16_t* name, int length, bool R::*member)
+    {
+        return Column{name, ColumnKind::Flag, length, member};
+    }
+    static Column flagNumber(const char16_t* name, int length, int R::*member)
+    {
+        return Column{name, ColumnKind::FlagNumber, length, member};
+    }
+    static Column amount(const char16_t* name, double R::*member, ColumnWrite write = ColumnWrite::Always)
+    {
+        return Column{name, ColumnKind::Amount, 0, member, write};
+    }
+    static Column whole(const char16_t* name, int R::*member, ColumnWrite write = ColumnWrite::Always)
+    {
+        return Column{name, ColumnKind::Whole, 0, member, write};
+    }
+    static Column color(const char16_t* name, int length, tyxColor R::*member)
+    {
+        return Column{name, ColumnKind::Color, length, member};
+    }
+    static Column enciphered(const char16_t* name, int length, tyxString R::*member)
+    {
+        return Column{name, ColumnKind::Enciphered, length, member};
+    }
+    // A text column that is created with the table and otherwise left alone.
+    static Column declared(const char16_t* name, int length)
+    {
+        return Column{name, ColumnKind::Text, length, std::monostate{}, ColumnWrite::Declared};
+    }
+
+    // --- Operations the record classes build on ------------------------------------------
+    // Clears the record, then loads the first active row matching every filter (text
+    // columns compare ignoring case) in the default order, newest update first. count,
+    // when given, receives the number of matching rows (0 when none is found).
+    int findWhere(std::initializer_list<Filter> filters, std::int64_t* count = nullptr);
+    int findByUid(const tyxString& uid) { return findWhere({{u"tyxuid", uid}}); }
+    int loadActive() { return findWhere({{u"isActive", u"N", u"<>"}}); }
+    // Inserts when tyxuid is empty, else updates the active row with that key. error is
+    // written only on failure, with the database's text when the write is refused; left
+    // as it was when no handle is had or the row to update is gone.
+    int saveRow(tyxString& error);
+    static int remove(const tyxString& key) { return removeRow(getTableName(), key); }
+    static int deactivate(const tyxString& key) { return deactivateRow(getTableName(), key); }
+    // True when an active row has every column equal to its value, by the database's plain
+    // equality (the duplicate rule of new rows).
+    static bool activeRowExists(std::initializer_list<std::pair<const char16_t*, tyxString>> columns);
+
+    // Keys empty, every column member empty, 0, false or black.
+    void clearColumns();
+    void afterLoad() {}
+
+private:
+    R& self() { return static_cast<R&>(*this); }
+    void readColumn(IDatabase* db, int handle, const Column& column);
+    // The text a save writes; false when an enciphered value cannot be enciphered.
+    bool columnText(const Column& column, tyxString& out, tyxString& error);
+};
+
+template <class R>
+int RecordTable<R>::createTable(IDatabase* db)
+{
+    if (!db)
+        return 1;
+    const Schema& schema = R::schema();
+    db->createTable(schema.table);
+    for (const Column& column : schema.columns)
+        db->addColumn(schema.table, column.name, column.isDecimal() ? u"decimal" : u"varchar", 80, column.length);
+    for (const char16_t* index : schema.indexes)
+        db->createIndex(schema.table, index, 0);
+    return 1;
+}
+
+template <class R>
+int RecordTable<R>::load(int handle)
+{
+    R& record = self();
+    record.clear();
+    IDatabase* db = database();
+    if (!db)
+        return 1;
+    db->RecordsetGetFieldValue(handle, u"tyxuid", tyxuid);
+    db->RecordsetGetFieldValue(handle, u"NativeID", NativeID);
+    for (const Column& column : R::schema().columns)
+        if (column.isRead())
+            readColumn(db, handle, column);
+    record.afterLoad();
+    return 1;
+}
+
+template <class R>
+void RecordTable<R>::readColumn(IDatabase* db, int handle, const Column& column)
+{
+    R& record = self();
+    tyxString value;
+    switch (column.kind) {
+    case ColumnKind::Text:
+        db->RecordsetGetFieldValue(handle, column.name, record.*std::get<tyxString R::*>(column.member));
+        break;
+    case ColumnKind::Flag:
+        if (db->RecordsetGetFieldValue(handle, column.name, value))
+            record.*std::get<bool R::*>(column.member) = value.equalsIgnoreCase(u"Y");
+        break;
+    case ColumnKind::FlagNumber:
+        if (db->RecordsetGetFieldValue(handle, column.name, value))
+            record.*std::get<int R::*>(column.member) = value.equalsIgnoreCase(u"Y") ? 1 : 0;
+        break;
+    case ColumnKind::Amount: {
+        double number = 0;
+        if (db->RecordsetGetFieldValueAsDouble(handle, column.name, number))
+            record.*std::get<double R::*>(column.member) = number;
+        break;
+    }
+    case ColumnKind::Whole: {
+        long number = 0;
+        if (db->RecordsetGetFieldValueAsLong(handle, column.name, number))
+            record.*std::get<int R::*>(column.member) = static_cast<int>(number);
+        break;
+    }
+    case ColumnKind::Color:
+        if (db->RecordsetGetFieldValue(handle, column.name, value))
+            parseColor(value, record.*std::get<tyxColor R::*>(column.member));
+        break;
+    case ColumnKind::Enciphered:
+        // A value typed in by hand before the column was enciphered stays as it is.
+        if (db->RecordsetGetFieldValue(handle, column.name, value))
+            record.*std::get<tyxString R::*>(column.member) = decryptIfEnciphered(value);
+        break;
+    }
+}
+
+template <class R>
+int RecordTable<R>::findWhere(std::initializer_list<Filter> filters, std::int64_t* count)
+{
+    R& record = self();
+    record.clear();
+    if (count)
+        *count = 0;
+    IDatabase* db = database();
+    RecordsetHandle recordset(db);
+    if (!recordset.isValid())
+        return 0;
+    // A refused filter must not widen the search to rows it was meant to exclude.
+    for (const Filter& filter : filters)
+        if (db->RecordsetAddFilterColumn(recordset.get(), filter.column, filter.operatorText, filter.value, 0, 0) != 1)
+            return 0;
+    if (db->RecordsetOpen(recordset.get(), getTableName(), u"", 1) != 1 || db->RecordsetMoveFirst(recordset.get()) != 1)
+        return 0;
+    const int result = record.load(recordset.get());
+    if (count)
+        db->RecordsetGetRecordCount(recordset.get(), *count);
+    return result;
+}
+
+template <class R>
+bool RecordTable<R>::columnText(const Column& column, tyxString& out, tyxString& error)
+{
+    const R& record = static_cast<const R&>(*this);
+    switch (column.kind) {
+    case ColumnKind::Text:
+        out = record.*std::get<tyxString R::*>(column.member);
+        return true;
+    case ColumnKind::Flag:
+        out = (record.*std::get<bool R::*>(column.member)) ? u"Y" : u"N";
+        return true;
+    case ColumnKind::FlagNumber:
+        out = (record.*std::get<int R::*>(column.member)) != 0 ? u"Y" : u"N";
+        return true;
+    case ColumnKind::Amount:
+        out = tyxString::fromDouble(record.*std::get<double R::*>(column.member), 2);
+        return true;
+    case ColumnKind::Whole:
+        out = tyxString::fromLong(record.*std::get<int R::*>(column.member));
+        return true;
+    case ColumnKind::Color:
+        out = (record.*std::get<tyxColor R::*>(column.member)).toString();
+        return true;
+    case ColumnKind::Enciphered: {
+        const tyxString& plain = record.*std::get<tyxString R::*>(column.member);
+        encryptString(out, plain);
+        // Without a key the cipher gives nothing; storing that would lose the value.
+        if (!plain.isEmpty() && out.isEmpty()) {
+            error = fieldCipherError();
+            return false;
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+template <class R>
+int RecordTable<R>::saveRow(tyxString& error)
+{
+    IDatabase* db = database();
+    const bool inserting = tyxuid.isEmpty();
+    const Schema& schema = R::schema();
+    std::vector<std::pair<const char16_t*, tyxString>> values;
+    for (const Column& column : schema.columns) {
+        if (!column.isWritten(inserting))
+            continue;
+        tyxString value;
+        if (!columnText(column, value, error))
+            return 0;
+        values.emplace_back(column.name, value);
+    }
+
+    RecordsetHandle recordset(db);
+    if (!recordset.isValid())
+        return 0;
+    const int handle = recordset.get();
+    if (inserting) {
+        if (db->RecordsetOpenNew(handle, schema.table) != 1 || db->RecordsetAddNew(handle) != 1)
+            return 0;
+    } else {
+        if (db->RecordsetAddFilterColumn(handle, u"tyxuid", u"=", tyxuid, 0, 0) != 1 ||
+            db->RecordsetOpen(handle, schema.table, u"", 1) != 1 || db->RecordsetMoveFirst(handle) != 1)
+            return 0;
+    }
+    for (const auto& [column, value] : values)
+        db->RecordsetSetFieldValue(handle, column, value);
+    tyxString key;
+    tyxString number;
+    if (db->RecordsetUpdate(handle, key, number) != 1) {
+        db->getLastError(error);
+        return 0;
+    }
+    if (inserting)
+        tyxuid = key;
+    NativeID = number;
+    return 1;
+}
+
+template <class R>
+bool RecordTable<R>::activeRowExists(std::initializer_list<std::pair<const char16_t*, tyxString>> columns)
+{
+    IDatabase* db = database();
+    if (!db)
+        return false;
+    std::vector<tyxString> names;
+    std::vector<tyxString> values;
+    for (const auto& [name, value] : columns) {
+        names.emplace_back(name);
+        values.push_back(value);
+    }
+    return db->selectActive(getTableName(), names, values) == 1;
+}
+
+template <class R>
+void RecordTable<R>::clearColumns()
+{
+    clearKeys();
+    R& record = self();
+    for (const Column& column : R::schema().columns) {
+        std::visit(
+            [&record](auto member) {
+                using Pointer = decltype(member);
+                if constexpr (!std::is_same_v<Pointer, std::monostate>) {
+                    using Value = std::remove_reference_t<decltype(record.*member)>;
+                    record.*member = Value();
+                }
+            },
+            column.member);
+    }
+}

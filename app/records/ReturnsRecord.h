@@ -1,0 +1,49 @@
+#pragma once
+#include "framework/core/tyxString.h"
+
+class IDatabase;
+
+// One product (or serialized unit) a customer brings back (a row of "Returns"). Its save
+// credits the customer with the value of the goods and puts them back in stock; saving a
+// stored row first takes back what the stored row did. It opens no transaction: the
+// returns screens run their saves inside one of their own.
+class ReturnsRecord {
+public:
+    ReturnsRecord() = default;
+
+    static tyxString getTableName() { return u"Returns"; }
+    static int createTable(IDatabase* database);
+    int clear();
+    int load(int handle);
+    int findByUid(const tyxString& key);
+    int save(tyxString& error);
+
+    // What the customer is credited: the line rule over Quantity as stored, with the
+    // add-ons and the value-added tax the order line charged, less its discount.
+    double computeValue() const;
+
+    tyxString getUid() const { return tyxuid; }
+    tyxString getNativeId() const { return NativeID; }
+
+    tyxString tyxuid;
+    tyxString NativeID;
+    tyxString CustomerID;
+    // Written by save as the logged-in user, whatever it holds.
+    tyxString EmployeeID;
+    tyxString ProductID;
+    tyxString SerialNumber;
+    // The order line returned; empty for a return without a receipt.
+    tyxString InvoiceItemID;
+    // Written only when not empty, so an emptied member keeps the stored batch.
+    tyxString ReturnsBatchID;
+    double Quantity = 0;
+    double UnitPrice = 0;
+    double AddOnsPricePerUnit = 0;
+    double VATAmountPerUnit = 0;
+    double Tax1Rate = 0;
+    double Tax2Rate = 0;
+    double Tax3Rate = 0;
+    double DiscountRate = 0;
+    int IsTaxExempt = 0;
+    int VATIncluded = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "framework/core/tyxString.h"
+
+class IDatabase;
+
+// The common shape of every record class: the row's key and its number come first, then
+// one member per own column (declared by the class's RecordTable schema). A record is a
+// plain value: it holds no database pointer, no handle and no state beyond its members;
+// each operation asks the application object for the database and gives back every
+// recordset handle it opened before it returns.
+class TableRecord {
+public:
+    tyxString getUid() const { return tyxuid; }
+    tyxString getNativeId() const { return NativeID; }
+
+    // The row key (at most 40 characters); empty until the record is stored or loaded.
+    tyxString tyxuid;
+    // The row's auto-number as decimal text, the number users see on documents.
+    tyxString NativeID;
+
+    // The application's database, or null before start-up has made one (every record
+    // operation then fails with 0).
+    static IDatabase* database();
+
+    // Two keys name the same row (keys compare ignoring letter case); an empty key is a
+    // record not yet stored and names no row.
+    static bool sameRow(const tyxString& key, const tyxString& otherKey);
+
+    // One statement on the rows of table whose tyxuid is key: a hard delete, or isactive
+    // set to "N" with nothing else changed. The statement's result (1 also when no row
+    // matched).
+    static int removeRow(const tyxString& table, const tyxString& key);
+    static int deactivateRow(const tyxString& table, const tyxString& key);
+
+protected:
+    TableRecord() = default;
+    void clearKeys();
+};

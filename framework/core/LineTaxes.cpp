@@ -1,0 +1,37 @@
+#include "framework/core/LineTaxes.h"
+
+void computeLineTaxes(double quantity, double unitPrice, double adjustment, int exempt, int perUnit,
+                      double unitTax, double rate1, double rate2, double rate3, double deductionRate,
+                      double& tax1, double& tax2, double& tax3, double& deduction)
+{
+    tax1 = 0;
+    tax2 = 0;
+    tax3 = 0;
+    deduction = 0;
+    const long double base = static_cast<long double>(quantity) * unitPrice + adjustment;
+    if (base <= 0)
+        return;
+    if (exempt == 0) {
+        if (perUnit != 0) {
+            tax1 = static_cast<double>(static_cast<long double>(quantity) * unitTax);
+        } else {
+            tax1 = static_cast<double>(base * rate1 / 100);
+            tax2 = static_cast<double>(base * rate2 / 100);
+            tax3 = static_cast<double>(base * rate3 / 100);
+        }
+    }
+    deduction = static_cast<double>(base * deductionRate / 100);
+}
+
+void computeLineTotal(double quantity, double unitPrice, double adjustment, int exempt, int perUnit,
+                      double unitTax, double rate1, double rate2, double rate3, double deductionRate,
+                      double& total)
+{
+    double tax1 = 0;
+    double tax2 = 0;
+    double tax3 = 0;
+    double deduction = 0;
+    computeLineTaxes(quantity, unitPrice, adjustment, exempt, perUnit, unitTax, rate1, rate2, rate3, deductionRate,
+                     tax1, tax2, tax3, deduction);
+    total = static_cast<double>(static_cast<long double>(quantity) * unitPrice + tax1 + tax2 + tax3 - deduction);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The one rule that prices a sales line: its three taxes, its discount and its total.
+// The order-lines control, the order, quote and returns records and the sales documents
+// all call these; no other code computes line taxes.
+//
+//   base = quantity * unitPrice + adjustment
+//   base <= 0            -> every output 0 (a free, empty or negative line carries no tax
+//                           and no discount)
+//   not exempt, perUnit  -> tax1 = quantity * unitTax (the rates and the adjustment are
+//                           not used); tax2 = tax3 = 0
+//   not exempt, rates    -> taxN = base * rateN / 100
+//   always               -> deduction = base * deductionRate / 100 (on the undiscounted
+//                           base, also for exempt lines)
+//
+// The adjustment is the line's add-on amount (quantity times the add-ons' price per
+// unit) or 0. Each product is formed before the division by 100, with the base held at
+// extended precision; nothing is rounded to cents here.
+void computeLineTaxes(double quantity, double unitPrice, double adjustment, int exempt, int perUnit,
+                      double unitTax, double rate1, double rate2, double rate3, double deductionRate,
+                      double& tax1, double& tax2, double& tax3, double& deduction);
+
+// quantity * unitPrice + tax1 + tax2 + tax3 - deduction. The adjustment raises the taxes
+// and the deduction but is not itself part of this total: callers that sell add-ons add
+// the add-on amount themselves.
+void computeLineTotal(double quantity, double unitPrice, double adjustment, int exempt, int perUnit,
+                      double unitTax, double rate1, double rate2, double rate3, double deductionRate,
+                      double& total);

@@ -1,0 +1,296 @@
+#include "app/records/RecordTable.h"
+
+#include "RecordsFixture.h"
+
+#include <algorithm>
+
+// A record with one column of every kind, declared the way the record classes declare
+// theirs.
+class SampleRecord : public RecordTable<SampleRecord> {
+public:
+    SampleRecord() { clear(); }
+    static const Schema& schema()
+    {
+        static const Schema table{u"Sample",
+                                  {
+                                      text(u"Code", 20, &SampleRecord::Code),
+                                      flag(u"IsOpen", 1, &SampleRecord::IsOpen),
+                                      flagNumber(u"IsShown", 1, &SampleRecord::IsShown),
+                                      amount(u"Price", &SampleRecord::Price),
+                                      whole(u"Position", &SampleRecord::Position),
+                                      color(u"Tint", 15, &SampleRecord::Tint),
+                                      enciphered(u"Secret", 100, &SampleRecord::Secret),
+                                      amount(u"Running", &SampleRecord::Running, ColumnWrite::OnInsert),
+                                      whole(u"Rank", &SampleRecord::Rank, ColumnWrite::Never),
+                                      declared(u"Legacy", 5),
+                                  },
+                                  {u"Code"}};
+        return table;
+    }
+    int clear()
+    {
+        clearColumns();
+        Tint = tyxColor(255, 255, 255);
+        return 1;
+    }
+    int save(tyxString& error) { return saveRow(error); }
+    using RecordTable::deactivate;
+    using RecordTable::findByUid;
+    using RecordTable::loadActive;
+    using RecordTable::remove;
+    int findByCode(const tyxString& code) { return findWhere({{u"Code", code}}); }
+
+    tyxString Code;
+    bool IsOpen = false;
+    int IsShown = 0;
+    double Price = 0;
+    int Position = 0;
+    tyxColor Tint;
+    tyxString Secret;
+    double Running = 0;
+    int Rank = 0;
+};
+
+class RecordTableTest : public RecordsFixture {
+protected:
+    void SetUp() override
+    {
+        RecordsFixture::SetUp();
+        SampleRecord::createTable(database.get());
+    }
+
+    SampleRecord saved(const char16_t* code)
+    {
+        SampleRecord record;
+        record.Code = code;
+        tyxString error;
+        EXPECT_EQ(record.save(error), 1) << error;
+        return record;
+    }
+};
+
+TEST_F(RecordTableTest, CreatesColumnsWithTheirDeclaredTypesAndIndexes)
+{
+    const std::vector<std::string> columns = columnNames("Sample");
+    for (const char* name : {"Code", "IsOpen", "IsShown", "Price", "Position", "Tint", "Secret", "Running", "Rank",
+                             "Legacy", "tyxuid", "NativeID", "isactive"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(std::find(columns.begin(), columns.end(), name), columns.end());
+    }
+    EXPECT_EQ(single("SELECT type FROM pragma_table_info('Sample') WHERE name = 'Price'"), "decimal(30,2)");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = 'Sample_Code'"), "1");
+}
+
+TEST_F(RecordTableTest, SavingTwiceInsertsThenUpdatesTheSameRow)
+{
+    SampleRecord record;
+    record.Code = u"A1";
+    tyxString error;
+    ASSERT_EQ(record.save(error), 1) << error;
+    const tyxString key = record.getUid();
+    ASSERT_FALSE(key.isEmpty());
+    ASSERT_FALSE(record.getNativeId().isEmpty());
+
+    record.Code = u"A2";
+    ASSERT_EQ(record.save(error), 1) << error;
+    EXPECT_EQ(record.getUid(), key);
+    EXPECT_EQ(rows("SELECT tyxuid, NativeID, Code FROM Sample"),
+              std::vector<std::string>{utf8(key) + "|" + utf8(record.getNativeId()) + "|A2"});
+}
+
+TEST_F(RecordTableTest, EveryColumnKindIsWrittenAsTextAndReadBack)
+{
+    SampleRecord record;
+    record.Code = u"  padded  ";
+    record.IsOpen = true;
+    record.IsShown = 7;
+    record.Price = 2.5;
+    record.Position = 30;
+    record.Tint = tyxColor(1, 2, 3);
+    record.Secret = u"4111111111111111";
+    record.Running = 12.345;
+    record.Rank = 9;
+    tyxString error;
+    ASSERT_EQ(record.save(error), 1) << error;
+
+    EXPECT_EQ(single("SELECT IsOpen, IsShown, printf('%.2f', Price), Position, Tint, Running, Rank, Legacy FROM Sample"),
+              "Y|Y|2.50|30|1,2,3|12.35|<null>|<null>");
+    const std::string secret = single("SELECT Secret FROM Sample");
+    EXPECT_EQ(secret.find("4111"), std::string::npos) << "stored in the clear: " << secret;
+
+    SampleRecord loaded;
+    ASSERT_EQ(loaded.findByUid(record.getUid()), 1);
+    EXPECT_EQ(loaded.Code, u"padded");
+    EXPECT_TRUE(loaded.IsOpen);
+    EXPECT_EQ(loaded.IsShown, 1);
+    EXPECT_DOUBLE_EQ(loaded.Price, 2.5);
+    EXPECT_EQ(loaded.Position, 30);
+    EXPECT_EQ(loaded.Tint.toString(), u"1,2,3");
+    EXPECT_EQ(loaded.Secret, u"4111111111111111");
+    EXPECT_EQ(loaded.Rank, 0);
+}
+
+TEST_F(RecordTableTest, StoredTextsLoadByTheirKind)
+{
+    struct Case {
+        const char* sql;
+        bool isOpen;
+        int isShown;
+        double price;
+        int position;
+        const char16_t* tint;
+        const char16_t* secret;
+    };
+    const Case cases[] = {
+        {"'y', 'Y', '2.5', '3.00', '10,20,30', 'plain'", true, 1, 2.5, 3, u"10,20,30", u"plain"},
+        {"'N', 'yes', '', '', '256,0,0', ''", false, 0, 0, 0, u"255,255,255", u""},
+        {"NULL, NULL, NULL, NULL, 'red', NULL", false, 0, 0, 0, u"255,255,255", u""},
+        {"'', 'n', '-7.9', '-4.99', ' 1 , 2 , 3 ', '1234'", false, 0, -7.9, -4, u"1,2,3", u"1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        exec("DELETE FROM Sample");
+        exec(std::string("INSERT INTO Sample (tyxuid, isactive, lastupdatetime, IsOpen, IsShown, Price, Position, Tint, "
+                         "Secret) VALUES ('k1', 'Y', '1', ") +
+             c.sql + ")");
+        SampleRecord record;
+        record.Code = u"stale";
+        ASSERT_EQ(record.findByUid(u"k1"), 1);
+        EXPECT_TRUE(record.Code.isEmpty());
+        EXPECT_EQ(record.IsOpen, c.isOpen);
+        EXPECT_EQ(record.IsShown, c.isShown);
+        EXPECT_DOUBLE_EQ(record.Price, c.price);
+        EXPECT_EQ(record.Position, c.position);
+        EXPECT_EQ(record.Tint.toString(), c.tint);
+        EXPECT_EQ(record.Secret, c.secret);
+    }
+}
+
+TEST_F(RecordTableTest, FindersIgnoreCaseSeeActiveRowsAndClearOnMiss)
+{
+    SampleRecord stock = saved(u"STOCK");
+    SampleRecord found;
+    EXPECT_EQ(found.findByCode(u"stock"), 1);
+    EXPECT_EQ(found.getUid(), stock.getUid());
+
+    found.Price = 5;
+    found.Tint = tyxColor(0, 0, 0);
+    EXPECT_EQ(found.findByUid(u"no such key"), 0);
+    EXPECT_TRUE(found.getUid().isEmpty());
+    EXPECT_TRUE(found.getNativeId().isEmpty());
+    EXPECT_EQ(found.Price, 0);
+    EXPECT_EQ(found.Tint.toString(), u"255,255,255");
+
+    EXPECT_EQ(found.loadActive(), 1);
+    EXPECT_EQ(found.getUid(), stock.getUid());
+}
+
+TEST_F(RecordTableTest, DeactivatedRowsAreInvisibleAndCannotBeSaved)
+{
+    SampleRecord record = saved(u"A");
+    const std::string stampBefore = single("SELECT lastupdatetime FROM Sample");
+    EXPECT_EQ(SampleRecord::deactivate(record.getUid()), 1);
+    EXPECT_EQ(single("SELECT isactive, lastupdatetime FROM Sample"), "N|" + stampBefore);
+
+    SampleRecord other;
+    EXPECT_EQ(other.findByUid(record.getUid()), 0);
+    EXPECT_EQ(other.loadActive(), 0);
+
+    tyxString error = u"untouched";
+    record.Code = u"B";
+    EXPECT_EQ(record.save(error), 0);
+    EXPECT_EQ(error, u"untouched");
+    EXPECT_EQ(single("SELECT Code FROM Sample"), "A");
+
+    EXPECT_EQ(SampleRecord::deactivate(u"no such key"), 1);
+    EXPECT_EQ(SampleRecord::remove(record.getUid()), 1);
+    EXPECT_EQ(single("SELECT COUNT(*) FROM Sample"), "0");
+    EXPECT_EQ(record.save(error), 0);
+    EXPECT_EQ(error, u"untouched");
+}
+
+TEST_F(RecordTableTest, KeyArgumentsAreValuesNeverSql)
+{
+    saved(u"A");
+    EXPECT_EQ(SampleRecord::remove(u"x' OR '1'='1"), 1);
+    EXPECT_EQ(SampleRecord::deactivate(u"x' OR '1'='1"), 1);
+    SampleRecord record;
+    EXPECT_EQ(record.findByCode(u"A' OR '1'='1"), 0);
+    EXPECT_EQ(single("SELECT COUNT(*) FROM Sample WHERE isactive = 'Y'"), "1");
+}
+
+TEST_F(RecordTableTest, OnInsertAndNeverColumnsAreNotWrittenByAnUpdate)
+{
+    SampleRecord record;
+    record.Code = u"A";
+    record.Running = 10;
+    record.Rank = 4;
+    tyxString error;
+    ASSERT_EQ(record.save(error), 1) << error;
+    exec("UPDATE Sample SET Running = 25, Rank = 3");
+
+    record.Running = 99;
+    record.Rank = 99;
+    record.Code = u"B";
+    ASSERT_EQ(record.save(error), 1) << error;
+    EXPECT_EQ(single("SELECT Code, Running, Rank FROM Sample"), "B|25|3");
+}
+
+TEST_F(RecordTableTest, CreateTableTwiceKeepsRowsAndAppendsNewColumns)
+{
+    SampleRecord record = saved(u"A");
+    EXPECT_EQ(SampleRecord::createTable(database.get()), 1);
+    EXPECT_EQ(rows("SELECT Code FROM Sample"), std::vector<std::string>{"A"});
+
+    // A table made by an older column list: the missing columns are appended, old rows
+    // hold nothing there and load as the clear values.
+    exec("DROP TABLE Sample");
+    ASSERT_EQ(database->createTable(u"Sample"), 1);
+    ASSERT_EQ(database->addColumn(u"Sample", u"Code", u"varchar", 80, 20), 1);
+    exec("INSERT INTO Sample (tyxuid, isactive, lastupdatetime, Code) VALUES ('old', 'Y', '1', 'X')");
+
+    SampleRecord old;
+    ASSERT_EQ(old.findByUid(u"old"), 1);
+    EXPECT_EQ(old.Tint.toString(), u"255,255,255") << "a column the table lacks keeps its clear value";
+
+    const std::size_t columnsBefore = columnNames("Sample").size();
+    EXPECT_EQ(SampleRecord::createTable(database.get()), 1);
+    EXPECT_EQ(columnNames("Sample").size(), columnsBefore + 9);
+    EXPECT_EQ(single("SELECT Code, Price, Tint FROM Sample"), "X|<null>|<null>");
+    ASSERT_EQ(old.findByUid(u"old"), 1);
+    EXPECT_EQ(old.Price, 0);
+    EXPECT_FALSE(old.IsOpen);
+    EXPECT_EQ(old.Tint.toString(), u"255,255,255");
+}
+
+TEST_F(RecordTableTest, WithoutADatabaseEveryOperationFails)
+{
+    theApplication().setDatabase(nullptr, false);
+    SampleRecord record;
+    record.Code = u"A";
+    tyxString error;
+    EXPECT_EQ(record.save(error), 0);
+    EXPECT_EQ(record.findByUid(u"k"), 0);
+    EXPECT_EQ(SampleRecord::remove(u"k"), 0);
+    EXPECT_EQ(SampleRecord::createTable(nullptr), 1);
+}
+
+TEST_F(RecordTableTest, LoadReadsTheCurrentRowOfAScreensOwnWalk)
+{
+    saved(u"A");
+    saved(u"B");
+    int handle = 0;
+    ASSERT_EQ(database->RecordsetCreate(handle), 1);
+    ASSERT_EQ(database->RecordsetOpen(handle, SampleRecord::getTableName(), u"Code", 1), 1);
+    std::vector<tyxString> codes;
+    for (int more = database->RecordsetMoveFirst(handle); more; more = database->RecordsetMoveNext(handle)) {
+        SampleRecord record;
+        ASSERT_EQ(record.load(handle), 1);
+        // a finder inside the walk uses its own handle and leaves the walk's alone
+        SampleRecord inner;
+        EXPECT_EQ(inner.findByCode(record.Code), 1);
+        codes.push_back(record.Code);
+    }
+    EXPECT_EQ(database->RecordsetClose(handle), 1);
+    EXPECT_EQ(codes, (std::vector<tyxString>{u"A", u"B"}));
+}

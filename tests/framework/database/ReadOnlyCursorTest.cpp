@@ -1,0 +1,77 @@
+// The read-only cursor over SQLite.
+#include "DatabaseFixture.h"
+
+using ReadOnlyCursorTest = DatabaseFixture;
+
+TEST_F(ReadOnlyCursorTest, ReadsTrimmedValuesByIndexAndName)
+{
+    makeProductTable();
+    ASSERT_EQ(database->executeSql(u"INSERT INTO Product(tyxuid, Name, Price) VALUES(?, ?, ?)",
+                                   {u"k1", u"  two  blanks  ", SqlParameter::number(u"1.5")}),
+              1);
+    ASSERT_EQ(database->executeSql(u"INSERT INTO Product(tyxuid) VALUES('k2')"), 1);
+
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.execute(database->getNativeConnection(), database->getDatabaseType(),
+                             u"SELECT tyxuid, Name, Price FROM Product WHERE tyxuid >= ? ORDER BY tyxuid", {u"k"}),
+              1);
+    ASSERT_EQ(cursor.getColumnCount(), 3);
+    // SQLite's result columns are all described as text, whatever the table declares.
+    for (const ColumnInfo& column : cursor.getColumns()) {
+        SCOPED_TRACE(column.name.toUtf8());
+        EXPECT_EQ(column.typeName.toUtf8(), "varchar");
+        EXPECT_EQ(column.size, 0);
+        EXPECT_EQ(column.numeric, 0);
+    }
+    ASSERT_EQ(cursor.next(), 1);
+    EXPECT_EQ(cursor.getFieldValue(u"TYXUID").toUtf8(), "k1");
+    EXPECT_EQ(cursor.getFieldValueAt(1).toUtf8(), "two  blanks");
+    EXPECT_EQ(cursor.getFieldValue(u"price").toUtf8(), "1.5");
+    EXPECT_EQ(cursor.getFieldValueAt(3).toUtf8(), "");
+    tyxString out(u"old");
+    EXPECT_EQ(cursor.getFieldValue(out, u"Nope"), 0);
+    EXPECT_TRUE(out.isEmpty());
+    ASSERT_EQ(cursor.next(), 1);
+    EXPECT_EQ(cursor.getFieldValue(out, u"Name"), 1);
+    EXPECT_TRUE(out.isEmpty()); // NULL
+    EXPECT_EQ(cursor.next(), 0);
+    EXPECT_EQ(cursor.close(), 1);
+    EXPECT_EQ(cursor.next(), 0);
+    EXPECT_EQ(cursor.getColumnCount(), 0);
+}
+
+TEST_F(ReadOnlyCursorTest, EmptyResultsAndFailures)
+{
+    makeProductTable();
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.execute(database->getNativeConnection(), 1001, u"SELECT Name FROM Product"), 1);
+    EXPECT_EQ(cursor.next(), 0);
+    EXPECT_TRUE(cursor.getFieldValue(u"Name").isEmpty());
+
+    EXPECT_EQ(cursor.execute(database->getNativeConnection(), 1001, u"SELECT * FROM Nope"), 0);
+    EXPECT_EQ(cursor.getLastError().toUtf8(), "no such table: Nope");
+    EXPECT_EQ(cursor.execute(database->getNativeConnection(), 1001, u"  "), 0);
+    EXPECT_EQ(cursor.getLastError().toUtf8(), "Error executing   ");
+    EXPECT_EQ(cursor.execute(database->getNativeConnection(), 1002, u"SELECT 1"), 0);
+    EXPECT_EQ(cursor.execute(nullptr, 1001, u"SELECT 1"), 0);
+}
+
+TEST_F(ReadOnlyCursorTest, CursorsOverTheSameTextRunSideBySide)
+{
+    makeProductTable();
+    insertProducts(3);
+    const tyxString sql(u"SELECT Code FROM Product WHERE Code <> ? ORDER BY Code");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ReadOnlyCursor outer;
+        ASSERT_EQ(outer.execute(database->getNativeConnection(), 1001, sql, {u"2"}), 1);
+        std::vector<std::string> pairs;
+        while (outer.next()) {
+            ReadOnlyCursor inner;
+            ASSERT_EQ(inner.execute(database->getNativeConnection(), 1001, sql, {outer.getFieldValueAt(0)}), 1);
+            while (inner.next())
+                pairs.push_back(outer.getFieldValueAt(0).toUtf8() + inner.getFieldValueAt(0).toUtf8());
+        }
+        EXPECT_EQ(pairs, (std::vector<std::string>{"01", "02", "10", "12"}));
+    }
+}

@@ -1,0 +1,197 @@
+// Row writing, keys, statements and transactions.
+#include "DatabaseFixture.h"
+
+using tyxDatabaseRows = DatabaseFixture;
+
+namespace {
+
+bool allDigits(const std::string& text)
+{
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return !text.empty();
+}
+
+} // namespace
+
+TEST_F(tyxDatabaseRows, KeysAreDateTimeAndCounterWithMatchingStamps)
+{
+    makeProductTable();
+    const std::vector<tyxString> keys = insertProducts(3);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string key = keys[i].toUtf8();
+        const std::string where = " FROM Product WHERE tyxuid='" + key + "'";
+        const std::string date = single("SELECT lastupdatedate" + where);
+        const std::string time = single("SELECT lastupdatetime" + where);
+        EXPECT_EQ(date.size(), 8u);
+        EXPECT_EQ(time.size(), 9u);
+        EXPECT_TRUE(allDigits(date + time));
+        // One clock reading gives key, stamps and creation date.
+        EXPECT_EQ(key, date + time + std::to_string(i + 1));
+        EXPECT_EQ(single("SELECT updatedatetime" + where), date + time);
+        EXPECT_EQ(single("SELECT CreatedDate" + where), date);
+        EXPECT_EQ(single("SELECT locationid || isactive" + where), "1Y");
+    }
+    EXPECT_NE(keys[0], keys[1]);
+}
+
+TEST_F(tyxDatabaseRows, InsertWritesNoStandardColumnOfTheCaller)
+{
+    makeProductTable();
+    int handle = 0;
+    ASSERT_EQ(database->RecordsetCreate(handle), 1);
+    ASSERT_EQ(database->RecordsetOpenNew(handle, u"Product"), 1);
+    const std::vector<tyxStringPair> fields{{u"tyxuid", u"mine"},  {u"NativeID", u"777"}, {u"IsActive", u"N"},
+                                            {u"CreatedDate", u"19000101"}, {u"LocationID", u"9"}, {u"Name", u"Soap"}};
+    tyxString key, nativeId;
+    ASSERT_EQ(database->insertRow(handle, u"Product", fields, key, nativeId), 1);
+    EXPECT_EQ(single("SELECT tyxuid FROM Product"), key.toUtf8());
+    EXPECT_EQ(single("SELECT NativeID FROM Product"), nativeId.toUtf8());
+    EXPECT_NE(nativeId.toUtf8(), "777");
+    EXPECT_EQ(single("SELECT isactive || locationid || Name FROM Product"), "Y1Soap");
+    EXPECT_EQ(single("SELECT CreatedDate = lastupdatedate FROM Product"), "1");
+    database->RecordsetClose(handle);
+}
+
+TEST_F(tyxDatabaseRows, TextsAreStoredExactlyAndNumbersAsNumbers)
+{
+    makeProductTable();
+    struct Case {
+        const char16_t* column;
+        const char16_t* value;
+        const char* stored;
+        const char* type;
+    };
+    const Case cases[] = {
+        {u"Name", u"O'Neil", "O'Neil", "text"},
+        {u"Name", u"say \"hi\"", "say \"hi\"", "text"},
+        {u"Name", u"x'); DROP TABLE Product; --", "x'); DROP TABLE Product; --", "text"},
+        {u"Name", u"Ærø 日本", "Ærø 日本", "text"},
+        {u"Price", u"12.5", "12.5", "real"},
+        {u"Price", u"abc", "0", "integer"}, // NUMERIC affinity keeps 0.0 as 0
+        {u"Price", u"", "0", "integer"},
+    };
+    int handle = 0;
+    ASSERT_EQ(database->RecordsetCreate(handle), 1);
+    ASSERT_EQ(database->RecordsetOpenNew(handle, u"Product"), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.value).toUtf8());
+        tyxString key, nativeId;
+        ASSERT_EQ(database->insertRow(handle, u"Product", {{c.column, c.value}}, key, nativeId), 1);
+        const std::string column = tyxString(c.column).toUtf8();
+        const std::string where = " FROM Product WHERE tyxuid='" + key.toUtf8() + "'";
+        EXPECT_EQ(single("SELECT " + column + where), c.stored);
+        EXPECT_EQ(single("SELECT typeof(" + column + ")" + where), c.type);
+    }
+    database->RecordsetClose(handle);
+}
+
+TEST_F(tyxDatabaseRows, UpdateRewritesStampsAndMaySetIsActive)
+{
+    makeProductTable();
+    const tyxString key = insertProducts(1).front();
+    ASSERT_EQ(database->executeSql(u"UPDATE Product SET lastupdatedate='0', lastupdatetime='0', updatedatetime='0'"), 1);
+    int handle = 0;
+    ASSERT_EQ(database->RecordsetCreate(handle), 1);
+    ASSERT_EQ(database->RecordsetOpenNew(handle, u"Product"), 1);
+
+    ASSERT_EQ(database->updateRow(handle, u"Product", key, {}), 1);
+    EXPECT_EQ(single("SELECT updatedatetime = lastupdatedate || lastupdatetime AND length(updatedatetime) = 17 FROM Product"),
+              "1");
+    ASSERT_EQ(database->updateRow(handle, u"Product", key, {{u"isactive", u"N"}, {u"tyxuid", u"other"}}), 1);
+    EXPECT_EQ(single("SELECT isactive FROM Product WHERE tyxuid='" + key.toUtf8() + "'"), "N");
+    // A key that matches no row is still a success.
+    EXPECT_EQ(database->updateRow(handle, u"Product", u"missing", {{u"Name", u"x"}}), 1);
+    database->RecordsetClose(handle);
+}
+
+TEST_F(tyxDatabaseRows, SelectByUidAndSelectActive)
+{
+    makeProductTable();
+    const std::vector<tyxString> keys = insertProducts(2);
+    ASSERT_EQ(database->executeSql(u"UPDATE Product SET Name='  padded  ', isactive='N' WHERE tyxuid=?", {keys[1]}), 1);
+
+    std::vector<tyxStringPair> fields{{u"NAME", u""}, {u"Nope", u"kept?"}};
+    ASSERT_EQ(database->selectByUid(u"Product", keys[1], fields), 1);
+    EXPECT_EQ(fields[0].value.toUtf8(), "padded");
+    EXPECT_TRUE(fields[1].value.isEmpty());
+    EXPECT_EQ(database->selectByUid(u"Product", u"missing", fields), 0);
+    std::vector<tyxStringPair> none;
+    EXPECT_EQ(database->selectByUid(u"Product", keys[0], none), 0);
+
+    struct Case {
+        std::vector<tyxString> columns;
+        std::vector<tyxString> values;
+        int expected;
+    };
+    const Case cases[] = {
+        {{u"Code"}, {u"0"}, 1},
+        {{u"Code"}, {u"1"}, 0},                 // only an inactive row matches
+        {{u"Code", u"isactive"}, {u"1", u"N"}, 1}, // unless the caller asks for isactive
+        {{u"Name"}, {u"item 000"}, 0},          // plain equality: case counts
+        {{u"Code"}, {}, 0},
+        {{}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns.empty() ? std::string("none") : c.columns[0].toUtf8());
+        EXPECT_EQ(database->selectActive(u"Product", c.columns, c.values), c.expected);
+    }
+}
+
+TEST_F(tyxDatabaseRows, DeleteByKeyAndByPage)
+{
+    makeProductTable();
+    const std::vector<tyxString> keys = insertProducts(4);
+    EXPECT_EQ(database->deleteByUid(u"Product", keys[0]), 1);
+    EXPECT_EQ(single("SELECT count(*) FROM Product"), "3");
+
+    int handle = 0;
+    ASSERT_EQ(database->RecordsetCreate(handle), 1);
+    ASSERT_EQ(database->RecordsetOpen(handle, u"Product", u"Name", 1), 1);
+    EXPECT_EQ(database->deleteRecords(handle, 0, 0), 1);
+    EXPECT_EQ(database->deleteRecords(handle, -1, 5), 0);
+    EXPECT_EQ(single("SELECT count(*) FROM Product"), "3");
+    EXPECT_EQ(database->deleteRecords(handle, 0, 2), 1);
+    EXPECT_EQ(single("SELECT count(*) FROM Product"), "1");
+    database->RecordsetClose(handle);
+}
+
+TEST_F(tyxDatabaseRows, TransactionsDoNotNestAndRollbackLeavesNothing)
+{
+    makeProductTable();
+    ASSERT_EQ(database->beginTransaction(), 1);
+    EXPECT_EQ(database->beginTransaction(), 0);
+    EXPECT_EQ(lastError(), "cannot start a transaction within a transaction");
+    insertProducts(2);
+    ASSERT_EQ(database->commitTransaction(), 1);
+    EXPECT_EQ(single("SELECT count(*) FROM Product"), "2");
+
+    ASSERT_EQ(database->beginTransaction(), 1);
+    insertProducts(3);
+    ASSERT_EQ(database->executeSql(u"DELETE FROM Product WHERE Code=?", {u"0"}), 1);
+    ASSERT_EQ(database->rollbackTransaction(), 1);
+    EXPECT_EQ(single("SELECT count(*) FROM Product"), "2");
+    EXPECT_EQ(database->commitTransaction(), 0);
+}
+
+TEST_F(tyxDatabaseRows, ExecuteSqlRunsScriptsButBindsOnlyLoneStatements)
+{
+    EXPECT_EQ(database->executeSql(u"CREATE TABLE A(x); CREATE TABLE B(y); INSERT INTO A VALUES(1);"), 1);
+    EXPECT_EQ(single("SELECT count(*) FROM sqlite_master WHERE name IN ('A','B')"), "2");
+    // The first failure ends a script.
+    EXPECT_EQ(database->executeSql(u"INSERT INTO A VALUES(2); INSERT INTO Nope VALUES(3); INSERT INTO A VALUES(4)"), 0);
+    EXPECT_EQ(lastError(), "no such table: Nope");
+    EXPECT_EQ(single("SELECT group_concat(x) FROM A"), "1,2");
+    EXPECT_EQ(database->executeSql(u"INSERT INTO A VALUES(?); DROP TABLE B", {u"5"}), 0);
+    EXPECT_EQ(single("SELECT count(*) FROM sqlite_master WHERE name='B'"), "1");
+    EXPECT_EQ(database->executeSql(u"UPDATE A SET x=? WHERE x=?", {u"9", u"404"}), 1);
+    EXPECT_EQ(database->getLastChangeCount(), 0);
+
+    // Not connected: 0, and the last error stays.
+    const std::string before = lastError();
+    database->disconnect();
+    EXPECT_EQ(database->executeSql(u"DELETE FROM A"), 0);
+    EXPECT_EQ(lastError(), before);
+}
