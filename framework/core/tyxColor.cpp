@@ -8,6 +8,18 @@ namespace {
 
 std::int32_t clampComponent(std::int32_t value) { return std::clamp<std::int32_t>(value, 0, 255); }
 
+// A stored component is decimal digits and nothing else: toLong alone would read "x" as 0
+// and "12abc" as 12, so a damaged text would load as a colour instead of failing.
+bool isComponentText(const tyxString& part)
+{
+    if (part.isEmpty())
+        return false;
+    for (int i = 0; i < part.length(); ++i)
+        if (part.charAt(i) < u'0' || part.charAt(i) > u'9')
+            return false;
+    return true;
+}
+
 } // namespace
 
 tyxColor::tyxColor(std::int32_t r, std::int32_t g, std::int32_t b)
@@ -41,15 +53,18 @@ tyxString tyxColor::toString() const
 
 bool parseColor(const tyxString& text, tyxColor& color)
 {
+    // Split, not tokenize: "1,,2,3" and "1,2,3," are not three numbers.
     std::vector<tyxString> parts;
-    text.tokenize(parts, u",");
+    text.split(parts, u",");
     if (parts.size() != 3)
         return false;
     std::int32_t values[3] = {};
     for (int i = 0; i < 3; ++i) {
         parts[i].trim();
+        if (!isComponentText(parts[i]))
+            return false;
         values[i] = parts[i].toLong();
-        if (values[i] < 0 || values[i] > 255)
+        if (values[i] > 255)
             return false;
     }
     color.red = values[0];

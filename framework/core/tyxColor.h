@@ -24,8 +24,9 @@ public:
     std::int32_t blue = 0;
 };
 
-// Three comma-separated parts, each trimmed and in 0..255: stores them and returns true.
-// Otherwise false with the colour unchanged.
+// Exactly three comma-separated parts, each (trimmed) a decimal number of 0..255: stores
+// them and returns true. Otherwise ("12,x,4", "1,,2,3", "300,0,0") false with the colour
+// unchanged.
 bool parseColor(const tyxString& text, tyxColor& color);
 
 // Each component differs by less than 20.

@@ -1,6 +1,7 @@
 #include "framework/core/tyxFile.h"
 
 #include "framework/core/DataFolders.h"
+#include "framework/core/FileChooserHook.h"
 #include "framework/core/Win32File.h"
 #include "framework/core/tyxApplication.h"
 
@@ -19,6 +20,15 @@
 namespace {
 
 bool isSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
+
+// The dialog's name buffer holds 260 characters with the terminating zero.
+constexpr int fileNameBoxCharacters = 260;
+
+bool isFolderPath(const tyxString& path)
+{
+    struct stat info {};
+    return ::stat(path.toUtf8().c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 int lastSeparatorOf(const tyxString& path)
 {
@@ -244,12 +254,13 @@ bool tyxFile::readBytes(const tyxString& path, void* buffer, std::int64_t count)
 {
     if (!buffer || count < 0)
         return false;
-    std::memset(buffer, 0, static_cast<std::size_t>(count));
     Win32File input;
     if (!input.openForReading(path.toUtf8())) {
+        // Callers put their defaults into the buffer first: a missing file must keep them.
         logOpenFailure(path, input);
         return false;
     }
+    std::memset(buffer, 0, static_cast<std::size_t>(count));
     return input.read(buffer, count) == count;
 }
 
@@ -376,5 +387,44 @@ bool tyxFile::listFolder(std::vector<tyxFileEntry>& entries, const tyxString& fo
         entries.push_back(entry);
     }
     ::closedir(directory);
+    return true;
+}
+
+bool tyxFile::chooseFileToOpen(tyxComponent* owner, std::vector<tyxString>& paths, bool mustExist,
+                               const tyxString& title, const tyxString& initialName,
+                               const tyxString& defaultExtension, const tyxString& initialFolder)
+{
+    paths.clear();
+    FileChooserRequest request;
+    request.owner = owner;
+    request.title = title.isEmpty() ? tyxString(u"Please select or enter a file name") : title;
+    request.initialName = initialName.left(fileNameBoxCharacters - 1);
+    request.defaultExtension = defaultExtension;
+    while (request.defaultExtension.startsWith(u".", 1))
+        request.defaultExtension.removeAt(0);
+    request.initialFolder = initialFolder;
+    request.mustExist = mustExist;
+
+    tyxString chosen;
+    if (!runFileChooser(request, chosen) || chosen.isEmpty())
+        return false;
+    // The rules the dialog enforces hold whatever answered it.
+    if (folderOf(chosen).isEmpty() && !initialFolder.isEmpty()) {
+        tyxString folderText = initialFolder;
+        if (!isSeparator(folderText.charAt(folderText.length() - 1)))
+            folderText += pathSeparator();
+        chosen = folderText + chosen;
+    }
+    const tyxString name = fileNameOf(chosen);
+    if (name.isEmpty())
+        return false;
+    if (!request.defaultExtension.isEmpty() && name.indexOf(u".", 0, 1) < 0)
+        chosen += u"." + request.defaultExtension;
+    const tyxString folderText = folderOf(chosen);
+    if (!folderText.isEmpty() && !isFolderPath(folderText))
+        return false;
+    if (mustExist && !exists(chosen))
+        return false;
+    paths.push_back(chosen);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class Win32File;
+class tyxComponent;
 
 // Access to files. An instance reads and writes one binary file by position; the static
 // operations cover small whole files, path texts, folders and listings.
@@ -43,6 +44,8 @@ public:
     static bool copyFile(const tyxString& source, const tyxString& target, bool failIfExists);
     // Writes the text as UTF-8, creating or emptying the file.
     static bool writeText(const tyxString& path, const tyxString& text);
+    // Zero-fills the buffer once the file is open, then reads from its start; true only
+    // when every byte was read. A file that does not open leaves the buffer untouched.
     static bool readBytes(const tyxString& path, void* buffer, std::int64_t count);
     static bool writeBytes(const tyxString& path, const void* data, std::int64_t count);
 
@@ -69,6 +72,16 @@ public:
     // ignoring case; "." and ".." never appear. False when the folder cannot be read.
     static bool listFolder(std::vector<tyxFileEntry>& entries, const tyxString& folder,
                            const tyxString& extension);
+
+    // The open-file dialog, owned by owner's window (the main frame when null), with no
+    // file-type filter; the title defaults to "Please select or enter a file name" and the
+    // initial name is cut to the 260-character name box. A typed name without an extension
+    // gets the default one; a name without a folder is taken in the initial folder. The
+    // folder must exist, and with mustExist the file too. True with the path as the only
+    // entry of the cleared list; false when cancelled, refused or no dialog can be shown.
+    static bool chooseFileToOpen(tyxComponent* owner, std::vector<tyxString>& paths, bool mustExist,
+                                 const tyxString& title, const tyxString& initialName,
+                                 const tyxString& defaultExtension, const tyxString& initialFolder);
 
 private:
     bool openWith(const tyxString& path, int disposition, int sharing);

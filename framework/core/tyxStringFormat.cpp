@@ -200,7 +200,9 @@ tyxString& tyxString::formatWith(const char16_t* formatText, const tyxFormatArg*
             const std::int64_t w = takeArg().asSigned();
             if (w < 0)
                 spec.leftAlign = true;
-            spec.width = static_cast<int>(std::min<std::int64_t>(maximumField, w < 0 ? -w : w));
+            // Clamp before negating: -w overflows for the smallest 64-bit value.
+            spec.width = w < 0 ? static_cast<int>(-std::max<std::int64_t>(w, -maximumField))
+                               : static_cast<int>(std::min<std::int64_t>(maximumField, w));
         } else {
             spec.width = readNumber(i);
         }

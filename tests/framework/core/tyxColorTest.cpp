@@ -55,6 +55,13 @@ TEST(tyxColorTest, ParseColorChecksEveryPart)
         {u"1,2", false, u"9,9,9"},
         {u"1,2,3,4", false, u"9,9,9"},
         {u"", false, u"9,9,9"},
+        {u"12,x,4", false, u"9,9,9"},  // a part that is no number is not read as 0
+        {u"12abc,3,4", false, u"9,9,9"},
+        {u"1,,2,3", false, u"9,9,9"},  // an empty part counts
+        {u"1,2,3,", false, u"9,9,9"},
+        {u"1, ,3", false, u"9,9,9"},
+        {u"99999999999,0,0", false, u"9,9,9"},
+        {u"255,255,255", true, u"255,255,255"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(tyxString(c.text).toUtf8());

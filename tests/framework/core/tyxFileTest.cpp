@@ -1,5 +1,6 @@
 #include "CoreAppFixture.h"
 
+#include "framework/core/FileChooserHook.h"
 #include "framework/core/tyxFile.h"
 
 #include <sys/stat.h>
@@ -106,7 +107,9 @@ TEST_F(tyxFileTest, FailedOpenIsLoggedWithPathAndReason)
     char byte = 'x';
     EXPECT_FALSE(in.read(&byte, 1));
     EXPECT_EQ(byte, 0);
+    byte = 'd';
     EXPECT_FALSE(tyxFile::readBytes(missing, &byte, 1));
+    EXPECT_EQ(byte, 'd') << "a missing file keeps the caller's defaults";
     EXPECT_FALSE(tyxFile::exists(missing));
     const std::string log = logText();
     const std::string expected = missing.toUtf8() + ": No such file or directory\n";
@@ -274,4 +277,69 @@ TEST_F(tyxFileTest, DriveRootIsAboveTheDataFolder)
     EXPECT_EQ(tyxFile::getSystemDriveRoot() + tyxFile::fileNameOf(utf8ToWide(dataFolderPath())),
               utf8ToWide(dataFolderPath()));
     EXPECT_TRUE(tyxFile::getSystemDriveRoot().endsWith(u"/", 1));
+}
+
+TEST_F(tyxFileTest, ChooseFileToOpenKeepsTheDialogRules)
+{
+    ScratchFolder::writeBytes(scratch.file("prices.csv"), "1");
+    ScratchFolder::writeBytes(scratch.file("notes"), "1");
+    const tyxString base = folder() + u"/";
+    struct Case {
+        const char* what;
+        const char16_t* answer; // nullptr: cancelled
+        bool mustExist;
+        const char16_t* defaultExtension;
+        const char16_t* expected; // nullptr: false and an empty list
+    };
+    const std::vector<Case> cases = {
+        {"cancelled", nullptr, false, u"", nullptr},
+        {"an existing file", u"prices.csv", true, u"csv", u"prices.csv"},
+        {"extension added to a bare name", u"prices", true, u"csv", u"prices.csv"},
+        {"a dot in the default is not doubled", u"prices", true, u".csv", u"prices.csv"},
+        {"no default extension", u"notes", true, u"", u"notes"},
+        {"a new name when the file need not exist", u"new.csv", false, u"csv", u"new.csv"},
+        {"a missing file when it must exist", u"new.csv", true, u"csv", nullptr},
+        {"a missing folder", u"nowhere/new.csv", false, u"csv", nullptr},
+        {"a folder, not a file", u"sub/", false, u"", nullptr},
+    };
+    std::filesystem::create_directory(scratch.file("sub"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setFileChooserHook([&](const FileChooserRequest&, tyxString& path) {
+            if (!c.answer)
+                return false;
+            path = c.answer;
+            return true;
+        });
+        std::vector<tyxString> paths{tyxString(u"stale")};
+        const bool chosen = tyxFile::chooseFileToOpen(nullptr, paths, c.mustExist, u"Import", u"", c.defaultExtension,
+                                                      folder());
+        EXPECT_EQ(chosen, c.expected != nullptr);
+        if (c.expected) {
+            ASSERT_EQ(paths.size(), 1u);
+            EXPECT_EQ(paths[0], base + c.expected);
+        } else {
+            EXPECT_TRUE(paths.empty());
+        }
+    }
+
+    // What the dialog is asked for: the default title and a name cut to its box.
+    FileChooserRequest asked;
+    setFileChooserHook([&](const FileChooserRequest& request, tyxString&) {
+        asked = request;
+        return false;
+    });
+    std::vector<tyxString> paths;
+    tyxString longName;
+    longName.fill(u'n', 300);
+    tyxFile::chooseFileToOpen(nullptr, paths, true, u"", longName, u"txt", folder());
+    EXPECT_EQ(asked.title, u"Please select or enter a file name");
+    EXPECT_EQ(asked.initialName.length(), 259);
+    EXPECT_EQ(asked.initialFolder, folder());
+    EXPECT_TRUE(asked.mustExist);
+
+    // With no dialog installed nothing is chosen and the reason is logged.
+    setFileChooserHook(nullptr);
+    EXPECT_FALSE(tyxFile::chooseFileToOpen(nullptr, paths, false, u"Import", u"", u"", folder()));
+    EXPECT_NE(logText().find("Import: no file dialog is available"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -112,6 +113,8 @@ TEST(tyxStringFormatTest, OutputIsBounded)
     EXPECT_LE(formatted(u"%999999999d", 1).length(), 8095);
     EXPECT_LE(formatted(u"%.999999999f", 1.0).length(), 8095);
     EXPECT_LE(formatted(u"%*d", 2000000000, 1).length(), 8095);
+    EXPECT_EQ(formatted(u"%*d|", INT64_MIN, 1).length(), 8095); // left-aligned, widest field
+    EXPECT_EQ(formatted(u"%*d|", std::int64_t{-3}, 1), u"1  |");
     EXPECT_EQ(formatted(u"%f", 1e300).length(), 308);
 }
 

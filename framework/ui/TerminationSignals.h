@@ -1,0 +1,19 @@
+#pragma once
+#include "framework/platform/Message.h"
+
+// SIGTERM and SIGINT end the program the way the close-all timer does: every window is
+// asked to close in order and the application loop ends. The signal handler only sets a
+// flag; the frame's loop polls it on a timer and acts on the user-interface thread.
+void installTerminationHandlers();
+// Back to the default actions (tests).
+void removeTerminationHandlers();
+bool terminationHandlersInstalled();
+// True once a signal arrived and has not been acted on yet.
+bool terminationRequested();
+
+// Starts the poll on the frame window when the handlers are installed.
+void watchTerminationSignals(native::WindowHandle frameWindow);
+
+// The id of the poll timer on the frame window, and its interval.
+constexpr std::uint64_t terminationPollTimerId = 9749;
+constexpr unsigned terminationPollIntervalMs = 100;

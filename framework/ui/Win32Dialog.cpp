@@ -1,0 +1,219 @@
+#include "framework/ui/Win32Dialog.h"
+
+#include "framework/core/tyxApplication.h"
+#include "framework/platform/Desktop.h"
+#include "framework/platform/MessageQueue.h"
+#include "framework/platform/Platform.h"
+#include "framework/platform/Window.h"
+#include "framework/ui/MessageBoxes.h"
+#include "framework/ui/WindowProcedure.h"
+#include "framework/ui/tyxDialog.h"
+#include "framework/ui/tyxTablePanel.h"
+
+#include <algorithm>
+
+Win32Dialog::Win32Dialog() = default;
+Win32Dialog::~Win32Dialog() = default;
+
+void Win32Dialog::placeWindow(int screenWidth, int screenHeight, int maximized, int centered, int& x, int& y,
+                              int& width, int& height)
+{
+    const int availableWidth = screenWidth;
+    const int availableHeight = screenHeight - taskBarAllowance;
+    if (maximized) {
+        x = 0;
+        y = 0;
+        width = availableWidth;
+        height = availableHeight;
+    } else {
+        width = std::min(width, availableWidth);
+        height = std::min(height, availableHeight);
+    }
+    if (centered) {
+        x = (availableWidth - width) / 2;
+        y = (availableHeight - height) / 2;
+        if (y <= topSnap)
+            y = 0;
+    }
+}
+
+int Win32Dialog::runModal(tyxDialog* dialog, tyxComponent* parent, const tyxString& title)
+{
+    if (dialog == nullptr || parent == nullptr)
+        return 0;
+    tyxWindow* owner = nullptr;
+    const tyxString kind = parent->getTypeName();
+    if (kind.equalsIgnoreCase(u"tyxDialog") || kind.equalsIgnoreCase(u"tyxFrame") || kind.equalsIgnoreCase(u"tyxPanel"))
+        owner = dynamic_cast<tyxWindow*>(parent);
+    if (owner == nullptr)
+        owner = parent->getWindow();
+    if (owner == nullptr)
+        return 0;
+    return openAndRun(dialog, owner->getHandle(), title);
+}
+
+int Win32Dialog::runOwnerless(tyxDialog* dialog, const tyxString& title)
+{
+    return dialog == nullptr ? 0 : openAndRun(dialog, native::noWindow, title);
+}
+
+int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const tyxString& title)
+{
+    if (running)
+        return 0;
+    closed = 0;
+    closedNotified = false;
+    ownerHandle = owner;
+    ownerFocusId = theApplication().getFocusedComponentId();
+    if (!registerFrameworkClass(className))
+        return 0;
+    const native::WindowHandle handle =
+        native::createWindow(className, title.toUtf8(), windowStyle, owner, native::Rect{100, 100, 200, 200});
+    if (handle == native::noWindow) {
+        static bool reporting = false;
+        if (!reporting) {
+            // The error box is a dialog too: do not loop when it cannot be made either.
+            reporting = true;
+            errorBox(nullptr, tyxString().fromUtf8(native::getLastErrorText()), u"tyxDialog CreateWindow Error");
+            reporting = false;
+        }
+        return 0;
+    }
+    dialog->setHandle(handle);
+    frontBuffer.getNativeGraphic()->attachDC(native::getWindowSurface(handle));
+    bufferWidth = firstBufferWidth;
+    bufferHeight = firstBufferHeight;
+    backBuffer.createBackBuffer(&frontBuffer, bufferWidth, bufferHeight);
+    native::setUserData(handle, static_cast<tyxWindow*>(dialog));
+
+    WindowEvent event;
+    event.setId(dialog->getId());
+    event.setSourceId(dialog->getId());
+    running = true;
+    dialog->windowOpened(event);
+    if (closed) {
+        // Closed while building its content: never shown, the owner never disabled.
+        running = false;
+        return 0;
+    }
+
+    int x = dialog->getX();
+    int y = dialog->getY();
+    int width = dialog->getWidth();
+    int height = dialog->getHeight();
+    placeWindow(native::getScreenWidth(), native::getScreenHeight(), dialog->isMaximized(), dialog->isCentered(),
+                x, y, width, height);
+    native::moveWindow(handle, native::Rect{x, y, x + width, y + height}, false);
+    native::setWindowText(handle, dialog->getTitle().toUtf8());
+    tyxRect client;
+    if (dialog->getClientRect(client)) {
+        dialog->getContentPanel()->setSize(client.width, client.height);
+        dialog->getContentPanel()->setLocation(0, 0);
+    }
+    if (native::isWindow(owner))
+        native::enableWindow(owner, false);
+    const bool showMaximized = dialog->isMaximized() && native::getScreenWidth() <= maximizeLimit;
+    native::showWindow(handle, showMaximized ? native::ShowCommand::showMaximized : native::ShowCommand::show);
+    native::updateWindow(handle);
+    if (dialog->getClientRect(client)) {
+        dialog->setLocation(0, 0);
+        dialog->setSize(client.width, client.height);
+    }
+
+    // Closed is tested before each retrieval, so no message of another window is taken
+    // and dropped once this dialog is done.
+    bool activated = false;
+    bool quitSeen = false;
+    int exitCode = 0;
+    native::Message message;
+    while (!closed) {
+        const int result = native::getMessage(message);
+        if (result == 0) {
+            quitSeen = true;
+            exitCode = message.exitCode;
+            break;
+        }
+        if (result < 0)
+            break; // nothing can ever arrive (headless with an empty queue)
+        native::translateMessage(message);
+        native::dispatchMessage(message);
+        if (!activated && !closed) {
+            activated = true;
+            dialog->windowActivated(event);
+        }
+    }
+    running = false;
+
+    if (!closed) {
+        // Ended by the quit message (or a dead queue): the window is still ours to close.
+        releaseDevice();
+        if (!closedNotified) {
+            closedNotified = true;
+            dialog->windowClosed(event);
+        }
+        destroyUnlinkedWindow(handle);
+        closed = 1;
+    }
+    giveBackToOwner(owner);
+    // The quit message belongs to the outer loop as well: pass it on so the program ends.
+    if (quitSeen)
+        native::postQuitMessage(exitCode);
+    return 1;
+}
+
+void Win32Dialog::giveBackToOwner(native::WindowHandle owner)
+{
+    if (!native::isWindow(owner))
+        return;
+    native::enableWindow(owner, true);
+    native::bringWindowToTop(owner);
+    theApplication().setFocusedComponentId(ownerFocusId);
+    native::setFocus(owner);
+}
+
+void Win32Dialog::releaseDevice()
+{
+    frontBuffer.getNativeGraphic()->releaseMemory();
+}
+
+int Win32Dialog::close(tyxDialog* dialog)
+{
+    if (dialog == nullptr || closing || closed)
+        return 0;
+    const native::WindowHandle handle = dialog->getHandle();
+    if (!native::isWindow(handle))
+        return 0;
+    WindowEvent event;
+    event.setId(dialog->getId());
+    event.setSourceId(dialog->getId());
+    if (dialog->mayClose(event) == 0)
+        return 0;
+    closing = true;
+    // The owner comes back before this window goes, so the activation passes to it.
+    giveBackToOwner(native::getOwner(handle));
+    closedNotified = true;
+    dialog->windowClosed(event);
+    releaseDevice();
+    native::destroyWindow(handle);
+    closed = 1;
+    closing = false;
+    return 1;
+}
+
+tyxGraphics* Win32Dialog::getBackBuffer(tyxDialog* dialog)
+{
+    tyxRect client;
+    if (dialog != nullptr && dialog->getClientRect(client) &&
+        (client.width != bufferWidth || client.height != bufferHeight)) {
+        backBuffer.releaseBackBuffer();
+        bufferWidth = client.width;
+        bufferHeight = client.height;
+        backBuffer.createBackBuffer(&frontBuffer, bufferWidth, bufferHeight);
+    }
+    return &backBuffer;
+}
+
+int Win32Dialog::flush(int x, int y, int width, int height)
+{
+    return frontBuffer.copyFrom(&backBuffer, x, y, width, height, x, y);
+}

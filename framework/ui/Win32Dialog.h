@@ -1,0 +1,70 @@
+#pragma once
+#include "framework/core/tyxString.h"
+#include "framework/platform/Message.h"
+#include "framework/ui/tyxGraphics.h"
+
+#include <cstdint>
+
+class tyxComponent;
+class tyxDialog;
+
+// The native side of one tyxDialog: its popup window owned by the opener's window, the
+// two drawing buffers, and the nested message loop that makes it modal.
+//
+// While the loop runs the owner is disabled, so only the innermost dialog takes input;
+// every other window still gets its paints and timers. Closing re-enables the owner and
+// gives it back its focus. The loop is not re-entered: showing a dialog that is already
+// open answers 0.
+class Win32Dialog {
+public:
+    static constexpr const char* className = "TYXDialog";
+    static constexpr std::uint32_t windowStyle = 0x80CD0000; // popup, caption, system menu, frame, maximise
+    static constexpr int firstBufferWidth = 1200;
+    static constexpr int firstBufferHeight = 1000;
+    static constexpr int taskBarAllowance = 35;
+    static constexpr int topSnap = 30;
+    static constexpr int maximizeLimit = 1024;
+
+    Win32Dialog();
+    ~Win32Dialog();
+    Win32Dialog(const Win32Dialog&) = delete;
+    Win32Dialog& operator=(const Win32Dialog&) = delete;
+
+    // 1 when the dialog was shown and its loop has ended; 0 when it was not shown (no
+    // parent or owner, the window cannot be made, it closed itself while opening, or it
+    // is open already).
+    int runModal(tyxDialog* dialog, tyxComponent* parent, const tyxString& title);
+    // The same for a box that belongs to no window.
+    int runOwnerless(tyxDialog* dialog, const tyxString& title);
+    // 1 when closed, 0 when refused or not open.
+    int close(tyxDialog* dialog);
+    tyxGraphics* getBackBuffer(tyxDialog* dialog);
+    int flush(int x, int y, int width, int height);
+
+    int isClosed() const { return closed; }
+    int isRunning() const { return running ? 1 : 0; }
+    int getBufferWidth() const { return bufferWidth; }
+    int getBufferHeight() const { return bufferHeight; }
+
+    // Where a window of that size goes on the screen the platform reports: the screen
+    // less the taskbar allowance, centred, a top of 30 or less snapped to 0. The result
+    // is (x, y, width, height) of the client area.
+    static void placeWindow(int screenWidth, int screenHeight, int maximized, int centered, int& x, int& y,
+                            int& width, int& height);
+
+private:
+    int openAndRun(tyxDialog* dialog, native::WindowHandle owner, const tyxString& title);
+    void giveBackToOwner(native::WindowHandle owner);
+    void releaseDevice();
+
+    int closed = 0;
+    tyxGraphics frontBuffer;
+    tyxGraphics backBuffer;
+    int bufferWidth = 0;
+    int bufferHeight = 0;
+    bool running = false;
+    bool closing = false;
+    bool closedNotified = false;
+    native::WindowHandle ownerHandle = native::noWindow;
+    std::int32_t ownerFocusId = -1;
+};

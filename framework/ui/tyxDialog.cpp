@@ -1,0 +1,57 @@
+#include "framework/ui/tyxDialog.h"
+
+#include "framework/ui/LanguageService.h"
+#include "framework/ui/Win32Dialog.h"
+#include "framework/ui/WindowProcedure.h"
+#include "framework/ui/tyxTablePanel.h"
+
+tyxDialog::tyxDialog() : nativeDialog(std::make_unique<Win32Dialog>())
+{
+    typeName = u"tyxDialog";
+    contentPanel->setParent(this);
+}
+
+tyxDialog::~tyxDialog()
+{
+    // Normally gone with the close; a dialog destroyed while open takes its window along
+    // without calling back into the half-destroyed object.
+    destroyUnlinkedWindow(getHandle());
+}
+
+int tyxDialog::showModal(tyxComponent* opener)
+{
+    return nativeDialog->runModal(this, opener, translate(getTitle()));
+}
+
+int tyxDialog::showModalUntranslated(tyxComponent* opener)
+{
+    if (opener == nullptr)
+        return nativeDialog->runOwnerless(this, getTitle());
+    return nativeDialog->runModal(this, opener, getTitle());
+}
+
+void tyxDialog::dismiss() { close(); }
+
+tyxDrawable* tyxDialog::getDrawable(tyxComponent*) { return nativeDialog->getBackBuffer(this); }
+int tyxDialog::close() { return nativeDialog->close(this); }
+tyxWindow* tyxDialog::getWindow() { return this; }
+tyxWindow* tyxDialog::getTopLevelWindow() { return this; }
+
+void tyxDialog::paint(tyxDrawable*, const tyxRect&)
+{
+    tyxGraphics* buffer = nativeDialog->getBackBuffer(this);
+    tyxRect client;
+    if (getClientRect(client)) {
+        contentPanel->setSize(client.width, client.height);
+        contentPanel->setLocation(client.x, client.y);
+    }
+    contentPanel->paintAll(buffer);
+}
+
+void tyxDialog::destroyed() {}
+
+// The close box: the same as a Cancel command, so mayClose decides.
+void tyxDialog::closeRequested() { close(); }
+
+int tyxDialog::flush(int x, int y, int width, int height) { return nativeDialog->flush(x, y, width, height); }
+void tyxDialog::actionPerformed(ActionEvent&) {}

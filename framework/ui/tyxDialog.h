@@ -1,0 +1,45 @@
+#pragma once
+#include "framework/ui/tyxWindow.h"
+
+#include <memory>
+
+class Win32Dialog;
+
+// The modal dialog base: every screen but the frame's cards. It lives on the opener's
+// stack: constructed, configured, shown with showModal (which returns when it closes),
+// read through its getters, destroyed. Subclasses build their controls in windowOpened,
+// may refuse to close in mayClose, and dispatch commands in actionPerformed.
+//
+// The order a dialog sees: windowOpened, windowActivated, input, mayClose on each close
+// attempt (the close box counts as Cancel), windowClosed once when it closes.
+class tyxDialog : public tyxWindow {
+public:
+    tyxDialog();
+    ~tyxDialog() override;
+
+    // 1 when shown and then closed; 0 without a parent or owner window, when the window
+    // cannot be made, when it closed itself in windowOpened, or when it is open already.
+    int showModal(tyxComponent* opener);
+    // Closes without setting anything: the body of Close and Cancel commands.
+    void dismiss();
+
+    tyxDrawable* getDrawable(tyxComponent* requester) override;
+    int close() override;
+    tyxWindow* getWindow() override;
+    tyxWindow* getTopLevelWindow() override;
+    void paint(tyxDrawable* drawable, const tyxRect& rect) override;
+    void destroyed() override;
+    void closeRequested() override;
+    int flush(int x, int y, int width, int height) override;
+    void actionPerformed(ActionEvent& event) override;
+
+    Win32Dialog* getNativeDialog() const { return nativeDialog.get(); }
+
+protected:
+    // For boxes whose caption is shown as given: no translation, and a null parent
+    // makes a window that belongs to nobody.
+    int showModalUntranslated(tyxComponent* opener);
+
+private:
+    std::unique_ptr<Win32Dialog> nativeDialog;
+};

@@ -1,0 +1,70 @@
+#include "framework/ui/tyxLanguageDictionary.h"
+
+#include <string_view>
+
+namespace {
+
+bool isKeyCharacter(char16_t c)
+{
+    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
+        return true;
+    static constexpr std::u16string_view marks = u"!#$%&()*+,-./:;<=>?@[\\]_{|}~`";
+    return marks.find(c) != std::u16string_view::npos;
+}
+
+} // namespace
+
+tyxLanguageDictionary::tyxLanguageDictionary() = default;
+tyxLanguageDictionary::~tyxLanguageDictionary() = default;
+
+tyxString tyxLanguageDictionary::normalizeKey(const tyxString& text)
+{
+    tyxString key;
+    bool inRun = false;
+    for (const char16_t c : text.view()) {
+        if (isKeyCharacter(c)) {
+            key.append(c);
+            inRun = false;
+        } else if (!inRun) {
+            key.append(u' ');
+            inRun = true;
+        }
+    }
+    key.trim();
+    if (key.endsWith(u":", 1))
+        key.removeAt(key.length() - 1);
+    return key;
+}
+
+tyxString tyxLanguageDictionary::lookup(const tyxString& text) const
+{
+    tyxString trimmed(text);
+    trimmed.trim();
+    if (trimmed.isEmpty())
+        return tyxString();
+    const bool endsWithColon = trimmed.endsWith(u":", 1);
+    // Cut as stored keys are, so a caption longer than the limit still finds its entry.
+    const tyxString key = normalizeKey(trimmed).left(maxLength);
+    if (key.isEmpty())
+        return tyxString();
+    if (!contains(key))
+        return text;
+    tyxString translation = getValue(key);
+    translation.trim();
+    if (endsWithColon && !translation.isEmpty() && !translation.endsWith(u":", 1))
+        translation.append(u':');
+    return translation;
+}
+
+void tyxLanguageDictionary::storeTranslation(const tyxString& key, const tyxString& value)
+{
+    tyxString normalized = normalizeKey(key);
+    if (normalized.isEmpty())
+        return;
+    normalized = normalized.left(maxLength);
+    const tyxString cut = value.left(maxLength);
+    // A value equal but for letter case keeps the stored spelling.
+    if (!cut.isEmpty() && contains(normalized) && getValue(normalized).equalsIgnoreCase(cut))
+        return;
+    setValue(normalized, cut);
+}

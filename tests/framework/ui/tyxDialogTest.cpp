@@ -1,0 +1,301 @@
+#include "WindowFixture.h"
+
+#include "framework/platform/Timers.h"
+#include "framework/ui/Win32Dialog.h"
+#include "framework/ui/tyxTimer.h"
+#include "framework/ui/tyxTimerHandler.h"
+
+namespace {
+
+class ModalDialog : public WindowFixture {
+protected:
+    static void postClose(const tyxWindow& window)
+    {
+        native::Message close;
+        close.code = native::MessageCode::close;
+        native::postMessage(window.getHandle(), close);
+    }
+};
+
+TEST_F(ModalDialog, OpensActivatesAndClosesOnceInOrder)
+{
+    tyxFrame frame;
+    ScriptedDialog dialog;
+    dialog.setTitle(u"  Customer  ");
+    native::WindowHandle seen = native::noWindow;
+    dialog.onActivated = [&](ScriptedDialog& self) {
+        seen = self.getHandle();
+        EXPECT_TRUE(native::isWindowVisible(seen));
+        EXPECT_FALSE(native::isWindowEnabled(frame.getHandle())) << "the owner is disabled while the dialog is up";
+        EXPECT_EQ(native::getOwner(seen), frame.getHandle());
+        self.dismiss();
+    };
+    EXPECT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(dialog.opened, 1);
+    EXPECT_EQ(dialog.openedEventId, dialog.getId());
+    EXPECT_EQ(dialog.activated, 1);
+    EXPECT_EQ(dialog.closed, 1) << "the close notification runs once";
+    EXPECT_FALSE(native::isWindow(seen));
+    EXPECT_TRUE(native::isWindowEnabled(frame.getHandle()));
+
+    // The same dialog can be shown again: a new window each time.
+    EXPECT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(dialog.closed, 2);
+}
+
+TEST_F(ModalDialog, ADialogThatClosesItselfWhileOpeningAnswersZero)
+{
+    tyxFrame frame;
+    ScriptedDialog dialog;
+    dialog.onOpened = [](ScriptedDialog& self) { self.dismiss(); };
+    EXPECT_EQ(dialog.showModal(&frame), 0);
+    EXPECT_EQ(dialog.activated, 0);
+    EXPECT_EQ(dialog.closed, 1);
+    EXPECT_TRUE(native::isWindowEnabled(frame.getHandle())) << "the owner was never disabled";
+}
+
+TEST_F(ModalDialog, NoParentOrNoWindowMeansNotShown)
+{
+    ScriptedDialog dialog;
+    EXPECT_EQ(dialog.showModal(nullptr), 0);
+    RecordingComponent loose;
+    EXPECT_EQ(dialog.showModal(&loose), 0);
+    EXPECT_EQ(dialog.opened, 0);
+}
+
+TEST_F(ModalDialog, ARefusedCloseKeepsTheDialogOpenAndTheCloseBoxIsNoAccept)
+{
+    class AcceptingDialog : public ScriptedDialog {
+    public:
+        void onAccept() override { ++accepts; }
+        void onCancel() override { ++cancels; }
+        int accepts = 0;
+        int cancels = 0;
+    };
+    tyxFrame frame;
+    AcceptingDialog dialog;
+    bool openAfterRefusal = false;
+    dialog.onActivated = [](ScriptedDialog& self) {
+        postClose(self);
+        postClose(self);
+    };
+    dialog.onMayClose = [&](ScriptedDialog& self) {
+        if (self.mayCloseAsked == 1)
+            return 0;
+        openAfterRefusal = native::isWindowVisible(self.getHandle());
+        return 1;
+    };
+    EXPECT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(dialog.mayCloseAsked, 2);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(dialog.closed, 1);
+    EXPECT_EQ(dialog.accepts, 0);
+}
+
+TEST_F(ModalDialog, NestedDialogsDisableTheirOwnersAndGiveTheFocusBack)
+{
+    tyxFrame frame;
+    ScriptedDialog outer;
+    ScriptedDialog inner;
+    RecordingComponent field;
+    outer.onOpened = [&](ScriptedDialog& self) {
+        self.getContentPanel()->addColumn(-1);
+        self.getContentPanel()->addRow(-1);
+        self.getContentPanel()->add(&field, 0, 0);
+    };
+    bool checkedInside = false;
+    outer.onActivated = [&](ScriptedDialog& self) {
+        self.setFocusTo(&field);
+        inner.onActivated = [&](ScriptedDialog& innerSelf) {
+            EXPECT_EQ(native::getOwner(innerSelf.getHandle()), self.getHandle()) << "the dialog, not the frame, owns it";
+            EXPECT_FALSE(native::isWindowEnabled(frame.getHandle()));
+            EXPECT_FALSE(native::isWindowEnabled(self.getHandle()));
+            EXPECT_TRUE(native::isWindowEnabled(innerSelf.getHandle()));
+            EXPECT_FALSE(native::postInput(self.getHandle(), mouse(native::MessageCode::leftButtonDown, 20, 20)))
+                << "input to the disabled owner is dropped";
+            drainQueue();
+            checkedInside = true;
+            innerSelf.dismiss();
+        };
+        EXPECT_EQ(inner.showModal(&field), 1);
+        EXPECT_TRUE(native::isWindowEnabled(self.getHandle()));
+        EXPECT_EQ(theApplication().getFocusedComponentId(), field.getId()) << "the owner's focus comes back";
+        self.dismiss();
+    };
+    EXPECT_EQ(outer.showModal(&frame), 1);
+    EXPECT_TRUE(checkedInside);
+    EXPECT_EQ(field.count("pressed"), 0);
+    EXPECT_TRUE(native::isWindowEnabled(frame.getHandle()));
+}
+
+TEST_F(ModalDialog, AnOpenDialogIsNotShownAgainFromInsideItsLoop)
+{
+    tyxFrame frame;
+    ScriptedDialog dialog;
+    int again = -1;
+    dialog.onActivated = [&](ScriptedDialog& self) {
+        again = self.showModal(&frame);
+        self.dismiss();
+    };
+    EXPECT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(again, 0);
+    EXPECT_EQ(dialog.opened, 1);
+}
+
+TEST_F(ModalDialog, TheQuitMessageEndsTheNestedLoopAndReachesTheOuterOne)
+{
+    tyxFrame frame;
+    ScriptedDialog dialog;
+    dialog.onActivated = [](ScriptedDialog&) { native::postQuitMessage(3); };
+    EXPECT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(dialog.closed, 1);
+    EXPECT_FALSE(native::isWindow(dialog.getHandle()));
+    native::Message message;
+    bool quit = false;
+    while (native::peekMessage(message, native::PeekMode::remove))
+        if (message.code == native::MessageCode::quit)
+            quit = message.exitCode == 3;
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(ModalDialog, PlacementFollowsTheScreenSize)
+{
+    struct {
+        const char* name;
+        int screenWidth, screenHeight;
+        int width, height;
+        bool maximized;
+        native::Rect expected;
+        bool nativelyMaximized;
+    } cases[] = {
+        {"centred", 800, 600, 400, 300, false, {200, 132, 600, 432}, false},
+        {"snapped to the top", 800, 600, 400, 520, false, {200, 0, 600, 520}, false},
+        {"taller than the screen", 1024, 768, 500, 700, false, {262, 0, 762, 700}, false},
+        {"wider than the screen", 800, 600, 1000, 300, false, {0, 132, 800, 432}, false},
+        {"maximised on a wide screen", 1280, 1024, 400, 300, true, {0, 0, 1280, 989}, false},
+        {"maximised at the limit", 1024, 768, 400, 300, true, {0, 0, 1024, 768}, true},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        native::setHeadlessScreenSize(entry.screenWidth, entry.screenHeight);
+        if (entry.screenWidth < 1024)
+            native::pushModalAnswer({3, ""}); // the frame's low-resolution warning
+        tyxFrame frame;
+        ScriptedDialog dialog;
+        dialog.setSize(entry.width, entry.height);
+        if (entry.maximized)
+            dialog.setMaximized();
+        native::Rect placed;
+        bool maximizedNatively = false;
+        dialog.onActivated = [&](ScriptedDialog& self) {
+            native::getWindowRect(self.getHandle(), placed);
+            maximizedNatively = native::isWindowMaximized(self.getHandle());
+            self.dismiss();
+        };
+        ASSERT_EQ(dialog.showModal(&frame), 1);
+        EXPECT_EQ(placed, entry.expected);
+        EXPECT_EQ(maximizedNatively, entry.nativelyMaximized);
+    }
+}
+
+TEST_F(ModalDialog, TheBackBufferFollowsTheClientSize)
+{
+    tyxFrame frame;
+    ScriptedDialog dialog;
+    dialog.setSize(300, 200);
+    int widthAfterOpen = 0;
+    int widthAfterResize = 0;
+    dialog.onActivated = [&](ScriptedDialog& self) {
+        widthAfterOpen = self.getNativeDialog()->getBufferWidth();
+        native::moveWindow(self.getHandle(), native::Rect{10, 10, 510, 410}, true);
+        drainQueue();
+        widthAfterResize = self.getNativeDialog()->getBufferWidth();
+        self.dismiss();
+    };
+    ASSERT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(widthAfterOpen, 301) << "the first paint replaces the 1200 x 1000 buffer";
+    EXPECT_EQ(widthAfterResize, 501);
+    EXPECT_EQ(dialog.getContentPanel()->getWidth(), 501);
+}
+
+// Closes its dialog from its own release handler, as an OK button does.
+class ClosingButton : public RecordingComponent {
+public:
+    explicit ClosingButton(tyxDialog& owner) : dialog(owner) {}
+    void mouseReleased(MouseEvent& event) override
+    {
+        RecordingComponent::mouseReleased(event);
+        dialog.dismiss();
+    }
+    tyxDialog& dialog;
+};
+
+TEST_F(ModalDialog, AHandlerMayCloseTheDialogThatCalledIt)
+{
+    tyxFrame frame;
+    ScriptedDialog dialog;
+    ClosingButton button(dialog);
+    dialog.onOpened = [&](ScriptedDialog& self) {
+        self.getContentPanel()->addColumn(-1);
+        self.getContentPanel()->addRow(-1);
+        self.getContentPanel()->add(&button, 0, 0);
+    };
+    dialog.onActivated = [&](ScriptedDialog& self) {
+        click(self, 50, 50);
+        post(self, mouse(native::MessageCode::mouseMove, 60, 60)); // must not reach a closed dialog
+    };
+    EXPECT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(button.count("pressed"), 1);
+    EXPECT_EQ(button.count("released"), 1);
+    EXPECT_EQ(button.count("moved"), 0);
+    EXPECT_EQ(dialog.closed, 1);
+}
+
+// Ticks reach their handler in whatever loop runs; other windows keep painting.
+class CountingHandler : public tyxTimerHandler {
+public:
+    void timerFired(std::int64_t id) override
+    {
+        ids.push_back(id);
+        if (onTick)
+            onTick();
+    }
+    std::vector<std::int64_t> ids;
+    std::function<void()> onTick;
+};
+
+TEST_F(ModalDialog, TimersTickAndOtherWindowsPaintInsideTheNestedLoop)
+{
+    tyxFrame frame;
+    RecordingComponent frameContent;
+    frame.getContentPanel()->addColumn(-1);
+    frame.getContentPanel()->addRow(-1);
+    frame.getContentPanel()->add(&frameContent, 0, 0);
+    native::moveWindow(frame.getHandle(), native::Rect{0, 0, 300, 200}, false);
+    native::setUserData(frame.getHandle(), static_cast<tyxWindow*>(&frame));
+    native::showWindow(frame.getHandle(), native::ShowCommand::show);
+    drainQueue();
+
+    ScriptedDialog dialog;
+    tyxTimer timer;
+    timer.setTimerId(1001);
+    CountingHandler handler;
+    handler.onTick = [&] {
+        if (handler.ids.size() == 3)
+            dialog.dismiss();
+    };
+    int framePaintsBefore = 0;
+    dialog.onActivated = [&](ScriptedDialog&) {
+        framePaintsBefore = frameContent.paints;
+        native::invalidateWindow(frame.getHandle());
+        ASSERT_EQ(timer.start(&handler, 250, 0), 1);
+    };
+    const std::uint64_t before = native::tickCount();
+    ASSERT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(handler.ids, (std::vector<std::int64_t>{1001, 1001, 1001}));
+    EXPECT_GE(native::tickCount() - before, 750u);
+    EXPECT_GT(frameContent.paints, framePaintsBefore);
+    EXPECT_EQ(timer.stop(), 1);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "DemoFrame.h"
+
+#include "DemoDialog.h"
+
+#include "framework/platform/MessageQueue.h"
+#include "framework/platform/Window.h"
+
+DemoFrame::DemoFrame(const std::string& imagesFolder)
+    : caption(u"F2 Welcome    F3 Drawing    F4 Platform    F5 Dialog    Esc Quit", 1),
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with three cards; the keys above "
+              u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
+              u"box. While the dialog is open only it takes input."),
+      drawing(imagesFolder),
+      platform(imagesFolder)
+{
+    setTitle(u"VexaPointOfSale demo");
+}
+
+void DemoFrame::setScreenshot(const std::string& path, bool ofDialog)
+{
+    screenshotPath = path;
+    screenshotOfDialog = ofDialog;
+}
+
+void DemoFrame::windowOpened(WindowEvent&)
+{
+    tyxTablePanel* content = getContentPanel();
+    content->addColumn(-1);
+    content->addRow(36);
+    content->addRow(-1);
+    content->add(&caption, 0, 0);
+    content->add(&cards, 0, 1);
+    for (tyxTablePanel* card : {&welcomeCard, &drawingCard, &platformCard}) {
+        card->addColumn(-1);
+        card->addRow(-1);
+    }
+    welcomeCard.add(&welcome, 0, 0);
+    drawingCard.add(&drawing, 0, 0);
+    platformCard.add(&platform, 0, 0);
+    cards.addCard(u"Welcome", &welcomeCard);
+    cards.addCard(u"Drawing", &drawingCard);
+    cards.addCard(u"Platform", &platformCard);
+}
+
+void DemoFrame::windowActivated(WindowEvent&)
+{
+    if (screenshotPath.empty())
+        return;
+    if (screenshotOfDialog) {
+        DemoDialog dialog;
+        dialog.setScreenshotPath(screenshotPath);
+        dialog.showModal(this);
+    } else {
+        cards.showCard(u"Drawing");
+        native::writeWindowPng(getHandle(), screenshotPath);
+    }
+    native::postMessage(getHandle(), native::MessageCode::close);
+}
+
+void DemoFrame::keyF2(KeyEvent&) { cards.showCard(u"Welcome"); }
+void DemoFrame::keyF3(KeyEvent&) { cards.showCard(u"Drawing"); }
+void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
+void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
+void DemoFrame::keyEscape(KeyEvent&) { close(); }
+
+void DemoFrame::openDialog()
+{
+    DemoDialog dialog;
+    ++dialogsShown;
+    dialog.showModal(this);
+}
