@@ -1,28 +1,21 @@
 #include "app/records/OrderDetailAddOnRecord.h"
 
-#include "app/records/OrderRecordSupport.h"
-#include "framework/database/IDatabase.h"
-
-using namespace orderrecords;
-
-int OrderDetailAddOnRecord::createTable(IDatabase* database)
+const OrderDetailAddOnRecord::Schema& OrderDetailAddOnRecord::schema()
 {
-    return orderrecords::createTable(database, getTableName(),
-                                     {{u"OrderID", u"varchar", 40},
-                                      {u"OrderDetailID", u"varchar", 40},
-                                      {u"Description", u"varchar", 60},
-                                      {u"Price", u"decimal", 0}},
-                                     {u"OrderDetailID"});
+    using Record = OrderDetailAddOnRecord;
+    static const Schema table{u"OrderDetailAddOn",
+                              {
+                                  text(u"OrderID", 40, &Record::OrderID),
+                                  text(u"OrderDetailID", 40, &Record::OrderDetailID),
+                                  text(u"Description", 60, &Record::Description),
+                                  amount(u"Price", &Record::Price),
+                              },
+                              {u"OrderDetailID"}};
+    return table;
 }
 
-int OrderDetailAddOnRecord::load(int handle)
+int OrderDetailAddOnRecord::clear()
 {
-    const RowReader row(database(), handle);
-    tyxuid = row.text(u"tyxuid");
-    NativeID = row.text(u"NativeID");
-    OrderID = row.text(u"OrderID");
-    OrderDetailID = row.text(u"OrderDetailID");
-    Description = row.text(u"Description");
-    Price = row.number(u"Price");
+    clearColumns();
     return 1;
 }

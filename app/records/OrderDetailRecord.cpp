@@ -9,87 +9,66 @@
 
 using namespace orderrecords;
 
-int OrderDetailRecord::createTable(IDatabase* database)
+const OrderDetailRecord::Schema& OrderDetailRecord::schema()
 {
-    return orderrecords::createTable(database, getTableName(),
-                                     {{u"CustomerID", u"varchar", 40},
-                                      {u"EmployeeID", u"varchar", 40},
-                                      {u"OrderID", u"varchar", 40},
-                                      {u"ProductID", u"varchar", 40},
-                                      {u"Sku", u"varchar", 40},
-                                      {u"SerialNumber", u"varchar", 30},
-                                      {u"CategoryID", u"varchar", 40},
-                                      {u"Name", u"varchar", 60},
-                                      {u"OrderQuantity", u"decimal", 0},
-                                      {u"ShippedQuantity", u"decimal", 0},
-                                      {u"ReturnedQuantity", u"decimal", 0},
-                                      {u"FullfilledQuantity", u"decimal", 0},
-                                      {u"OrderQuantityPrintedToKitchen", u"decimal", 0},
-                                      {u"UnitPrice", u"decimal", 0},
-                                      {u"AddOnsPricePerUnit", u"decimal", 0},
-                                      {u"VATAmountPerUnit", u"decimal", 0},
-                                      {u"Tax1Amount", u"decimal", 0},
-                                      {u"Tax1Rate", u"decimal", 0},
-                                      {u"Tax2Amount", u"decimal", 0},
-                                      {u"Tax2Rate", u"decimal", 0},
-                                      {u"Tax3Amount", u"decimal", 0},
-                                      {u"Tax3Rate", u"decimal", 0},
-                                      {u"DiscountRate", u"decimal", 0},
-                                      {u"SeatOrCheckNo", u"varchar", 10},
-                                      {u"IsTaxExempt", u"varchar", 1},
-                                      {u"VATIncluded", u"varchar", 1},
-                                      {u"ProductCost", u"decimal", 0},
-                                      {u"CommissionAmount", u"decimal", 0},
-                                      {u"RentalStartDateTime", u"varchar", 20}},
-                                     {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"});
+    using Record = OrderDetailRecord;
+    static const Schema table{
+        u"OrderDetail",
+        {
+            text(u"CustomerID", 40, &Record::CustomerID),
+            text(u"EmployeeID", 40, &Record::EmployeeID),
+            text(u"OrderID", 40, &Record::OrderID),
+            text(u"ProductID", 40, &Record::ProductID),
+            text(u"Sku", 40, &Record::Sku),
+            text(u"SerialNumber", 30, &Record::SerialNumber),
+            text(u"CategoryID", 40, &Record::CategoryID),
+            text(u"Name", 60, &Record::Name),
+            amount(u"OrderQuantity", &Record::OrderQuantity),
+            amount(u"ShippedQuantity", &Record::ShippedQuantity),
+            // Raised only by the returns screens, one addition inside the database.
+            amount(u"ReturnedQuantity", &Record::ReturnedQuantity, ColumnWrite::Never),
+            // Raised by the kitchen screen; an order save writes it for a new line only.
+            amount(u"FullfilledQuantity", &Record::FullfilledQuantity, ColumnWrite::OnInsert),
+            amount(u"OrderQuantityPrintedToKitchen", &Record::OrderQuantityPrintedToKitchen),
+            amount(u"UnitPrice", &Record::UnitPrice),
+            amount(u"AddOnsPricePerUnit", &Record::AddOnsPricePerUnit),
+            amount(u"VATAmountPerUnit", &Record::VATAmountPerUnit),
+            amount(u"Tax1Amount", &Record::Tax1Amount),
+            amount(u"Tax1Rate", &Record::Tax1Rate),
+            amount(u"Tax2Amount", &Record::Tax2Amount),
+            amount(u"Tax2Rate", &Record::Tax2Rate),
+            amount(u"Tax3Amount", &Record::Tax3Amount),
+            amount(u"Tax3Rate", &Record::Tax3Rate),
+            amount(u"DiscountRate", &Record::DiscountRate),
+            text(u"SeatOrCheckNo", 10, &Record::SeatOrCheckNo),
+            flagNumber(u"IsTaxExempt", 1, &Record::IsTaxExempt),
+            flagNumber(u"VATIncluded", 1, &Record::VATIncluded),
+            amount(u"ProductCost", &Record::ProductCost),
+            amount(u"CommissionAmount", &Record::CommissionAmount),
+            text(u"RentalStartDateTime", 20, &Record::RentalStartDateTime),
+        },
+        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"}};
+    return table;
 }
 
-int OrderDetailRecord::load(int handle)
+int OrderDetailRecord::clear()
 {
-    const RowReader row(database(), handle);
-    tyxuid = row.text(u"tyxuid");
-    NativeID = row.text(u"NativeID");
-    CustomerID = row.text(u"CustomerID");
-    EmployeeID = row.text(u"EmployeeID");
-    OrderID = row.text(u"OrderID");
-    ProductID = row.text(u"ProductID");
-    Sku = row.text(u"Sku");
-    SerialNumber = row.text(u"SerialNumber");
-    CategoryID = row.text(u"CategoryID");
-    Name = row.text(u"Name");
-    OrderQuantity = row.number(u"OrderQuantity");
-    ShippedQuantity = row.number(u"ShippedQuantity");
-    ReturnedQuantity = row.number(u"ReturnedQuantity");
-    FullfilledQuantity = row.number(u"FullfilledQuantity");
-    OrderQuantityPrintedToKitchen = row.number(u"OrderQuantityPrintedToKitchen");
-    UnitPrice = row.number(u"UnitPrice");
-    AddOnsPricePerUnit = row.number(u"AddOnsPricePerUnit");
-    VATAmountPerUnit = row.number(u"VATAmountPerUnit");
-    Tax1Rate = row.number(u"Tax1Rate");
-    Tax2Rate = row.number(u"Tax2Rate");
-    Tax3Rate = row.number(u"Tax3Rate");
-    Tax1Amount = row.number(u"Tax1Amount");
-    Tax2Amount = row.number(u"Tax2Amount");
-    Tax3Amount = row.number(u"Tax3Amount");
-    DiscountRate = row.number(u"DiscountRate");
-    ProductCost = row.number(u"ProductCost");
-    CommissionAmount = row.number(u"CommissionAmount");
-    SeatOrCheckNo = row.text(u"SeatOrCheckNo");
-    IsTaxExempt = row.flag(u"IsTaxExempt") ? 1 : 0;
-    VATIncluded = row.flag(u"VATIncluded") ? 1 : 0;
-    RentalStartDateTime = row.text(u"RentalStartDateTime");
+    clearColumns();
+    addOns.clear();
+    return 1;
+}
+
+void OrderDetailRecord::afterLoad()
+{
     if (DiscountRate < 0 || DiscountRate > 100)
         DiscountRate = 0;
-    return 1;
 }
 
 int OrderDetailRecord::findByUid(const tyxString& key)
 {
-    Recordset row(database());
-    if (!row.findWhere(getTableName(), {{u"tyxuid", key}}))
-        return 0;
     OrderDetailRecord loaded;
-    loaded.load(row.handle());
+    if (!loaded.findWhere({{u"tyxuid", key}}))
+        return 0;
     *this = loaded;
     return 1;
 }

@@ -1,10 +1,9 @@
 #pragma once
 #include "app/records/OrderDetailAddOnRecord.h"
-#include "framework/core/tyxString.h"
+#include "app/records/RecordTable.h"
 
 #include <vector>
 
-class IDatabase;
 class ProductRecord;
 
 namespace orderrecords {
@@ -17,16 +16,15 @@ class Recordset;
 //
 // A line's key stays with it across saves of its order as long as the line value
 // carries it, so returns keep pointing at their line.
-class OrderDetailRecord {
+class OrderDetailRecord : public RecordTable<OrderDetailRecord> {
 public:
-    OrderDetailRecord() = default;
+    OrderDetailRecord() { clear(); }
+    static const Schema& schema();
 
-    static tyxString getTableName() { return u"OrderDetail"; }
-    static int createTable(IDatabase* database);
-
-    // Reads the current row of an open recordset (add-ons untouched); a DiscountRate
-    // outside 0..100 becomes 0. Returns 1.
-    int load(int handle);
+    // Every member empty or 0, no add-ons.
+    int clear();
+    // load (from RecordTable) reads the current row of an open recordset; the add-ons are
+    // the order's to attach. A DiscountRate outside 0..100 becomes 0.
     // The active row with that key; 0 and the record unchanged when there is none.
     int findByUid(const tyxString& key);
     // Prices a new line from the product and the tax rates in force. Returns 1.
@@ -52,11 +50,6 @@ public:
     // screens own those).
     void writeColumns(orderrecords::Recordset& row, bool isNewRow, double productCost) const;
 
-    tyxString getUid() const { return tyxuid; }
-    tyxString getNativeId() const { return NativeID; }
-
-    tyxString tyxuid;
-    tyxString NativeID;
     tyxString CustomerID;
     tyxString EmployeeID;
     tyxString OrderID;
@@ -87,4 +80,8 @@ public:
     int VATIncluded = 0;
     tyxString RentalStartDateTime;
     std::vector<OrderDetailAddOnRecord> addOns;
+
+private:
+    friend class RecordTable<OrderDetailRecord>;
+    void afterLoad();
 };

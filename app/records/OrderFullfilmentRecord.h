@@ -1,27 +1,19 @@
 #pragma once
-#include "framework/core/tyxString.h"
-
-class IDatabase;
+#include "app/records/RecordTable.h"
 
 // One product (or serialized unit) handed over in one shipment of an order (a row of
 // "OrderFullfilment", spelled so). The row is the shipment's history only: stock follows
 // the order lines' ShippedQuantity through the order save, so a shipment moves stock
 // once. The fulfilment screen saves its rows and the order in one transaction of its own.
-class OrderFullfilmentRecord {
+class OrderFullfilmentRecord : public RecordTable<OrderFullfilmentRecord> {
 public:
-    OrderFullfilmentRecord() = default;
+    OrderFullfilmentRecord() { clear(); }
+    static const Schema& schema();
 
-    static tyxString getTableName() { return u"OrderFullfilment"; }
-    static int createTable(IDatabase* database);
     int clear();
     // Stamps the current user as EmployeeID. Opens no transaction.
     int save(tyxString& error);
 
-    tyxString getUid() const { return tyxuid; }
-    tyxString getNativeId() const { return NativeID; }
-
-    tyxString tyxuid;
-    tyxString NativeID;
     tyxString CustomerID;
     tyxString EmployeeID;
     tyxString OrderID;

@@ -3,111 +3,48 @@
 #include "app/records/OrderRecord.h"
 #include "app/records/OrderRecordSupport.h"
 #include "app/records/PaymentMethodRecord.h"
-#include "framework/core/FieldCipher.h"
 #include "framework/database/IDatabase.h"
 
 using namespace orderrecords;
 
-namespace {
-
-tyxString enciphered(const tyxString& plain)
+const OrderPaymentRecord::Schema& OrderPaymentRecord::schema()
 {
-    tyxString out;
-    encryptString(out, plain);
-    return out;
-}
-
-tyxString deciphered(const tyxString& stored)
-{
-    tyxString out;
-    decryptString(out, stored);
-    return out;
-}
-
-void writeRow(Recordset& row, const OrderPaymentRecord& record)
-{
-    row.set(u"OrderID", record.OrderID);
-    row.set(u"LayawayItemID", record.LayawayItemID);
-    row.set(u"CustomerID", record.CustomerID);
-    row.set(u"EmployeeID", currentEmployeeId());
-    row.set(u"PaymentType", record.PaymentType);
-    row.set(u"PaymentMethodName", record.PaymentMethodName);
-    row.set(u"PaymentReferenceNo", enciphered(record.PaymentReferenceNo));
-    row.set(u"PaymentDate", record.PaymentDate);
-    row.set(u"GatewayTransactionID", enciphered(record.GatewayTransactionID));
-    row.set(u"GatewayAuthorizationCode", enciphered(record.GatewayAuthorizationCode));
-    row.set(u"GatewayCancelAuthorizationCode", enciphered(record.GatewayCancelAuthorizationCode));
-    row.set(u"GatewayStatusCode", record.GatewayStatusCode);
-    row.set(u"GatewayErrorText", record.GatewayErrorText);
-    row.set(u"GatewayAuthorizationType", record.GatewayAuthorizationType);
-    row.set(u"GatewayID", record.GatewayID);
-    row.setAmount(u"PaymentAmount", record.PaymentAmount);
-}
-
-} // namespace
-
-OrderPaymentRecord::OrderPaymentRecord() { clear(); }
-
-int OrderPaymentRecord::createTable(IDatabase* database)
-{
-    return orderrecords::createTable(database, getTableName(),
-                                     {{u"OrderID", u"varchar", 40},
-                                      {u"LayawayItemID", u"varchar", 40},
-                                      {u"CustomerID", u"varchar", 40},
-                                      {u"EmployeeID", u"varchar", 40},
-                                      {u"PaymentType", u"varchar", 40},
-                                      {u"PaymentMethodName", u"varchar", 40},
-                                      {u"PaymentReferenceNo", u"varchar", 100},
-                                      {u"PaymentDate", u"varchar", 10},
-                                      {u"GatewayTransactionID", u"varchar", 100},
-                                      {u"GatewayAuthorizationCode", u"varchar", 100},
-                                      {u"GatewayCancelAuthorizationCode", u"varchar", 100},
-                                      {u"GatewayStatusCode", u"varchar", 50},
-                                      {u"GatewayErrorText", u"varchar", 150},
-                                      {u"GatewayAuthorizationType", u"varchar", 50},
-                                      {u"GatewayID", u"varchar", 40},
-                                      {u"PaymentAmount", u"decimal", 0}},
-                                     {u"OrderID", u"CustomerID", u"PaymentDate"});
+    using Record = OrderPaymentRecord;
+    static const Schema table{u"OrderPayment",
+                              {
+                                  text(u"OrderID", 40, &Record::OrderID),
+                                  text(u"LayawayItemID", 40, &Record::LayawayItemID),
+                                  text(u"CustomerID", 40, &Record::CustomerID),
+                                  text(u"EmployeeID", 40, &Record::EmployeeID),
+                                  text(u"PaymentType", 40, &Record::PaymentType),
+                                  text(u"PaymentMethodName", 40, &Record::PaymentMethodName),
+                                  enciphered(u"PaymentReferenceNo", 100, &Record::PaymentReferenceNo),
+                                  text(u"PaymentDate", 10, &Record::PaymentDate),
+                                  enciphered(u"GatewayTransactionID", 100, &Record::GatewayTransactionID),
+                                  enciphered(u"GatewayAuthorizationCode", 100, &Record::GatewayAuthorizationCode),
+                                  enciphered(u"GatewayCancelAuthorizationCode", 100,
+                                             &Record::GatewayCancelAuthorizationCode),
+                                  text(u"GatewayStatusCode", 50, &Record::GatewayStatusCode),
+                                  text(u"GatewayErrorText", 150, &Record::GatewayErrorText),
+                                  text(u"GatewayAuthorizationType", 50, &Record::GatewayAuthorizationType),
+                                  text(u"GatewayID", 40, &Record::GatewayID),
+                                  amount(u"PaymentAmount", &Record::PaymentAmount),
+                              },
+                              {u"OrderID", u"CustomerID", u"PaymentDate"}};
+    return table;
 }
 
 int OrderPaymentRecord::clear()
 {
-    // The card-entry texts have no column and are left alone.
     const tyxString expiry = CreditCardExpirationDate;
     const tyxString code = CreditCardSecurityCode;
     const tyxString holder = NameOnCreditCard;
     static_cast<PaymentData&>(*this) = PaymentData();
+    clearColumns();
     CreditCardExpirationDate = expiry;
     CreditCardSecurityCode = code;
     NameOnCreditCard = holder;
     PaymentDate = today();
-    tyxuid = tyxString();
-    NativeID = tyxString();
-    return 1;
-}
-
-int OrderPaymentRecord::load(int handle)
-{
-    clear();
-    const RowReader row(database(), handle);
-    tyxuid = row.text(u"tyxuid");
-    NativeID = row.text(u"NativeID");
-    OrderID = row.text(u"OrderID");
-    LayawayItemID = row.text(u"LayawayItemID");
-    CustomerID = row.text(u"CustomerID");
-    EmployeeID = row.text(u"EmployeeID");
-    PaymentType = row.text(u"PaymentType");
-    PaymentMethodName = row.text(u"PaymentMethodName");
-    PaymentReferenceNo = deciphered(row.text(u"PaymentReferenceNo"));
-    PaymentDate = row.text(u"PaymentDate");
-    GatewayTransactionID = deciphered(row.text(u"GatewayTransactionID"));
-    GatewayAuthorizationCode = deciphered(row.text(u"GatewayAuthorizationCode"));
-    GatewayCancelAuthorizationCode = deciphered(row.text(u"GatewayCancelAuthorizationCode"));
-    GatewayStatusCode = row.text(u"GatewayStatusCode");
-    GatewayErrorText = row.text(u"GatewayErrorText");
-    GatewayAuthorizationType = row.text(u"GatewayAuthorizationType");
-    GatewayID = row.text(u"GatewayID");
-    PaymentAmount = row.number(u"PaymentAmount");
     return 1;
 }
 
@@ -126,35 +63,18 @@ int OrderPaymentRecord::save(tyxString& error)
         return 0;
     }
     PaymentMethodName = PaymentMethodRecord::getNameForType(PaymentType);
-    IDatabase* db = database();
-    Recordset row(db);
-    if (!row.isValid())
-        return 0;
-    tyxString key, number;
+    EmployeeID = currentEmployeeId();
     if (tyxuid.isEmpty()) {
-        if (!row.openNew(getTableName()) || !db->RecordsetAddNew(row.handle()))
+        if (!saveRow(error))
             return 0;
-        writeRow(row, *this);
-        if (!db->RecordsetUpdate(row.handle(), key, number)) {
-            db->getLastError(error);
-            return 0;
-        }
-        tyxuid = key;
-        NativeID = number;
         addToCustomerBalance(CustomerID, -PaymentAmount);
         return 1;
     }
-    if (!row.findWhere(getTableName(), {{u"tyxuid", tyxuid}}))
+    // The take-back follows the stored row: its customer gets its amount back.
+    OrderPaymentRecord stored;
+    if (!stored.findByUid(tyxuid) || !saveRow(error))
         return 0;
-    const tyxString oldCustomer = row.text(u"CustomerID");
-    const double oldAmount = row.number(u"PaymentAmount");
-    writeRow(row, *this);
-    if (!db->RecordsetUpdate(row.handle(), key, number)) {
-        db->getLastError(error);
-        return 0;
-    }
-    NativeID = number;
-    addToCustomerBalance(oldCustomer, oldAmount);
+    addToCustomerBalance(stored.CustomerID, stored.PaymentAmount);
     addToCustomerBalance(CustomerID, -PaymentAmount);
     return 1;
 }
@@ -166,12 +86,7 @@ int OrderPaymentRecord::remove(const tyxString& key)
     if (!transaction.isOpen())
         return 0;
     OrderPaymentRecord stored;
-    bool found = false;
-    {
-        Recordset row(db);
-        if (row.findWhere(getTableName(), {{u"tyxuid", key}}))
-            found = stored.load(row.handle()) == 1;
-    }
+    const bool found = stored.findByUid(key) == 1;
     if (!db->executeSql(u"DELETE FROM OrderPayment WHERE tyxuid = ?", {key}))
         return 0;
     if (found) {

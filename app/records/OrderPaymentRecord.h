@@ -1,10 +1,8 @@
 #pragma once
 #include "app/records/PaymentData.h"
-#include "framework/core/tyxString.h"
+#include "app/records/RecordTable.h"
 
 #include <vector>
-
-class IDatabase;
 
 // One payment taken for an order or a layaway item (a row of "OrderPayment"). It is a
 // PaymentData with its key, so the lists it gives serve where payment values are wanted.
@@ -12,15 +10,14 @@ class IDatabase;
 // certificate payments are found by their stored reference); the members hold plain text.
 // A payment lowers its customer's balance by its amount; save and remove keep the balance
 // in step with the rows.
-class OrderPaymentRecord : public PaymentData {
+class OrderPaymentRecord : public PaymentData, public RecordTable<OrderPaymentRecord> {
 public:
-    OrderPaymentRecord();
+    OrderPaymentRecord() { clear(); }
+    static const Schema& schema();
 
-    static tyxString getTableName() { return u"OrderPayment"; }
-    static int createTable(IDatabase* database);
-    // PaymentDate today, PaymentAmount 0, every stored text and the key empty.
+    // PaymentDate today, PaymentAmount 0, every stored text and the key empty; the
+    // card-entry texts, which have no column, are left alone.
     int clear();
-    int load(int handle);
     // Derives PaymentMethodName, stamps the current user as EmployeeID. Opens no
     // transaction: inside the order save it belongs to that save's.
     int save(tyxString& error);
@@ -32,9 +29,4 @@ public:
     // The order's active payments, the one updated last first. Returns 1.
     static int listForOrder(const tyxString& orderId, std::vector<OrderPaymentRecord>& out);
 
-    tyxString getUid() const { return tyxuid; }
-    tyxString getNativeId() const { return NativeID; }
-
-    tyxString tyxuid;
-    tyxString NativeID;
 };

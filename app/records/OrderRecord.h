@@ -2,7 +2,7 @@
 #include "app/records/OrderDetailRecord.h"
 #include "app/records/PaymentData.h"
 #include "app/records/RefundRecord.h"
-#include "framework/core/tyxString.h"
+#include "app/records/TableRecord.h"
 
 #include <vector>
 
@@ -22,7 +22,7 @@ class IDatabase;
 //   stock; a serialized unit taken off an order goes back in stock;
 // - replaced payments and refunds give their balance effect back before they are
 //   deleted, and keep their own dates when written again.
-class OrderRecord {
+class OrderRecord : public TableRecord {
 public:
     OrderRecord();
 
@@ -73,9 +73,6 @@ public:
     int save(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds, int replacePayments,
              int replaceRefunds, tyxString& error);
 
-    tyxString getUid() const { return tyxuid; }
-    tyxString getNativeId() const { return NativeID; }
-
     // Sums over the active rows of the order; out is 0 and the result 0 when there is none.
     static int sumPayments(const tyxString& key, double& out);
     static int sumRefunds(const tyxString& key, double& out);
@@ -86,8 +83,6 @@ public:
     static int voidOrder(const tyxString& key);
     static int setLinesEmployee(const tyxString& key, const tyxString& employeeId, tyxString& error);
 
-    tyxString tyxuid;
-    tyxString NativeID;
     std::vector<OrderDetailRecord> lines;
     tyxString OrderDate;
     tyxString OrderType;
@@ -115,8 +110,8 @@ private:
                     double& storedTotal, tyxString& error);
     bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);
     bool savePayments(IDatabase* database, const tyxString& key, const std::vector<PaymentData>& payments,
-                      tyxString& error);
+                      bool isStoredOrder, tyxString& error);
     bool saveRefunds(IDatabase* database, const tyxString& key, const std::vector<RefundRecord>& refunds,
-                     tyxString& error);
-    bool saveAddOns(IDatabase* database, const tyxString& key, tyxString& error);
+                     bool isStoredOrder, tyxString& error);
+    bool saveAddOns(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);
 };

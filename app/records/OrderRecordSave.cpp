@@ -23,22 +23,6 @@ struct StoredLine {
     bool kept = false;
 };
 
-// Product facts read once per product within one save.
-class ProductFactsCache {
-public:
-    const ProductFacts& get(const tyxString& productId)
-    {
-        for (const auto& [key, facts] : m_entries)
-            if (key.equalsIgnoreCase(productId))
-                return facts;
-        m_entries.emplace_back(productId, readProductFacts(productId));
-        return m_entries.back().second;
-    }
-
-private:
-    std::vector<std::pair<tyxString, ProductFacts>> m_entries;
-};
-
 bool isCounted(const ProductFacts& facts) { return !facts.isSerialized && !facts.isRental; }
 
 bool sameUnit(const StoredLine& stored, const OrderDetailRecord& line)
@@ -118,11 +102,11 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
 
     if (!saveLines(db, key, isStoredOrder, error))
         return 0;
-    if (replacePayments && !savePayments(db, key, payments, error))
+    if (replacePayments && !savePayments(db, key, payments, isStoredOrder, error))
         return 0;
-    if (replaceRefunds && !saveRefunds(db, key, refunds, error))
+    if (replaceRefunds && !saveRefunds(db, key, refunds, isStoredOrder, error))
         return 0;
-    if (!saveAddOns(db, key, error))
+    if (!saveAddOns(db, key, isStoredOrder, error))
         return 0;
     if (!transaction.commit(error))
         return 0;
@@ -207,7 +191,13 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
         }
     }
 
-    ProductFactsCache products;
+    std::vector<tyxString> productIds;
+    for (const OrderDetailRecord& line : lines)
+        productIds.push_back(line.ProductID);
+    for (const StoredLine& line : stored)
+        productIds.push_back(line.productId);
+    ProductFactsTable products;
+    products.read(productIds);
     const bool fulfilment = isFulfilmentEnabled();
     const tyxString employee = currentEmployeeId();
     Recordset inserts(db);
@@ -317,9 +307,9 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
 }
 
 bool OrderRecord::savePayments(IDatabase* db, const tyxString& key, const std::vector<PaymentData>& payments,
-                               tyxString& error)
+                               bool isStoredOrder, tyxString& error)
 {
-    {
+    if (isStoredOrder) {
         // The stored payments give their effect back before they go.
         Recordset stored(db);
         if (!stored.openWhere(OrderPaymentRecord::getTableName(), {{u"OrderID", key}})) {
@@ -353,9 +343,9 @@ bool OrderRecord::savePayments(IDatabase* db, const tyxString& key, const std::v
 }
 
 bool OrderRecord::saveRefunds(IDatabase* db, const tyxString& key, const std::vector<RefundRecord>& refunds,
-                              tyxString& error)
+                              bool isStoredOrder, tyxString& error)
 {
-    {
+    if (isStoredOrder) {
         Recordset stored(db);
         if (!stored.openWhere(RefundRecord::getTableName(), {{u"OrderID", key}})) {
             db->getLastError(error);
@@ -386,7 +376,7 @@ bool OrderRecord::saveRefunds(IDatabase* db, const tyxString& key, const std::ve
     return true;
 }
 
-bool OrderRecord::saveAddOns(IDatabase* db, const tyxString& key, tyxString& error)
+bool OrderRecord::saveAddOns(IDatabase* db, const tyxString& key, bool isStoredOrder, tyxString& error)
 {
     if (key.isEmpty()) {
         error = u"saveOrderDetailAddOns: Order ID not set";
@@ -395,7 +385,7 @@ bool OrderRecord::saveAddOns(IDatabase* db, const tyxString& key, tyxString& err
     bool hasAddOns = false;
     for (const OrderDetailRecord& line : lines)
         hasAddOns = hasAddOns || !line.addOns.empty();
-    if (!db->executeSql(u"DELETE FROM OrderDetailAddOn WHERE OrderID = ?", {key})) {
+    if (isStoredOrder && !db->executeSql(u"DELETE FROM OrderDetailAddOn WHERE OrderID = ?", {key})) {
         db->getLastError(error);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/ReadOnlyCursor.h"
 
 #include <cmath>
 
@@ -39,13 +40,6 @@ tyxString currentEmployeeId() { return theApplication().getCurrentEmployeeId(); 
 
 bool isFulfilmentEnabled() { return App_Software::instance()->isFulfilmentEnabled() != 0; }
 
-tyxString walkInCustomerId()
-{
-    tyxString id;
-    theApplication().getWalkInCustomerId(id);
-    return id;
-}
-
 tyxString amountText(double value) { return tyxString::fromDouble(value, 2); }
 
 double roundToCents(double value) { return roundToDecimals(value, 2); }
@@ -56,18 +50,63 @@ const char16_t* flagText(bool value) { return value ? u"Y" : u"N"; }
 
 bool isFlagSet(const tyxString& text) { return text.equalsIgnoreCase(u"Y"); }
 
-ProductFacts readProductFacts(const tyxString& productId)
+void ProductFactsTable::read(const std::vector<tyxString>& productIds)
 {
-    ProductFacts facts;
-    ProductRecord product;
-    if (productId.isEmpty() || !product.findByUid(productId))
-        return facts;
-    facts.found = true;
-    facts.isSerialized = product.IsSerialized;
-    facts.isRental = product.IsRentalProduct;
-    facts.commissionRate = product.CommissionRate;
-    facts.productCost = product.ProductCost;
-    return facts;
+    m_entries.clear();
+    IDatabase* db = database();
+    std::vector<tyxString> wanted;
+    for (const tyxString& id : productIds) {
+        if (id.isEmpty())
+            continue;
+        bool seen = false;
+        for (const tyxString& other : wanted)
+            seen = seen || other.equalsIgnoreCase(id);
+        if (!seen)
+            wanted.push_back(id);
+    }
+    if (!db || wanted.empty())
+        return;
+    // Keys compare ignoring case; a key without letters compares as it is, so the
+    // unique index on tyxuid serves.
+    tyxString sql = u"SELECT tyxuid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost FROM Product "
+                    u"WHERE (isactive IS NULL OR UPPER(isactive) <> 'N') AND (";
+    SqlParameters parameters;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        tyxString upper = wanted[i];
+        upper.toUpperCase();
+        bool hasLetters = false;
+        for (int c = 0; c < wanted[i].length(); ++c)
+            hasLetters = hasLetters || toUpperChar(wanted[i].charAt(c)) != toLowerChar(wanted[i].charAt(c));
+        sql += i == 0 ? u"" : u" OR ";
+        sql += hasLetters ? u"UPPER(tyxuid) = ?" : u"tyxuid = ?";
+        parameters.emplace_back(hasLetters ? upper : wanted[i]);
+    }
+    sql += u")";
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(), sql, parameters))
+        return;
+    while (cursor.next()) {
+        const tyxString key = cursor.getFieldValue(u"tyxuid");
+        bool known = false;
+        for (const auto& entry : m_entries)
+            known = known || entry.first.equalsIgnoreCase(key);
+        if (known)
+            continue;
+        ProductFacts facts;
+        facts.isSerialized = isFlagSet(cursor.getFieldValue(u"IsSerialized"));
+        facts.isRental = isFlagSet(cursor.getFieldValue(u"IsRentalProduct"));
+        facts.commissionRate = cursor.getFieldValue(u"CommissionRate").toDouble();
+        facts.productCost = cursor.getFieldValue(u"ProductCost").toDouble();
+        m_entries.emplace_back(key, facts);
+    }
+}
+
+const ProductFacts& ProductFactsTable::get(const tyxString& productId) const
+{
+    for (const auto& [key, facts] : m_entries)
+        if (key.equalsIgnoreCase(productId))
+            return facts;
+    return m_missing;
 }
 
 void markUnitSold(const tyxString& productId, const tyxString& serialNumber, bool isRental,

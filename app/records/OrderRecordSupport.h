@@ -7,9 +7,10 @@
 
 class IDatabase;
 
-// What the sales-document records share: their tables declared as data, the recordset
-// and transaction scopes, the links to the application object (database, today, current
-// user, fulfilment switch) and to the customer-balance and stock movements.
+// What the sales-document records share beyond the record pattern: the order header's
+// and tax rates' tables declared as data, recordset and transaction scopes, the links to
+// the application object (database, today, current user, fulfilment switch), and the
+// product facts and unit moves of the order save.
 namespace orderrecords {
 
 struct Column {
@@ -32,7 +33,6 @@ tyxString today();
 tyxString dayBefore(const tyxString& date);
 tyxString currentEmployeeId();
 bool isFulfilmentEnabled();
-tyxString walkInCustomerId();
 
 // Amounts and quantities are written with two decimals, halves away from zero.
 tyxString amountText(double value);
@@ -46,15 +46,25 @@ bool isFlagSet(const tyxString& text);
 // The customer's balance moves through addToCustomerBalance (CustomerRecord.h).
 // Stock moves through adjustProductStock (ProductRecord.h).
 
-// The product facts an order line needs, read once per key within one save.
+// The product facts an order line needs.
 struct ProductFacts {
-    bool found = false;
     bool isSerialized = false;
     bool isRental = false;
     double commissionRate = 0;
     double productCost = 0;
 };
-ProductFacts readProductFacts(const tyxString& productId);
+
+// The facts of a set of products, read in one query; a key that names no active product
+// gets the facts of a cleared product (counted goods, no commission, no cost).
+class ProductFactsTable {
+public:
+    void read(const std::vector<tyxString>& productIds);
+    const ProductFacts& get(const tyxString& productId) const;
+
+private:
+    std::vector<std::pair<tyxString, ProductFacts>> m_entries;
+    ProductFacts m_missing;
+};
 
 // A serialized unit sold on an order: out of stock, and for a rental its start stamp and
 // renter. A unit taken off an order goes back in stock.
@@ -119,7 +129,8 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     bool isOpen() const { return m_open; }
-    // 1 on success; on failure the transaction is rolled back and error holds the reason.
+    // True on success; on failure the transaction is rolled back and error holds the
+    // reason.
     bool commit(tyxString& error);
     void rollback();
 

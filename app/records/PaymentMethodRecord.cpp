@@ -5,53 +5,27 @@
 
 using namespace orderrecords;
 
-int PaymentMethodRecord::createTable(IDatabase* database)
+const PaymentMethodRecord::Schema& PaymentMethodRecord::schema()
 {
-    return orderrecords::createTable(database, getTableName(),
-                                     {{u"Code", u"varchar", 80}, {u"Name", u"varchar", 80},
-                                      {u"PaymentType", u"varchar", 30}},
-                                     {});
+    static const Schema table{u"PaymentMethod",
+                              {
+                                  text(u"Code", 80, &PaymentMethodRecord::Code),
+                                  text(u"Name", 80, &PaymentMethodRecord::Name),
+                                  text(u"PaymentType", 30, &PaymentMethodRecord::PaymentType),
+                              },
+                              {}};
+    return table;
 }
 
 int PaymentMethodRecord::clear()
 {
-    *this = PaymentMethodRecord();
+    clearColumns();
     return 1;
-}
-
-int PaymentMethodRecord::load(int handle)
-{
-    clear();
-    const RowReader row(database(), handle);
-    tyxuid = row.text(u"tyxuid");
-    NativeID = row.text(u"NativeID");
-    Code = row.text(u"Code");
-    Name = row.text(u"Name");
-    PaymentType = row.text(u"PaymentType");
-    return 1;
-}
-
-int PaymentMethodRecord::findByUid(const tyxString& key)
-{
-    clear();
-    Recordset row(database());
-    if (!row.findWhere(getTableName(), {{u"tyxuid", key}}))
-        return 0;
-    return load(row.handle());
 }
 
 int PaymentMethodRecord::findActiveByType(const tyxString& type)
 {
-    clear();
-    Recordset row(database());
-    if (!row.isValid())
-        return 0;
-    IDatabase* db = database();
-    if (!db->RecordsetAddFilterColumn(row.handle(), u"isActive", u"<>", u"N", 0, 0))
-        return 0;
-    if (!row.findWhere(getTableName(), {{u"PaymentType", type}}))
-        return 0;
-    return load(row.handle());
+    return findWhere({{u"isActive", u"N", u"<>"}, {u"PaymentType", type}});
 }
 
 int PaymentMethodRecord::save(tyxString& error)
@@ -65,43 +39,14 @@ int PaymentMethodRecord::save(tyxString& error)
         return 0;
     }
     PaymentMethodRecord other;
-    if (other.findActiveByType(PaymentType) && (tyxuid.isEmpty() || !other.tyxuid.equalsIgnoreCase(tyxuid))) {
+    if (other.findActiveByType(PaymentType) && !sameRow(tyxuid, other.tyxuid)) {
         error = u"A payment method for the selected payment type already exists";
         return 0;
     }
     Code = Name;
     Code.replaceAll(u" ", u"");
     Code.toLowerCase();
-
-    IDatabase* db = database();
-    Recordset row(db);
-    if (!row.isValid())
-        return 0;
-    if (tyxuid.isEmpty()) {
-        if (!row.openNew(getTableName()) || !db->RecordsetAddNew(row.handle()))
-            return 0;
-    } else if (!row.findWhere(getTableName(), {{u"tyxuid", tyxuid}})) {
-        return 0;
-    }
-    row.set(u"Code", Code);
-    row.set(u"Name", Name);
-    row.set(u"PaymentType", PaymentType);
-    tyxString key, number;
-    if (!db->RecordsetUpdate(row.handle(), key, number)) {
-        db->getLastError(error);
-        return 0;
-    }
-    tyxuid = key;
-    NativeID = number;
-    return 1;
-}
-
-int PaymentMethodRecord::deactivate(const tyxString& key)
-{
-    IDatabase* db = database();
-    if (!db)
-        return 0;
-    return db->executeSql(u"UPDATE PaymentMethod SET isactive = 'N' WHERE tyxuid = ?", {key});
+    return saveRow(error);
 }
 
 int PaymentMethodRecord::listPaymentTypes(std::vector<tyxString>& out)

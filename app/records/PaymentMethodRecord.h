@@ -1,26 +1,22 @@
 #pragma once
-#include "framework/core/tyxString.h"
+#include "app/records/RecordTable.h"
 
 #include <vector>
-
-class IDatabase;
 
 // A payment method the cashier can choose (a row of "PaymentMethod"), bound to one of
 // the six fixed payment types; at most one active method per type, so a type names its
 // method. Type texts compare ignoring case.
-class PaymentMethodRecord {
+class PaymentMethodRecord : public RecordTable<PaymentMethodRecord> {
 public:
-    PaymentMethodRecord() = default;
+    PaymentMethodRecord() { clear(); }
+    static const Schema& schema();
 
-    static tyxString getTableName() { return u"PaymentMethod"; }
-    static int createTable(IDatabase* database);
     int clear();
-    int load(int handle);
-    int findByUid(const tyxString& key);
+    using RecordTable::findByUid;
     int findActiveByType(const tyxString& type);
     // Code becomes Name without blanks, in lower case.
     int save(tyxString& error);
-    static int deactivate(const tyxString& key);
+    using RecordTable::deactivate;
 
     static tyxString getTypeCash() { return u"Cash"; }
     static tyxString getTypeCreditCard() { return u"CreditCard"; }
@@ -39,11 +35,6 @@ public:
     static int findCash(PaymentMethodRecord& method) { return findByType(getTypeCash(), method); }
     static int findGiftCard(PaymentMethodRecord& method) { return findByType(getTypeGiftCard(), method); }
 
-    tyxString getUid() const { return tyxuid; }
-    tyxString getNativeId() const { return NativeID; }
-
-    tyxString tyxuid;
-    tyxString NativeID;
     tyxString Code;
     tyxString Name;
     tyxString PaymentType;

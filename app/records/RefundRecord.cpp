@@ -6,78 +6,29 @@
 
 using namespace orderrecords;
 
-namespace {
-
-void writeRow(Recordset& row, const RefundRecord& record)
+const RefundRecord::Schema& RefundRecord::schema()
 {
-    if (!record.ReturnsBatchID.isEmpty())
-        row.set(u"ReturnsBatchID", record.ReturnsBatchID);
-    row.set(u"CustomerID", record.CustomerID);
-    row.set(u"EmployeeID", record.EmployeeID);
-    row.set(u"OrderID", record.OrderID);
-    row.set(u"RefundDate", record.RefundDate);
-    row.set(u"PaymentType", record.PaymentType);
-    row.setAmount(u"RefundAmount", record.RefundAmount);
-    row.set(u"Note", record.Note);
-}
-
-} // namespace
-
-RefundRecord::RefundRecord() { clear(); }
-
-int RefundRecord::createTable(IDatabase* database)
-{
-    return orderrecords::createTable(database, getTableName(),
-                                     {{u"CustomerID", u"varchar", 40},
-                                      {u"EmployeeID", u"varchar", 40},
-                                      {u"OrderID", u"varchar", 40},
-                                      {u"ReturnsBatchID", u"varchar", 40},
-                                      {u"Note", u"varchar", 80},
-                                      {u"RefundDate", u"varchar", 10},
-                                      {u"PaymentType", u"varchar", 40},
-                                      {u"RefundAmount", u"decimal", 0}},
-                                     {u"CustomerID", u"OrderID", u"ReturnsBatchID"});
+    using Record = RefundRecord;
+    static const Schema table{u"Refund",
+                              {
+                                  text(u"CustomerID", 40, &Record::CustomerID),
+                                  text(u"EmployeeID", 40, &Record::EmployeeID),
+                                  text(u"OrderID", 40, &Record::OrderID),
+                                  text(u"ReturnsBatchID", 40, &Record::ReturnsBatchID),
+                                  text(u"Note", 80, &Record::Note),
+                                  text(u"RefundDate", 10, &Record::RefundDate),
+                                  text(u"PaymentType", 40, &Record::PaymentType),
+                                  amount(u"RefundAmount", &Record::RefundAmount),
+                              },
+                              {u"CustomerID", u"OrderID", u"ReturnsBatchID"}};
+    return table;
 }
 
 int RefundRecord::clear()
 {
-    tyxuid = tyxString();
-    NativeID = tyxString();
-    ReturnsBatchID = tyxString();
-    CustomerID = tyxString();
-    EmployeeID = tyxString();
-    OrderID = tyxString();
+    clearColumns();
     RefundDate = today();
-    PaymentType = tyxString();
-    RefundAmount = 0;
-    Note = tyxString();
     return 1;
-}
-
-int RefundRecord::load(int handle)
-{
-    clear();
-    const RowReader row(database(), handle);
-    tyxuid = row.text(u"tyxuid");
-    NativeID = row.text(u"NativeID");
-    ReturnsBatchID = row.text(u"ReturnsBatchID");
-    CustomerID = row.text(u"CustomerID");
-    EmployeeID = row.text(u"EmployeeID");
-    OrderID = row.text(u"OrderID");
-    RefundDate = row.text(u"RefundDate");
-    PaymentType = row.text(u"PaymentType");
-    RefundAmount = row.number(u"RefundAmount");
-    Note = row.text(u"Note");
-    return 1;
-}
-
-int RefundRecord::findByUid(const tyxString& key)
-{
-    clear();
-    Recordset row(database());
-    if (!row.findWhere(getTableName(), {{u"tyxuid", key}}))
-        return 0;
-    return load(row.handle());
 }
 
 int RefundRecord::save(tyxString& error)
@@ -90,35 +41,21 @@ int RefundRecord::save(tyxString& error)
         error = u"Refund amount cannot be zero";
         return 0;
     }
-    IDatabase* db = database();
-    Recordset row(db);
-    if (!row.isValid())
-        return 0;
-    tyxString key, number;
     if (tyxuid.isEmpty()) {
-        if (!row.openNew(getTableName()) || !db->RecordsetAddNew(row.handle()))
+        if (!saveRow(error))
             return 0;
-        writeRow(row, *this);
-        if (!db->RecordsetUpdate(row.handle(), key, number)) {
-            db->getLastError(error);
-            return 0;
-        }
-        tyxuid = key;
-        NativeID = number;
         addToCustomerBalance(CustomerID, RefundAmount);
         return 1;
     }
-    if (!row.findWhere(getTableName(), {{u"tyxuid", tyxuid}}))
+    RefundRecord stored;
+    if (!stored.findByUid(tyxuid))
         return 0;
-    const tyxString oldCustomer = row.text(u"CustomerID");
-    const double oldAmount = row.number(u"RefundAmount");
-    writeRow(row, *this);
-    if (!db->RecordsetUpdate(row.handle(), key, number)) {
-        db->getLastError(error);
+    // An emptied batch keeps the stored one.
+    if (ReturnsBatchID.isEmpty())
+        ReturnsBatchID = stored.ReturnsBatchID;
+    if (!saveRow(error))
         return 0;
-    }
-    NativeID = number;
-    addToCustomerBalance(oldCustomer, -oldAmount);
+    addToCustomerBalance(stored.CustomerID, -stored.RefundAmount);
     addToCustomerBalance(CustomerID, RefundAmount);
     return 1;
 }

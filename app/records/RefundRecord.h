@@ -1,23 +1,19 @@
 #pragma once
-#include "framework/core/tyxString.h"
+#include "app/records/RecordTable.h"
 
 #include <vector>
-
-class IDatabase;
 
 // One amount paid back to a customer (a row of "Refund"): on an order, in a returns
 // batch, or on its own. A refund raises its customer's balance by its amount; its save
 // and remove keep the balance in step with the rows.
-class RefundRecord {
+class RefundRecord : public RecordTable<RefundRecord> {
 public:
-    RefundRecord();
+    RefundRecord() { clear(); }
+    static const Schema& schema();
 
-    static tyxString getTableName() { return u"Refund"; }
-    static int createTable(IDatabase* database);
     // RefundDate today, RefundAmount 0, every other text empty.
     int clear();
-    int load(int handle);
-    int findByUid(const tyxString& key);
+    using RecordTable::findByUid;
     // Opens no transaction: inside the order save it belongs to that save's.
     int save(tyxString& error);
 
@@ -28,11 +24,6 @@ public:
     // The order's active refunds, the one updated last first. Returns 1.
     static int listForOrder(const tyxString& orderId, std::vector<RefundRecord>& out);
 
-    tyxString getUid() const { return tyxuid; }
-    tyxString getNativeId() const { return NativeID; }
-
-    tyxString tyxuid;
-    tyxString NativeID;
     // Written only when not empty, so an emptied member keeps the stored batch.
     tyxString ReturnsBatchID;
     tyxString CustomerID;

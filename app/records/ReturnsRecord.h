@@ -1,32 +1,23 @@
 #pragma once
-#include "framework/core/tyxString.h"
-
-class IDatabase;
+#include "app/records/RecordTable.h"
 
 // One product (or serialized unit) a customer brings back (a row of "Returns"). Its save
 // credits the customer with the value of the goods and puts them back in stock; saving a
 // stored row first takes back what the stored row did. It opens no transaction: the
 // returns screens run their saves inside one of their own.
-class ReturnsRecord {
+class ReturnsRecord : public RecordTable<ReturnsRecord> {
 public:
-    ReturnsRecord() = default;
+    ReturnsRecord() { clear(); }
+    static const Schema& schema();
 
-    static tyxString getTableName() { return u"Returns"; }
-    static int createTable(IDatabase* database);
     int clear();
-    int load(int handle);
-    int findByUid(const tyxString& key);
+    using RecordTable::findByUid;
     int save(tyxString& error);
 
     // What the customer is credited: the line rule over Quantity as stored, with the
     // add-ons and the value-added tax the order line charged, less its discount.
     double computeValue() const;
 
-    tyxString getUid() const { return tyxuid; }
-    tyxString getNativeId() const { return NativeID; }
-
-    tyxString tyxuid;
-    tyxString NativeID;
     tyxString CustomerID;
     // Written by save as the logged-in user, whatever it holds.
     tyxString EmployeeID;
@@ -46,4 +37,8 @@ public:
     double DiscountRate = 0;
     int IsTaxExempt = 0;
     int VATIncluded = 0;
+
+private:
+    friend class RecordTable<ReturnsRecord>;
+    void afterLoad();
 };

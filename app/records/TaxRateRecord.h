@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/core/tyxString.h"
+#include "app/records/TableRecord.h"
 
 class IDatabase;
 
@@ -7,7 +7,7 @@ class IDatabase;
 // has no end date. Changed rates never edit the row in force: the save adds a row that
 // applies from today and ends the previous one on the day before. The rates are held as
 // the texts the tax setup screen typed and compared as numbers rounded to cents.
-class TaxRateRecord {
+class TaxRateRecord : public TableRecord {
 public:
     TaxRateRecord() = default;
 
@@ -23,11 +23,6 @@ public:
     // there is none.
     int loadCurrent();
 
-    tyxString getUid() const { return tyxuid; }
-    tyxString getNativeId() const { return NativeID; }
-
-    tyxString tyxuid;
-    tyxString NativeID;
     tyxString TaxEffectiveDate;
     tyxString TaxEndDate;
     tyxString Tax1Rate;

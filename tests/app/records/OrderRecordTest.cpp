@@ -100,6 +100,21 @@ TEST_F(OrderRecordTest, AChangedOrderMovesByTheDifference)
     }
 }
 
+TEST_F(OrderRecordTest, AnOrderEmptiedOfLinesKeepsNoStaleTotal)
+{
+    OrderRecord order = simpleOrder(u"C1", 2);
+    order.GratuityAmount = 3;
+    tyxString error;
+    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1);
+    ASSERT_DOUBLE_EQ(balance("C1"), 24);
+    order.clearLines();
+    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
+    EXPECT_EQ(single("SELECT OrderTotal FROM OrderHeader"), "3");
+    EXPECT_EQ(count("OrderDetail"), 0);
+    EXPECT_DOUBLE_EQ(balance("C1"), 3);
+    EXPECT_DOUBLE_EQ(stock("P1"), 100);
+}
+
 TEST_F(OrderRecordTest, LinesKeepTheirReturnsAndComeBackInEntryOrder)
 {
     OrderRecord order;
@@ -351,10 +366,7 @@ TEST_F(OrderRecordTest, RemovingAPaymentOrARefundGivesItsEffectBack)
     ASSERT_EQ(order.save({cashPayment(15)}, {refund(3)}, 1, 1, error), 1);
     ASSERT_DOUBLE_EQ(balance("C1"), 21 - 15 + 3);
 
-    EXPECT_EQ(OrderPaymentRecord::remove(storedPayments(order.getUid()).empty()
-                                             ? tyxString()
-                                             : utf8ToWide(single("SELECT tyxuid FROM OrderPayment"))),
-              1);
+    EXPECT_EQ(OrderPaymentRecord::remove(utf8ToWide(single("SELECT tyxuid FROM OrderPayment"))), 1);
     EXPECT_DOUBLE_EQ(balance("C1"), 24);
     EXPECT_EQ(single("SELECT PaymentsTotal FROM OrderHeader"), "0");
     EXPECT_EQ(RefundRecord::remove(utf8ToWide(single("SELECT tyxuid FROM Refund"))), 1);
