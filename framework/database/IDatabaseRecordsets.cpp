@@ -368,7 +368,6 @@ int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, const
         m_lastError = readOnlyError();
         return 0;
     }
-    const int index = entry->columnIndex(column);
     if (entry->newRow) {
         for (tyxStringPair& pending : entry->pendingValues) {
             if (pending.name.equalsIgnoreCase(column)) {
@@ -377,6 +376,7 @@ int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, const
                 return 1;
             }
         }
+        const int index = entry->columnIndex(column);
         if (index < 0)
             return 0;
         // The table's own spelling goes into the statement, never the caller's text.
@@ -385,6 +385,7 @@ int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, const
         return 1;
     }
     const int row = currentWindowIndex(*entry);
+    const int index = entry->columnIndex(column);
     if (row < 0 || index < 0)
         return 0;
     CachedRow& cached = entry->window[static_cast<std::size_t>(row)];

@@ -1,7 +1,7 @@
 // The native links of a database object and the reuse of SQLite's prepared statements.
 //
 // A statement handed out by acquireStatement belongs to its caller until it comes back
-// through releaseStatement; only idle statements sit in the cache. Closing the connection
+// through releaseStatement; the cache marks it in use meanwhile. Closing the connection
 // finalizes the idle ones and closes with sqlite3_close_v2, so a statement still out
 // keeps the connection alive until it is given back (and is then finalized).
 #include "framework/database/NativeConnection.h"
@@ -64,7 +64,7 @@ sqlite3_stmt* NativeConnection::acquireStatement(std::string_view sql, tyxString
     if (found == m_cache.end() && used == sql.size()) {
         if (m_cache.size() >= cacheCapacity)
             evictOne();
-        m_cache.emplace(std::string(sql), CachedStatement{statement, true, ++m_useCounter});
+        m_cache.emplace(std::string(sql), CachedStatement{statement, true, ++m_useCounter, {}, {}});
     }
     return statement;
 }
@@ -86,6 +86,35 @@ void NativeConnection::releaseStatement(sqlite3_stmt* statement)
     sqlite3_finalize(statement);
 }
 
+void NativeConnection::takeColumns(sqlite3_stmt* statement, std::vector<ColumnInfo>& columns,
+                                   std::vector<std::string>& names)
+{
+    columns.clear();
+    names.clear();
+    const char* text = m_sqlite && statement ? sqlite3_sql(statement) : nullptr;
+    if (!text)
+        return;
+    auto found = m_cache.find(std::string_view(text));
+    if (found != m_cache.end() && found->second.statement == statement) {
+        columns.swap(found->second.columns);
+        names.swap(found->second.names);
+    }
+}
+
+void NativeConnection::keepColumns(sqlite3_stmt* statement, std::vector<ColumnInfo>& columns,
+                                   std::vector<std::string>& names)
+{
+    const char* text = m_sqlite && statement && sqlite3_db_handle(statement) == m_sqlite ? sqlite3_sql(statement)
+                                                                                          : nullptr;
+    if (!text)
+        return;
+    auto found = m_cache.find(std::string_view(text));
+    if (found != m_cache.end() && found->second.statement == statement) {
+        found->second.columns.swap(columns);
+        found->second.names.swap(names);
+    }
+}
+
 void NativeConnection::evictOne()
 {
     auto oldest = m_cache.end();
@@ -98,6 +127,40 @@ void NativeConnection::evictOne()
     m_cache.erase(oldest);
 }
 
+namespace {
+
+// UTF-16 to UTF-8 into a buffer that keeps its room; a lone surrogate becomes U+FFFD.
+void encodeUtf8(std::u16string_view text, std::string& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint32_t c = text[i];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
 bool NativeConnection::bindParameters(sqlite3_stmt* statement, const SqlParameters& parameters)
 {
     int index = 1;
@@ -106,8 +169,10 @@ bool NativeConnection::bindParameters(sqlite3_stmt* statement, const SqlParamete
         if (parameter.kind() == SqlParameter::Kind::Number) {
             rc = sqlite3_bind_double(statement, index, parameter.number());
         } else {
-            const tyxString& text = parameter.text();
-            rc = sqlite3_bind_text16(statement, index, text.c_str(), text.length() * 2, SQLITE_TRANSIENT);
+            // UTF-8 is the database's own encoding: SQLite need not convert it again.
+            encodeUtf8(parameter.text().view(), m_bindBuffer);
+            rc = sqlite3_bind_text(statement, index, m_bindBuffer.data(), static_cast<int>(m_bindBuffer.size()),
+                                   SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK)
             return false;
@@ -122,6 +187,11 @@ tyxString NativeConnection::sqliteMessage() const
         return tyxString();
     const char* message = sqlite3_errmsg(m_sqlite);
     return message ? utf8ToWide(message) : tyxString();
+}
+
+void NativeConnection::forgetStatements()
+{
+    clearStatementCache();
 }
 
 void NativeConnection::clearStatementCache()

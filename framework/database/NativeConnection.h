@@ -1,11 +1,13 @@
 #pragma once
 #include "framework/core/tyxString.h"
+#include "framework/database/ColumnInfo.h"
 #include "framework/database/SqlParameter.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,8 +18,9 @@ class ODBCConnection;
 //
 // It also keeps the SQLite connection's prepared statements for reuse: a statement is
 // compiled once per text and handed out again, reset and unbound, the next time the same
-// text runs. A statement handed out is not in the cache, so two cursors over the same text
-// get two statements.
+// text runs. A kept statement serves one user at a time, so a second cursor over a text
+// that is already out gets a statement of its own. A schema change made through the layer
+// drops the kept statements.
 class NativeConnection {
 public:
     NativeConnection();
@@ -43,11 +46,21 @@ public:
     // cache is full, the text held more than one statement, or the connection changed).
     void releaseStatement(sqlite3_stmt* statement);
 
+    // A cursor's description of a statement's result columns, kept with the statement
+    // between runs so that it need not be built again: takeColumns hands over what was
+    // kept (or nothing), keepColumns gives it back when the statement is returned.
+    void takeColumns(sqlite3_stmt* statement, std::vector<ColumnInfo>& columns, std::vector<std::string>& names);
+    void keepColumns(sqlite3_stmt* statement, std::vector<ColumnInfo>& columns, std::vector<std::string>& names);
+
+    // Drops every kept statement. After a schema change a kept statement is compiled anew
+    // only by its first step, so until then it would describe the old columns.
+    void forgetStatements();
+
     // SQLite's current message of the connection, decoded from UTF-8.
     tyxString sqliteMessage() const;
 
     // Binds the values to the markers in order: numbers as reals, texts as UTF-8.
-    static bool bindParameters(sqlite3_stmt* statement, const SqlParameters& parameters);
+    bool bindParameters(sqlite3_stmt* statement, const SqlParameters& parameters);
 
 private:
     struct CachedStatement {
@@ -56,6 +69,9 @@ private:
         bool inUse = false;
         // Use counter value of the latest hand-out; the smallest goes first when full.
         std::uint64_t lastUse = 0;
+        // The result columns as a cursor described them, and their UTF-8 names.
+        std::vector<ColumnInfo> columns;
+        std::vector<std::string> names;
     };
     // Looks texts up without copying them into a key first.
     struct TextHash {
@@ -75,4 +91,6 @@ private:
     // The kept statements by their SQL text (UTF-8).
     std::unordered_map<std::string, CachedStatement, TextHash, std::equal_to<>> m_cache;
     std::uint64_t m_useCounter = 0;
+    // Room for one value's UTF-8 while it is bound (SQLite copies it).
+    std::string m_bindBuffer;
 };

@@ -39,6 +39,7 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
     m_databaseType = databaseType;
     m_columns.clear();
     m_valuesRead = 0;
+    m_steppedOnce = false;
     if (!connection)
         return 0;
     if (databaseType == IDatabase::typeSqlite) {
@@ -48,7 +49,7 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
         sqlite3_stmt* statement = connection->acquireStatement(text, m_lastError);
         if (!statement)
             return 0;
-        if (!NativeConnection::bindParameters(statement, parameters)) {
+        if (!connection->bindParameters(statement, parameters)) {
             m_lastError = connection->sqliteMessage();
             connection->releaseStatement(statement);
             return 0;
@@ -76,16 +77,11 @@ void ReadOnlyCursor::readColumns()
 {
     m_columns.clear();
     if (m_databaseType == IDatabase::typeSqlite) {
-        // Types are unknown before the first step: every column is described as text.
-        const int count = sqlite3_column_count(m_statement);
-        m_columns.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            ColumnInfo column;
-            const char* name = sqlite3_column_name(m_statement, i);
-            column.name = name ? utf8ToWide(name) : tyxString();
-            column.typeName = u"varchar";
-            m_columns.push_back(std::move(column));
-        }
+        // A statement run before brings its description along; it still fits when every
+        // name is the same (a schema change may have compiled the statement anew).
+        m_connection->takeColumns(m_statement, m_columns, m_sqliteNames);
+        if (!sqliteColumnsFit())
+            describeSqliteColumns();
     } else if (m_databaseType == IDatabase::typeOdbc) {
         for (const ODBCColumnInfo& described : m_connection->odbc()->describeColumns(m_odbcStatement)) {
             ColumnInfo column;
@@ -98,6 +94,36 @@ void ReadOnlyCursor::readColumns()
     }
 }
 
+bool ReadOnlyCursor::sqliteColumnsFit() const
+{
+    const int count = sqlite3_column_count(m_statement);
+    if (static_cast<int>(m_columns.size()) != count || static_cast<int>(m_sqliteNames.size()) != count)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const char* name = sqlite3_column_name(m_statement, i);
+        if (!name || m_sqliteNames[static_cast<std::size_t>(i)] != name)
+            return false;
+    }
+    return true;
+}
+
+void ReadOnlyCursor::describeSqliteColumns()
+{
+    m_columns.clear();
+    m_sqliteNames.clear();
+    // Types are unknown before the first step: every column is described as text.
+    const int count = sqlite3_column_count(m_statement);
+    m_columns.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        ColumnInfo column;
+        const char* name = sqlite3_column_name(m_statement, i);
+        column.name = name ? utf8ToWide(name) : tyxString();
+        column.typeName = u"varchar";
+        m_columns.push_back(std::move(column));
+        m_sqliteNames.emplace_back(name ? name : "");
+    }
+}
+
 int ReadOnlyCursor::next()
 {
     if (!m_open)
@@ -105,6 +131,11 @@ int ReadOnlyCursor::next()
     int moved = 0;
     if (m_databaseType == IDatabase::typeSqlite) {
         moved = sqlite3_step(m_statement) == SQLITE_ROW ? 1 : 0;
+        // A kept statement that the schema has outdated is compiled anew by its first
+        // step, and "SELECT *" may then have other columns.
+        if (moved && !m_steppedOnce && !sqliteColumnsFit())
+            describeSqliteColumns();
+        m_steppedOnce = true;
     } else if (m_databaseType == IDatabase::typeOdbc) {
         ODBCConnection* odbc = m_connection->odbc();
         const bool fetched = m_fetchedRows < 0 ? odbc->fetchFirst(m_odbcStatement) : odbc->fetchNext(m_odbcStatement);
@@ -197,6 +228,7 @@ int ReadOnlyCursor::close()
     if (!m_open)
         return 1;
     if (m_databaseType == IDatabase::typeSqlite) {
+        m_connection->keepColumns(m_statement, m_columns, m_sqliteNames);
         m_connection->releaseStatement(m_statement);
         m_statement = nullptr;
     } else if (m_databaseType == IDatabase::typeOdbc) {

@@ -4,6 +4,7 @@
 #include "framework/database/SqlParameter.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class NativeConnection;
@@ -48,6 +49,8 @@ public:
 
 private:
     void readColumns();
+    bool sqliteColumnsFit() const;
+    void describeSqliteColumns();
     void readValues();
     int columnIndex(const tyxString& column) const;
 
@@ -66,6 +69,11 @@ private:
     void* m_odbcStatement = nullptr;
     // 1 once the current row's values are in the column list.
     int m_valuesRead = 0;
+    // Type 1001: whether the statement has been stepped since execute.
+    bool m_steppedOnce = false;
     // The result's columns; value holds the current row's text.
     std::vector<ColumnInfo> m_columns;
+    // Type 1001: the columns' names as SQLite gives them (UTF-8), to tell whether a
+    // description kept from an earlier run still fits.
+    std::vector<std::string> m_sqliteNames;
 };

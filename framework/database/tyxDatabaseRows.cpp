@@ -94,14 +94,58 @@ SqlParameter tyxDatabase::valueForm(const RecordsetEntry* entry, const tyxString
     return SqlParameter(value);
 }
 
+namespace {
+
+// A plain decimal ("-12.50") of at most 15 digits and 6 decimals: writing it with six
+// decimals and reading it again gives the very same number, so that round can be skipped.
+bool isPlainDecimal(const tyxString& text)
+{
+    int digits = 0;
+    int decimals = -1;
+    int i = 0;
+    if (text.charAt(0) == u'-' || text.charAt(0) == u'+')
+        ++i;
+    for (; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else if (c >= u'0' && c <= u'9') {
+            ++digits;
+            if (decimals >= 0)
+                ++decimals;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && digits <= 15 && decimals <= 6;
+}
+
+} // namespace
+
 SqlParameter tyxDatabase::numberForm(const tyxString& value)
 {
     // What the column gets: the text read as a number, with six decimals.
+    if (isPlainDecimal(value))
+        return SqlParameter::number(value);
     return SqlParameter::number(tyxString::fromDouble(value.toDouble(), 6).left(27));
 }
 
+namespace {
+
+// CREATE, ALTER or DROP at the start of a script (blanks and case aside).
+bool changesSchema(const tyxString& sql)
+{
+    tyxString text = sql;
+    text.trimLeft();
+    return text.startsWith(u"CREATE", 0) || text.startsWith(u"ALTER", 0) || text.startsWith(u"DROP", 0);
+}
+
+} // namespace
+
 int tyxDatabase::runSqliteScript(const tyxString& sql)
 {
+    if (changesSchema(sql))
+        m_native.forgetStatements();
     const std::string text = sql.toUtf8();
     const char* next = text.c_str();
     m_lastChangeCount = 0;
@@ -172,7 +216,7 @@ int tyxDatabase::runSqliteStatement(std::string_view sql, const SqlParameters& p
         m_lastError = u"A statement with parameters must stand alone";
         return 0;
     }
-    if (!NativeConnection::bindParameters(statement, parameters)) {
+    if (!m_native.bindParameters(statement, parameters)) {
         m_lastError = m_native.sqliteMessage();
         m_native.releaseStatement(statement);
         return 0;

@@ -75,3 +75,20 @@ TEST_F(ReadOnlyCursorTest, CursorsOverTheSameTextRunSideBySide)
         EXPECT_EQ(pairs, (std::vector<std::string>{"01", "02", "10", "12"}));
     }
 }
+
+TEST_F(ReadOnlyCursorTest, RunningATextAgainAfterASchemaChangeSeesTheNewColumns)
+{
+    makeProductTable();
+    insertProducts(1);
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.execute(database->getNativeConnection(), 1001, u"SELECT * FROM Product"), 1);
+    EXPECT_EQ(cursor.getColumnCount(), 11);
+    cursor.close();
+
+    ASSERT_EQ(database->addColumn(u"Product", u"Colour", u"varchar", 80, 10), 1);
+    ASSERT_EQ(database->executeSql(u"UPDATE Product SET Colour=?", {u"red"}), 1);
+    ASSERT_EQ(cursor.execute(database->getNativeConnection(), 1001, u"SELECT * FROM Product"), 1);
+    EXPECT_EQ(cursor.getColumnCount(), 12);
+    ASSERT_EQ(cursor.next(), 1);
+    EXPECT_EQ(cursor.getFieldValue(u"colour").toUtf8(), "red");
+}

@@ -5,6 +5,7 @@
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 

@@ -68,7 +68,7 @@ TEST_F(tyxDatabaseRows, TextsAreStoredExactlyAndNumbersAsNumbers)
         {u"Name", u"O'Neil", "O'Neil", "text"},
         {u"Name", u"say \"hi\"", "say \"hi\"", "text"},
         {u"Name", u"x'); DROP TABLE Product; --", "x'); DROP TABLE Product; --", "text"},
-        {u"Name", u"Ærø 日本", "Ærø 日本", "text"},
+        {u"Name", u"Ærø 日本 😀", "Ærø 日本 😀", "text"},
         {u"Price", u"12.5", "12.5", "real"},
         {u"Price", u"abc", "0", "integer"}, // NUMERIC affinity keeps 0.0 as 0
         {u"Price", u"", "0", "integer"},
