@@ -4,9 +4,16 @@
 #include "framework/core/DataFolders.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/FieldCipher.h"
+#include "framework/core/GlobalObjects.h"
+#include "framework/core/MessageHook.h"
+#include "framework/core/tyxPrinterRecordManager.h"
 #include "framework/core/Win32File.h"
 #include "framework/core/tyxFile.h"
 #include "framework/core/tyxIniFile.h"
+
+#include "framework/platform/Desktop.h"
+#include "framework/platform/MessageQueue.h"
+#include "framework/platform/Window.h"
 
 #include <memory>
 
@@ -31,8 +38,10 @@ bool isSettingsFlag(const tyxString& value) { return value.equalsIgnoreCase(u"Y"
 tyxApplication& theApplication()
 {
     std::unique_ptr<tyxApplication>& slot = applicationSlot();
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<tyxApplication>();
+        registerGlobalTeardown(GlobalObject::theApplication, &destroyTheApplication);
+    }
     return *slot;
 }
 
@@ -40,7 +49,11 @@ void destroyTheApplication() { applicationSlot().reset(); }
 
 tyxApplication::tyxApplication() = default;
 
-tyxApplication::~tyxApplication() { deleteOwnedDatabase(); }
+tyxApplication::~tyxApplication()
+{
+    deleteOwnedDatabase();
+    deletePaymentGatewayHelper();
+}
 
 void tyxApplication::setDatabase(IDatabase* db, bool owned)
 {
@@ -63,6 +76,112 @@ void tyxApplication::deleteOwnedDatabase()
     }
     database = nullptr;
     ownsDatabase = 0;
+}
+
+int tyxApplication::openDatabase(const tyxString& settingsFile)
+{
+    deleteOwnedDatabase();
+    tyxString databaseName, provider, server, port, userName, password, sqlDialect;
+    int windowsAuthentication = 0;
+    int rebuildDatabase = 0;
+    readConnectionSettings(settingsFile, databaseName, provider, server, port, userName, password,
+                           windowsAuthentication, sqlDialect, rebuildDatabase);
+    const DatabaseFactory factory = installedFactory();
+    if (!factory.create) {
+        writeLog(u"openDatabase: no database factory is installed");
+        return 0;
+    }
+    IDatabase* created = factory.create(databaseKindFor(sqlDialect));
+    if (!created)
+        return 0;
+    database = created;
+    ownsDatabase = 1;
+    return 1;
+}
+
+void tyxApplication::installPaymentGatewayHelper(tyxPaymentGatewayHelper* helper,
+                                                 void (*destroy)(tyxPaymentGatewayHelper*))
+{
+    if (helper != paymentGatewayHelper)
+        deletePaymentGatewayHelper();
+    paymentGatewayHelper = helper;
+    destroyPaymentGatewayHelper = helper ? destroy : nullptr;
+}
+
+void tyxApplication::deletePaymentGatewayHelper()
+{
+    // Without a deleter the object is left to its installer rather than freed wrongly.
+    if (paymentGatewayHelper && destroyPaymentGatewayHelper)
+        destroyPaymentGatewayHelper(paymentGatewayHelper);
+    paymentGatewayHelper = nullptr;
+    destroyPaymentGatewayHelper = nullptr;
+}
+
+bool tyxApplication::getPrinterSettings(int kind, tyxPrinterRecord& out) const
+{
+    out.resetToDefaults();
+    std::vector<tyxPrinterRecord> records;
+    tyxPrinterRecordManager(getPrinterSettingsPath()).loadPrinters(records);
+    for (const tyxPrinterRecord& record : records) {
+        if (record.kind == kind) {
+            out = record;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool tyxApplication::getReportPrinterSettings(tyxPrinterRecord& out) const
+{
+    return getPrinterSettings(reportPrinterKind, out);
+}
+
+bool tyxApplication::getReceiptPrinterSettings(tyxPrinterRecord& out) const
+{
+    return getPrinterSettings(receiptPrinterKind, out);
+}
+
+bool tyxApplication::getKitchenPrinterSettings(tyxPrinterRecord& out) const
+{
+    return getPrinterSettings(kitchenPrinterKind, out);
+}
+
+bool tyxApplication::getInstalledPrinters(std::vector<tyxString>& out) const
+{
+    out.clear();
+    for (const std::string& name : native::listPrinters())
+        out.push_back(utf8ToWide(name));
+    return true;
+}
+
+void tyxApplication::showMessage(const tyxString& text, const tyxString& caption)
+{
+    showCoreMessage(caption, text, MessageBoxKind::Error);
+}
+
+void tyxApplication::closeAllWindows()
+{
+    if (!mainFrame)
+        return;
+    // Without the frame's window every window would be closed at once, the frame's
+    // included, instead of the frame last.
+    if (mainFrameWindow == native::noWindow) {
+        writeLog(u"closeAllWindows: the main frame has no window yet");
+        return;
+    }
+    const std::vector<native::WindowHandle> windows = native::listWindows();
+    // Newest first, so nested dialogs close from the inside out; each close is handled
+    // before the next window is asked.
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        // A window closed before may have taken the windows it owned along.
+        if (*it == mainFrameWindow || !native::isWindow(*it))
+            continue;
+        native::Message close;
+        close.code = native::MessageCode::close;
+        native::sendMessage(*it, close);
+    }
+    if (native::isWindow(mainFrameWindow))
+        native::postMessage(mainFrameWindow, native::MessageCode::close);
 }
 
 int tyxApplication::databaseKindFor(const tyxString& sqlDialect)
@@ -108,6 +227,28 @@ int tyxApplication::readConnectionSettings(const tyxString& path, tyxString& dat
     // A password typed into the file by hand is not a cipher text and is taken as it is.
     password = decryptIfEnciphered(settings.getValue(u"Connection", u"Password"));
     return 1;
+}
+
+tyxString tyxApplication::readDatabaseLoginPassword(const tyxString& path) const
+{
+    tyxIniFile settings;
+    if (!settings.load(path))
+        return tyxString();
+    return decryptIfEnciphered(settings.getValue(u"Connection", u"DatabaseLoginPassword"));
+}
+
+bool tyxApplication::writeDatabaseLoginPassword(const tyxString& path, const tyxString& password) const
+{
+    tyxIniFile settings;
+    if (!settings.load(path))
+        return false;
+    tyxString stored;
+    encryptString(stored, password);
+    // Without a key the cipher gives nothing: the secret is never stored in the clear.
+    if (stored.isEmpty() && !password.isEmpty())
+        return false;
+    settings.setValue(u"Connection", u"DatabaseLoginPassword", stored);
+    return settings.save();
 }
 
 void tyxApplication::writeRebuildDatabaseFlag(const tyxString& path, int rebuild)

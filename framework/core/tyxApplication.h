@@ -1,7 +1,10 @@
 #pragma once
+#include "framework/core/tyxPrinterRecord.h"
 #include "framework/core/tyxString.h"
+#include "framework/platform/Message.h"
 
 #include <cstdint>
+#include <vector>
 
 class IDatabase;
 class tyxFrame;
@@ -55,6 +58,12 @@ public:
                                tyxString& server, tyxString& port, tyxString& userName,
                                tyxString& password, int& windowsAuthentication, tyxString& sqlDialect,
                                int& rebuildDatabase);
+    // The password of the server login that a server database creation adds: "Connection",
+    // "DatabaseLoginPassword", stored enciphered like "Password" (a value typed in by hand
+    // is taken as it is). It has no default: empty when the file or the key lacks it.
+    tyxString readDatabaseLoginPassword(const tyxString& path) const;
+    // Stores it enciphered; false when the file does not load or cannot be saved.
+    bool writeDatabaseLoginPassword(const tyxString& path, const tyxString& password) const;
     // "RebuildDatabase" in "CONNECTIONTYPE" set to "Y" or "N"; nothing when the file does not load.
     void writeRebuildDatabaseFlag(const tyxString& path, int rebuild);
     // The database kind for a "SqlDialect" text.
@@ -62,9 +71,36 @@ public:
     // The database file used when the settings name none: data folder + "/" + edition + ".db".
     tyxString defaultDatabasePath() const;
 
-    // FIXME: openDatabase, the printer getters, getInstalledPrinters, the gateway dispatch,
-    // closeAllWindows and showMessage come with the layers they need.
-    tyxPaymentGatewayHelper* getPaymentGatewayHelper() const { return nullptr; }
+    // Replaces the database object (deleting an owned one) with a new, unconnected one of
+    // the kind the settings' "SqlDialect" names (through the installed factory). The other
+    // settings are read and not used: start-up reads them again and connects. 1 when an
+    // object was made; 0 without a factory.
+    int openDatabase(const tyxString& settingsFile);
+
+    // The gateway dispatch: null until the sales code installs it. This object owns it
+    // and deletes it through destroy when it is replaced and at destruction.
+    tyxPaymentGatewayHelper* getPaymentGatewayHelper() const { return paymentGatewayHelper; }
+    void installPaymentGatewayHelper(tyxPaymentGatewayHelper* helper, void (*destroy)(tyxPaymentGatewayHelper*));
+
+    // Printers. Each getter starts out from the defaults (active, "Arial" 10, margins 5;
+    // name, kind and port as passed), then copies the first record of its kind from the
+    // printer settings file; false when there is none (or no file).
+    bool getReportPrinterSettings(tyxPrinterRecord& out) const;
+    bool getReceiptPrinterSettings(tyxPrinterRecord& out) const;
+    bool getKitchenPrinterSettings(tyxPrinterRecord& out) const;
+    bool getPrinterSettings(int kind, tyxPrinterRecord& out) const;
+    // Empties the list and fills it with the installed printers; true.
+    bool getInstalledPrinters(std::vector<tyxString>& out) const;
+
+    // An error box with an OK button and no owner (through the core message hook).
+    void showMessage(const tyxString& text, const tyxString& caption);
+
+    // The native window of the main frame, which the frame sets when its window exists.
+    void setMainFrameWindow(native::WindowHandle window) { mainFrameWindow = window; }
+    native::WindowHandle getMainFrameWindow() const { return mainFrameWindow; }
+    // Asks every other window of the program to close (newest first, each handled before
+    // the next), then posts the close of the main frame. Nothing without a main frame.
+    void closeAllWindows();
 
     // Folders. initFolders stores the paths (without a trailing "/") and empties the log.
     void initFolders(const tyxString& dataFolderPath, const tyxString& imagesFolderPath,
@@ -110,11 +146,16 @@ public:
 
 private:
     void deleteOwnedDatabase();
+    void deletePaymentGatewayHelper();
 
     tyxFrame* mainFrame = nullptr;
     IDatabase* database = nullptr;
     int ownsDatabase = 0;
-    // FIXME: the owned tyxPaymentGatewayHelper goes here; app/sales installs it.
+    // Owned once installed; deleted through destroyPaymentGatewayHelper.
+    tyxPaymentGatewayHelper* paymentGatewayHelper = nullptr;
+    void (*destroyPaymentGatewayHelper)(tyxPaymentGatewayHelper*) = nullptr;
+    // The main frame's native window; noWindow until the frame has one.
+    native::WindowHandle mainFrameWindow = native::noWindow;
     tyxString dataFolder;
     tyxString imagesFolder;
     tyxString settingsPath;
@@ -127,8 +168,8 @@ private:
     std::int32_t displayHeight = 600;
 };
 
-// The application object, built on first use.
+// The application object, built on first use (a global object, see GlobalObjects.h).
 tyxApplication& theApplication();
 // Destroys it (deleting an owned database); the next theApplication() builds a fresh one.
-// main and the test fixtures call it at shut-down.
+// shutDownGlobalObjects calls it in its turn; test fixtures may call it on their own.
 void destroyTheApplication();

@@ -1,21 +1,128 @@
-// The ODBC link of the database object.
+// The ODBC link of the database object, over the unixODBC driver manager.
 //
-// FIXME: the driver-manager calls are not built yet. Connecting fails with a clear last
-// error; every other operation then behaves as on an unconnected object (false, null, 0
-// or an empty list, without touching anything).
+// Guarantees:
+// - every text reaches the driver as zero-terminated UTF-16 (unixODBC's SQLWCHAR is two
+//   bytes), and every value as a bound wide-text parameter;
+// - a statement allocated here for one call is freed before the call returns; only
+//   openQuery hands one out;
+// - long values are read whole (getText loops until the driver has no more data);
+// - the connection string is never logged or kept (the completed string the driver
+//   returns is dropped at once).
 #include "framework/database/ODBCConnection.h"
 
-ODBCConnection::ODBCConnection() = default;
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <array>
+#include <string>
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use two-byte wide characters");
+
+namespace {
+
+bool succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+
+SQLWCHAR* wide(const tyxString& text) { return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text.c_str())); }
+
+SQLWCHAR* wide(const char16_t* text) { return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text)); }
+
+// A wide buffer filled by the driver, up to its first zero or capacity characters.
+tyxString fromWide(const SQLWCHAR* buffer, std::size_t capacity)
+{
+    const auto* units = reinterpret_cast<const char16_t*>(buffer);
+    std::size_t count = 0;
+    while (count < capacity && units[count] != 0)
+        ++count;
+    return tyxString(std::u16string_view(units, count));
+}
+
+// Binds each value as a wide-text input parameter. The driver reads the values when the
+// statement runs: they are the caller's texts, and the indicators live in the caller's
+// frame until then.
+bool bindValues(SQLHSTMT statement, const std::vector<tyxString>& parameters, std::vector<SQLLEN>& indicators)
+{
+    indicators.assign(parameters.size(), 0);
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        const tyxString& value = parameters[i];
+        indicators[i] = static_cast<SQLLEN>(value.length()) * static_cast<SQLLEN>(sizeof(SQLWCHAR));
+        // A column size of 0 is refused by some drivers; an empty text still binds as one.
+        const SQLULEN columnSize = value.length() > 0 ? static_cast<SQLULEN>(value.length()) : 1;
+        // Servers limit a plain wide text to 4000 characters; longer notes go as long text.
+        const SQLSMALLINT sqlType = columnSize > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+        const SQLRETURN rc =
+            SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR, sqlType,
+                             columnSize, 0, wide(value), indicators[i], &indicators[i]);
+        if (!succeeded(rc))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ODBCConnection::ODBCConnection()
+{
+    SQLHENV environment = SQL_NULL_HENV;
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);
+    m_environment = environment;
+    if (environment)
+        SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    SQLHDBC connection = SQL_NULL_HDBC;
+    if (environment)
+        SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);
+    m_connection = connection;
+}
 
 ODBCConnection::~ODBCConnection()
 {
     disconnect();
+    if (m_connection)
+        SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+    if (m_environment)
+        SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
 }
 
-bool ODBCConnection::connect(bool, const tyxString&, const tyxString&, const tyxString&)
+bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, const tyxString& user,
+                             const tyxString& password)
 {
-    m_connected = false;
-    m_lastError = u"ODBC connections are not available in this build";
+    // Never two links at once: the earlier one goes first, whatever happens next.
+    disconnect();
+    if (m_connection)
+        SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+    m_connection = nullptr;
+    if (!m_environment) {
+        m_lastError = u"The ODBC driver manager could not be initialised";
+        return false;
+    }
+    SQLHDBC connection = SQL_NULL_HDBC;
+    if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &connection))) {
+        if (!readDiagnostics(SQL_HANDLE_ENV, m_environment, m_lastError))
+            m_lastError = u"The ODBC driver manager could not allocate a connection";
+        return false;
+    }
+    m_connection = connection;
+    SQLSetConnectAttr(connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), 0);
+    SQLSetConnectAttr(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+
+    SQLRETURN rc;
+    if (useConnectionString) {
+        std::array<SQLWCHAR, 512> completed{};
+        SQLSMALLINT completedLength = 0;
+        rc = SQLDriverConnectW(connection, nullptr, wide(target), static_cast<SQLSMALLINT>(target.length()),
+                               completed.data(), static_cast<SQLSMALLINT>(completed.size()), &completedLength,
+                               SQL_DRIVER_NOPROMPT);
+        // The completed string may hold the password: it is not kept.
+        completed.fill(0);
+    } else {
+        rc = SQLConnectW(connection, wide(target), SQL_NTS, user.isEmpty() ? nullptr : wide(user), SQL_NTS,
+                         password.isEmpty() ? nullptr : wide(password), SQL_NTS);
+    }
+    if (succeeded(rc)) {
+        m_connected = true;
+    } else if (!readDiagnostics(SQL_HANDLE_DBC, connection, m_lastError)) {
+        m_lastError = u"The ODBC connection failed without a message from the driver";
+    }
     return m_connected;
 }
 
@@ -26,78 +133,408 @@ bool ODBCConnection::connectWithString(const tyxString& connectionString)
 
 void ODBCConnection::disconnect()
 {
+    if (m_connected && m_connection) {
+        // The driver refuses to disconnect inside a transaction; what was not committed
+        // is given up, as a closed connection would.
+        if (m_inTransaction) {
+            SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
+            setAutocommit(true);
+        }
+        SQLDisconnect(m_connection);
+    }
+    m_inTransaction = false;
     m_connected = false;
+}
+
+bool ODBCConnection::setAutocommit(bool on)
+{
+    const SQLULEN value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
+    return succeeded(SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value),
+                                       SQL_IS_UINTEGER));
 }
 
 bool ODBCConnection::beginTransaction()
 {
-    return false;
+    if (!m_connected)
+        return false;
+    if (!setAutocommit(false)) {
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError);
+        return false;
+    }
+    m_inTransaction = true;
+    return true;
 }
 
 bool ODBCConnection::commit()
 {
-    return false;
+    if (!m_connected)
+        return false;
+    const bool ended = succeeded(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_COMMIT));
+    if (!ended)
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError);
+    setAutocommit(true);
+    m_inTransaction = false;
+    return ended;
 }
 
 bool ODBCConnection::rollback()
 {
-    return false;
+    if (!m_connected)
+        return false;
+    const bool ended = succeeded(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK));
+    if (!ended)
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError);
+    setAutocommit(true);
+    m_inTransaction = false;
+    return ended;
 }
 
-bool ODBCConnection::execute(const tyxString&, const std::vector<tyxString>&)
+void* ODBCConnection::allocateStatement()
 {
-    return false;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError);
+        return nullptr;
+    }
+    return statement;
 }
 
-ODBCConnection::StatementHandle ODBCConnection::openQuery(const tyxString&, const std::vector<tyxString>&)
+void ODBCConnection::freeStatement(void* statement)
 {
-    return nullptr;
+    if (statement)
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
 }
 
-bool ODBCConnection::closeStatement(StatementHandle)
+bool ODBCConnection::execute(const tyxString& sql, const std::vector<tyxString>& parameters)
 {
+    if (!m_connected)
+        return false;
+    if (m_observer)
+        m_observer(sql);
+    void* statement = allocateStatement();
+    if (!statement)
+        return false;
+    std::vector<SQLLEN> indicators;
+    bool done = bindValues(statement, parameters, indicators);
+    if (!done)
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+    if (done) {
+        const SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
+        done = succeeded(rc) || rc == SQL_NO_DATA;
+        if (done) {
+            SQLLEN rows = -1;
+            m_lastRowCount = succeeded(SQLRowCount(statement, &rows)) ? static_cast<std::int64_t>(rows) : -1;
+        } else {
+            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        }
+    }
+    freeStatement(statement);
+    return done;
+}
+
+ODBCConnection::StatementHandle ODBCConnection::openQuery(const tyxString& sql,
+                                                          const std::vector<tyxString>& parameters)
+{
+    if (!m_connected)
+        return nullptr;
+    if (m_observer)
+        m_observer(sql);
+    void* statement = allocateStatement();
+    if (!statement)
+        return nullptr;
+    // A driver that offers another cursor answers with information only; not a failure.
+    SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+    SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    std::vector<SQLLEN> indicators;
+    if (!bindValues(statement, parameters, indicators)) {
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        freeStatement(statement);
+        return nullptr;
+    }
+    const SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
+    if (!succeeded(rc)) {
+        if (!readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError) && rc == SQL_NO_DATA)
+            m_lastError = u"The statement returned no result";
+        freeStatement(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+bool ODBCConnection::closeStatement(StatementHandle statement)
+{
+    if (m_connected && statement)
+        freeStatement(statement);
     return true;
 }
 
-bool ODBCConnection::fetchFirst(StatementHandle)
+bool ODBCConnection::fetchFirst(StatementHandle statement)
 {
+    return fetchNext(statement);
+}
+
+bool ODBCConnection::fetchNext(StatementHandle statement)
+{
+    if (!m_connected || !statement)
+        return false;
+    if (succeeded(SQLFetchScroll(statement, SQL_FETCH_NEXT, 0)))
+        return true;
+    // At the end of the rows there is no diagnostic record, so the last error stays.
+    readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
     return false;
 }
 
-bool ODBCConnection::fetchNext(StatementHandle)
+std::int16_t ODBCConnection::getColumnCount(StatementHandle statement)
 {
-    return false;
+    if (!m_connected || !statement)
+        return 0;
+    SQLSMALLINT count = 0;
+    if (!succeeded(SQLNumResultCols(statement, &count))) {
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        return 0;
+    }
+    return count;
 }
 
-std::int16_t ODBCConnection::getColumnCount(StatementHandle)
+bool ODBCConnection::describeColumn(StatementHandle statement, int index, tyxString& name, std::int16_t& sqlType,
+                                    std::int32_t& size)
 {
-    return 0;
+    if (!m_connected || !statement || index < 0 || index >= getColumnCount(statement))
+        return false;
+    name = tyxString();
+    sqlType = 0;
+    size = 0;
+    std::array<SQLWCHAR, 256> buffer{};
+    SQLSMALLINT nameLength = 0;
+    SQLSMALLINT dataType = 0;
+    SQLULEN columnSize = 0;
+    SQLSMALLINT decimals = 0;
+    SQLSMALLINT nullable = 0;
+    const SQLRETURN rc =
+        SQLDescribeColW(statement, static_cast<SQLUSMALLINT>(index + 1), buffer.data(),
+                        static_cast<SQLSMALLINT>(buffer.size()), &nameLength, &dataType, &columnSize, &decimals,
+                        &nullable);
+    if (!succeeded(rc)) {
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        return true;
+    }
+    name = fromWide(buffer.data(), buffer.size() - 1);
+    sqlType = dataType;
+    size = static_cast<std::int32_t>(columnSize);
+    return true;
 }
 
-bool ODBCConnection::describeColumn(StatementHandle, int, tyxString&, std::int16_t&, std::int32_t&)
+bool ODBCConnection::getData(StatementHandle statement, int index, void* buffer, std::int32_t bufferLength,
+                             std::int32_t& length, int targetType)
 {
-    return false;
+    if (!m_connected || !statement || index < 0 || index >= getColumnCount(statement))
+        return false;
+    SQLLEN indicator = 0;
+    const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1),
+                                    static_cast<SQLSMALLINT>(targetType), buffer, bufferLength, &indicator);
+    if (!succeeded(rc)) {
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        return false;
+    }
+    length = indicator < 0 ? 0 : static_cast<std::int32_t>(indicator);
+    return true;
 }
 
-bool ODBCConnection::getData(StatementHandle, int, void*, std::int32_t, std::int32_t& length, int)
+bool ODBCConnection::getText(StatementHandle statement, int index, tyxString& out)
 {
-    length = 0;
-    return false;
+    out = tyxString();
+    if (!m_connected || !statement || index < 0 || index >= getColumnCount(statement))
+        return false;
+    // Each piece leaves room for the terminator the driver writes.
+    constexpr std::size_t pieceCharacters = 4096;
+    std::u16string text;
+    std::array<SQLWCHAR, pieceCharacters + 1> buffer{};
+    for (;;) {
+        SQLLEN indicator = 0;
+        const SQLRETURN rc =
+            SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_WCHAR, buffer.data(),
+                       static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR)), &indicator);
+        if (rc == SQL_NO_DATA)
+            break; // every piece was read
+        if (!succeeded(rc)) {
+            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+            return false;
+        }
+        if (indicator == SQL_NULL_DATA)
+            break;
+        const auto* units = reinterpret_cast<const char16_t*>(buffer.data());
+        const bool truncated = indicator == SQL_NO_TOTAL
+                               || indicator >= static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR));
+        const std::size_t count = truncated ? pieceCharacters
+                                            : static_cast<std::size_t>(indicator) / sizeof(SQLWCHAR);
+        text.append(units, count);
+        if (!truncated)
+            break;
+    }
+    out = tyxString(std::u16string_view(text));
+    return true;
 }
 
-std::vector<ODBCColumnInfo> ODBCConnection::describeColumns(StatementHandle)
+std::vector<ODBCColumnInfo> ODBCConnection::describeColumns(StatementHandle statement)
 {
-    return {};
+    std::vector<ODBCColumnInfo> columns;
+    if (!m_connected || !statement)
+        return columns;
+    const int count = getColumnCount(statement);
+    for (int i = 0; i < count; ++i) {
+        ODBCColumnInfo column;
+        std::int16_t sqlType = 0;
+        describeColumn(statement, i, column.name, sqlType, column.size);
+        column.typeName = sqlTypeName(sqlType);
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+tyxString ODBCConnection::currentCatalog()
+{
+    // A server driver lists every database's tables for a null catalog; the database the
+    // connection uses is meant. A driver without catalogs (a file) answers nothing here.
+    std::array<SQLWCHAR, 256> buffer{};
+    SQLINTEGER length = 0;
+    if (!succeeded(SQLGetConnectAttrW(m_connection, SQL_ATTR_CURRENT_CATALOG, buffer.data(),
+                                      static_cast<SQLINTEGER>(buffer.size() * sizeof(SQLWCHAR)), &length)))
+        return tyxString();
+    return fromWide(buffer.data(), buffer.size() - 1);
 }
 
 std::vector<tyxString> ODBCConnection::getTableNames()
 {
-    return {};
+    std::vector<tyxString> names;
+    if (!m_connected)
+        return names;
+    void* statement = allocateStatement();
+    if (!statement)
+        return names;
+    const tyxString catalog = currentCatalog();
+    SQLWCHAR* catalogName = catalog.isEmpty() ? nullptr : wide(catalog);
+    const SQLSMALLINT catalogLength = catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS);
+    if (!succeeded(SQLTablesW(statement, catalogName, catalogLength, nullptr, 0, nullptr, 0, wide(u"TABLE"),
+                              SQL_NTS))) {
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        freeStatement(statement);
+        return names;
+    }
+    SQLSMALLINT columnCount = 0;
+    SQLNumResultCols(statement, &columnCount);
+    std::array<SQLWCHAR, 1024> buffer{};
+    while (succeeded(SQLFetch(statement))) {
+        // Columns are read in order, as some drivers require.
+        for (SQLUSMALLINT column = 1; column <= static_cast<SQLUSMALLINT>(columnCount); ++column) {
+            buffer.fill(0);
+            SQLLEN indicator = 0;
+            const SQLRETURN rc = SQLGetData(statement, column, SQL_C_WCHAR, buffer.data(),
+                                            static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR)), &indicator);
+            if (column == 3 && succeeded(rc) && indicator != SQL_NULL_DATA)
+                names.push_back(fromWide(buffer.data(), buffer.size() - 1));
+        }
+    }
+    freeStatement(statement);
+    return names;
 }
 
-std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString&)
+std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
 {
-    return {};
+    std::vector<ODBCColumnInfo> columns;
+    if (!m_connected)
+        return columns;
+    void* statement = allocateStatement();
+    if (!statement)
+        return columns;
+    const tyxString catalog = currentCatalog();
+    SQLWCHAR* catalogName = catalog.isEmpty() ? nullptr : wide(catalog);
+    const SQLSMALLINT catalogLength = catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS);
+    if (!succeeded(SQLColumnsW(statement, catalogName, catalogLength, nullptr, 0, wide(table), SQL_NTS, nullptr,
+                               0))) {
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        freeStatement(statement);
+        return columns;
+    }
+    // The 18 columns of the catalog result, bound before fetching. Texts are bound wide
+    // so that names beyond ASCII arrive intact.
+    struct Text {
+        std::array<SQLWCHAR, 129> value{};
+        SQLLEN indicator = 0;
+    };
+    struct Short {
+        SQLSMALLINT value = 0;
+        SQLLEN indicator = 0;
+    };
+    struct Long {
+        SQLINTEGER value = 0;
+        SQLLEN indicator = 0;
+    };
+    Text catalogColumn, schema, tableName, columnName, typeName, defaultValue, isNullable;
+    std::array<SQLWCHAR, 255> remarks{};
+    SQLLEN remarksIndicator = 0;
+    Short dataType, decimalDigits, radix, nullable, sqlDataType, datetimeSub;
+    Long columnSize, bufferLength, octetLength, ordinal;
+    auto bindText = [&](SQLUSMALLINT column, Text& text) {
+        SQLBindCol(statement, column, SQL_C_WCHAR, text.value.data(),
+                   static_cast<SQLLEN>(text.value.size() * sizeof(SQLWCHAR)), &text.indicator);
+    };
+    auto bindShort = [&](SQLUSMALLINT column, Short& value) {
+        SQLBindCol(statement, column, SQL_C_SSHORT, &value.value, 0, &value.indicator);
+    };
+    auto bindLong = [&](SQLUSMALLINT column, Long& value) {
+        SQLBindCol(statement, column, SQL_C_SLONG, &value.value, 0, &value.indicator);
+    };
+    bindText(1, catalogColumn);
+    bindText(2, schema);
+    bindText(3, tableName);
+    bindText(4, columnName);
+    bindShort(5, dataType);
+    bindText(6, typeName);
+    bindLong(7, columnSize);
+    bindLong(8, bufferLength);
+    bindShort(9, decimalDigits);
+    bindShort(10, radix);
+    bindShort(11, nullable);
+    SQLBindCol(statement, 12, SQL_C_WCHAR, remarks.data(), static_cast<SQLLEN>(remarks.size() * sizeof(SQLWCHAR)),
+               &remarksIndicator);
+    bindText(13, defaultValue);
+    bindShort(14, sqlDataType);
+    bindShort(15, datetimeSub);
+    bindLong(16, octetLength);
+    bindLong(17, ordinal);
+    bindText(18, isNullable);
+    while (true) {
+        columnName.value.fill(0);
+        sqlDataType.value = 0;
+        columnSize.value = 0;
+        if (!succeeded(SQLFetch(statement)))
+            break;
+        ODBCColumnInfo column;
+        column.name = fromWide(columnName.value.data(), columnName.value.size() - 1);
+        // The verbose type (column 14), so every date and time column reads "datetime".
+        column.typeName = sqlTypeName(sqlDataType.value);
+        column.size = columnSize.indicator == SQL_NULL_DATA ? 0 : columnSize.value;
+        columns.push_back(column);
+    }
+    freeStatement(statement);
+    return columns;
+}
+
+bool ODBCConnection::readDiagnostics(int handleKind, void* handle, tyxString& out)
+{
+    if (!handle)
+        return false;
+    std::array<SQLWCHAR, 6> state{};
+    SQLINTEGER nativeError = 0;
+    std::array<SQLWCHAR, 2048> message{};
+    SQLSMALLINT messageLength = 0;
+    const SQLRETURN rc =
+        SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleKind), handle, 1, state.data(), &nativeError, message.data(),
+                       static_cast<SQLSMALLINT>(message.size()), &messageLength);
+    if (!succeeded(rc))
+        return false;
+    out = fromWide(message.data(), message.size() - 1);
+    return true;
 }
 
 tyxString ODBCConnection::sqlTypeName(std::int16_t sqlType)

@@ -3,6 +3,8 @@
 #include "framework/database/ODBCColumnInfo.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 // The database layer's link to a database server through the ODBC driver manager
@@ -10,25 +12,39 @@
 // statement. Every database object owns exactly one, whatever its type; only the server
 // type connects it.
 //
-// FIXME: the driver-manager back end is not built yet. Until it is, connecting fails with
-// a clear last error and every other call fails as on an unconnected object.
+// States: constructed (environment and connection handles allocated, not connected) ->
+// connected after a successful connect -> not connected after disconnect, a failed
+// connect or a new connect attempt (which always drops the earlier link first) ->
+// destroyed. Autocommit is on after every connect; beginTransaction turns it off, commit
+// and rollback end the transaction and turn it on again whatever the server answered.
+//
+// Every call on an unconnected object fails at once without touching the driver. A
+// failing driver call leaves the message of its first diagnostic record in the last
+// error, which no success clears. Texts cross to the driver as UTF-16; values are always
+// bound, never pasted into the statement.
 class ODBCConnection {
 public:
     // The driver's opaque statement handle; openQuery's caller owns it and gives it back
-    // to closeStatement.
+    // to closeStatement. Statements do not survive a new connect.
     using StatementHandle = void*;
 
-    // The target type of getData for wide text.
+    // Target type of getData for wide text (SQL_C_WCHAR).
     static constexpr int wideCharTarget = -8;
+    // Handle kinds of readDiagnostics (SQL_HANDLE_DBC, SQL_HANDLE_STMT).
+    static constexpr int connectionHandleKind = 2;
+    static constexpr int statementHandleKind = 3;
 
     ODBCConnection();
     virtual ~ODBCConnection();
     ODBCConnection(const ODBCConnection&) = delete;
     ODBCConnection& operator=(const ODBCConnection&) = delete;
 
+    // With useConnectionString the target is a whole driver connection string (the driver
+    // never prompts); otherwise it is a data-source name with user and password.
     bool connect(bool useConnectionString, const tyxString& target, const tyxString& user,
                  const tyxString& password);
     bool connectWithString(const tyxString& connectionString);
+    // An open transaction is rolled back first, so a disconnect never commits by chance.
     void disconnect();
     bool isConnected() const { return m_connected; }
 
@@ -38,29 +54,64 @@ public:
 
     tyxString getLastError() const { return m_lastError; }
 
-    // Runs a statement that returns no rows; parameters bind to the markers in order.
+    // Runs a statement that returns no rows; the values bind to the markers in order.
+    // An UPDATE or DELETE that matched no row succeeds.
     bool execute(const tyxString& sql, const std::vector<tyxString>& parameters);
-    // Runs a SELECT; null on failure.
+    // Rows touched by the latest successful execute; -1 when the driver cannot tell.
+    std::int64_t getLastRowCount() const { return m_lastRowCount; }
+    // Runs a SELECT (static, read-only cursor) and returns its statement, positioned before
+    // the first row; null on failure (a statement that yields no result included).
     StatementHandle openQuery(const tyxString& sql, const std::vector<tyxString>& parameters);
+    // Frees a statement of openQuery; always true.
     bool closeStatement(StatementHandle statement);
+    // Both move one row forward; false at the end (last error unchanged) or on failure.
     bool fetchFirst(StatementHandle statement);
     bool fetchNext(StatementHandle statement);
     std::int16_t getColumnCount(StatementHandle statement);
+    // Index from 0. False, outputs untouched, for an index outside the result.
     bool describeColumn(StatementHandle statement, int index, tyxString& name, std::int16_t& sqlType,
                         std::int32_t& size);
-    // Reads column index (from 0) of the current row into buffer; length is in bytes, 0
-    // for NULL.
+    // One SQLGetData of column index (from 0) of the current row into buffer; length is
+    // the driver's byte count, 0 for NULL or when the driver cannot tell.
     bool getData(StatementHandle statement, int index, void* buffer, std::int32_t bufferLength,
                  std::int32_t& length, int targetType);
+    // The whole text of column index of the current row, read piece by piece until the
+    // driver has no more, so values of any length arrive whole. NULL reads as empty.
+    bool getText(StatementHandle statement, int index, tyxString& out);
     std::vector<ODBCColumnInfo> describeColumns(StatementHandle statement);
 
+    // The tables (type "TABLE") of the database the connection uses, in the driver's order.
     std::vector<tyxString> getTableNames();
+    // The columns of one table from the catalog, in the driver's order.
     std::vector<ODBCColumnInfo> getColumns(const tyxString& table);
 
+    // Called with the text of every statement before it runs (execute and openQuery), as
+    // SQLite's statement trace is; for diagnostics and tests. Values are not passed.
+    using StatementObserver = std::function<void(const tyxString& sql)>;
+    void setStatementObserver(StatementObserver observer) { m_observer = std::move(observer); }
+
+    // SQLGetDiagRec record 1 of the handle into out; false and out unchanged when the
+    // handle has no diagnostic.
+    static bool readDiagnostics(int handleKind, void* handle, tyxString& out);
     static tyxString sqlTypeName(std::int16_t sqlType);
 
 private:
+    void* allocateStatement();
+    void freeStatement(void* statement);
+    bool setAutocommit(bool on);
+    // The database the connection uses, empty when the driver has no catalogs.
+    tyxString currentCatalog();
+
+    // Environment (ODBC 3) and connection handles, owned; freed by the destructor.
+    void* m_environment = nullptr;
+    void* m_connection = nullptr;
+    // True only after a successful connect.
     bool m_connected = false;
+    // True between a successful beginTransaction and the next commit or rollback.
+    bool m_inTransaction = false;
+    // See getLastRowCount.
+    std::int64_t m_lastRowCount = -1;
     // Message of the first diagnostic record of the latest failure.
     tyxString m_lastError;
+    StatementObserver m_observer;
 };

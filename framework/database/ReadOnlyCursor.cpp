@@ -11,7 +11,6 @@
 
 #include <sqlite3.h>
 
-#include <array>
 
 namespace {
 
@@ -172,21 +171,11 @@ void ReadOnlyCursor::readValues()
             m_columns[i].value.trim();
         }
     } else if (m_databaseType == IDatabase::typeOdbc) {
-        // A value longer than the buffer is cut there, as the driver reads it.
-        std::array<char16_t, 4048> buffer{};
+        // Each value is read until the driver has no more, so long notes arrive whole;
+        // a failed read or a NULL gives the empty text.
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
-            std::int32_t length = 0;
-            buffer.fill(0);
-            const bool read = m_connection->odbc()->getData(m_odbcStatement, static_cast<int>(i), buffer.data(),
-                                                            8096, length, ODBCConnection::wideCharTarget);
-            if (read && length > 0) {
-                std::size_t count = static_cast<std::size_t>(length) / 2;
-                if (count > buffer.size() - 1)
-                    count = buffer.size() - 1;
-                m_columns[i].value = tyxString(std::u16string_view(buffer.data(), count));
-            } else {
+            if (!m_connection->odbc()->getText(m_odbcStatement, static_cast<int>(i), m_columns[i].value))
                 m_columns[i].value = tyxString();
-            }
             m_columns[i].value.trim();
         }
     }

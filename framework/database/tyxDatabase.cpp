@@ -181,6 +181,12 @@ int tyxDatabase::createDatabase(const tyxString& databaseName, const tyxString& 
     }
     if (m_databaseType != typeOdbc)
         return 0;
+    // The login that creation adds gets its password from a setting without a default.
+    if (m_serverLoginPassword.isEmpty()) {
+        m_lastError = u"The database login password (\"DatabaseLoginPassword\" in the settings file) is "
+                      u"empty: set it before a server database is created";
+        return 0;
+    }
     m_databaseName = databaseName;
     ODBCConnection* odbc = m_native.odbc();
     const tyxString text =
@@ -189,17 +195,25 @@ int tyxDatabase::createDatabase(const tyxString& databaseName, const tyxString& 
         m_lastError = odbc->getLastError();
         return 0;
     }
-    // The results are not tested: a database or login that exists already is fine.
+    // The database must be made and in use before anything goes into it; a refused step
+    // ends the creation with the driver's message instead of carrying on in whatever
+    // database the connection is using.
     const tyxString identifier = bracketedIdentifier(databaseName);
-    odbc->execute(u"USE master;", {});
-    odbc->execute(tyxString(u"CREATE DATABASE ") + identifier, {});
-    odbc->execute(tyxString(u"USE ") + identifier, {});
-    if (!m_serverLoginPassword.isEmpty()) {
-        odbc->execute(u"EXEC sp_addlogin ?, ?", {u"tyxuser", m_serverLoginPassword});
-        odbc->execute(u"sp_grantdbaccess 'tyxuser' , 'tyxuser';", {});
-        odbc->execute(u"sp_addrolemember 'db_owner', 'tyxuser';", {});
-        odbc->execute(u"EXEC sp_defaultdb ?, ?", {u"tyxuser", databaseName});
+    const tyxString steps[] = {u"USE master;", tyxString(u"CREATE DATABASE ") + identifier,
+                               tyxString(u"USE ") + identifier};
+    for (const tyxString& step : steps) {
+        if (!odbc->execute(step, {})) {
+            m_lastError = odbc->getLastError();
+            odbc->disconnect();
+            return 0;
+        }
     }
+    // The login steps are not tested: a login that exists already is fine. Its password
+    // is bound, never part of the text.
+    odbc->execute(u"EXEC sp_addlogin ?, ?", {u"tyxuser", m_serverLoginPassword});
+    odbc->execute(u"sp_grantdbaccess 'tyxuser' , 'tyxuser';", {});
+    odbc->execute(u"sp_addrolemember 'db_owner', 'tyxuser';", {});
+    odbc->execute(u"EXEC sp_defaultdb ?, ?", {u"tyxuser", databaseName});
     m_connected = 1;
     createLocationTable();
     return 1;

@@ -39,8 +39,9 @@ public:
     void* getNativeHandle() const override;
     NativeConnection* getNativeConnection() override { return &m_native; }
     tyxString getLengthFunctionName() const override;
-    // The password of the "tyxuser" login that a server creation adds; empty (the
-    // default) skips the login steps, since no password is built in.
+    // The password of the "tyxuser" login that a server creation adds (the settings'
+    // "DatabaseLoginPassword", tyxApplication::readDatabaseLoginPassword). No password is
+    // built in: while it is empty, createDatabase of the server kind refuses.
     void setServerLoginPassword(const tyxString& password) { m_serverLoginPassword = password; }
 
     // "Driver=...;Server=...;Database=...;" then "Trusted_Connection=1;" or

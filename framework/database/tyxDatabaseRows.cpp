@@ -181,7 +181,7 @@ int tyxDatabase::runOdbc(const tyxString& sql, const SqlParameters& parameters)
         m_lastError = odbc->getLastError();
         return 0;
     }
-    m_lastChangeCount = -1;
+    m_lastChangeCount = odbc->getLastRowCount();
     return 1;
 }
 
