@@ -1,80 +1,57 @@
 #include "framework/ui/DefaultColors.h"
 
-namespace {
+#include "framework/core/ColorScheme.h"
 
-// The standard colour scheme. FIXME: read the scheme functions of the foundation
-// (themeLightGray, themeHeaderColor, ...) once they exist; until then the scheme is
-// this fixed table, which is what every theme name selects anyway.
-struct Scheme {
-    tyxColor window{255, 255, 255};
-    tyxColor windowText{0, 0, 0};
-    tyxColor panel{230, 230, 230};
-    tyxColor border{128, 128, 128};
-    tyxColor captionText{0, 0, 0};
-    tyxColor header{240, 240, 240};
-    tyxColor headerText{0, 0, 0};
-    tyxColor selection{177, 218, 250};
-    tyxColor white{253, 253, 253};
-    tyxColor black{0, 0, 0};
-    tyxColor lightGray{246, 246, 246};
-};
-
-const Scheme& scheme()
-{
-    static const Scheme standard;
-    return standard;
-}
-
-} // namespace
+// The controls' names for the colours of the scheme; the scheme itself lives in core.
 
 tyxColor defaultBackgroundColor()
 {
-    return scheme().lightGray;
+    return themeLightGray();
 }
 
 tyxColor defaultTextColor()
 {
-    return scheme().black;
+    return themeBlack();
 }
 
 tyxColor defaultWindowColor()
 {
-    return scheme().window;
+    return themeWindowColor();
 }
 
 tyxColor defaultWindowTextColor()
 {
-    return scheme().windowText;
+    return themeTextColor();
 }
 
 tyxColor defaultSelectionColor()
 {
-    return scheme().selection;
+    return themeSelectionColor();
 }
 
 tyxColor defaultPanelColor()
 {
-    return scheme().panel;
+    return themePanelColor();
 }
 
 tyxColor defaultBorderColor()
 {
-    return scheme().border;
+    return themeBorderColor();
 }
 
 tyxColor defaultFieldColor()
 {
-    return scheme().white;
+    return themeWhite();
 }
 
 tyxColor defaultFieldTextColor()
 {
-    return scheme().black;
+    return themeBlack();
 }
 
 tyxColor defaultCaptionTextColor()
 {
-    return scheme().captionText;
+    return themeCaptionTextColor();
 }
 
 tyxColor defaultBarColor()
@@ -89,22 +66,22 @@ tyxColor defaultBarTextColor()
 
 tyxColor defaultButtonColor()
 {
-    return scheme().header;
+    return themeHeaderColor();
 }
 
 tyxColor defaultButtonTextColor()
 {
-    return scheme().headerText;
+    return themeHeaderTextColor();
 }
 
 tyxColor defaultFieldBackgroundColor(bool white)
 {
-    return white ? tyxColor(255, 255, 255) : scheme().panel;
+    return panelColorOrWhite(white);
 }
 
 tyxColor defaultFieldBorderColor(bool highlighted)
 {
-    return highlighted ? tyxColor(0, 0, 0) : scheme().border;
+    return borderColorOrBlack(highlighted);
 }
 
 tyxColor paleYellowColor()
