@@ -1,6 +1,6 @@
 #include "app/records/AdminLoginRecord.h"
 
-#include "framework/core/PasswordHash.h"
+#include "app/records/LoginPassword.h"
 
 const AdminLoginRecord::Schema& AdminLoginRecord::schema()
 {
@@ -22,33 +22,23 @@ int AdminLoginRecord::clear()
 
 int AdminLoginRecord::save(tyxString& error)
 {
-    if (UserName.isEmpty()) {
-        error = u"User name is not set";
+    if (!requireText(UserName, u"User name is not set", error))
         return 0;
-    }
-    if (Password.isEmpty()) {
-        error = u"Password is not set";
+    if (!requireText(Password, u"Password is not set", error))
         return 0;
-    }
-    if (!PasswordHash::isHash(Password)) {
-        const tyxString hashed = PasswordHash::hash(Password);
-        if (hashed.isEmpty()) {
-            error = u"Password could not be protected";
-            return 0;
-        }
-        Password = hashed;
-    }
+    if (!LoginPassword::protect(Password, error))
+        return 0;
     return saveRow(error);
 }
 
 void AdminLoginRecord::setPassword(const tyxString& password)
 {
-    Password = PasswordHash::hash(password);
+    Password = LoginPassword::hash(password);
 }
 
 bool AdminLoginRecord::verifyPassword(const tyxString& password) const
 {
-    return PasswordHash::verify(password, Password);
+    return LoginPassword::verify(password, Password);
 }
 
 AdminLoginRecord::PasswordCheck AdminLoginRecord::checkPassword(const tyxString& password)

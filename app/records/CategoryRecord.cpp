@@ -28,10 +28,8 @@ int CategoryRecord::findByNameAndType(const tyxString& name, const tyxString& ca
 
 int CategoryRecord::save(tyxString& error)
 {
-    if (Name.isEmpty()) {
-        error = u"Category name is not set";
+    if (!requireText(Name, u"Category name is not set", error))
         return 0;
-    }
     if (CategoryType.isEmpty())
         CategoryType = u"STOCK";
     CategoryRecord other;

@@ -16,22 +16,12 @@ const Record::Schema& Record::schema()
     return table;
 }
 
-int Record::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int Record::save(tyxString& error)
 {
-    if (ProductID.isEmpty()) {
-        error = u"Product ID is not set";
+    if (!requireText(ProductID, u"Product ID is not set", error))
         return 0;
-    }
-    if (OwnerName.isEmpty()) {
-        error = u"Owner Name is not set";
+    if (!requireText(OwnerName, u"Owner Name is not set", error))
         return 0;
-    }
     ConsignmentRecord other;
     const int found = SerialNumber.isEmpty() ? other.findByProductID(ProductID)
                                              : other.findByProductAndSerial(ProductID, SerialNumber);

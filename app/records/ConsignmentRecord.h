@@ -8,7 +8,6 @@ public:
     ConsignmentRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     // A unit's row is refused when that unit has one already; a product-wide row (no serial
     // number) is refused while any row of the product exists.
     int save(tyxString& error);

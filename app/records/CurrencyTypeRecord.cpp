@@ -11,8 +11,3 @@ const CurrencyTypeRecord::Schema& CurrencyTypeRecord::schema()
     return table;
 }
 
-int CurrencyTypeRecord::clear()
-{
-    clearColumns();
-    return 1;
-}

@@ -7,7 +7,6 @@ public:
     CurrencyTypeRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     // No validation: an empty Name is stored (the setup screen refuses it).
     int save(tyxString& error) { return saveRow(error); }
     using RecordTable::findByUid;

@@ -46,12 +46,6 @@ const Record::Schema& Record::schema()
     return table;
 }
 
-int Record::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int Record::findByName(const tyxString& name, std::int64_t* count)
 {
     tyxString trimmed = name;
@@ -86,21 +80,8 @@ int Record::save(tyxString& error)
             LastName = rest;
         }
     }
-    if (FirstName.isEmpty()) {
-        error = u"First name is not set";
+    if (!checkPersonNames(error))
         return 0;
-    }
-    if (LastName.isEmpty()) {
-        error = u"Last name is not set";
-        return 0;
-    }
-    if (tyxuid.isEmpty() && activeRowExists({{u"FirstName", FirstName},
-                                             {u"LastName", LastName},
-                                             {u"AddressLine1", AddressLine1},
-                                             {u"AddressLine2", AddressLine2}})) {
-        error = u"Record Already Exists";
-        return 0;
-    }
     return saveRow(error);
 }
 

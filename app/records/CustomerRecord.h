@@ -15,7 +15,6 @@ public:
     CustomerRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     // Fills empty names from each other (see the .cpp), then validates; a new customer
     // equal to an active one in both names and both address lines is refused.
     int save(tyxString& error);

@@ -11,18 +11,10 @@ const DepartmentRecord::Schema& DepartmentRecord::schema()
     return table;
 }
 
-int DepartmentRecord::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int DepartmentRecord::save(tyxString& error)
 {
-    if (Name.isEmpty()) {
-        error = u"Department name is not set";
+    if (!requireText(Name, u"Department name is not set", error))
         return 0;
-    }
     DepartmentRecord other;
     if (other.findByName(Name) && !sameRow(other.tyxuid, tyxuid)) {
         error = u"Another department with the same name already exists";

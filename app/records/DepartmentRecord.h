@@ -7,7 +7,6 @@ public:
     DepartmentRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     int save(tyxString& error);
     using RecordTable::findByUid;
     int findByName(const tyxString& name) { return findWhere({{u"Name", name}}); }

@@ -1,6 +1,6 @@
 #include "app/records/EmployeeRecord.h"
 
-#include "framework/core/PasswordHash.h"
+#include "app/records/LoginPassword.h"
 
 using Record = EmployeeRecord;
 
@@ -41,52 +41,26 @@ const Record::Schema& Record::schema()
     return table;
 }
 
-int Record::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 void Record::afterLoad()
 {
-    if (CommissionRate < 0 || CommissionRate > 100)
-        CommissionRate = 0;
+    keepPercent(CommissionRate);
 }
 
 int Record::save(tyxString& error)
 {
-    if (FirstName.isEmpty()) {
-        error = u"First name is not set";
+    if (!checkPersonNames(error))
         return 0;
-    }
-    if (LastName.isEmpty()) {
-        error = u"Last name is not set";
+    if (!LoginPassword::protect(Password, error))
         return 0;
-    }
-    if (tyxuid.isEmpty() && activeRowExists({{u"FirstName", FirstName},
-                                             {u"LastName", LastName},
-                                             {u"AddressLine1", AddressLine1},
-                                             {u"AddressLine2", AddressLine2}})) {
-        error = u"Record Already Exists";
-        return 0;
-    }
-    if (!Password.isEmpty() && !PasswordHash::isHash(Password)) {
-        const tyxString hashed = PasswordHash::hash(Password);
-        if (hashed.isEmpty()) {
-            error = u"Password could not be protected";
-            return 0;
-        }
-        Password = hashed;
-    }
     return saveRow(error);
 }
 
 void Record::setPassword(const tyxString& password)
 {
-    Password = PasswordHash::hash(password);
+    Password = LoginPassword::hash(password);
 }
 
 bool Record::verifyPassword(const tyxString& password) const
 {
-    return PasswordHash::verify(password, Password);
+    return LoginPassword::verify(password, Password);
 }

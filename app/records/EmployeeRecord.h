@@ -9,7 +9,6 @@ public:
     EmployeeRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     // A new employee with the same first and last name and both address lines as an
     // active one is refused; an update makes no such test. The record does not check that
     // UserName is unique (the screens do, with findByUserName). A Password that is not yet

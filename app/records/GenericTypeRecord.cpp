@@ -11,17 +11,9 @@ const GenericTypeRecord::Schema& GenericTypeRecord::schema()
     return table;
 }
 
-int GenericTypeRecord::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int GenericTypeRecord::save(tyxString& error)
 {
-    if (TypeName.isEmpty()) {
-        error = u"TypeName cannot be null";
+    if (!requireText(TypeName, u"TypeName cannot be null", error))
         return 0;
-    }
     return saveRow(error);
 }

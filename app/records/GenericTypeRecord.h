@@ -8,7 +8,6 @@ public:
     GenericTypeRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     int save(tyxString& error);
     using RecordTable::findByUid;
     using RecordTable::remove;

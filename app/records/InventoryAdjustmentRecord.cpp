@@ -15,18 +15,10 @@ const Record::Schema& Record::schema()
     return table;
 }
 
-int Record::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int Record::save(tyxString& error)
 {
-    if (ProductID.isEmpty()) {
-        error = u"ProductID is not set";
+    if (!requireText(ProductID, u"ProductID is not set", error))
         return 0;
-    }
     if (AdjustmentQuantity > -1 && AdjustmentQuantity < 1) {
         error = u"Adjustment Quantity is not set";
         return 0;

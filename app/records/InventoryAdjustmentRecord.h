@@ -8,7 +8,6 @@ public:
     InventoryAdjustmentRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     // The quantity must be at least 1 or at most -1.
     int save(tyxString& error);
     using RecordTable::findByUid;

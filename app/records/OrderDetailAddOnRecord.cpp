@@ -14,8 +14,3 @@ const OrderDetailAddOnRecord::Schema& OrderDetailAddOnRecord::schema()
     return table;
 }
 
-int OrderDetailAddOnRecord::clear()
-{
-    clearColumns();
-    return 1;
-}

@@ -8,7 +8,6 @@ class OrderDetailAddOnRecord : public RecordTable<OrderDetailAddOnRecord> {
 public:
     OrderDetailAddOnRecord() { clear(); }
     static const Schema& schema();
-    int clear();
 
     tyxString OrderID;
     // The key of the line's row.

@@ -60,8 +60,7 @@ int OrderDetailRecord::clear()
 
 void OrderDetailRecord::afterLoad()
 {
-    if (DiscountRate < 0 || DiscountRate > 100)
-        DiscountRate = 0;
+    keepPercent(DiscountRate);
 }
 
 int OrderDetailRecord::findByUid(const tyxString& key)
@@ -167,35 +166,15 @@ int OrderDetailRecord::setEmployee(const tyxString& lineKey, const tyxString& em
 
 void OrderDetailRecord::writeColumns(Recordset& row, bool isNewRow, double productCost) const
 {
-    row.set(u"CustomerID", CustomerID);
-    row.set(u"EmployeeID", EmployeeID);
-    row.set(u"OrderID", OrderID);
-    row.set(u"ProductID", ProductID);
-    row.set(u"Sku", Sku);
-    row.set(u"SerialNumber", SerialNumber);
-    row.set(u"Name", Name);
-    row.setAmount(u"OrderQuantity", OrderQuantity);
-    row.setAmount(u"ShippedQuantity", ShippedQuantity);
-    if (isNewRow)
-        row.setAmount(u"FullfilledQuantity", FullfilledQuantity);
-    row.setAmount(u"OrderQuantityPrintedToKitchen", OrderQuantityPrintedToKitchen);
-    row.setAmount(u"UnitPrice", UnitPrice);
-    row.setAmount(u"AddOnsPricePerUnit", AddOnsPricePerUnit);
-    row.setAmount(u"VATAmountPerUnit", VATAmountPerUnit);
-    row.setAmount(u"Tax1Rate", Tax1Rate);
-    row.setAmount(u"Tax2Rate", Tax2Rate);
-    row.setAmount(u"Tax3Rate", Tax3Rate);
-    row.setAmount(u"Tax1Amount", Tax1Amount);
-    row.setAmount(u"Tax2Amount", Tax2Amount);
-    row.setAmount(u"Tax3Amount", Tax3Amount);
-    row.setAmount(u"DiscountRate", DiscountRate);
-    row.set(u"SeatOrCheckNo", SeatOrCheckNo);
-    row.set(u"CategoryID", CategoryID);
-    row.setFlag(u"IsTaxExempt", IsTaxExempt != 0);
-    row.setFlag(u"VATIncluded", VATIncluded != 0);
-    row.set(u"RentalStartDateTime", RentalStartDateTime);
-    row.setAmount(u"ProductCost", productCost);
-    row.setAmount(u"CommissionAmount", CommissionAmount);
+    // The cost is the product's at the time of the save, not the line's as it was loaded.
+    if (productCost != ProductCost) {
+        OrderDetailRecord priced = *this;
+        priced.ProductCost = productCost;
+        priced.writeColumns(row, isNewRow, productCost);
+        return;
+    }
+    tyxString ignored;
+    writeColumnValues(database(), row.handle(), isNewRow, ignored);
 }
 
 int OrderDetailRecord::setFromProduct(const ProductRecord& product, double quantity, double addOnsPricePerUnit,

@@ -18,18 +18,10 @@ const OrderFullfilmentRecord::Schema& OrderFullfilmentRecord::schema()
     return table;
 }
 
-int OrderFullfilmentRecord::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int OrderFullfilmentRecord::save(tyxString& error)
 {
-    if (ProductID.isEmpty()) {
-        error = u"Product ID is not set";
+    if (!requireText(ProductID, u"Product ID is not set", error))
         return 0;
-    }
     EmployeeID = orderrecords::currentEmployeeId();
     return saveRow(error);
 }

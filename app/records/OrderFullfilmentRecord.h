@@ -10,7 +10,6 @@ public:
     OrderFullfilmentRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     // Stamps the current user as EmployeeID. Opens no transaction.
     int save(tyxString& error);
 

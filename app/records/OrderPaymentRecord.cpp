@@ -58,10 +58,8 @@ int OrderPaymentRecord::save(tyxString& error)
         error = u"Payment amount cannot be zero";
         return 0;
     }
-    if (PaymentType.isEmpty()) {
-        error = u"Payment Type is not set";
+    if (!requireText(PaymentType, u"Payment Type is not set", error))
         return 0;
-    }
     PaymentMethodName = PaymentMethodRecord::getNameForType(PaymentType);
     EmployeeID = currentEmployeeId();
     if (tyxuid.isEmpty()) {
@@ -81,33 +79,16 @@ int OrderPaymentRecord::save(tyxString& error)
 
 int OrderPaymentRecord::remove(const tyxString& key)
 {
-    IDatabase* db = database();
-    Transaction transaction(db);
-    if (!transaction.isOpen())
-        return 0;
-    OrderPaymentRecord stored;
-    const bool found = stored.findByUid(key) == 1;
-    if (!db->executeSql(u"DELETE FROM OrderPayment WHERE tyxuid = ?", {key}))
-        return 0;
-    if (found) {
+    return removeTakingBack(key, [](const OrderPaymentRecord& stored) {
         addToCustomerBalance(stored.CustomerID, stored.PaymentAmount);
         if (!stored.OrderID.isEmpty())
             OrderRecord::updatePaymentsTotal(stored.OrderID);
-    }
-    tyxString error;
-    return transaction.commit(error) ? 1 : 0;
+    });
 }
 
 int OrderPaymentRecord::listForOrder(const tyxString& orderId, std::vector<OrderPaymentRecord>& out)
 {
     out.clear();
-    Recordset rows(database());
-    if (!rows.openWhere(getTableName(), {{u"OrderID", orderId}}))
-        return 1;
-    for (bool more = rows.first(); more; more = rows.next()) {
-        OrderPaymentRecord payment;
-        if (payment.load(rows.handle()))
-            out.push_back(payment);
-    }
+    listWhere({{u"OrderID", orderId}}, out);
     return 1;
 }

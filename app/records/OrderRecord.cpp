@@ -7,29 +7,38 @@ using namespace orderrecords;
 
 OrderRecord::OrderRecord() { clear(); }
 
+const OrderRecord::Schema& OrderRecord::schema()
+{
+    using Record = OrderRecord;
+    static const Schema table{u"OrderHeader",
+                              {
+                                  text(u"OrderDate", 10, &Record::OrderDate),
+                                  text(u"CustomerID", 40, &Record::CustomerID),
+                                  text(u"EmployeeID", 40, &Record::EmployeeID),
+                                  text(u"ShipToName", 50, &Record::ShipToName),
+                                  text(u"ShipToAddressLine1", 60, &Record::ShipToAddressLine1),
+                                  text(u"ShipToAddressLine2", 60, &Record::ShipToAddressLine2),
+                                  text(u"ShipToTelephone", 20, &Record::ShipToTelephone),
+                                  text(u"ShippingMethod", 40, &Record::ShippingMethod),
+                                  text(u"OrderStatus", 12, &Record::OrderStatus),
+                                  text(u"OrderType", 15, &Record::OrderType),
+                                  text(u"OrderNote", 255, &Record::OrderNote),
+                                  amount(u"GratuityAmount", &Record::GratuityAmount),
+                                  amount(u"SurchargeAmount", &Record::SurchargeAmount),
+                                  amount(u"GratuityPercent", &Record::GratuityPercent),
+                                  amount(u"SurchargePercent", &Record::SurchargePercent),
+                                  text(u"GratuityPaidToEmployeeNo", 40, &Record::GratuityPaidToEmployeeNo),
+                                  amount(u"OrderTotal", &Record::OrderTotal),
+                                  amount(u"PaymentsTotal", &Record::PaymentsTotal),
+                                  amount(u"RefundsTotal", &Record::RefundsTotal),
+                              },
+                              {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone"}};
+    return table;
+}
+
 int OrderRecord::createTables(IDatabase* database)
 {
-    orderrecords::createTable(database, getTableName(),
-                              {{u"OrderDate", u"varchar", 10},
-                               {u"CustomerID", u"varchar", 40},
-                               {u"EmployeeID", u"varchar", 40},
-                               {u"ShipToName", u"varchar", 50},
-                               {u"ShipToAddressLine1", u"varchar", 60},
-                               {u"ShipToAddressLine2", u"varchar", 60},
-                               {u"ShipToTelephone", u"varchar", 20},
-                               {u"ShippingMethod", u"varchar", 40},
-                               {u"OrderStatus", u"varchar", 12},
-                               {u"OrderType", u"varchar", 15},
-                               {u"OrderNote", u"varchar", 255},
-                               {u"GratuityAmount", u"decimal", 0},
-                               {u"SurchargeAmount", u"decimal", 0},
-                               {u"GratuityPercent", u"decimal", 0},
-                               {u"SurchargePercent", u"decimal", 0},
-                               {u"GratuityPaidToEmployeeNo", u"varchar", 40},
-                               {u"OrderTotal", u"decimal", 0},
-                               {u"PaymentsTotal", u"decimal", 0},
-                               {u"RefundsTotal", u"decimal", 0}},
-                              {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone"});
+    createTable(database);
     OrderDetailRecord::createTable(database);
     OrderDetailAddOnRecord::createTable(database);
     return 1;
@@ -37,28 +46,11 @@ int OrderRecord::createTables(IDatabase* database)
 
 int OrderRecord::clear()
 {
-    tyxuid = tyxString();
-    NativeID = tyxString();
+    clearColumns();
     lines.clear();
     OrderDate = today();
     OrderType = u"DineIn";
-    CustomerID = tyxString();
-    EmployeeID = tyxString();
-    ShipToName = tyxString();
-    ShipToAddressLine1 = tyxString();
-    ShipToAddressLine2 = tyxString();
-    ShipToTelephone = tyxString();
-    ShippingMethod = tyxString();
     OrderStatus = u"New";
-    OrderNote = tyxString();
-    GratuityAmount = 0;
-    GratuityPercent = 0;
-    GratuityPaidToEmployeeNo = tyxString();
-    SurchargeAmount = 0;
-    SurchargePercent = 0;
-    OrderTotal = 0;
-    PaymentsTotal = 0;
-    RefundsTotal = 0;
     return 1;
 }
 
@@ -212,32 +204,6 @@ int OrderRecord::computeLineAmounts(int index, double& tax1, double& tax2, doubl
 
 // --- Loading -----------------------------------------------------------------------------
 
-void OrderRecord::readHeader(int handle)
-{
-    const RowReader row(database(), handle);
-    tyxuid = row.text(u"tyxuid");
-    NativeID = row.text(u"NativeID");
-    OrderDate = row.text(u"OrderDate");
-    OrderType = row.text(u"OrderType");
-    CustomerID = row.text(u"CustomerID");
-    EmployeeID = row.text(u"EmployeeID");
-    ShipToName = row.text(u"ShipToName");
-    ShipToAddressLine1 = row.text(u"ShipToAddressLine1");
-    ShipToAddressLine2 = row.text(u"ShipToAddressLine2");
-    ShipToTelephone = row.text(u"ShipToTelephone");
-    ShippingMethod = row.text(u"ShippingMethod");
-    OrderStatus = row.text(u"OrderStatus");
-    OrderNote = row.text(u"OrderNote");
-    GratuityAmount = row.number(u"GratuityAmount");
-    GratuityPercent = row.number(u"GratuityPercent");
-    GratuityPaidToEmployeeNo = row.text(u"GratuityPaidToEmployeeNo");
-    SurchargeAmount = row.number(u"SurchargeAmount");
-    SurchargePercent = row.number(u"SurchargePercent");
-    OrderTotal = row.number(u"OrderTotal");
-    PaymentsTotal = row.number(u"PaymentsTotal");
-    RefundsTotal = row.number(u"RefundsTotal");
-}
-
 int OrderRecord::load(const tyxString& key)
 {
     clear();
@@ -246,7 +212,7 @@ int OrderRecord::load(const tyxString& key)
         Recordset header(db);
         if (!header.findWhere(getTableName(), {{u"tyxuid", key}}))
             return 0;
-        readHeader(header.handle());
+        RecordTable::load(header.handle());
     }
     // Lines and add-ons come in the order they were entered: a line updated in place
     // keeps its row and so its number.

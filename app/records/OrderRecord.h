@@ -2,7 +2,7 @@
 #include "app/records/OrderDetailRecord.h"
 #include "app/records/PaymentData.h"
 #include "app/records/RefundRecord.h"
-#include "app/records/TableRecord.h"
+#include "app/records/RecordTable.h"
 
 #include <vector>
 
@@ -22,11 +22,12 @@ class IDatabase;
 //   stock; a serialized unit taken off an order goes back in stock;
 // - replaced payments and refunds give their balance effect back before they are
 //   deleted, and keep their own dates when written again.
-class OrderRecord : public TableRecord {
+class OrderRecord : public RecordTable<OrderRecord> {
 public:
     OrderRecord();
+    // The header's own columns ("OrderHeader"); the lines and add-ons are tables of their own.
+    static const Schema& schema();
 
-    static tyxString getTableName() { return u"OrderHeader"; }
     // "OrderHeader", "OrderDetail" and "OrderDetailAddOn"; returns 1.
     static int createTables(IDatabase* database);
 
@@ -105,7 +106,6 @@ public:
     double RefundsTotal = 0;
 
 private:
-    void readHeader(int handle);
     bool saveHeader(IDatabase* database, tyxString& key, tyxString& number, tyxString& storedCustomer,
                     double& storedTotal, tyxString& error);
     bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);

@@ -30,6 +30,28 @@ bool sameUnit(const StoredLine& stored, const OrderDetailRecord& line)
     return stored.productId.equalsIgnoreCase(line.ProductID) && stored.serialNumber.equalsIgnoreCase(line.SerialNumber);
 }
 
+// Deletes the order's active rows of a payments or refunds table, first moving each row's
+// customer balance by sign times its amount column: what the row did, undone.
+bool deleteTakingBack(IDatabase* db, const tyxString& table, const tyxString& orderKey, const char16_t* amountColumn,
+                      double sign, tyxString& error)
+{
+    Recordset stored(db);
+    if (!stored.openWhere(table, {{u"OrderID", orderKey}})) {
+        db->getLastError(error);
+        return false;
+    }
+    bool any = false;
+    for (bool more = stored.first(); more; more = stored.next()) {
+        addToCustomerBalance(stored.text(u"CustomerID"), sign * stored.number(amountColumn));
+        any = true;
+    }
+    if (any && !db->RecordsetDeleteAll(stored.handle())) {
+        db->getLastError(error);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds,
@@ -139,25 +161,8 @@ bool OrderRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, t
         storedCustomer = header.text(u"CustomerID");
         storedTotal = header.number(u"OrderTotal");
     }
-    header.set(u"OrderDate", OrderDate);
-    header.set(u"CustomerID", CustomerID);
-    header.set(u"EmployeeID", EmployeeID);
-    header.set(u"ShipToName", ShipToName);
-    header.set(u"ShipToAddressLine1", ShipToAddressLine1);
-    header.set(u"ShipToAddressLine2", ShipToAddressLine2);
-    header.set(u"ShipToTelephone", ShipToTelephone);
-    header.set(u"ShippingMethod", ShippingMethod);
-    header.set(u"OrderType", OrderType);
-    header.set(u"OrderStatus", OrderStatus);
-    header.set(u"OrderNote", OrderNote);
-    header.setAmount(u"GratuityAmount", GratuityAmount);
-    header.setAmount(u"GratuityPercent", GratuityPercent);
-    header.set(u"GratuityPaidToEmployeeNo", GratuityPaidToEmployeeNo);
-    header.setAmount(u"SurchargeAmount", SurchargeAmount);
-    header.setAmount(u"SurchargePercent", SurchargePercent);
-    header.setAmount(u"OrderTotal", OrderTotal);
-    header.setAmount(u"PaymentsTotal", PaymentsTotal);
-    header.setAmount(u"RefundsTotal", RefundsTotal);
+    if (!writeColumnValues(db, header.handle(), key.isEmpty(), error))
+        return false;
     tyxString writtenKey;
     if (!db->RecordsetUpdate(header.handle(), writtenKey, number)) {
         db->getLastError(error);
@@ -232,6 +237,7 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
                                     ? facts.commissionRate * (sold - sold * line.DiscountRate / 100) / 100
                                     : 0;
 
+        line.ProductCost = facts.productCost;
         tyxString writtenKey, writtenNumber;
         if (match) {
             match->kept = true;
@@ -264,7 +270,6 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
             line.NativeID = writtenNumber;
             line.ReturnedQuantity = 0;
         }
-        line.ProductCost = facts.productCost;
 
         // Stock moves by the change of what was handed over.
         const int shippedNow = wholeQuantity(line.ShippedQuantity);
@@ -309,23 +314,9 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
 bool OrderRecord::savePayments(IDatabase* db, const tyxString& key, const std::vector<PaymentData>& payments,
                                bool isStoredOrder, tyxString& error)
 {
-    if (isStoredOrder) {
-        // The stored payments give their effect back before they go.
-        Recordset stored(db);
-        if (!stored.openWhere(OrderPaymentRecord::getTableName(), {{u"OrderID", key}})) {
-            db->getLastError(error);
-            return false;
-        }
-        bool any = false;
-        for (bool more = stored.first(); more; more = stored.next()) {
-            addToCustomerBalance(stored.text(u"CustomerID"), stored.number(u"PaymentAmount"));
-            any = true;
-        }
-        if (any && !db->RecordsetDeleteAll(stored.handle())) {
-            db->getLastError(error);
-            return false;
-        }
-    }
+    // The stored payments give their effect back before they go.
+    if (isStoredOrder && !deleteTakingBack(db, OrderPaymentRecord::getTableName(), key, u"PaymentAmount", 1, error))
+        return false;
     const tyxString today = orderrecords::today();
     for (const PaymentData& payment : payments) {
         OrderPaymentRecord record;
@@ -345,22 +336,8 @@ bool OrderRecord::savePayments(IDatabase* db, const tyxString& key, const std::v
 bool OrderRecord::saveRefunds(IDatabase* db, const tyxString& key, const std::vector<RefundRecord>& refunds,
                               bool isStoredOrder, tyxString& error)
 {
-    if (isStoredOrder) {
-        Recordset stored(db);
-        if (!stored.openWhere(RefundRecord::getTableName(), {{u"OrderID", key}})) {
-            db->getLastError(error);
-            return false;
-        }
-        bool any = false;
-        for (bool more = stored.first(); more; more = stored.next()) {
-            addToCustomerBalance(stored.text(u"CustomerID"), -stored.number(u"RefundAmount"));
-            any = true;
-        }
-        if (any && !db->RecordsetDeleteAll(stored.handle())) {
-            db->getLastError(error);
-            return false;
-        }
-    }
+    if (isStoredOrder && !deleteTakingBack(db, RefundRecord::getTableName(), key, u"RefundAmount", -1, error))
+        return false;
     const tyxString today = orderrecords::today();
     for (const RefundRecord& refund : refunds) {
         RefundRecord record;

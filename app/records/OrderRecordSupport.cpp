@@ -12,19 +12,6 @@
 
 namespace orderrecords {
 
-int createTable(IDatabase* db, const tyxString& table, const std::vector<Column>& columns,
-                const std::vector<const char16_t*>& indexes)
-{
-    if (!db)
-        return 1;
-    db->createTable(table);
-    for (const Column& column : columns)
-        db->addColumn(table, column.name, column.type, 80, column.length);
-    for (const char16_t* index : indexes)
-        db->createIndex(table, index, 0);
-    return 1;
-}
-
 IDatabase* database() { return TableRecord::database(); }
 
 tyxString today() { return todayYYYYMMDD(); }
@@ -95,7 +82,9 @@ void ProductFactsTable::read(const std::vector<tyxString>& productIds)
         ProductFacts facts;
         facts.isSerialized = isFlagSet(cursor.getFieldValue(u"IsSerialized"));
         facts.isRental = isFlagSet(cursor.getFieldValue(u"IsRentalProduct"));
+        // Read as the product record reads it, so a stored rate out of range pays none.
         facts.commissionRate = cursor.getFieldValue(u"CommissionRate").toDouble();
+        TableRecord::keepPercent(facts.commissionRate);
         facts.productCost = cursor.getFieldValue(u"ProductCost").toDouble();
         m_entries.emplace_back(key, facts);
     }
@@ -149,26 +138,15 @@ bool RowReader::flag(const char16_t* column) const { return isFlagSet(text(colum
 
 // --- Recordset ---------------------------------------------------------------------------
 
-Recordset::Recordset(IDatabase* db) : m_database(db)
-{
-    m_valid = m_database && m_database->RecordsetCreate(m_handle) == 1;
-}
-
-Recordset::~Recordset()
-{
-    if (m_valid)
-        m_database->RecordsetClose(m_handle);
-}
-
 bool Recordset::openWhere(const tyxString& table, const std::vector<std::pair<tyxString, tyxString>>& equalities,
                           const tyxString& orderColumn, int ascending)
 {
-    if (!m_valid)
+    if (!isValid())
         return false;
     for (const auto& [column, value] : equalities)
-        if (!m_database->RecordsetAddFilterColumn(m_handle, column, u"=", value, 0, 0))
+        if (!m_database->RecordsetAddFilterColumn(handle(), column, u"=", value, 0, 0))
             return false;
-    return m_database->RecordsetOpen(m_handle, table, orderColumn, ascending) == 1;
+    return m_database->RecordsetOpen(handle(), table, orderColumn, ascending) == 1;
 }
 
 bool Recordset::findWhere(const tyxString& table, const std::vector<std::pair<tyxString, tyxString>>& equalities)
@@ -176,52 +154,23 @@ bool Recordset::findWhere(const tyxString& table, const std::vector<std::pair<ty
     return openWhere(table, equalities) && first();
 }
 
-bool Recordset::first() { return m_valid && m_database->RecordsetMoveFirst(m_handle) == 1; }
+bool Recordset::first() { return isValid() && m_database->RecordsetMoveFirst(handle()) == 1; }
 
-bool Recordset::next() { return m_valid && m_database->RecordsetMoveNext(m_handle) == 1; }
+bool Recordset::next() { return isValid() && m_database->RecordsetMoveNext(handle()) == 1; }
 
 bool Recordset::openNew(const tyxString& table)
 {
-    return m_valid && m_database->RecordsetOpenNew(m_handle, table) == 1;
+    return isValid() && m_database->RecordsetOpenNew(handle(), table) == 1;
 }
 
 
 void Recordset::set(const char16_t* column, const tyxString& value)
 {
-    m_database->RecordsetSetFieldValue(m_handle, column, value);
+    m_database->RecordsetSetFieldValue(handle(), column, value);
 }
 
 void Recordset::setAmount(const char16_t* column, double value) { set(column, amountText(value)); }
 
 void Recordset::setFlag(const char16_t* column, bool value) { set(column, flagText(value)); }
-
-// --- Transaction -------------------------------------------------------------------------
-
-Transaction::Transaction(IDatabase* db) : m_database(db)
-{
-    m_open = m_database && m_database->beginTransaction() == 1;
-}
-
-Transaction::~Transaction() { rollback(); }
-
-bool Transaction::commit(tyxString& error)
-{
-    if (!m_open)
-        return false;
-    if (m_database->commitTransaction() == 1) {
-        m_open = false;
-        return true;
-    }
-    m_database->getLastError(error);
-    rollback();
-    return false;
-}
-
-void Transaction::rollback()
-{
-    if (m_open)
-        m_database->rollbackTransaction();
-    m_open = false;
-}
 
 } // namespace orderrecords

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/records/CustomerRecord.h"
 #include "app/records/ProductRecord.h"
+#include "app/records/RecordTransaction.h"
+#include "app/records/RecordsetHandle.h"
 #include "framework/core/tyxString.h"
 
 #include <vector>
@@ -12,19 +14,6 @@ class IDatabase;
 // the application object (database, today, current user, fulfilment switch), and the
 // product facts and unit moves of the order save.
 namespace orderrecords {
-
-struct Column {
-    const char16_t* name;
-    // "varchar" or "decimal".
-    const char16_t* type;
-    // The varchar length; 0 for decimal.
-    int length;
-};
-
-// The table with the standard columns, then each column, then a plain index per entry
-// of indexes. Nothing is looked at, so it runs safely on an existing table. Returns 1.
-int createTable(IDatabase* database, const tyxString& table, const std::vector<Column>& columns,
-                const std::vector<const char16_t*>& indexes);
 
 // The application's database; null before start-up made it.
 IDatabase* database();
@@ -89,13 +78,10 @@ private:
 // A recordset handle closed on every path.
 class Recordset {
 public:
-    explicit Recordset(IDatabase* database);
-    ~Recordset();
-    Recordset(const Recordset&) = delete;
-    Recordset& operator=(const Recordset&) = delete;
+    explicit Recordset(IDatabase* database) : m_database(database), m_recordset(database) {}
 
-    bool isValid() const { return m_valid; }
-    int handle() const { return m_handle; }
+    bool isValid() const { return m_recordset.isValid(); }
+    int handle() const { return m_recordset.get(); }
     // Filters on "=" and opens the table in the given order (empty: last updated first);
     // true when the query ran, rows or none.
     bool openWhere(const tyxString& table, const std::vector<std::pair<tyxString, tyxString>>& equalities,
@@ -106,7 +92,7 @@ public:
     bool first();
     bool next();
 
-    RowReader reader() const { return RowReader(m_database, m_handle); }
+    RowReader reader() const { return RowReader(m_database, handle()); }
     tyxString text(const char16_t* column) const { return reader().text(column); }
     double number(const char16_t* column) const { return reader().number(column); }
     bool flag(const char16_t* column) const { return reader().flag(column); }
@@ -116,27 +102,10 @@ public:
 
 private:
     IDatabase* m_database;
-    int m_handle = 0;
-    bool m_valid = false;
+    RecordsetHandle m_recordset;
 };
 
-// Rolls back unless committed. An owner that did not begin (begin failed) does nothing.
-class Transaction {
-public:
-    explicit Transaction(IDatabase* database);
-    ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    bool isOpen() const { return m_open; }
-    // True on success; on failure the transaction is rolled back and error holds the
-    // reason.
-    bool commit(tyxString& error);
-    void rollback();
-
-private:
-    IDatabase* m_database;
-    bool m_open = false;
-};
+// Rolls back unless committed.
+using Transaction = RecordTransaction;
 
 } // namespace orderrecords

@@ -15,17 +15,9 @@ const PaymentGatewayRecord::Schema& PaymentGatewayRecord::schema()
     return table;
 }
 
-int PaymentGatewayRecord::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int PaymentGatewayRecord::save(tyxString& error)
 {
-    if (Code.isEmpty()) {
-        error = u"Payment gateway code is not set";
+    if (!requireText(Code, u"Payment gateway code is not set", error))
         return 0;
-    }
     return saveRow(error);
 }

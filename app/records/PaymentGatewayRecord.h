@@ -8,7 +8,6 @@ public:
     PaymentGatewayRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     // The active row updated last; 0 and a cleared record when there is none.
     using RecordTable::loadActive;
     // Code is written only when the row is inserted.

@@ -17,12 +17,6 @@ const PaymentMethodRecord::Schema& PaymentMethodRecord::schema()
     return table;
 }
 
-int PaymentMethodRecord::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int PaymentMethodRecord::findActiveByType(const tyxString& type)
 {
     return findWhere({{u"isActive", u"N", u"<>"}, {u"PaymentType", type}});
@@ -30,14 +24,10 @@ int PaymentMethodRecord::findActiveByType(const tyxString& type)
 
 int PaymentMethodRecord::save(tyxString& error)
 {
-    if (Name.isEmpty()) {
-        error = u"Payment method name is not set";
+    if (!requireText(Name, u"Payment method name is not set", error))
         return 0;
-    }
-    if (PaymentType.isEmpty()) {
-        error = u"Payment type must be set";
+    if (!requireText(PaymentType, u"Payment type must be set", error))
         return 0;
-    }
     PaymentMethodRecord other;
     if (other.findActiveByType(PaymentType) && !sameRow(tyxuid, other.tyxuid)) {
         error = u"A payment method for the selected payment type already exists";
@@ -66,14 +56,7 @@ tyxString PaymentMethodRecord::getNameForType(const tyxString& type)
 int PaymentMethodRecord::listActive(std::vector<PaymentMethodRecord>& out)
 {
     out.clear();
-    Recordset rows(database());
-    if (!rows.openWhere(getTableName(), {}))
-        return 1;
-    for (bool more = rows.first(); more; more = rows.next()) {
-        PaymentMethodRecord method;
-        method.load(rows.handle());
-        out.push_back(method);
-    }
+    listWhere({}, out);
     return 1;
 }
 

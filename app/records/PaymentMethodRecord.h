@@ -11,7 +11,6 @@ public:
     PaymentMethodRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     using RecordTable::findByUid;
     int findActiveByType(const tyxString& type);
     // Code becomes Name without blanks, in lower case.

@@ -30,22 +30,12 @@ const Record::Schema& Record::schema()
     return table;
 }
 
-int Record::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int Record::save(tyxString& error)
 {
-    if (GroupName.isEmpty()) {
-        error = u"Group Name is not set";
+    if (!requireText(GroupName, u"Group Name is not set", error))
         return 0;
-    }
-    if (AddOnName.isEmpty()) {
-        error = u"AddOn Name is not set";
+    if (!requireText(AddOnName, u"AddOn Name is not set", error))
         return 0;
-    }
     return saveRow(error);
 }
 

@@ -12,7 +12,6 @@ public:
     ProductAddOnRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     int save(tyxString& error);
     using RecordTable::findByUid;
     // The first active row of that group of the set.

@@ -15,22 +15,12 @@ const Record::Schema& Record::schema()
     return table;
 }
 
-int Record::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int Record::save(tyxString& error)
 {
-    if (ProductID.isEmpty()) {
-        error = u"ProductID is not set";
+    if (!requireText(ProductID, u"ProductID is not set", error))
         return 0;
-    }
-    if (Description.isEmpty()) {
-        error = u"Description is not set";
+    if (!requireText(Description, u"Description is not set", error))
         return 0;
-    }
     if (!(Quantity > 0.01)) {
         error = u"Quantity is not set";
         return 0;

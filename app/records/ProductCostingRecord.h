@@ -8,7 +8,6 @@ public:
     ProductCostingRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     int save(tyxString& error);
     int findByProductAndDescription(const tyxString& productId, const tyxString& description)
     {

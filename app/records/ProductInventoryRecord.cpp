@@ -30,15 +30,21 @@ int Record::clear()
 
 int Record::save(tyxString& error)
 {
-    if (ProductID.isEmpty()) {
-        error = u"Product ID is not set";
+    if (!requireText(ProductID, u"Product ID is not set", error))
         return 0;
-    }
     const bool inserting = tyxuid.isEmpty();
+    // The loaded units go back out of the product the stored row gave them to, which is
+    // not this one when the edit moved the receipt to another product.
+    tyxString storedProduct = ProductID;
+    if (!inserting) {
+        ProductInventoryRecord stored;
+        if (stored.findByUid(tyxuid))
+            storedProduct = stored.ProductID;
+    }
     if (!saveRow(error))
         return 0;
     if (!inserting)
-        adjustProductStock(ProductID, tyxString(), -static_cast<int>(LoadedQuantity));
+        adjustProductStock(storedProduct, tyxString(), -static_cast<int>(LoadedQuantity));
     adjustProductStock(ProductID, tyxString(), static_cast<int>(Quantity));
     // The row now holds Quantity: a second save of this object moves only what changed.
     LoadedQuantity = Quantity;

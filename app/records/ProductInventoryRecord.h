@@ -2,7 +2,8 @@
 #include "app/records/RecordTable.h"
 
 // One receipt of goods, with or without a purchase order. Saving it moves the product's
-// count by the received whole units (an edit first takes the loaded quantity back out).
+// count by the received whole units (an edit first takes the loaded quantity back out of
+// the product the stored row names).
 // Serialized units enter stock through their ProductPartRecord, never through a receipt.
 class ProductInventoryRecord : public RecordTable<ProductInventoryRecord> {
 public:

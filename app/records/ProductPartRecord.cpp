@@ -27,14 +27,10 @@ int Record::clear()
 
 int Record::save(tyxString& error)
 {
-    if (SerialNumber.isEmpty()) {
-        error = u"SerialNumber is not set";
+    if (!requireText(SerialNumber, u"SerialNumber is not set", error))
         return 0;
-    }
-    if (ProductID.isEmpty()) {
-        error = u"Product ID is not set";
+    if (!requireText(ProductID, u"Product ID is not set", error))
         return 0;
-    }
     ProductPartRecord other;
     if (other.findBySerialNumber(SerialNumber) && !other.ProductID.equalsIgnoreCase(ProductID)) {
         error = u"This Serial Number is assigned to another product";
@@ -44,10 +40,8 @@ int Record::save(tyxString& error)
         error = u"This Serial Number already exists for this product";
         return 0;
     }
-    if (tyxuid.isEmpty() && activeRowExists({{u"ProductID", ProductID}, {u"SerialNumber", SerialNumber}})) {
-        error = u"Record Already Exists";
+    if (isDuplicateOfActiveRow({{u"ProductID", ProductID}, {u"SerialNumber", SerialNumber}}, error))
         return 0;
-    }
     return saveRow(error);
 }
 

@@ -50,41 +50,26 @@ const Record::Schema& Record::schema()
     return table;
 }
 
-int Record::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 void Record::afterLoad()
 {
-    if (CommissionRate < 0 || CommissionRate > 100)
-        CommissionRate = 0;
+    keepPercent(CommissionRate);
 }
 
 int Record::save(tyxString& error)
 {
-    if (Sku.isEmpty()) {
-        error = u"Sku is not set";
+    if (!requireText(Sku, u"Sku is not set", error))
         return 0;
-    }
-    if (Name.isEmpty()) {
-        error = u"Product name is not set";
+    if (!requireText(Name, u"Product name is not set", error))
         return 0;
-    }
-    if (CategoryID.isEmpty()) {
-        error = u"Category is not set";
+    if (!requireText(CategoryID, u"Category is not set", error))
         return 0;
-    }
     ProductRecord other;
     if (other.findBySku(Sku) && !sameRow(other.tyxuid, tyxuid)) {
         error = u"This sku is already assigned to another product";
         return 0;
     }
-    if (tyxuid.isEmpty() && activeRowExists({{u"Sku", Sku}, {u"Name", Name}})) {
-        error = u"Record Already Exists";
+    if (isDuplicateOfActiveRow({{u"Sku", Sku}, {u"Name", Name}}, error))
         return 0;
-    }
     return saveRow(error);
 }
 

@@ -13,7 +13,6 @@ public:
     ProductRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     // Sku, name and category are required; the SKU is unique among active products,
     // letter case ignored.
     int save(tyxString& error);

@@ -16,25 +16,13 @@ const Record::Schema& Record::schema()
     return table;
 }
 
-int Record::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int Record::save(tyxString& error)
 {
-    if (SerialNumber.isEmpty()) {
-        error = u"Serial Number is not set";
+    if (!requireText(SerialNumber, u"Serial Number is not set", error))
         return 0;
-    }
-    if (RentalDateTime.isEmpty()) {
-        error = u"Rental DateTime is not set";
+    if (!requireText(RentalDateTime, u"Rental DateTime is not set", error))
         return 0;
-    }
-    if (RentalReturnDateTime.isEmpty()) {
-        error = u"Rental Return DateTime is not set";
+    if (!requireText(RentalReturnDateTime, u"Rental Return DateTime is not set", error))
         return 0;
-    }
     return saveRow(error);
 }

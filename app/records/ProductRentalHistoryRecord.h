@@ -8,7 +8,6 @@ public:
     ProductRentalHistoryRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     int save(tyxString& error);
 
     tyxString SerialNumber;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/records/RecordSchema.h"
+#include "app/records/RecordTransaction.h"
 #include "app/records/RecordsetHandle.h"
 #include "app/records/TableRecord.h"
 #include "framework/core/FieldCipher.h"
@@ -14,12 +15,14 @@
 // The record pattern shared by every record class R, which derives from RecordTable<R>
 // and declares its table once, in `static const RecordSchema<R>& schema()`. From that list
 // come the table creation, load, and the column values of insert and update, so no class
-// repeats the plumbing. R supplies `int clear()` (which calls clearColumns, then sets its
-// own defaults), its validations in `save`, and may hide `afterLoad()` for rules that run
-// after the columns are read. Finders, loadActive, remove and deactivate are protected
-// here: a class makes public (with a using-declaration) only those its table has.
+// repeats the plumbing. R may hide `int clear()` (calling clearColumns, then setting its
+// own defaults), supplies its validations in `save`, and may hide `afterLoad()` for rules
+// that run after the columns are read. Finders, loadActive, remove and deactivate are
+// protected here: a class makes public (with a using-declaration) only those its table
+// has.
 //
-// No operation opens a transaction; composite records wrap several saves in one.
+// Only removeTakingBack opens a transaction; composite records wrap several saves in one
+// of their own.
 template <class R>
 class RecordTable : public TableRecord {
 public:
@@ -30,6 +33,13 @@ public:
     // Creates the table, appends the columns it lacks and the indexes. No result is
     // looked at, so it runs safely on a database that has the table; returns 1.
     static int createTable(IDatabase* db);
+    // Keys and every column member empty, 0, false or black; returns 1. A class whose
+    // table names other defaults hides it with its own (which calls clearColumns first).
+    int clear()
+    {
+        clearColumns();
+        return 1;
+    }
     // Fills the record from the current row of an open recordset; the handle stays open
     // on that row. A column the table does not have leaves its member at the clear value.
     int load(int handle);
@@ -89,9 +99,36 @@ protected:
     int saveRow(tyxString& error);
     static int remove(const tyxString& key) { return removeRow(getTableName(), key); }
     static int deactivate(const tyxString& key) { return deactivateRow(getTableName(), key); }
+    // remove in a transaction of its own (never call it inside another) that also gives
+    // takeBack the record loaded from the row, when an active row had the key, after the
+    // delete: for the moves the row made. 1 also when no row has the key.
+    template <class TakeBack>
+    static int removeTakingBack(const tyxString& key, TakeBack takeBack);
     // True when an active row has every column equal to its value, by the database's plain
     // equality (the duplicate rule of new rows).
     static bool activeRowExists(std::initializer_list<std::pair<const char16_t*, tyxString>> columns);
+    // The duplicate rule of new rows: a record not yet stored that equals an active row in
+    // every given column is refused with "Record Already Exists". An update is not tested.
+    bool isDuplicateOfActiveRow(std::initializer_list<std::pair<const char16_t*, tyxString>> columns,
+                                tyxString& error) const;
+    // The rule of the tables of people (customers, staff), over R's FirstName, LastName,
+    // AddressLine1 and AddressLine2: both names are required ("First name is not set",
+    // "Last name is not set"), and a new person equal to an active one in all four is a
+    // duplicate.
+    bool checkPersonNames(tyxString& error) const;
+    // Every active row matching the filters, loaded in the order of orderColumn ascending
+    // (empty: the one updated last first). False when the rows cannot be read; out then
+    // holds what was read before.
+    static bool listWhere(std::initializer_list<Filter> filters, std::vector<R>& out,
+                          const tyxString& orderColumn = tyxString());
+    // Sets the columns an insert (or an update) writes on the current row of handle. False
+    // when a value cannot be had (an enciphered column without a key), with error set and
+    // nothing written.
+    bool writeColumnValues(IDatabase* db, int handle, bool inserting, tyxString& error) const;
+
+    // A copy whose amounts are rounded to cents, as a save writes them: what follows from
+    // the row (a credit, a charge) is then what a later take-back reads from it.
+    R roundedAsStored() const;
 
     // Keys empty, every column member empty, 0, false or black.
     void clearColumns();
@@ -101,21 +138,20 @@ private:
     R& self() { return static_cast<R&>(*this); }
     void readColumn(IDatabase* db, int handle, const Column& column);
     // The text a save writes; false when an enciphered value cannot be enciphered.
-    bool columnText(const Column& column, tyxString& out, tyxString& error);
+    bool columnText(const Column& column, tyxString& out, tyxString& error) const;
+    // The column texts an insert (or an update) writes, in the column order.
+    bool columnValues(bool inserting, std::vector<std::pair<const char16_t*, tyxString>>& out,
+                      tyxString& error) const;
 };
 
 template <class R>
 int RecordTable<R>::createTable(IDatabase* db)
 {
-    if (!db)
-        return 1;
     const Schema& schema = R::schema();
-    db->createTable(schema.table);
+    std::vector<ColumnDeclaration> columns;
     for (const Column& column : schema.columns)
-        db->addColumn(schema.table, column.name, column.isDecimal() ? u"decimal" : u"varchar", 80, column.length);
-    for (const char16_t* index : schema.indexes)
-        db->createIndex(schema.table, index, 0);
-    return 1;
+        columns.push_back({column.name, column.isDecimal() ? u"decimal" : u"varchar", column.length});
+    return createTableWithColumns(db, schema.table, columns, schema.indexes);
 }
 
 template <class R>
@@ -200,7 +236,7 @@ int RecordTable<R>::findWhere(std::initializer_list<Filter> filters, std::int64_
 }
 
 template <class R>
-bool RecordTable<R>::columnText(const Column& column, tyxString& out, tyxString& error)
+bool RecordTable<R>::columnText(const Column& column, tyxString& out, tyxString& error) const
 {
     const R& record = static_cast<const R&>(*this);
     switch (column.kind) {
@@ -237,20 +273,43 @@ bool RecordTable<R>::columnText(const Column& column, tyxString& out, tyxString&
 }
 
 template <class R>
+bool RecordTable<R>::columnValues(bool inserting, std::vector<std::pair<const char16_t*, tyxString>>& out,
+                                  tyxString& error) const
+{
+    out.clear();
+    for (const Column& column : R::schema().columns) {
+        if (!column.isWritten(inserting))
+            continue;
+        tyxString value;
+        if (!columnText(column, value, error))
+            return false;
+        out.emplace_back(column.name, value);
+    }
+    return true;
+}
+
+template <class R>
+bool RecordTable<R>::writeColumnValues(IDatabase* db, int handle, bool inserting, tyxString& error) const
+{
+    std::vector<std::pair<const char16_t*, tyxString>> values;
+    if (!db || !columnValues(inserting, values, error))
+        return false;
+    for (const auto& [column, value] : values)
+        db->RecordsetSetFieldValue(handle, column, value);
+    return true;
+}
+
+template <class R>
 int RecordTable<R>::saveRow(tyxString& error)
 {
     IDatabase* db = database();
     const bool inserting = tyxuid.isEmpty();
     const Schema& schema = R::schema();
+    // Every value is had before anything is opened, so a value that cannot be written
+    // leaves the database untouched.
     std::vector<std::pair<const char16_t*, tyxString>> values;
-    for (const Column& column : schema.columns) {
-        if (!column.isWritten(inserting))
-            continue;
-        tyxString value;
-        if (!columnText(column, value, error))
-            return 0;
-        values.emplace_back(column.name, value);
-    }
+    if (!columnValues(inserting, values, error))
+        return 0;
 
     RecordsetHandle recordset(db);
     if (!recordset.isValid())
@@ -279,6 +338,52 @@ int RecordTable<R>::saveRow(tyxString& error)
 }
 
 template <class R>
+bool RecordTable<R>::isDuplicateOfActiveRow(std::initializer_list<std::pair<const char16_t*, tyxString>> columns,
+                                            tyxString& error) const
+{
+    if (!tyxuid.isEmpty() || !activeRowExists(columns))
+        return false;
+    error = u"Record Already Exists";
+    return true;
+}
+
+template <class R>
+bool RecordTable<R>::checkPersonNames(tyxString& error) const
+{
+    const R& person = static_cast<const R&>(*this);
+    if (!requireText(person.FirstName, u"First name is not set", error) ||
+        !requireText(person.LastName, u"Last name is not set", error))
+        return false;
+    return !isDuplicateOfActiveRow({{u"FirstName", person.FirstName},
+                                    {u"LastName", person.LastName},
+                                    {u"AddressLine1", person.AddressLine1},
+                                    {u"AddressLine2", person.AddressLine2}},
+                                   error);
+}
+
+template <class R>
+bool RecordTable<R>::listWhere(std::initializer_list<Filter> filters, std::vector<R>& out,
+                               const tyxString& orderColumn)
+{
+    IDatabase* db = database();
+    RecordsetHandle recordset(db);
+    if (!recordset.isValid())
+        return false;
+    for (const Filter& filter : filters)
+        if (db->RecordsetAddFilterColumn(recordset.get(), filter.column, filter.operatorText, filter.value, 0, 0) != 1)
+            return false;
+    if (db->RecordsetOpen(recordset.get(), getTableName(), orderColumn, 1) != 1)
+        return false;
+    for (bool more = db->RecordsetMoveFirst(recordset.get()) == 1; more;
+         more = db->RecordsetMoveNext(recordset.get()) == 1) {
+        R record;
+        record.load(recordset.get());
+        out.push_back(record);
+    }
+    return true;
+}
+
+template <class R>
 bool RecordTable<R>::activeRowExists(std::initializer_list<std::pair<const char16_t*, tyxString>> columns)
 {
     IDatabase* db = database();
@@ -291,6 +396,33 @@ bool RecordTable<R>::activeRowExists(std::initializer_list<std::pair<const char1
         values.push_back(value);
     }
     return db->selectActive(getTableName(), names, values) == 1;
+}
+
+template <class R>
+template <class TakeBack>
+int RecordTable<R>::removeTakingBack(const tyxString& key, TakeBack takeBack)
+{
+    RecordTransaction transaction(database());
+    if (!transaction.isOpen())
+        return 0;
+    R stored;
+    const bool found = stored.findByUid(key) == 1;
+    if (!remove(key))
+        return 0;
+    if (found)
+        takeBack(static_cast<const R&>(stored));
+    tyxString error;
+    return transaction.commit(error) ? 1 : 0;
+}
+
+template <class R>
+R RecordTable<R>::roundedAsStored() const
+{
+    R copy = static_cast<const R&>(*this);
+    for (const Column& column : R::schema().columns)
+        if (const auto* member = std::get_if<double R::*>(&column.member); member && column.kind == ColumnKind::Amount)
+            copy.**member = roundToDecimals(copy.**member, 2);
+    return copy;
 }
 
 template <class R>

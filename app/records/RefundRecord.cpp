@@ -62,33 +62,16 @@ int RefundRecord::save(tyxString& error)
 
 int RefundRecord::remove(const tyxString& key)
 {
-    IDatabase* db = database();
-    Transaction transaction(db);
-    if (!transaction.isOpen())
-        return 0;
-    RefundRecord stored;
-    const bool found = stored.findByUid(key) == 1;
-    if (!db->executeSql(u"DELETE FROM Refund WHERE tyxuid = ?", {key}))
-        return 0;
-    if (found) {
+    return removeTakingBack(key, [](const RefundRecord& stored) {
         addToCustomerBalance(stored.CustomerID, -stored.RefundAmount);
         if (!stored.OrderID.isEmpty())
             OrderRecord::updateRefundsTotal(stored.OrderID);
-    }
-    tyxString error;
-    return transaction.commit(error) ? 1 : 0;
+    });
 }
 
 int RefundRecord::listForOrder(const tyxString& orderId, std::vector<RefundRecord>& out)
 {
     out.clear();
-    Recordset rows(database());
-    if (!rows.openWhere(getTableName(), {{u"OrderID", orderId}}))
-        return 1;
-    for (bool more = rows.first(); more; more = rows.next()) {
-        RefundRecord refund;
-        if (refund.load(rows.handle()))
-            out.push_back(refund);
-    }
+    listWhere({{u"OrderID", orderId}}, out);
     return 1;
 }

@@ -33,16 +33,9 @@ const ReturnsRecord::Schema& ReturnsRecord::schema()
     return table;
 }
 
-int ReturnsRecord::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 void ReturnsRecord::afterLoad()
 {
-    if (DiscountRate < 0 || DiscountRate > 100)
-        DiscountRate = 0;
+    keepPercent(DiscountRate);
 }
 
 double ReturnsRecord::computeValue() const
@@ -56,10 +49,8 @@ double ReturnsRecord::computeValue() const
 
 int ReturnsRecord::save(tyxString& error)
 {
-    if (ProductID.isEmpty()) {
-        error = u"Product ID is not set";
+    if (!requireText(ProductID, u"Product ID is not set", error))
         return 0;
-    }
     EmployeeID = currentEmployeeId();
     if (tyxuid.isEmpty()) {
         if (!saveRow(error))
@@ -78,7 +69,7 @@ int ReturnsRecord::save(tyxString& error)
         addToCustomerBalance(stored.CustomerID, stored.computeValue());
         adjustProductStock(stored.ProductID, stored.SerialNumber, -wholeQuantity(stored.Quantity));
     }
-    addToCustomerBalance(CustomerID, -computeValue());
+    addToCustomerBalance(CustomerID, -roundedAsStored().computeValue());
     adjustProductStock(ProductID, SerialNumber, wholeQuantity(Quantity));
     if (!SerialNumber.isEmpty())
         markUnitReturned(ProductID, SerialNumber);

@@ -10,7 +10,6 @@ public:
     ReturnsRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     using RecordTable::findByUid;
     int save(tyxString& error);
 

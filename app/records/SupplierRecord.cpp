@@ -18,22 +18,12 @@ const SupplierRecord::Schema& SupplierRecord::schema()
     return table;
 }
 
-int SupplierRecord::clear()
-{
-    clearColumns();
-    return 1;
-}
-
 int SupplierRecord::save(tyxString& error)
 {
-    if (Name.isEmpty()) {
-        error = u"Supplier name is not set";
+    if (!requireText(Name, u"Supplier name is not set", error))
         return 0;
-    }
-    if (tyxuid.isEmpty() &&
-        activeRowExists({{u"Name", Name}, {u"AddressLine1", AddressLine1}, {u"AddressLine2", AddressLine2}})) {
-        error = u"Record Already Exists";
+    if (isDuplicateOfActiveRow({{u"Name", Name}, {u"AddressLine1", AddressLine1}, {u"AddressLine2", AddressLine2}},
+                               error))
         return 0;
-    }
     return saveRow(error);
 }

@@ -7,7 +7,6 @@ public:
     SupplierRecord() { clear(); }
     static const Schema& schema();
 
-    int clear();
     // A new supplier equal to an active one in name and both address lines is refused;
     // an update makes no such test.
     int save(tyxString& error);

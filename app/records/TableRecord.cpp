@@ -29,6 +29,34 @@ int TableRecord::deactivateRow(const tyxString& table, const tyxString& key)
     return db->executeSql(u"UPDATE " + table + u" SET isactive = 'N' WHERE tyxuid = ?", {key});
 }
 
+int TableRecord::createTableWithColumns(IDatabase* db, const tyxString& table,
+                                        const std::vector<ColumnDeclaration>& columns,
+                                        const std::vector<const char16_t*>& indexes)
+{
+    if (!db)
+        return 1;
+    db->createTable(table);
+    for (const ColumnDeclaration& column : columns)
+        db->addColumn(table, column.name, column.type, 80, column.length);
+    for (const char16_t* index : indexes)
+        db->createIndex(table, index, 0);
+    return 1;
+}
+
+void TableRecord::keepPercent(double& rate)
+{
+    if (rate < 0 || rate > 100)
+        rate = 0;
+}
+
+bool TableRecord::requireText(const tyxString& value, const char16_t* message, tyxString& error)
+{
+    if (!value.isEmpty())
+        return true;
+    error = message;
+    return false;
+}
+
 void TableRecord::clearKeys()
 {
     tyxuid = tyxString();

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/core/tyxString.h"
 
+#include <vector>
+
 class IDatabase;
 
 // The common shape of every record class: the row's key and its number come first, then
@@ -32,7 +34,27 @@ public:
     static int removeRow(const tyxString& table, const tyxString& key);
     static int deactivateRow(const tyxString& table, const tyxString& key);
 
+    // The rule for a percent read from a row: one outside 0 to 100 is taken as 0.
+    static void keepPercent(double& rate);
+
+    // One own column as the database layer creates it.
+    struct ColumnDeclaration {
+        const char16_t* name;
+        // "varchar" or "decimal".
+        const char16_t* type;
+        // The varchar length; 0 for decimal.
+        int length;
+    };
+    // The table with the standard columns, then each column it lacks, then a plain index
+    // per entry of indexes. No result is looked at, so it runs safely on a database that
+    // has the table (existing rows and columns stay). Returns 1.
+    static int createTableWithColumns(IDatabase* db, const tyxString& table,
+                                      const std::vector<ColumnDeclaration>& columns,
+                                      const std::vector<const char16_t*>& indexes);
+
 protected:
     TableRecord() = default;
     void clearKeys();
+    // The validation of a required text: false with message in error when value is empty.
+    static bool requireText(const tyxString& value, const char16_t* message, tyxString& error);
 };

@@ -20,13 +20,13 @@ bool ratesDiffer(const RowReader& row, const TaxRateRecord& record)
 
 int TaxRateRecord::createTable(IDatabase* database)
 {
-    return orderrecords::createTable(database, getTableName(),
-                                     {{u"TaxEffectiveDate", u"varchar", 10},
-                                      {u"TaxEndDate", u"varchar", 10},
-                                      {u"Tax1Rate", u"decimal", 0},
-                                      {u"Tax2Rate", u"decimal", 0},
-                                      {u"Tax3Rate", u"decimal", 0}},
-                                     {});
+    return createTableWithColumns(database, getTableName(),
+                                  {{u"TaxEffectiveDate", u"varchar", 10},
+                                   {u"TaxEndDate", u"varchar", 10},
+                                   {u"Tax1Rate", u"decimal", 0},
+                                   {u"Tax2Rate", u"decimal", 0},
+                                   {u"Tax3Rate", u"decimal", 0}},
+                                  {});
 }
 
 int TaxRateRecord::clear()

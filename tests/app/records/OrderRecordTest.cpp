@@ -39,6 +39,31 @@ TEST_F(OrderRecordTest, NewOrderStoresEveryPartAndMovesBalanceAndStock)
     EXPECT_DOUBLE_EQ(stock("P1"), 97);
 }
 
+// The line's commission is the product's rate of the discounted sale; a stored rate
+// outside 0 to 100 counts as none, as the product record reads it.
+TEST_F(OrderRecordTest, CommissionFollowsTheProductsRate)
+{
+    struct Case {
+        const char* rate;
+        double discountRate;
+        const char* commission;
+    };
+    const Case cases[] = {
+        {"10", 0, "2.00"}, {"10", 25, "1.50"}, {"0.005", 0, "0.00"}, {"150", 0, "0.00"}, {"-5", 0, "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rate) + " at " + std::to_string(c.discountRate));
+        exec(std::string("UPDATE Product SET CommissionRate = '") + c.rate + "' WHERE tyxuid = 'P1'");
+        OrderRecord order = simpleOrder(u"C1", 2);
+        order.lines[0].DiscountRate = c.discountRate;
+        tyxString error;
+        ASSERT_EQ(order.save({}, {}, 0, 0, error), 1) << utf8(error);
+        EXPECT_EQ(single("SELECT printf('%.2f', CommissionAmount) FROM OrderDetail WHERE OrderID = '" +
+                         utf8(order.getUid()) + "'"),
+                  c.commission);
+    }
+}
+
 TEST_F(OrderRecordTest, ResavingUnchangedMovesNothingAndKeepsKeysAndDates)
 {
     OrderRecord order = simpleOrder(u"C1", 2);

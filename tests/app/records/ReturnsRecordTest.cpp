@@ -43,6 +43,31 @@ TEST_F(ReturnsRecordTest, CreditsTheValueAndRestocksTheGoods)
     }
 }
 
+// The credit follows the row as stored (amounts to cents), so what a later edit takes
+// back is exactly what was given: a price per gallon or a tax rate with three decimals
+// leaves no cent behind when the return moves to another customer.
+TEST_F(ReturnsRecordTest, TheCreditIsTheOneTheStoredRowGives)
+{
+    ReturnsRecord item;
+    item.CustomerID = u"C1";
+    item.ProductID = u"P1";
+    item.Quantity = 10;
+    item.UnitPrice = 3.459;
+    item.Tax1Rate = 8.875;
+    tyxString error;
+    ASSERT_EQ(item.save(error), 1) << utf8(error);
+    // 34.60 at 8.88 %, as the row holds them.
+    EXPECT_NEAR(balance("C1"), -37.67, 1e-9);
+
+    ReturnsRecord stored;
+    ASSERT_EQ(stored.findByUid(item.getUid()), 1);
+
+    stored.CustomerID = u"C2";
+    ASSERT_EQ(stored.save(error), 1) << utf8(error);
+    EXPECT_NEAR(balance("C1"), 0, 1e-9);
+    EXPECT_NEAR(balance("C2"), -37.67, 1e-9);
+}
+
 TEST_F(ReturnsRecordTest, ASecondSaveMovesByTheChange)
 {
     ReturnsRecord item;

@@ -114,6 +114,30 @@ TEST_F(StockMovementTest, EditingAReceiptTakesTheLoadedQuantityBackOut)
     EXPECT_EQ(count(), "6");
 }
 
+// A receipt booked on the wrong product and corrected: the units leave the product they
+// were added to and reach the right one.
+TEST_F(StockMovementTest, MovingAReceiptToAnotherProductMovesItsUnitsWithIt)
+{
+    exec("INSERT INTO Product (tyxuid, isactive, Sku, CurrentInventory) VALUES ('p2', 'Y', 'S2', 0)");
+    ProductInventoryRecord receipt;
+    receipt.ProductID = u"p1";
+    receipt.Quantity = 10;
+    tyxString error;
+    ASSERT_EQ(receipt.save(error), 1) << error;
+
+    ProductInventoryRecord edited;
+    ASSERT_EQ(edited.findByUid(receipt.getUid()), 1);
+    edited.ProductID = u"p2";
+    edited.Quantity = 4;
+    ASSERT_EQ(edited.save(error), 1) << error;
+    EXPECT_EQ(count(), "0");
+    EXPECT_EQ(single("SELECT CurrentInventory FROM Product WHERE tyxuid = 'p2'"), "4");
+    // Saved again unchanged: nothing moves.
+    ASSERT_EQ(edited.save(error), 1) << error;
+    EXPECT_EQ(count(), "0");
+    EXPECT_EQ(single("SELECT CurrentInventory FROM Product WHERE tyxuid = 'p2'"), "4");
+}
+
 TEST_F(StockMovementTest, AdjustmentsAreRecordedWithoutMovingTheCount)
 {
     struct Case {

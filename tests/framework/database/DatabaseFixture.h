@@ -48,18 +48,9 @@ protected:
     sqlite3* raw() const { return static_cast<sqlite3*>(database->getNativeHandle()); }
 
     // The first column of every row of a query run straight on SQLite, NULL as "<null>".
-    std::vector<std::string> query(const std::string& sql) const
-    {
-        std::vector<std::string> rows;
-        sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(raw(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
-        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
-            rows.push_back(text ? reinterpret_cast<const char*>(text) : "<null>");
-        }
-        sqlite3_finalize(statement);
-        return rows;
-    }
+    std::vector<std::string> query(const std::string& sql) const { return collect(sql, false); }
+    // Every row of a query, its columns joined by "|", NULL as "<null>".
+    std::vector<std::string> rows(const std::string& sql) const { return collect(sql, true); }
     std::string single(const std::string& sql) const
     {
         const std::vector<std::string> rows = query(sql);
@@ -105,6 +96,26 @@ protected:
 
     std::string folder;
     std::unique_ptr<tyxDatabase> database;
+
+private:
+    std::vector<std::string> collect(const std::string& sql, bool allColumns) const
+    {
+        std::vector<std::string> result;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(raw(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
+            << sql << ": " << sqlite3_errmsg(raw());
+        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            const int columns = allColumns ? sqlite3_column_count(statement) : 1;
+            for (int i = 0; i < columns; ++i) {
+                const unsigned char* text = sqlite3_column_text(statement, i);
+                row += (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "<null>");
+            }
+            result.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
 };
 
 // Records the SQL text of every statement SQLite starts (markers unexpanded).
