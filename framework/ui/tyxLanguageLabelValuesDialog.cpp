@@ -14,13 +14,6 @@ constexpr int fieldRows = 12; // the label row and one row per language
 
 tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
 
-void makeField(tyxLabel& field)
-{
-    field.setAlignment(0);
-    field.showBorder(1);
-    field.setInheritBackground(0);
-}
-
 } // namespace
 
 tyxLanguageLabelValuesDialog::tyxLanguageLabelValuesDialog()
@@ -38,7 +31,6 @@ tyxLanguageLabelValuesDialog::tyxLanguageLabelValuesDialog()
     cancelButton.setImage(imagePath(u"cancel.gif"), 0);
     cancelButton.setActionHandler(this);
     labelField.setEnabled(0);
-    makeField(labelField);
     labelCaption.setText(u"Label:");
 
     tyxTablePanel* panel = getContentPanel();
@@ -59,7 +51,6 @@ tyxLanguageLabelValuesDialog::tyxLanguageLabelValuesDialog()
         tyxLabel& caption = languageCaptions[static_cast<std::size_t>(i)];
         caption.setText(captionTexts[i]);
         caption.setAlignment(2);
-        makeField(languageFields[static_cast<std::size_t>(i)]);
         panel->add(&caption, 1, i + 1, 1, 1);
         panel->add(&languageFields[static_cast<std::size_t>(i)], 2, i + 1, 2, 1);
     }
@@ -77,6 +68,13 @@ void tyxLanguageLabelValuesDialog::setLanguageText(int index, const tyxString& t
 {
     if (index >= 0 && index < languageCount)
         languageFields[static_cast<std::size_t>(index)].setText(text);
+}
+
+tyxTextField* tyxLanguageLabelValuesDialog::getLanguageField(int index)
+{
+    if (index < 0 || index >= languageCount)
+        return nullptr;
+    return &languageFields[static_cast<std::size_t>(index)];
 }
 
 tyxString tyxLanguageLabelValuesDialog::getLanguageText(int index) const

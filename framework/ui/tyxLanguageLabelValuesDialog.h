@@ -4,6 +4,7 @@
 #include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxLabel.h"
+#include "framework/ui/tyxTextField.h"
 
 #include <array>
 
@@ -24,6 +25,8 @@ public:
     int getResult() const { return result; }
     int getOkButtonId() const { return okButton.getId(); }
     int getCancelButtonId() const { return cancelButton.getId(); }
+    // The field of a language (languageKeys order), null out of range.
+    tyxTextField* getLanguageField(int index);
 
     void onAccept() override;
     void onCancel() override;
@@ -34,11 +37,9 @@ private:
 
     tyxButton okButton;
     tyxButton cancelButton;
-    // FIXME: the label and language fields become text fields (the label one disabled)
-    // once the text field control exists; until then they show the texts read-only.
-    tyxLabel labelField;
+    tyxTextField labelField; // disabled: the normalised caption is the row's key
     int result = 0;
     tyxLabel labelCaption;
     std::array<tyxLabel, languageCount> languageCaptions;
-    std::array<tyxLabel, languageCount> languageFields;
+    std::array<tyxTextField, languageCount> languageFields;
 };

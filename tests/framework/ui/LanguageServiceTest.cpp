@@ -5,6 +5,9 @@
 #include "framework/ui/tyxDictionary.h"
 #include "framework/ui/tyxLanguageDictionary.h"
 #include "framework/ui/tyxLanguageLabelValuesDialog.h"
+#include "framework/ui/tyxTextField.h"
+#include "framework/ui/tyxTimer.h"
+#include "framework/ui/tyxTimerHandler.h"
 
 #include <string>
 
@@ -189,6 +192,68 @@ TEST_F(LanguageServiceTables, AStoredTranslationShowsAtTheNextPaint)
     box.paint(&drawable, box.getBounds());
     EXPECT_GT(count(black, 20, 0, 200, 24), before + 50); // the longer text has much more ink
     EXPECT_EQ(utf8(box.getText()), "Taxable");
+}
+
+// Runs once, inside whatever loop is running when the main frame's timer ticks.
+class OneTick : public tyxTimerHandler {
+public:
+    void timerFired(std::int64_t) override
+    {
+        timer.stop();
+        if (action)
+            action();
+    }
+    tyxTimer timer;
+    std::function<void()> action;
+};
+
+// The dialog open at the moment, found through the platform's list of windows.
+tyxLanguageLabelValuesDialog* openTranslationDialog()
+{
+    for (native::WindowHandle handle : native::listWindows())
+        if (auto* dialog = dynamic_cast<tyxLanguageLabelValuesDialog*>(
+                static_cast<tyxWindow*>(native::getUserData(handle))))
+            return dialog;
+    return nullptr;
+}
+
+TEST_F(LanguageServiceTables, ATranslationTypedIntoTheDialogShowsAtTheNextPaint)
+{
+    openLanguageDatabase();
+    setLanguage(u"Spanish");
+    showFrame();
+    tyxCheckBox box;
+    box.setText(u"Taxable");
+    box.setSize(200, 24);
+    box.paint(&drawable, box.getBounds());
+    const native::Color black{0, 0, 0};
+    const int before = count(black, 20, 0, 200, 24);
+
+    // The dialog is made inside editLabelTranslation: a tick types into it once it runs,
+    // clicking the Spanish field, typing, then clicking OK.
+    const std::string typed = "Sujeto a impuestos sobre ventas";
+    OneTick tick;
+    tick.action = [&] {
+        tyxLanguageLabelValuesDialog* dialog = openTranslationDialog();
+        ASSERT_NE(dialog, nullptr);
+        const tyxRect spanish = dialog->getLanguageField(1)->getBounds();
+        click(*dialog, spanish.x + 5, spanish.y + spanish.height / 2);
+        for (char c : typed)
+            post(*dialog, character(c));
+        tyxComponent* ok = dialog->getContentPanel()->findComponentById(dialog->getOkButtonId());
+        ASSERT_NE(ok, nullptr);
+        const tyxRect okBounds = ok->getBounds();
+        click(*dialog, okBounds.x + okBounds.width / 2, okBounds.y + okBounds.height / 2);
+    };
+    ASSERT_EQ(tick.timer.start(&tick, 10, 0), 1);
+    native::pushModalAnswer({2025, {}}); // "Change Text"
+    EXPECT_EQ(editLabelTranslation(frame.get(), tyxPoint(10, 10), u"Taxable", true), 1);
+
+    EXPECT_EQ(storedColumn(u"Taxable", u"spanish"), typed);
+    EXPECT_EQ(storedColumn(u"Taxable", u"translation"), typed);
+    screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
+    box.paint(&drawable, box.getBounds());
+    EXPECT_GT(count(black, 20, 0, 200, 24), before + 50); // the longer caption has much more ink
 }
 
 TEST_F(LanguageServiceTables, CreatingTheTablesTwiceIsHarmless)
