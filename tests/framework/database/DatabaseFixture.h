@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/database/ReadOnlyCursor.h"
 #include "framework/database/tyxDatabase.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -15,13 +16,16 @@
 // data and temporary folder of the code under test.
 class DatabaseFixture : public ::testing::Test {
 protected:
+    ScopedEnvironmentVariable temporaryFolderVariable{"TMPDIR"};
+    ScopedEnvironmentVariable dataFolderVariable{"VEXAPOS_DATA_DIR"};
+
     void SetUp() override
     {
         std::string pattern = baseFolder() + "/vexa-db-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
-        setenv("TMPDIR", folder.c_str(), 1);
-        setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
+        temporaryFolderVariable.set(folder);
+        dataFolderVariable.set(folder);
         database = std::make_unique<tyxDatabase>();
         database->setDatabaseType(IDatabase::typeSqlite);
         ASSERT_EQ(database->connect(path(u"main.db"), u"", u"", u"", u"", u"", 0), 1);
@@ -32,6 +36,8 @@ protected:
         database.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
+        temporaryFolderVariable.restore();
+        dataFolderVariable.restore();
     }
 
     // The temporary folder the test run started with: each test points TMPDIR elsewhere.
