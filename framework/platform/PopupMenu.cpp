@@ -184,7 +184,19 @@ int PopupMenu::track(int screenX, int screenY, WindowHandle owner)
     paintMenu(window, menu);
 
     Message message;
+    bool activationMoved = false;
     while (!menu.done) {
+        if (activationMoved) {
+            // Decided once the display's pending events are in: X gives the focus to the
+            // menu itself (the owner is deactivated for it), and it may come back to the
+            // owner; only activation leaving both dismisses the menu.
+            Message pending;
+            peekMessage(pending, PeekMode::keep);
+            activationMoved = false;
+            const WindowHandle active = getActiveWindow();
+            if (active != window && active != owner)
+                break;
+        }
         int got = getMessage(message);
         if (got <= 0) {
             if (got == 0)
@@ -193,20 +205,24 @@ int PopupMenu::track(int screenX, int screenY, WindowHandle owner)
         }
         if (!isWindow(window) || !isWindow(owner))
             break;
-        if (isInput(message.code) && message.window != window) {
-            // Keys go to the owner's focus: the menu takes them; a press elsewhere dismisses.
-            if (message.code == MessageCode::keyDown) {
-                if (message.keyCode == vk::escape)
-                    break;
-                if (message.keyCode == vk::down || message.keyCode == vk::up) {
-                    menu.step(message.keyCode == vk::down ? 1 : -1);
-                    paintMenu(window, menu);
-                } else if (message.keyCode == vk::returnKey) {
-                    menu.choose(menu.highlighted);
-                }
-            } else if (isPress(message.code)) {
+        if (message.code == MessageCode::activate && !message.active)
+            activationMoved = true; // the window still hears of it below
+        if (message.code == MessageCode::keyDown) {
+            // The menu takes the keys, whether they go to the owner's focus or, where the
+            // display focused the menu, to the menu itself.
+            if (message.keyCode == vk::escape)
                 break;
+            if (message.keyCode == vk::down || message.keyCode == vk::up) {
+                menu.step(message.keyCode == vk::down ? 1 : -1);
+                paintMenu(window, menu);
+            } else if (message.keyCode == vk::returnKey) {
+                menu.choose(menu.highlighted);
             }
+            continue;
+        }
+        if (isInput(message.code) && message.window != window) {
+            if (isPress(message.code))
+                break; // a press elsewhere dismisses
             continue;
         }
         translateMessage(message);

@@ -7,8 +7,8 @@
 namespace native {
 
 // A context menu, shown once at a screen point. It runs its own loop until an item is
-// chosen or the menu is dismissed (a press elsewhere, Escape). Headless: the next modal
-// answer's code is the choice.
+// chosen or the menu is dismissed (a press elsewhere, Escape, or the owner losing
+// activation to another window). Headless: the next modal answer's code is the choice.
 class PopupMenu {
 public:
     void addItem(const std::string& utf8, int commandId, bool enabled);

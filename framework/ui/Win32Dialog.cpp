@@ -80,10 +80,7 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
         return 0;
     }
     dialog->setHandle(handle);
-    frontBuffer.getNativeGraphic()->attachDC(native::getWindowSurface(handle));
-    bufferWidth = firstBufferWidth;
-    bufferHeight = firstBufferHeight;
-    backBuffer.createBackBuffer(&frontBuffer, bufferWidth, bufferHeight);
+    buffers.attach(handle, firstBufferWidth, firstBufferHeight);
     native::setUserData(handle, static_cast<tyxWindow*>(dialog));
 
     WindowEvent event;
@@ -171,10 +168,7 @@ void Win32Dialog::giveBackToOwner(native::WindowHandle owner)
     native::setFocus(owner);
 }
 
-void Win32Dialog::releaseDevice()
-{
-    frontBuffer.getNativeGraphic()->releaseMemory();
-}
+void Win32Dialog::releaseDevice() { buffers.releaseDevice(); }
 
 int Win32Dialog::close(tyxDialog* dialog)
 {
@@ -203,17 +197,12 @@ int Win32Dialog::close(tyxDialog* dialog)
 tyxGraphics* Win32Dialog::getBackBuffer(tyxDialog* dialog)
 {
     tyxRect client;
-    if (dialog != nullptr && dialog->getClientRect(client) &&
-        (client.width != bufferWidth || client.height != bufferHeight)) {
-        backBuffer.releaseBackBuffer();
-        bufferWidth = client.width;
-        bufferHeight = client.height;
-        backBuffer.createBackBuffer(&frontBuffer, bufferWidth, bufferHeight);
-    }
-    return &backBuffer;
+    if (dialog != nullptr && dialog->getClientRect(client))
+        buffers.fitTo(client.width, client.height);
+    return buffers.back();
 }
 
 int Win32Dialog::flush(int x, int y, int width, int height)
 {
-    return frontBuffer.copyFrom(&backBuffer, x, y, width, height, x, y);
+    return buffers.flush(x, y, width, height);
 }

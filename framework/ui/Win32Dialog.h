@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/core/tyxString.h"
 #include "framework/platform/Message.h"
+#include "framework/ui/WindowBuffers.h"
 #include "framework/ui/tyxGraphics.h"
 
 #include <cstdint>
@@ -43,8 +44,8 @@ public:
 
     int isClosed() const { return closed; }
     int isRunning() const { return running ? 1 : 0; }
-    int getBufferWidth() const { return bufferWidth; }
-    int getBufferHeight() const { return bufferHeight; }
+    int getBufferWidth() const { return buffers.getWidth(); }
+    int getBufferHeight() const { return buffers.getHeight(); }
 
     // Where a window of that size goes on the screen the platform reports: the screen
     // less the taskbar allowance, centred, a top of 30 or less snapped to 0. The result
@@ -58,10 +59,7 @@ private:
     void releaseDevice();
 
     int closed = 0;
-    tyxGraphics frontBuffer;
-    tyxGraphics backBuffer;
-    int bufferWidth = 0;
-    int bufferHeight = 0;
+    WindowBuffers buffers;
     bool running = false;
     bool closing = false;
     bool closedNotified = false;

@@ -9,6 +9,7 @@
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/Win32Dialog.h"
 #include "framework/ui/WindowProcedure.h"
+#include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/ui/tyxWindow.h"
 
@@ -39,10 +40,10 @@ int Win32Frame::create(tyxWindow* window, const tyxString& title)
     if (!window->getIconFile().isEmpty())
         native::setWindowIcon(handle, window->getIconFile().toUtf8());
     window->setHandle(handle);
-    frontBuffer.getNativeGraphic()->attachDC(native::getWindowSurface(handle));
-    bufferWidth = firstBufferWidth;
-    bufferHeight = firstBufferHeight;
-    backBuffer.createBackBuffer(&frontBuffer, bufferWidth, bufferHeight);
+    // The application object closes every window over the main frame's window.
+    if (static_cast<tyxWindow*>(theApplication().getMainFrame()) == window)
+        theApplication().setMainFrameWindow(handle);
+    buffers.attach(handle, firstBufferWidth, firstBufferHeight);
     return 1;
 }
 
@@ -112,6 +113,8 @@ int Win32Frame::close(tyxWindow* window)
     if (window->mayClose(event) == 0)
         return 0;
     releaseDevice();
+    if (theApplication().getMainFrameWindow() == window->getHandle())
+        theApplication().setMainFrameWindow(native::noWindow);
     native::destroyWindow(window->getHandle());
     return 1;
 }
@@ -131,19 +134,14 @@ void Win32Frame::setIcon(tyxWindow* window, const tyxString& iconFile)
 tyxGraphics* Win32Frame::getBackBuffer(tyxWindow* window)
 {
     tyxRect client;
-    if (window != nullptr && window->getClientRect(client) &&
-        (client.width != bufferWidth || client.height != bufferHeight)) {
-        backBuffer.releaseBackBuffer();
-        bufferWidth = client.width;
-        bufferHeight = client.height;
-        backBuffer.createBackBuffer(&frontBuffer, bufferWidth, bufferHeight);
-    }
-    return &backBuffer;
+    if (window != nullptr && window->getClientRect(client))
+        buffers.fitTo(client.width, client.height);
+    return buffers.back();
 }
 
 int Win32Frame::flush(int x, int y, int width, int height)
 {
-    return frontBuffer.copyFrom(&backBuffer, x, y, width, height, x, y);
+    return buffers.flush(x, y, width, height);
 }
 
-void Win32Frame::releaseDevice() { frontBuffer.getNativeGraphic()->releaseMemory(); }
+void Win32Frame::releaseDevice() { buffers.releaseDevice(); }

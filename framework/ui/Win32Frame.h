@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/core/tyxString.h"
+#include "framework/ui/WindowBuffers.h"
 #include "framework/ui/tyxGraphics.h"
 
 class tyxFrame;
@@ -36,8 +37,5 @@ public:
 private:
     void releaseDevice();
 
-    tyxGraphics frontBuffer;
-    tyxGraphics backBuffer;
-    int bufferWidth = 0;
-    int bufferHeight = 0;
+    WindowBuffers buffers;
 };

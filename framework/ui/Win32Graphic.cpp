@@ -17,6 +17,15 @@ native::Surface* Win32Graphic::activeDevice() const
     return active != 0 ? device : nullptr;
 }
 
+native::Surface* Win32Graphic::deviceFor(const tyxRect& rect, native::Rect& box) const
+{
+    native::Surface* surface = activeDevice();
+    if (surface == nullptr || rect.width == 0 || rect.height == 0)
+        return nullptr;
+    box = toDeviceRect(rect);
+    return box.isEmpty() ? nullptr : surface;
+}
+
 void Win32Graphic::attachDC(native::Surface* newDevice)
 {
     if (newDevice == nullptr)
@@ -178,22 +187,18 @@ int Win32Graphic::getLastTextExtent() const
 
 int Win32Graphic::fillRect(const tyxRect& rect)
 {
-    native::Surface* surface = activeDevice();
-    if (surface == nullptr || rect.width == 0 || rect.height == 0)
-        return 0;
-    native::Rect box = toDeviceRect(rect);
-    if (box.isEmpty())
+    native::Rect box;
+    native::Surface* surface = deviceFor(rect, box);
+    if (surface == nullptr)
         return 0;
     return surface->fillRect(box) ? 1 : 0;
 }
 
 int Win32Graphic::fillRectWithColor(const tyxRect& rect, int red, int green, int blue)
 {
-    native::Surface* surface = activeDevice();
-    if (surface == nullptr || rect.width == 0 || rect.height == 0)
-        return 0;
-    native::Rect box = toDeviceRect(rect);
-    if (box.isEmpty())
+    native::Rect box;
+    native::Surface* surface = deviceFor(rect, box);
+    if (surface == nullptr)
         return 0;
     return surface->fillRect(box, toNative(tyxColor(red, green, blue))) ? 1 : 0;
 }

@@ -87,6 +87,9 @@ public:
 
 private:
     native::Surface* activeDevice() const;
+    // The active device with rect in device units; null when there is no device or the
+    // rectangle covers nothing.
+    native::Surface* deviceFor(const tyxRect& rect, native::Rect& box) const;
 
     native::Surface* device = nullptr;  // attached or owned; never deleted through this
     int active = 0;

@@ -142,11 +142,9 @@ void Win32Graphic::wrapLine(const tyxString& piece, int lineWidth, std::vector<t
 
 int Win32Graphic::drawVerticalText(const tyxString& text, const tyxRect& rect, int alignment)
 {
-    native::Surface* surface = activeDevice();
-    if (surface == nullptr || rect.width == 0 || rect.height == 0)
-        return 0;
-    native::Rect box = toDeviceRect(rect);
-    if (box.isEmpty())
+    native::Rect box;
+    native::Surface* surface = deviceFor(rect, box);
+    if (surface == nullptr)
         return 0;
     TransparentScope transparent(*surface);
     native::FontSpec selected = surface->font();

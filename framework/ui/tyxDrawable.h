@@ -159,6 +159,8 @@ private:
     void drawCaptionAndPicture(const tyxRect& rect, const tyxString& caption, bool translated,
                                const tyxString& imageFile, int imageAbove);
     void drawTriangleRows(int left, int right, int row, int direction);
+    // The left and right arrows, one mirrored into the other: direction +1 points right.
+    void drawHorizontalArrow(const tyxRect& rect, const tyxColor& color, int large, int direction);
     void drawArrowButtonFace(const tyxRect& rect, int enabled, tyxColor& markColor);
 
     tyxFont font;                        // remembered by the last successful setFont

@@ -144,35 +144,18 @@ void tyxDrawable::drawTriangleRows(int left, int right, int row, int direction)
 
 void tyxDrawable::drawRightArrow(const tyxRect& rect, const tyxColor& color, int large)
 {
-    DrawingStateSaver saver(*this);
-    if (large == 0) {
-        if (rect.width < 4 || rect.height < 7)
-            return;
-        setForegroundColor(color);
-        int top = rect.y + (rect.height - 7) / 2;
-        int bottom = top + 6;
-        for (int column = rect.x + (rect.width - 4) / 2; bottom >= top; ++column, ++top, --bottom)
-            nativeGraphic.drawLine(column, top, column, bottom);
-        return;
-    }
-    setForegroundColor(color);
-    int extent = std::min(rect.width, 7);
-    int left = rect.x + (rect.width - extent) / 2;
-    int right = left + extent - 1;
-    int upper = rect.y + rect.height / 2 - 1;
-    int lower = upper + 1;
-    nativeGraphic.drawLine(left, upper, right, upper);
-    nativeGraphic.drawLine(left, lower, right, lower);
-    int end = lower;
-    for (int column = right; column >= right - extent / 2; --column) {
-        ++end;
-        nativeGraphic.drawLine(column, upper, column, end);
-        upper = std::max(upper - 1, rect.y);
-        end = std::min(end, rect.getBottom());
-    }
+    drawHorizontalArrow(rect, color, large, 1);
 }
 
 void tyxDrawable::drawLeftArrow(const tyxRect& rect, const tyxColor& color, int large)
+{
+    drawHorizontalArrow(rect, color, large, -1);
+}
+
+// Small: a head of columns 7, 5, 3 and 1 pixels high from its base to the tip. Large: a
+// shaft two rows high across at most 7 pixels, and a head whose columns grow one pixel
+// up and down from the tip backwards, clipped to rect.
+void tyxDrawable::drawHorizontalArrow(const tyxRect& rect, const tyxColor& color, int large, int direction)
 {
     DrawingStateSaver saver(*this);
     if (large == 0) {
@@ -181,7 +164,8 @@ void tyxDrawable::drawLeftArrow(const tyxRect& rect, const tyxColor& color, int 
         setForegroundColor(color);
         int top = rect.y + (rect.height - 7) / 2;
         int bottom = top + 6;
-        for (int column = rect.x + (rect.width - 4) / 2 + 4; bottom >= top; --column, ++top, --bottom)
+        int column = rect.x + (rect.width - 4) / 2 + (direction > 0 ? 0 : 4);
+        for (; bottom >= top; column += direction, ++top, --bottom)
             nativeGraphic.drawLine(column, top, column, bottom);
         return;
     }
@@ -193,8 +177,10 @@ void tyxDrawable::drawLeftArrow(const tyxRect& rect, const tyxColor& color, int 
     int lower = upper + 1;
     nativeGraphic.drawLine(left, upper, right, upper);
     nativeGraphic.drawLine(left, lower, right, lower);
+    const int tip = direction > 0 ? right : left;
     int end = lower;
-    for (int column = left; column <= left + extent / 2; ++column) {
+    for (int step = 0; step <= extent / 2; ++step) {
+        const int column = tip - direction * step;
         ++end;
         nativeGraphic.drawLine(column, upper, column, end);
         upper = std::max(upper - 1, rect.y);

@@ -6,20 +6,21 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome    F3 Drawing    F4 Platform    F5 Dialog    Esc Quit", 1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with three cards; the keys above "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  Esc Quit", 1),
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with four cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
-              u"box. While the dialog is open only it takes input."),
+              u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
+              u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls."),
       drawing(imagesFolder),
       platform(imagesFolder)
 {
     setTitle(u"VexaPointOfSale demo");
 }
 
-void DemoFrame::setScreenshot(const std::string& path, bool ofDialog)
+void DemoFrame::setScreenshot(const std::string& path, Screenshot kind)
 {
     screenshotPath = path;
-    screenshotOfDialog = ofDialog;
+    screenshotKind = kind;
 }
 
 void DemoFrame::windowOpened(WindowEvent&)
@@ -40,18 +41,19 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Welcome", &welcomeCard);
     cards.addCard(u"Drawing", &drawingCard);
     cards.addCard(u"Platform", &platformCard);
+    cards.addCard(u"Controls", &controls);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
 {
     if (screenshotPath.empty())
         return;
-    if (screenshotOfDialog) {
+    if (screenshotKind == Screenshot::dialog) {
         DemoDialog dialog;
         dialog.setScreenshotPath(screenshotPath);
         dialog.showModal(this);
     } else {
-        cards.showCard(u"Drawing");
+        cards.showCard(screenshotKind == Screenshot::controlsCard ? u"Controls" : u"Drawing");
         native::writeWindowPng(getHandle(), screenshotPath);
     }
     native::postMessage(getHandle(), native::MessageCode::close);
@@ -61,6 +63,7 @@ void DemoFrame::keyF2(KeyEvent&) { cards.showCard(u"Welcome"); }
 void DemoFrame::keyF3(KeyEvent&) { cards.showCard(u"Drawing"); }
 void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
 void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
+void DemoFrame::keyF6(KeyEvent&) { cards.showCard(u"Controls"); }
 void DemoFrame::keyEscape(KeyEvent&) { close(); }
 
 void DemoFrame::openDialog()

@@ -1,6 +1,7 @@
 #pragma once
 #include "DemoCaption.h"
 #include "DemoPages.h"
+#include "controls/ControlsDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxFrame.h"
@@ -8,14 +9,16 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over three cards. F2, F3 and F4 switch cards,
+// The demo's main frame: a caption row over four cards. F2, F3, F4 and F6 switch cards,
 // F5 opens the modal dialog, Escape closes the frame.
 class DemoFrame : public tyxFrame {
 public:
+    // What a headless run writes once the frame shows.
+    enum class Screenshot { drawingCard, controlsCard, dialog };
+
     explicit DemoFrame(const std::string& imagesFolder);
 
-    // Headless: what to write once the frame shows (the frame, or the open dialog).
-    void setScreenshot(const std::string& path, bool ofDialog);
+    void setScreenshot(const std::string& path, Screenshot kind);
     int getDialogsShown() const { return dialogsShown; }
 
     void windowOpened(WindowEvent& event) override;
@@ -24,6 +27,7 @@ public:
     void keyF3(KeyEvent& event) override;
     void keyF4(KeyEvent& event) override;
     void keyF5(KeyEvent& event) override;
+    void keyF6(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
 
 private:
@@ -37,7 +41,8 @@ private:
     DemoCaption welcome;
     DrawingPage drawing;
     PlatformPage platform;
+    ControlsPage controls;
     std::string screenshotPath;
-    bool screenshotOfDialog = false;
+    Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;
 };

@@ -1,6 +1,7 @@
 // vexa-demo: the framework running: a frame with cards, a modal dialog and a message box.
-// With --screenshot FILE.png it draws headless and writes the frame's picture;
-// --screenshot-dialog FILE.png writes the open dialog instead. --exit-after MS closes
+// With --screenshot FILE.png it draws headless and writes the frame's picture (the drawing
+// card); --screenshot-controls FILE.png writes the controls card, --screenshot-dialog
+// FILE.png the open dialog. --exit-after MS closes
 // every window after that time, as the close-all timer does.
 #include "DemoFrame.h"
 
@@ -28,7 +29,8 @@ std::string imagesFolder()
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: vexa-demo [--screenshot FILE.png | --screenshot-dialog FILE.png] [--exit-after MILLISECONDS]\n");
+                 "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-dialog FILE.png]"
+                 " [--exit-after MILLISECONDS]\n");
     return 2;
 }
 
@@ -37,13 +39,16 @@ int usage()
 int main(int argc, char** argv)
 {
     std::string screenshot;
-    bool ofDialog = false;
+    DemoFrame::Screenshot kind = DemoFrame::Screenshot::drawingCard;
     long exitAfter = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if ((argument == "--screenshot" || argument == "--screenshot-dialog") && i + 1 < argc) {
+        if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog") &&
+            i + 1 < argc) {
             screenshot = argv[++i];
-            ofDialog = argument == "--screenshot-dialog";
+            kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
+                   : argument == "--screenshot-controls" ? DemoFrame::Screenshot::controlsCard
+                                                         : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);
         } else {
@@ -57,13 +62,13 @@ int main(int argc, char** argv)
     }
     installMessageBoxHook();
     installTerminationHandlers();
-    if (ofDialog)
+    if (kind == DemoFrame::Screenshot::dialog)
         native::pushModalAnswer({1, ""}); // the dialog's question, answered Yes
 
     int result = 0;
     {
         DemoFrame frame(imagesFolder());
-        frame.setScreenshot(screenshot, ofDialog);
+        frame.setScreenshot(screenshot, kind);
         if (exitAfter > 0)
             native::setTimer(frame.getHandle(), closeAllTimerId, static_cast<unsigned>(exitAfter));
         result = frame.run() == 1 ? 0 : 1;

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs vexa-demo on the X server of xvfb-run: opens the dialog with F5, answers its
-# message box with Yes, closes the dialog and then the frame, and expects exit code 0.
-# A picture of the screen with the box open is left in the output folder.
+# message box with Yes and closes the dialog; shows the controls card with F6, clicks its
+# "Close Sale..." button, cancels the dialog that opens; closes the frame and expects exit
+# code 0. Pictures of the screen (the box, the controls card, the controls dialog) are left
+# in the output folder.
 set -u
 demo="$1"
 out="${2:-.}"
@@ -13,9 +15,26 @@ pid=$!
 
 fail() {
     echo "smoke test: $1" >&2
+    echo "focused window: $(xdotool getwindowfocus getwindowname 2>&1)" >&2
     cat "$log" >&2
     kill "$pid" 2>/dev/null
     exit 1
+}
+
+# A picture of the whole screen, when ImageMagick is there.
+shoot() {
+    if command -v import > /dev/null; then
+        import -window root "$out/$1" 2>/dev/null
+    fi
+}
+
+# Waits (up to 10 seconds: the machine may be busy) for a line of the demo's output.
+expect_log() {
+    for _ in $(seq 1 100); do
+        grep -q "$1" "$log" && return 0
+        sleep 0.1
+    done
+    fail "$2"
 }
 
 # Waits for a window with that title and gives it the keyboard.
@@ -28,15 +47,22 @@ focus() {
 focus "VexaPointOfSale demo"
 xdotool key F5
 focus "Question"
-if command -v import > /dev/null; then
-    import -window root "$out/demo-dialog-xvfb.png" 2>/dev/null
-fi
+shoot demo-dialog-xvfb.png
 xdotool key Return
-sleep 0.5
-grep -q "answer 1" "$log" || fail "the box did not answer Yes"
+expect_log "answer 1" "the box did not answer Yes"
 focus "Demo dialog"
 xdotool key Escape
 sleep 0.5
+focus "VexaPointOfSale demo"
+xdotool key F6
+sleep 0.5
+shoot demo-controls-xvfb.png
+# The middle of "Close Sale..." in the frame's client area (the controls card's layout).
+xdotool mousemove --window "$window" 376 353 click 1
+focus "Close The Sale"
+shoot demo-controls-dialog-xvfb.png
+xdotool key Escape
+expect_log "status: The sale stays open" "the controls dialog did not report its cancel"
 focus "VexaPointOfSale demo"
 xdotool key Escape
 

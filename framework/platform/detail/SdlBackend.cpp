@@ -3,6 +3,7 @@
 #include "framework/platform/Image.h"
 #include "framework/platform/detail/SdlEventTranslator.h"
 #include "framework/platform/detail/WindowSystem.h"
+#include "framework/platform/detail/XWakeupErrorFilter.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -67,6 +68,7 @@ SdlBackend::~SdlBackend()
     if (started) {
         SDL_StopTextInput();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        removeXWakeupErrorFilter();
     }
     reapChildren();
 }
@@ -77,7 +79,11 @@ bool SdlBackend::start(std::string& error)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Before SDL's video starts: SDL chains its own handler to ours and puts ours back
+    // before it closes its connections, where the last such error may still arrive.
+    installXWakeupErrorFilter();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        removeXWakeupErrorFilter();
         error = std::string("SDL cannot start its video: ") + SDL_GetError();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/Window.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
                  ("vexa-platform-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
-        ::setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
+        dataFolderVariable.set(folder.string());
         ASSERT_TRUE(native::initialize(native::BackendKind::headless));
         native::setUnexpectedBoxHandler([](const std::string& text) { ADD_FAILURE() << "unexpected box: " << text; });
         received().clear();
@@ -32,6 +33,7 @@ protected:
     void TearDown() override
     {
         native::shutdown();
+        dataFolderVariable.restore();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -76,4 +78,5 @@ protected:
     }
 
     std::filesystem::path folder;
+    ScopedEnvironmentVariable dataFolderVariable{"VEXAPOS_DATA_DIR"};
 };

@@ -1,4 +1,4 @@
-#include "HeadlessFixture.h"
+#include "SdlDummyFixture.h"
 
 #include "framework/platform/Surface.h"
 
@@ -216,16 +216,7 @@ TEST_F(SdlEventTranslatorTest, WindowEventsAndUnknownWindows)
 }
 
 // The SDL backend itself on SDL's dummy driver: no display needed.
-class SdlDummyBackendTest : public HeadlessFixture {
-protected:
-    void SetUp() override
-    {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        HeadlessFixture::SetUp();
-        ASSERT_TRUE(native::initialize(BackendKind::sdl)) << getLastErrorText();
-        ASSERT_TRUE(registerClass({"Recorder", &record, classStyle::doubleClicks}));
-    }
-};
+class SdlDummyBackendTest : public SdlDummyFixture {};
 
 TEST_F(SdlDummyBackendTest, EventsPushedToSdlArriveAsOurMessages)
 {

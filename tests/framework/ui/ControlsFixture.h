@@ -20,9 +20,6 @@ protected:
 
     void SetUp() override
     {
-        // The folders are the test's own and go with it; the next test (of any fixture)
-        // must find TMPDIR pointing at a folder that still exists.
-        ::setenv("TMPDIR", baseTemporaryFolder().c_str(), 1);
         WindowFixture::SetUp();
         shutDownLanguageService();
         ASSERT_TRUE(screen.create(surfaceWidth, surfaceHeight));
@@ -36,18 +33,6 @@ protected:
         theApplication().setDatabase(nullptr, false);
         database.reset();
         WindowFixture::TearDown();
-        ::setenv("TMPDIR", baseTemporaryFolder().c_str(), 1);
-        ::unsetenv("VEXAPOS_DATA_DIR");
-    }
-
-    // TMPDIR as the test run found it.
-    static const std::string& baseTemporaryFolder()
-    {
-        static const std::string base = [] {
-            const char* tmp = std::getenv("TMPDIR");
-            return std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp");
-        }();
-        return base;
     }
 
     // A database file in the test's folder with both language tables, installed as the

@@ -3,6 +3,7 @@
 #include "framework/platform/Surface.h"
 #include "framework/ui/NativeConversions.h"
 #include "framework/ui/tyxGraphics.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ protected:
                  ("vexa-drawing-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
-        ::setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
-        ::setenv("TMPDIR", folder.c_str(), 1);
+        dataFolderVariable.set(folder.string());
+        temporaryFolderVariable.set(folder.string());
         ASSERT_TRUE(screen.create(surfaceWidth, surfaceHeight));
         clear(rgb(255, 255, 255));
         drawable.getNativeGraphic()->attachDC(&screen);
@@ -50,6 +51,8 @@ protected:
     void TearDown() override
     {
         native::Image::clearCache();
+        dataFolderVariable.restore();
+        temporaryFolderVariable.restore();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -96,6 +99,8 @@ protected:
     }
 
     std::filesystem::path folder;
+    ScopedEnvironmentVariable dataFolderVariable{"VEXAPOS_DATA_DIR"};
+    ScopedEnvironmentVariable temporaryFolderVariable{"TMPDIR"};
     native::Surface screen;
     tyxGraphics drawable;
 };

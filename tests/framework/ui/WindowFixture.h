@@ -11,6 +11,7 @@
 #include "framework/ui/tyxDrawable.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,12 @@ protected:
 
     void SetUp() override
     {
-        // Taken once: TMPDIR points into the folder of the running test afterwards.
-        static const std::filesystem::path base = std::filesystem::temp_directory_path();
-        folder = base /
+        folder = std::filesystem::temp_directory_path() /
                  ("vexa-windows-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
-        savedTemporaryFolder = std::getenv("TMPDIR") != nullptr ? std::getenv("TMPDIR") : "";
-        ::setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
-        ::setenv("TMPDIR", folder.c_str(), 1);
+        dataFolderVariable.set(folder.string());
+        temporaryFolderVariable.set(folder.string());
         ASSERT_TRUE(native::initialize(native::BackendKind::headless));
         native::setUnexpectedBoxHandler([](const std::string& text) { ADD_FAILURE() << "unexpected box: " << text; });
         native::clearModalAnswers();
@@ -52,11 +50,9 @@ protected:
         native::shutdown();
         destroyTheApplication();
         setMessageHook({});
-        // Later suites of this program still need a temporary folder that exists.
-        if (savedTemporaryFolder.empty())
-            ::unsetenv("TMPDIR");
-        else
-            ::setenv("TMPDIR", savedTemporaryFolder.c_str(), 1);
+        // The next test of this process must find the folders it started with.
+        dataFolderVariable.restore();
+        temporaryFolderVariable.restore();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -116,7 +112,8 @@ protected:
     }
 
     std::filesystem::path folder;
-    std::string savedTemporaryFolder;
+    ScopedEnvironmentVariable dataFolderVariable{"VEXAPOS_DATA_DIR"};
+    ScopedEnvironmentVariable temporaryFolderVariable{"TMPDIR"};
 };
 
 // A dialog run by a script: each hook runs at its moment of the dialog's life, and the

@@ -2,6 +2,8 @@
 
 #include "framework/ui/tyxWindow.h"
 
+#include <cstdio>
+
 ControlsPage::ControlsPage()
 {
     addColumn(180);
@@ -68,9 +70,13 @@ ControlsPage::ControlsPage()
     form.add(&taxable, 1, 6, 2, 1);
     form.add(&member, 1, 7, 2, 1);
     form.add(&disabledBox, 1, 8, 2, 1);
-    form.add(&saveButton, 0, 10);
-    form.add(&dialogButton, 1, 10);
-    form.add(&disabledButton, 2, 10);
+    for (int width : {100, 10, 120, 10, 100, -1})
+        buttonRow.addColumn(width);
+    buttonRow.addRow(-1);
+    buttonRow.add(&saveButton, 0, 0);
+    buttonRow.add(&dialogButton, 2, 0);
+    buttonRow.add(&disabledButton, 4, 0);
+    form.add(&buttonRow, 0, 10, 4, 1);
 
     add(&captionBar, 0, 0, 2, 1);
     add(&sideMenu, 0, 1);
@@ -84,6 +90,9 @@ void ControlsPage::report(const tyxString& text)
 {
     statusBar.setText(text);
     statusBar.repaint();
+    // The smoke test on a real display reads what happened from here.
+    std::printf("status: %s\n", text.toUtf8().c_str());
+    std::fflush(stdout);
 }
 
 void ControlsPage::openDialog()

@@ -36,6 +36,7 @@ private:
     tyxCaptionBar captionBar;
     tyxButtonMenu sideMenu;
     tyxTablePanel form;
+    tyxTablePanel buttonRow; // the buttons with gaps between them
     tyxStatusBar statusBar;
     tyxSeparator customerLine;
     tyxSeparator optionsLine;

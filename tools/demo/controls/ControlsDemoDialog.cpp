@@ -30,17 +30,18 @@ void ControlsDemoDialog::windowOpened(WindowEvent&)
     panel->setInsets(20, 20, 20, 20);
     panel->addColumn(-1);
     panel->addColumn(100);
+    panel->addColumn(10);
     panel->addColumn(100);
     panel->addRow(30);
     panel->addRow(24);
     panel->addRow(28);
     panel->addRow(-1);
     panel->addRow(32);
-    panel->add(&prompt, 0, 0, 3, 1);
-    panel->add(&line, 0, 1, 3, 1);
-    panel->add(&print, 0, 2, 3, 1);
+    panel->add(&prompt, 0, 0, 4, 1);
+    panel->add(&line, 0, 1, 4, 1);
+    panel->add(&print, 0, 2, 4, 1);
     panel->add(&okButton, 1, 4);
-    panel->add(&cancelButton, 2, 4);
+    panel->add(&cancelButton, 3, 4);
     setFocusedComponent(&okButton);
 }
 

@@ -1,0 +1,28 @@
+#include "framework/ui/WindowBuffers.h"
+
+#include "framework/platform/Window.h"
+
+void WindowBuffers::attach(native::WindowHandle window, int firstWidth, int firstHeight)
+{
+    frontBuffer.getNativeGraphic()->attachDC(native::getWindowSurface(window));
+    width = firstWidth;
+    height = firstHeight;
+    backBuffer.createBackBuffer(&frontBuffer, width, height);
+}
+
+void WindowBuffers::fitTo(int clientWidth, int clientHeight)
+{
+    if (clientWidth == width && clientHeight == height)
+        return;
+    backBuffer.releaseBackBuffer();
+    width = clientWidth;
+    height = clientHeight;
+    backBuffer.createBackBuffer(&frontBuffer, width, height);
+}
+
+int WindowBuffers::flush(int x, int y, int flushWidth, int flushHeight)
+{
+    return frontBuffer.copyFrom(&backBuffer, x, y, flushWidth, flushHeight, x, y);
+}
+
+void WindowBuffers::releaseDevice() { frontBuffer.getNativeGraphic()->releaseMemory(); }
