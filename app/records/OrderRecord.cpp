@@ -3,6 +3,8 @@
 #include "app/records/OrderRecordSupport.h"
 #include "framework/database/IDatabase.h"
 
+#include <utility>
+
 using namespace orderrecords;
 
 OrderRecord::OrderRecord() { clear(); }
@@ -56,6 +58,18 @@ int OrderRecord::clear()
 
 void OrderRecord::clearLines() { lines.clear(); }
 
+const OrderDetailRecord* OrderRecord::lineAt(int index) const
+{
+    if (index < 0 || index >= getLineCount())
+        return nullptr;
+    return &lines[static_cast<size_t>(index)];
+}
+
+OrderDetailRecord* OrderRecord::lineAt(int index)
+{
+    return const_cast<OrderDetailRecord*>(std::as_const(*this).lineAt(index));
+}
+
 int OrderRecord::addLine(const tyxString& productId, const tyxString& sku, const tyxString& serialNumber,
                          const tyxString& categoryId, const tyxString& categoryText, const tyxString& name,
                          double quantity, double unitPrice, const tyxString& employeeId,
@@ -102,55 +116,57 @@ int OrderRecord::addLine(const tyxString& productId, const tyxString& sku, const
 
 int OrderRecord::addLineAddOn(int index, const tyxString& description, double price)
 {
-    if (index < 0 || index >= getLineCount())
+    OrderDetailRecord* line = lineAt(index);
+    if (line == nullptr)
         return 0;
-    OrderDetailRecord& line = lines[static_cast<size_t>(index)];
     OrderDetailAddOnRecord addOn;
     addOn.OrderID = tyxuid;
-    addOn.OrderDetailID = line.tyxuid;
+    addOn.OrderDetailID = line->tyxuid;
     addOn.Description = description;
     addOn.Price = price;
-    line.addOns.push_back(addOn);
-    line.AddOnsPricePerUnit += price;
+    line->addOns.push_back(addOn);
+    line->AddOnsPricePerUnit += price;
     return 1;
 }
 
 int OrderRecord::setLineUid(int index, const tyxString& lineKey)
 {
-    if (index < 0 || index >= getLineCount())
+    OrderDetailRecord* line = lineAt(index);
+    if (line == nullptr)
         return 0;
-    lines[static_cast<size_t>(index)].tyxuid = lineKey;
+    line->tyxuid = lineKey;
     return 1;
 }
 
 int OrderRecord::getLine(int index, OrderDetailRecord& out) const
 {
-    if (index < 0 || index >= getLineCount())
+    const OrderDetailRecord* line = lineAt(index);
+    if (line == nullptr)
         return 0;
-    out.assign(lines[static_cast<size_t>(index)]);
+    out.assign(*line);
     return 1;
 }
 
 int OrderRecord::setShippedQuantity(int index, long quantity, tyxString& error)
 {
-    if (index < 0 || index >= getLineCount())
+    OrderDetailRecord* line = lineAt(index);
+    if (line == nullptr)
         return 0;
-    OrderDetailRecord& line = lines[static_cast<size_t>(index)];
-    if (static_cast<double>(quantity) > line.OrderQuantity) {
+    if (static_cast<double>(quantity) > line->OrderQuantity) {
         error = u"Shipped quantity cannot exceed ordered quantity";
         return 0;
     }
-    line.ShippedQuantity = static_cast<double>(quantity);
+    line->ShippedQuantity = static_cast<double>(quantity);
     return 1;
 }
 
 int OrderRecord::setPrintedToKitchenQuantity(int index, long quantity)
 {
-    if (index < 0 || index >= getLineCount())
+    OrderDetailRecord* line = lineAt(index);
+    if (line == nullptr)
         return 0;
-    OrderDetailRecord& line = lines[static_cast<size_t>(index)];
     const double printed = static_cast<double>(quantity);
-    line.OrderQuantityPrintedToKitchen = printed < line.OrderQuantity ? printed : line.OrderQuantity;
+    line->OrderQuantityPrintedToKitchen = printed < line->OrderQuantity ? printed : line->OrderQuantity;
     return 1;
 }
 
@@ -196,10 +212,10 @@ int OrderRecord::computeTotals(double& subtotal, double& tax, double& discount, 
 
 int OrderRecord::computeLineAmounts(int index, double& tax1, double& tax2, double& tax3, double& discount) const
 {
-    if (index < 0 || index >= getLineCount())
+    const OrderDetailRecord* line = lineAt(index);
+    if (line == nullptr)
         return 0;
-    const OrderDetailRecord& line = lines[static_cast<size_t>(index)];
-    return line.computeAmounts(line.DiscountRate, tax1, tax2, tax3, discount);
+    return line->computeAmounts(line->DiscountRate, tax1, tax2, tax3, discount);
 }
 
 // --- Loading -----------------------------------------------------------------------------

@@ -106,6 +106,9 @@ public:
     double RefundsTotal = 0;
 
 private:
+    // The line at index, or null for an index out of range.
+    const OrderDetailRecord* lineAt(int index) const;
+    OrderDetailRecord* lineAt(int index);
     bool saveHeader(IDatabase* database, tyxString& key, tyxString& number, tyxString& storedCustomer,
                     double& storedTotal, tyxString& error);
     bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);

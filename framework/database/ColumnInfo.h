@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/core/tyxString.h"
 
+#include <cstddef>
+
 // The description of one column of a table (a table listing) or of a result (a cursor).
 struct ColumnInfo {
     tyxString name;
@@ -17,5 +19,18 @@ struct ColumnInfo {
     int primaryKey = 0;
 };
 
+struct ODBCColumnInfo;
+
 // The numeric test of a declared or driver type name.
 bool isNumericTypeName(const tyxString& typeName);
+// A column as the ODBC driver describes it (name, type name, size, numeric test).
+ColumnInfo columnInfoFrom(const ODBCColumnInfo& described);
+// Whether the column name is one of the names, ignoring case.
+template <std::size_t N>
+bool isColumnNameOneOf(const tyxString& name, const char16_t* const (&names)[N])
+{
+    for (const char16_t* candidate : names)
+        if (name.equalsIgnoreCase(candidate))
+            return true;
+    return false;
+}

@@ -209,6 +209,11 @@ protected:
     std::vector<RecordsetEntry> m_recordsets;
 
 private:
+    // The recordset when it is open, else nullptr.
+    RecordsetEntry* findOpenRecordset(int handle);
+    // The recordset when it is open and may be changed, else nullptr (a read-only one also
+    // sets the last error).
+    RecordsetEntry* findWritableRecordset(int handle);
     int loadWindow(RecordsetEntry& entry, std::int64_t row);
     // position - window start, or -1 when the window cannot be loaded.
     int currentWindowIndex(RecordsetEntry& entry);

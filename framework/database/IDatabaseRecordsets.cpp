@@ -46,6 +46,22 @@ RecordsetEntry* IDatabase::findRecordset(int handle)
     return nullptr;
 }
 
+RecordsetEntry* IDatabase::findOpenRecordset(int handle)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    return entry && entry->open ? entry : nullptr;
+}
+
+RecordsetEntry* IDatabase::findWritableRecordset(int handle)
+{
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (entry && entry->readOnly) {
+        m_lastError = readOnlyError();
+        return nullptr;
+    }
+    return entry;
+}
+
 void IDatabase::closeAllRecordsets()
 {
     while (!m_recordsets.empty())
@@ -137,8 +153,8 @@ int IDatabase::RecordsetOpenNew(int handle, const tyxString& table)
 
 int IDatabase::RecordsetGetRecordCount(int handle, std::int64_t& count)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
         return 0;
     count = entry->rowCount;
     return 1;
@@ -146,8 +162,8 @@ int IDatabase::RecordsetGetRecordCount(int handle, std::int64_t& count)
 
 int IDatabase::RecordsetGetPosition(int handle, std::int64_t& position)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
         return 0;
     position = entry->position;
     return 1;
@@ -259,20 +275,16 @@ int IDatabase::writeRow(RecordsetEntry& entry, std::int64_t row, tyxString& outK
 
 int IDatabase::RecordsetUpdate(int handle, tyxString& outKey, tyxString& outNativeId)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open)
+    RecordsetEntry* entry = findWritableRecordset(handle);
+    if (!entry)
         return 0;
-    if (entry->readOnly) {
-        m_lastError = readOnlyError();
-        return 0;
-    }
     return writeRow(*entry, entry->position, outKey, outNativeId);
 }
 
 int IDatabase::RecordsetMoveFirst(int handle)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open || entry->rowCount <= 0)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry || entry->rowCount <= 0)
         return 0;
     flushRow(*entry);
     entry->newRow = 0;
@@ -282,8 +294,8 @@ int IDatabase::RecordsetMoveFirst(int handle)
 
 int IDatabase::RecordsetMoveNext(int handle)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open || entry->position >= entry->rowCount - 1)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry || entry->position >= entry->rowCount - 1)
         return 0;
     flushRow(*entry);
     entry->newRow = 0;
@@ -293,8 +305,8 @@ int IDatabase::RecordsetMoveNext(int handle)
 
 int IDatabase::RecordsetMoveTo(int handle, std::int64_t row)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open || row < 0 || row >= entry->rowCount)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry || row < 0 || row >= entry->rowCount)
         return 0;
     flushRow(*entry);
     entry->newRow = 0;
@@ -304,8 +316,8 @@ int IDatabase::RecordsetMoveTo(int handle, std::int64_t row)
 
 int IDatabase::RecordsetGetFieldValue(int handle, const tyxString& column, tyxString& out)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
         return 0;
     if (entry->newRow) {
         for (const tyxStringPair& pending : entry->pendingValues) {
@@ -344,13 +356,9 @@ int IDatabase::RecordsetGetFieldValueAsLong(int handle, const tyxString& column,
 
 int IDatabase::RecordsetAddNew(int handle)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open)
+    RecordsetEntry* entry = findWritableRecordset(handle);
+    if (!entry)
         return 0;
-    if (entry->readOnly) {
-        m_lastError = readOnlyError();
-        return 0;
-    }
     entry->pendingValues.clear();
     entry->newRow = 1;
     entry->changed = 0;
@@ -361,13 +369,9 @@ int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, const
 {
     if (isKeyColumn(column))
         return 0;
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open)
+    RecordsetEntry* entry = findWritableRecordset(handle);
+    if (!entry)
         return 0;
-    if (entry->readOnly) {
-        m_lastError = readOnlyError();
-        return 0;
-    }
     if (entry->newRow) {
         for (tyxStringPair& pending : entry->pendingValues) {
             if (pending.name.equalsIgnoreCase(column)) {
@@ -425,13 +429,9 @@ void IDatabase::lowerRowCount(RecordsetEntry& entry, std::int64_t deleted)
 
 int IDatabase::RecordsetDelete(int handle)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open)
+    RecordsetEntry* entry = findWritableRecordset(handle);
+    if (!entry)
         return 0;
-    if (entry->readOnly) {
-        m_lastError = readOnlyError();
-        return 0;
-    }
     const int row = currentWindowIndex(*entry);
     if (row < 0) {
         m_lastError = u"The recordset has no current row to delete";
@@ -459,13 +459,9 @@ int IDatabase::RecordsetDelete(int handle)
 
 int IDatabase::RecordsetDeleteAll(int handle)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open)
+    RecordsetEntry* entry = findWritableRecordset(handle);
+    if (!entry)
         return 0;
-    if (entry->readOnly) {
-        m_lastError = readOnlyError();
-        return 0;
-    }
     // Every matching row, also those written since the count was taken.
     if (!deleteRecords(handle, 0, std::numeric_limits<std::int64_t>::max()))
         return 0;
@@ -486,8 +482,8 @@ int IDatabase::RecordsetDeleteAll(int handle)
 
 int IDatabase::RecordsetSetOrder(int handle, const tyxString& column, int ascending, int)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->open)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
         return 0;
     tyxString order = column;
     order.trim();

@@ -167,21 +167,19 @@ bool ODBCConnection::beginTransaction()
 
 bool ODBCConnection::commit()
 {
-    if (!m_connected)
-        return false;
-    const bool ended = succeeded(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_COMMIT));
-    if (!ended)
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError);
-    setAutocommit(true);
-    m_inTransaction = false;
-    return ended;
+    return endTransaction(true);
 }
 
 bool ODBCConnection::rollback()
 {
+    return endTransaction(false);
+}
+
+bool ODBCConnection::endTransaction(bool commit)
+{
     if (!m_connected)
         return false;
-    const bool ended = succeeded(SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK));
+    const bool ended = succeeded(SQLEndTran(SQL_HANDLE_DBC, m_connection, commit ? SQL_COMMIT : SQL_ROLLBACK));
     if (!ended)
         readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError);
     setAutocommit(true);

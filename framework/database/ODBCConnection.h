@@ -99,6 +99,8 @@ private:
     void* allocateStatement();
     void freeStatement(void* statement);
     bool setAutocommit(bool on);
+    // Commits (or rolls back) and turns autocommit on again whatever the server answered.
+    bool endTransaction(bool commit);
     // The database the connection uses, empty when the driver has no catalogs.
     tyxString currentCatalog();
 

@@ -11,20 +11,6 @@
 
 #include <sqlite3.h>
 
-
-namespace {
-
-std::vector<tyxString> textsOf(const SqlParameters& parameters)
-{
-    std::vector<tyxString> texts;
-    texts.reserve(parameters.size());
-    for (const SqlParameter& parameter : parameters)
-        texts.push_back(parameter.text());
-    return texts;
-}
-
-} // namespace
-
 ReadOnlyCursor::~ReadOnlyCursor()
 {
     close();
@@ -82,14 +68,8 @@ void ReadOnlyCursor::readColumns()
         if (!sqliteColumnsFit())
             describeSqliteColumns();
     } else if (m_databaseType == IDatabase::typeOdbc) {
-        for (const ODBCColumnInfo& described : m_connection->odbc()->describeColumns(m_odbcStatement)) {
-            ColumnInfo column;
-            column.name = described.name;
-            column.typeName = described.typeName;
-            column.size = described.size;
-            column.numeric = isNumericTypeName(described.typeName) ? 1 : 0;
-            m_columns.push_back(std::move(column));
-        }
+        for (const ODBCColumnInfo& described : m_connection->odbc()->describeColumns(m_odbcStatement))
+            m_columns.push_back(columnInfoFrom(described));
     }
 }
 

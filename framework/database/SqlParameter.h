@@ -37,6 +37,9 @@ private:
 
 using SqlParameters = std::vector<SqlParameter>;
 
+// The values as texts, in order: the ODBC driver binds every value as text.
+std::vector<tyxString> textsOf(const SqlParameters& parameters);
+
 inline SqlParameter SqlParameter::borrowed(const tyxString& text)
 {
     SqlParameter parameter;
@@ -50,4 +53,13 @@ inline SqlParameter SqlParameter::number(const tyxString& decimalText)
     parameter.m_kind = Kind::Number;
     parameter.m_number = decimalText.toDouble();
     return parameter;
+}
+
+inline std::vector<tyxString> textsOf(const SqlParameters& parameters)
+{
+    std::vector<tyxString> texts;
+    texts.reserve(parameters.size());
+    for (const SqlParameter& parameter : parameters)
+        texts.push_back(parameter.text());
+    return texts;
 }

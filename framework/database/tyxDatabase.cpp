@@ -15,6 +15,7 @@
 
 #include "framework/core/DataFolders.h"
 #include "framework/database/ODBCConnection.h"
+#include "framework/database/SqlQuoting.h"
 
 #include <sqlite3.h>
 
@@ -38,26 +39,12 @@ tyxString connectionValue(const tyxString& value)
         if (!inside.contains(u"{", 1) && !inside.contains(u"}", 1))
             return value;
     }
-    tyxString quoted(u"{");
-    for (int i = 0; i < value.length(); ++i) {
-        quoted += value.charAt(i);
-        if (value.charAt(i) == u'}')
-            quoted += u'}';
-    }
-    quoted += u'}';
-    return quoted;
+    return enclosedDoublingClose(value, u'{', u'}');
 }
 
 tyxString bracketedIdentifier(const tyxString& name)
 {
-    tyxString quoted(u"[");
-    for (int i = 0; i < name.length(); ++i) {
-        quoted += name.charAt(i);
-        if (name.charAt(i) == u']')
-            quoted += u']';
-    }
-    quoted += u']';
-    return quoted;
+    return enclosedDoublingClose(name, u'[', u']');
 }
 
 // Creates a missing database file with mode 0600 before SQLite opens it; SQLite would

@@ -18,7 +18,9 @@
 
 #include "framework/core/DataFolders.h"
 #include "framework/core/DateTimeText.h"
+#include "framework/database/ColumnInfo.h"
 #include "framework/database/SpoolRecord.h"
+#include "framework/database/SqlQuoting.h"
 
 #include <sqlite3.h>
 
@@ -34,19 +36,6 @@ int nextHandle()
     return counter++;
 }
 
-// A name as a SQLite identifier: in double quotes, inner quotes doubled.
-tyxString quoted(const tyxString& name)
-{
-    tyxString text(u"\"");
-    for (int i = 0; i < name.length(); ++i) {
-        text += name.charAt(i);
-        if (name.charAt(i) == u'"')
-            text += u'"';
-    }
-    text += u'"';
-    return text;
-}
-
 // The columns an insert writes itself.
 constexpr const char16_t* insertStandardColumns[] = {u"tyxuid",     u"lastupdatedate", u"lastupdatetime",
                                                      u"updatedatetime", u"locationid", u"isactive",
@@ -54,15 +43,6 @@ constexpr const char16_t* insertStandardColumns[] = {u"tyxuid",     u"lastupdate
 // The columns an update stamps itself or never changes.
 constexpr const char16_t* updateStandardColumns[] = {u"tyxuid", u"lastupdatedate", u"lastupdatetime",
                                                      u"updatedatetime"};
-
-template <std::size_t N>
-bool isOneOf(const tyxString& name, const char16_t* const (&names)[N])
-{
-    for (const char16_t* candidate : names)
-        if (name.equalsIgnoreCase(candidate))
-            return true;
-    return false;
-}
 
 int columnIndexOf(const RecordsetEntry& entry, const tyxString& column) { return entry.columnIndex(column); }
 
@@ -180,7 +160,7 @@ int tyxDatabaseCache::createTable(const tyxString& table)
 {
     if (!m_open || table.isEmpty())
         return 0;
-    const tyxString sql = tyxString(u"CREATE TABLE ") + quoted(table)
+    const tyxString sql = tyxString(u"CREATE TABLE ") + quotedIdentifier(table)
                           + u"(tyxuid VARCHAR(40), lastupdatedate VARCHAR(20), lastupdatetime VARCHAR(20), "
                             u"updatedatetime VARCHAR(17), locationid VARCHAR(20), isactive VARCHAR(1), "
                             u"CreatedDate VARCHAR(10))";
@@ -203,7 +183,7 @@ int tyxDatabaseCache::addColumn(const tyxString& table, const tyxString& column,
     } else {
         return 0;
     }
-    return runScript(tyxString(u"ALTER TABLE ") + quoted(table) + u" add " + quoted(column) + u" " + declaration);
+    return runScript(tyxString(u"ALTER TABLE ") + quotedIdentifier(table) + u" add " + quotedIdentifier(column) + u" " + declaration);
 }
 
 int tyxDatabaseCache::addColumn(const tyxString& table, const tyxString& column, const tyxString& type, int,
@@ -217,7 +197,7 @@ int tyxDatabaseCache::createIndex(const tyxString& table, const tyxString& colum
     if (!m_open || table.isEmpty() || column.isEmpty())
         return 0;
     return runScript(tyxString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ")
-                     + quoted(table + u"_" + column) + u" ON " + quoted(table) + u"(" + quoted(column) + u")");
+                     + quotedIdentifier(table + u"_" + column) + u" ON " + quotedIdentifier(table) + u"(" + quotedIdentifier(column) + u")");
 }
 
 std::vector<tyxString> tyxDatabaseCache::getColumnNames(const tyxString& table)
@@ -254,6 +234,12 @@ const RecordsetEntry* tyxDatabaseCache::findRecordset(int handle) const
         if (entry.handle == handle)
             return &entry;
     return nullptr;
+}
+
+RecordsetEntry* tyxDatabaseCache::findOpenRecordset(int handle)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    return entry && entry->spoolFile ? entry : nullptr;
 }
 
 int tyxDatabaseCache::RecordsetCreate(int& handle)
@@ -299,7 +285,7 @@ bool tyxDatabaseCache::buildWhereClause(const std::vector<RecordsetFilter>& filt
         }
         if (!condition.isEmpty())
             condition += u" and ";
-        const tyxString column = quoted(*name);
+        const tyxString column = quotedIdentifier(*name);
         const tyxString& op = filter.operatorText;
         if (op.equalsIgnoreCase(u"contains")) {
             condition += column + u" LIKE ?";
@@ -334,9 +320,9 @@ bool tyxDatabaseCache::buildSelect(RecordsetEntry& entry, const tyxString& table
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i > 0)
             sql += u",";
-        sql += quoted(columns[i]);
+        sql += quotedIdentifier(columns[i]);
     }
-    sql += tyxString(u" FROM ") + quoted(table);
+    sql += tyxString(u" FROM ") + quotedIdentifier(table);
     tyxString condition;
     std::vector<tyxString> values;
     if (!buildWhereClause(entry.filters, columns, condition, values))
@@ -353,7 +339,7 @@ bool tyxDatabaseCache::buildSelect(RecordsetEntry& entry, const tyxString& table
             m_lastError = tyxString(u"Table column not found for the order: ") + orderColumn;
             return false;
         }
-        sql += tyxString(u" ORDER BY ") + quoted(*name) + (ascending ? u" ASC" : u" DESC");
+        sql += tyxString(u" ORDER BY ") + quotedIdentifier(*name) + (ascending ? u" ASC" : u" DESC");
     }
     entry.table = table;
     entry.selectText = sql;
@@ -461,8 +447,8 @@ int tyxDatabaseCache::appendSpoolRecord(RecordsetEntry& entry, const tyxString& 
 
 int tyxDatabaseCache::RecordsetGetRecordCount(int handle, std::int64_t& count)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->spoolFile)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
         return 0;
     count = entry->rowCount;
     return 1;
@@ -470,8 +456,8 @@ int tyxDatabaseCache::RecordsetGetRecordCount(int handle, std::int64_t& count)
 
 int tyxDatabaseCache::RecordsetGetPosition(int handle, std::int64_t& position)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->spoolFile)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
         return 0;
     position = entry->position;
     return 1;
@@ -479,8 +465,8 @@ int tyxDatabaseCache::RecordsetGetPosition(int handle, std::int64_t& position)
 
 int tyxDatabaseCache::RecordsetMoveTo(int handle, std::int64_t row)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->spoolFile || row < 0 || row >= entry->rowCount)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry || row < 0 || row >= entry->rowCount)
         return 0;
     entry->position = row;
     return 1;
@@ -488,8 +474,7 @@ int tyxDatabaseCache::RecordsetMoveTo(int handle, std::int64_t row)
 
 int tyxDatabaseCache::RecordsetSetOrder(int handle, const tyxString&, int, int)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    return entry && entry->spoolFile ? 1 : 0;
+    return findOpenRecordset(handle) ? 1 : 0;
 }
 
 int tyxDatabaseCache::RecordsetFindFirst(int, const tyxString&, const tyxString&)
@@ -502,7 +487,7 @@ int tyxDatabaseCache::RecordsetFindFirst(int, const tyxString&, const tyxString&
 bool tyxDatabaseCache::selectByUid(RecordsetEntry& entry, const tyxString& key, std::vector<tyxString>& values)
 {
     sqlite3_stmt* statement = nullptr;
-    const std::string text = (tyxString(u"SELECT * FROM ") + quoted(entry.table) + u" WHERE tyxuid = ?").toUtf8();
+    const std::string text = (tyxString(u"SELECT * FROM ") + quotedIdentifier(entry.table) + u" WHERE tyxuid = ?").toUtf8();
     if (sqlite3_prepare_v2(m_database, text.c_str(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK
         || !statement) {
         m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
@@ -635,8 +620,8 @@ int tyxDatabaseCache::RecordsetSetFieldValue(int handle, const tyxString& column
 
 int tyxDatabaseCache::RecordsetAddNew(int handle)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->spoolFile)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
         return 0;
     return appendSpoolRecord(*entry, tyxString());
 }
@@ -700,13 +685,13 @@ int tyxDatabaseCache::insertRow(RecordsetEntry& entry, const CachedRow& row, tyx
     tyxString markers(u"?, ?, ?, ?, ?, ?, ?");
     std::vector<tyxString> values = {key, date, time, date + time, u"1", u"Y", date};
     for (std::size_t i = 0; i < entry.columns.size(); ++i) {
-        if (isOneOf(entry.columns[i].name, insertStandardColumns))
+        if (isColumnNameOneOf(entry.columns[i].name, insertStandardColumns))
             continue;
-        names += tyxString(u", ") + quoted(entry.columns[i].name);
+        names += tyxString(u", ") + quotedIdentifier(entry.columns[i].name);
         markers += u", ?";
         values.push_back(row.values[i]);
     }
-    if (!runStatement(tyxString(u"INSERT INTO ") + quoted(entry.table) + u"(" + names + u") VALUES(" + markers + u")",
+    if (!runStatement(tyxString(u"INSERT INTO ") + quotedIdentifier(entry.table) + u"(" + names + u") VALUES(" + markers + u")",
                       values))
         return 0;
     newKey = key;
@@ -718,13 +703,13 @@ int tyxDatabaseCache::updateRow(RecordsetEntry& entry, const CachedRow& row)
     const tyxString stamp = nowStampMillis();
     const tyxString date = stamp.left(8);
     const tyxString time = stamp.substring(8);
-    tyxString sql = tyxString(u"UPDATE ") + quoted(entry.table)
+    tyxString sql = tyxString(u"UPDATE ") + quotedIdentifier(entry.table)
                     + u" SET lastupdatedate = ?, lastupdatetime = ?, updatedatetime = ?";
     std::vector<tyxString> values = {date, time, date + time};
     for (std::size_t i = 0; i < entry.columns.size(); ++i) {
-        if (isOneOf(entry.columns[i].name, updateStandardColumns))
+        if (isColumnNameOneOf(entry.columns[i].name, updateStandardColumns))
             continue;
-        sql += tyxString(u", ") + quoted(entry.columns[i].name) + u" = ?";
+        sql += tyxString(u", ") + quotedIdentifier(entry.columns[i].name) + u" = ?";
         values.push_back(row.values[i]);
     }
     sql += u" WHERE tyxuid = ?";
@@ -736,14 +721,14 @@ int tyxDatabaseCache::updateRow(RecordsetEntry& entry, const CachedRow& row)
 
 int tyxDatabaseCache::RecordsetDelete(int handle)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->spoolFile || entry->position < 0 || entry->position >= entry->rowCount)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry || entry->position < 0 || entry->position >= entry->rowCount)
         return 0;
     const std::int64_t position = entry->position;
     SpoolRecord record;
     if (!SpoolRecord::read(entry->spoolFile, position, record))
         return 0;
-    if (!runStatement(tyxString(u"DELETE FROM ") + quoted(entry->table) + u" WHERE tyxuid = ?", {record.key}))
+    if (!runStatement(tyxString(u"DELETE FROM ") + quotedIdentifier(entry->table) + u" WHERE tyxuid = ?", {record.key}))
         return 0;
     // The loaded rows follow the spool: the deleted one goes and those behind it move
     // down one place with their records.
@@ -771,8 +756,8 @@ int tyxDatabaseCache::RecordsetDelete(int handle)
 
 int tyxDatabaseCache::RecordsetDeleteAll(int handle)
 {
-    RecordsetEntry* entry = findRecordset(handle);
-    if (!entry || !entry->spoolFile)
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
         return 0;
     for (std::int64_t k = 0; k < entry->rowCount; ++k) {
         SpoolRecord record;
@@ -780,7 +765,7 @@ int tyxDatabaseCache::RecordsetDeleteAll(int handle)
             return 0;
         if (record.key.isEmpty())
             continue; // added and never written: not in the table
-        if (!runStatement(tyxString(u"DELETE FROM ") + quoted(entry->table) + u" WHERE tyxuid = ?", {record.key}))
+        if (!runStatement(tyxString(u"DELETE FROM ") + quotedIdentifier(entry->table) + u" WHERE tyxuid = ?", {record.key}))
             return 0;
     }
     entry->rowCount = 0;

@@ -106,6 +106,8 @@ private:
     int openCacheFile();
     RecordsetEntry* findRecordset(int handle);
     const RecordsetEntry* findRecordset(int handle) const;
+    // The recordset when it is open (its spool file exists), else nullptr.
+    RecordsetEntry* findOpenRecordset(int handle);
     // sqlite3_exec of a text; on failure SQLite's message becomes the last error.
     int runScript(const tyxString& sql);
     // One statement with text values bound in order.

@@ -30,24 +30,6 @@ constexpr const char16_t* insertManagedColumns[] = {u"tyxuid",         u"NativeI
 constexpr const char16_t* updateManagedColumns[] = {u"tyxuid", u"NativeID", u"lastupdatetime", u"updatedatetime",
                                                     u"lastupdatedate"};
 
-template <std::size_t N>
-bool isOneOf(const tyxString& name, const char16_t* const (&names)[N])
-{
-    for (const char16_t* candidate : names)
-        if (name.equalsIgnoreCase(candidate))
-            return true;
-    return false;
-}
-
-std::vector<tyxString> textsOf(const SqlParameters& parameters)
-{
-    std::vector<tyxString> texts;
-    texts.reserve(parameters.size());
-    for (const SqlParameter& parameter : parameters)
-        texts.push_back(parameter.text());
-    return texts;
-}
-
 bool isBlank(std::string_view text)
 {
     for (char c : text)
@@ -352,7 +334,7 @@ int tyxDatabase::insertRow(int handle, const tyxString& table, const std::vector
         tyxString markers(u"?,?,?,?,'1','Y',?");
         for (std::size_t i = 0; i < fields.size(); ++i) {
             m_insertFieldNames.push_back(fields[i].name);
-            if (isOneOf(fields[i].name, insertManagedColumns))
+            if (isColumnNameOneOf(fields[i].name, insertManagedColumns))
                 continue;
             m_insertWritten.push_back(i);
             m_insertNumeric.push_back(valueForm(entry, fields[i].name, tyxString()).kind() == SqlParameter::Kind::Number);
@@ -413,7 +395,7 @@ int tyxDatabase::updateRow(int handle, const tyxString& table, const tyxString& 
     tyxString sql = tyxString(u"UPDATE ") + table + u" SET lastupdatedate=?,lastupdatetime=?,updatedatetime=?";
     SqlParameters parameters{clock.date, clock.time, clock.stamp};
     for (const tyxStringPair& field : fields) {
-        if (isOneOf(field.name, updateManagedColumns))
+        if (isColumnNameOneOf(field.name, updateManagedColumns))
             continue;
         sql += u',';
         sql += field.name;

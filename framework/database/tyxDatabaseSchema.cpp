@@ -13,6 +13,7 @@
 
 #include "framework/database/ODBCConnection.h"
 #include "framework/database/ReadOnlyCursor.h"
+#include "framework/database/SqlQuoting.h"
 
 #include <cstdio>
 
@@ -31,18 +32,6 @@ constexpr LocationColumn locationColumns[] = {
     {u"companyaddress2", 200}, {u"companycity", 60},      {u"companystate", 30},    {u"companyzipcode", 30},
     {u"companytelephone", 30}, {u"companyfax", 30},       {u"companyemail", 200},   {u"companywebsite", 200},
 };
-
-tyxString quotedIdentifier(const tyxString& name)
-{
-    tyxString quoted(u"\"");
-    for (int i = 0; i < name.length(); ++i) {
-        quoted += name.charAt(i);
-        if (name.charAt(i) == u'"')
-            quoted += u'"';
-    }
-    quoted += u'"';
-    return quoted;
-}
 
 // The declared length of a column from the table's CREATE text: the token two places
 // after the column's last mention ("tyxuid VARCHAR(40)" gives 40); 100 when there is none.
@@ -191,14 +180,8 @@ std::vector<ColumnInfo> tyxDatabase::readColumnNames(const tyxString& table)
     if (!m_connected)
         return columns;
     if (m_databaseType == typeOdbc) {
-        for (const ODBCColumnInfo& described : m_native.odbc()->getColumns(table)) {
-            ColumnInfo column;
-            column.name = described.name;
-            column.typeName = described.typeName;
-            column.size = described.size;
-            column.numeric = isNumericTypeName(described.typeName) ? 1 : 0;
-            columns.push_back(std::move(column));
-        }
+        for (const ODBCColumnInfo& described : m_native.odbc()->getColumns(table))
+            columns.push_back(columnInfoFrom(described));
         return columns;
     }
     if (m_databaseType != typeSqlite)

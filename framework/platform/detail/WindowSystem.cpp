@@ -28,6 +28,14 @@ bool isKeyMessage(MessageCode code)
     return code == MessageCode::keyDown || code == MessageCode::keyUp || code == MessageCode::character;
 }
 
+// A message that carries nothing but its code.
+Message messageOf(MessageCode code)
+{
+    Message message;
+    message.code = code;
+    return message;
+}
+
 void defaultUnexpectedBox(const std::string& text)
 {
     std::fprintf(stderr, "unexpected modal box in headless mode: %s\n", text.c_str());
@@ -113,6 +121,14 @@ WindowRecord* WindowSystem::find(WindowHandle window)
     return found == windows.end() ? nullptr : found->second.get();
 }
 
+WindowRecord* WindowSystem::findOrFail(WindowHandle window)
+{
+    WindowRecord* record = find(window);
+    if (record == nullptr)
+        setError("not a window");
+    return record;
+}
+
 std::vector<WindowHandle> WindowSystem::windowList() const
 {
     std::vector<WindowHandle> list;
@@ -161,9 +177,7 @@ WindowHandle WindowSystem::createWindow(const std::string& className, const std:
     WindowHandle handle = record->handle;
     record->surface.setChangeListener(&WindowSystem::surfaceChanged, record.get());
     windows[static_cast<std::uint32_t>(handle)] = std::move(record);
-    Message create;
-    create.code = MessageCode::create;
-    sendMessage(handle, create);
+    sendMessage(handle, messageOf(MessageCode::create));
     return handle;
 }
 
@@ -176,11 +190,9 @@ void WindowSystem::surfaceChanged(void* context, const Rect& changed)
 
 bool WindowSystem::destroyWindow(WindowHandle window)
 {
-    WindowRecord* record = find(window);
-    if (record == nullptr) {
-        setError("not a window");
+    WindowRecord* record = findOrFail(window);
+    if (record == nullptr)
         return false;
-    }
     if (record->destroying)
         return true;
     record->destroying = true;
@@ -190,9 +202,7 @@ bool WindowSystem::destroyWindow(WindowHandle window)
             owned.push_back(entry.second->handle);
     for (WindowHandle child : owned)
         destroyWindow(child);
-    Message destroy;
-    destroy.code = MessageCode::destroy;
-    sendMessage(window, destroy);
+    sendMessage(window, messageOf(MessageCode::destroy));
     record = find(window);
     std::erase_if(timers, [window](const TimerRecord& timer) { return timer.window == window; });
     std::erase_if(queue, [window](const Message& message) { return message.window == window; });
@@ -213,11 +223,9 @@ bool WindowSystem::destroyWindow(WindowHandle window)
 
 bool WindowSystem::showWindow(WindowHandle window, ShowCommand command)
 {
-    WindowRecord* record = find(window);
-    if (record == nullptr) {
-        setError("not a window");
+    WindowRecord* record = findOrFail(window);
+    if (record == nullptr)
         return false;
-    }
     if (command == ShowCommand::hide) {
         record->visible = false;
         display->showWindow(*record, command);
@@ -234,20 +242,10 @@ bool WindowSystem::showWindow(WindowHandle window, ShowCommand command)
         // Sized now, as the caller reads the client area at once; a window manager
         // may still adjust it, which arrives as a resize.
         moveWindow(window, Rect{0, 0, width, height}, true);
-        display->showWindow(*record, command);
-    } else {
-        display->showWindow(*record, command);
     }
-    if (command != ShowCommand::showNoActivate && (record->style & windowStyle::transientPopup) == 0) {
-        if (activeWindow != window) {
-            activeWindow = window;
-            Message activate;
-            activate.code = MessageCode::activate;
-            activate.active = true;
-            postMessage(window, activate);
-        }
-        setFocus(window);
-    }
+    display->showWindow(*record, command);
+    if (command != ShowCommand::showNoActivate && (record->style & windowStyle::transientPopup) == 0)
+        activateAndFocus(window);
     return true;
 }
 
@@ -268,11 +266,9 @@ void WindowSystem::resizeSurface(WindowRecord& record, int width, int height)
 
 bool WindowSystem::moveWindow(WindowHandle window, const Rect& bounds, bool repaint)
 {
-    WindowRecord* record = find(window);
-    if (record == nullptr) {
-        setError("not a window");
+    WindowRecord* record = findOrFail(window);
+    if (record == nullptr)
         return false;
-    }
     Rect newBounds = bounds;
     newBounds.right = std::max(newBounds.right, newBounds.left + 1);
     newBounds.bottom = std::max(newBounds.bottom, newBounds.top + 1);
@@ -294,11 +290,9 @@ bool WindowSystem::moveWindow(WindowHandle window, const Rect& bounds, bool repa
 
 bool WindowSystem::enableWindow(WindowHandle window, bool enabled)
 {
-    WindowRecord* record = find(window);
-    if (record == nullptr) {
-        setError("not a window");
+    WindowRecord* record = findOrFail(window);
+    if (record == nullptr)
         return false;
-    }
     record->enabled = enabled;
     if (!enabled && captured == window)
         releaseCapture();
@@ -321,9 +315,7 @@ bool WindowSystem::update(WindowHandle window)
         return false;
     if (record->paintPending && record->visible) {
         record->paintPending = false;
-        Message paint;
-        paint.code = MessageCode::paint;
-        sendMessage(window, paint);
+        sendMessage(window, messageOf(MessageCode::paint));
     }
     return true;
 }
@@ -337,14 +329,10 @@ WindowHandle WindowSystem::setFocus(WindowHandle window)
         return previous;
     focused = window;
     if (previous != noWindow && find(previous) != nullptr) {
-        Message kill;
-        kill.code = MessageCode::killFocus;
-        sendMessage(previous, kill);
+        sendMessage(previous, messageOf(MessageCode::killFocus));
     }
     if (window != noWindow && focused == window) {
-        Message set;
-        set.code = MessageCode::setFocus;
-        sendMessage(window, set);
+        sendMessage(window, messageOf(MessageCode::setFocus));
     }
     return previous;
 }
@@ -540,11 +528,9 @@ bool WindowSystem::postMessage(WindowHandle window, Message message)
 
 bool WindowSystem::postInput(WindowHandle window, Message message)
 {
-    WindowRecord* record = find(window);
-    if (record == nullptr) {
-        setError("not a window");
+    WindowRecord* record = findOrFail(window);
+    if (record == nullptr)
         return false;
-    }
     message.window = window;
     if (isMouseMessage(message.code)) {
         // While captured every mouse message goes to the capturing window.
@@ -653,9 +639,7 @@ void WindowSystem::windowActivated(WindowHandle window, bool isActive)
     if (!isActive) {
         if (activeWindow == window) {
             activeWindow = noWindow;
-            Message activate;
-            activate.code = MessageCode::activate;
-            postMessage(window, activate);
+            postMessage(window, messageOf(MessageCode::activate));
         }
         return;
     }
@@ -668,10 +652,14 @@ void WindowSystem::windowActivated(WindowHandle window, bool isActive)
             record = targetRecord;
         }
     }
+    activateAndFocus(window);
+}
+
+void WindowSystem::activateAndFocus(WindowHandle window)
+{
     if (activeWindow != window) {
         activeWindow = window;
-        Message activate;
-        activate.code = MessageCode::activate;
+        Message activate = messageOf(MessageCode::activate);
         activate.active = true;
         postMessage(window, activate);
     }
@@ -716,9 +704,7 @@ void WindowSystem::closeRequested(WindowHandle window)
     WindowRecord* record = find(window);
     if (record == nullptr || !record->enabled)
         return;
-    Message close;
-    close.code = MessageCode::close;
-    postMessage(window, close);
+    postMessage(window, messageOf(MessageCode::close));
 }
 
 void WindowSystem::exposed(WindowHandle window)

@@ -119,6 +119,10 @@ private:
     void resizeSurface(WindowRecord& record, int width, int height);
     static void surfaceChanged(void* context, const Rect& changed);
     WindowHandle modalTargetFor(WindowHandle window);
+    // find, with "not a window" as the last error when there is none.
+    WindowRecord* findOrFail(WindowHandle window);
+    // Makes the window the active one (posting activate when it was not) and gives it focus.
+    void activateAndFocus(WindowHandle window);
 
     std::unique_ptr<Backend> display;
     std::string lastError;

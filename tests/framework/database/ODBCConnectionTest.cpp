@@ -15,12 +15,8 @@ namespace {
 
 const auto* const odbcEnvironment = ::testing::AddGlobalTestEnvironment(new odbctest::Environment);
 
-enum class Driver { Sqlite, MariaDb };
-
-std::string driverName(const ::testing::TestParamInfo<Driver>& info)
-{
-    return info.param == Driver::Sqlite ? "SQLite" : "MariaDB";
-}
+using odbctest::Driver;
+using odbctest::driverName;
 
 // One connected ODBCConnection on a fresh database of the driver under test.
 class ODBCConnectionTest : public ::testing::TestWithParam<Driver> {

@@ -17,6 +17,15 @@ namespace odbctest {
 constexpr const char* sqliteDriver = "VexaTestSQLite";
 constexpr const char* mariaDbDriver = "VexaTestMariaDB";
 
+// The driver a parameterised test runs on, named "SQLite" or "MariaDB" in the test names
+// (the MariaDB ones are filtered out where no server runs).
+enum class Driver { Sqlite, MariaDb };
+
+inline std::string driverName(const ::testing::TestParamInfo<Driver>& info)
+{
+    return info.param == Driver::Sqlite ? "SQLite" : "MariaDB";
+}
+
 // The private folder of the driver registry and of the SQLite files; made once per run.
 inline const std::string& privateFolder()
 {

@@ -19,12 +19,8 @@
 
 namespace {
 
-enum class Driver { Sqlite, MariaDb };
-
-std::string driverName(const ::testing::TestParamInfo<Driver>& info)
-{
-    return info.param == Driver::Sqlite ? "SQLite" : "MariaDB";
-}
+using odbctest::Driver;
+using odbctest::driverName;
 
 // A connected database object of type 1003 on a fresh database of the driver, with every
 // statement text that reaches the driver recorded.
