@@ -22,22 +22,21 @@ bool getClipboardText(tyxString& out)
 
 namespace {
 
-bool isKeyCharacter(char16_t c)
+bool isKeyCharacter(char16_t c, std::u16string_view keptMarks)
 {
     if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
         return true;
-    static constexpr std::u16string_view marks = u"!@#$%*(){}[]/\\<>?:;|_-+=.,~`";
-    return marks.find(c) != std::u16string_view::npos;
+    return keptMarks.find(c) != std::u16string_view::npos;
 }
 
 } // namespace
 
-tyxString normalizeDictionaryKey(const tyxString& text)
+tyxString normalizeKeyText(const tyxString& text, std::u16string_view keptMarks)
 {
     tyxString key;
     bool inRun = false;
     for (const char16_t c : text.view()) {
-        if (isKeyCharacter(c)) {
+        if (isKeyCharacter(c, keptMarks)) {
             key.append(c);
             inRun = false;
         } else if (!inRun) {
@@ -49,4 +48,9 @@ tyxString normalizeDictionaryKey(const tyxString& text)
     if (key.endsWith(u":", 1))
         key.removeAt(key.length() - 1);
     return key;
+}
+
+tyxString normalizeDictionaryKey(const tyxString& text)
+{
+    return normalizeKeyText(text, u"!@#$%*(){}[]/\\<>?:;|_-+=.,~`");
 }

@@ -69,6 +69,12 @@ public:
 
     bool isCreated() const { return created; }
     int id() const { return handle; }
+    // The dictionary row of one label (label is the table's key, so at most one).
+    bool openLabelRow(const tyxString& label)
+    {
+        return created && target.RecordsetAddFilterColumn(handle, u"label", u"=", label) == 1 &&
+               target.RecordsetOpen(handle, dictionaryTable, tyxString(), 1) == 1;
+    }
     bool hasRows()
     {
         std::int64_t count = 0;
@@ -187,8 +193,7 @@ void setTranslation(const tyxString& label, const tyxString& translation)
     const tyxString key = tyxLanguageDictionary::normalizeKey(label);
     {
         ScopedRecordset set(*db);
-        if (set.isCreated() && db->RecordsetAddFilterColumn(set.id(), u"label", u"=", key) == 1 &&
-            db->RecordsetOpen(set.id(), dictionaryTable, tyxString(), 1) == 1) {
+        if (set.openLabelRow(key)) {
             bool writable = true;
             if (set.hasRows()) {
                 db->RecordsetSetFieldValue(set.id(), u"translation", translation);
@@ -215,10 +220,7 @@ int loadLabelTranslations(const tyxString& label, tyxDictionary& values)
     loadSettingsIfNeeded();
     values.clear();
     ScopedRecordset set(*db);
-    if (!set.isCreated())
-        return 0;
-    if (db->RecordsetAddFilterColumn(set.id(), u"label", u"=", label) == 1 &&
-        db->RecordsetOpen(set.id(), dictionaryTable, tyxString(), 1) == 1 && set.hasRows()) {
+    if (set.openLabelRow(label) && set.hasRows()) {
         for (const char16_t* key : languageKeys)
             values.setValue(key, set.field(key));
     }
@@ -232,10 +234,7 @@ int saveLabelTranslations(const tyxString& label, tyxDictionary& values)
         return 0;
     loadSettingsIfNeeded();
     ScopedRecordset set(*db);
-    if (!set.isCreated())
-        return 0;
-    if (db->RecordsetAddFilterColumn(set.id(), u"label", u"=", label) != 1 ||
-        db->RecordsetOpen(set.id(), dictionaryTable, tyxString(), 1) != 1)
+    if (!set.openLabelRow(label))
         return 0;
     if (!set.hasRows()) {
         if (db->RecordsetAddNew(set.id()) != 1)

@@ -196,10 +196,7 @@ int Win32Dialog::close(tyxDialog* dialog)
 
 tyxGraphics* Win32Dialog::getBackBuffer(tyxDialog* dialog)
 {
-    tyxRect client;
-    if (dialog != nullptr && dialog->getClientRect(client))
-        buffers.fitTo(client.width, client.height);
-    return buffers.back();
+    return buffers.backFittedTo(dialog);
 }
 
 int Win32Dialog::flush(int x, int y, int width, int height)

@@ -133,10 +133,7 @@ void Win32Frame::setIcon(tyxWindow* window, const tyxString& iconFile)
 
 tyxGraphics* Win32Frame::getBackBuffer(tyxWindow* window)
 {
-    tyxRect client;
-    if (window != nullptr && window->getClientRect(client))
-        buffers.fitTo(client.width, client.height);
-    return buffers.back();
+    return buffers.backFittedTo(window);
 }
 
 int Win32Frame::flush(int x, int y, int width, int height)

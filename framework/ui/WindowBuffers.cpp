@@ -1,6 +1,7 @@
 #include "framework/ui/WindowBuffers.h"
 
 #include "framework/platform/Window.h"
+#include "framework/ui/tyxWindow.h"
 
 void WindowBuffers::attach(native::WindowHandle window, int firstWidth, int firstHeight)
 {
@@ -18,6 +19,14 @@ void WindowBuffers::fitTo(int clientWidth, int clientHeight)
     width = clientWidth;
     height = clientHeight;
     backBuffer.createBackBuffer(&frontBuffer, width, height);
+}
+
+tyxGraphics* WindowBuffers::backFittedTo(const tyxWindow* window)
+{
+    tyxRect client;
+    if (window != nullptr && window->getClientRect(client))
+        fitTo(client.width, client.height);
+    return back();
 }
 
 int WindowBuffers::flush(int x, int y, int flushWidth, int flushHeight)

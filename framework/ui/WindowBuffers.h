@@ -2,6 +2,8 @@
 #include "framework/platform/Message.h"
 #include "framework/ui/tyxGraphics.h"
 
+class tyxWindow;
+
 // The two drawing buffers of one of our top-level windows (the frame, each dialog): the
 // front one draws on the window's own surface, the back one is what the framework paints
 // into, made again whenever the client size changes; flush copies back to front.
@@ -12,6 +14,9 @@ public:
     // Makes the back buffer again when the size differs from the current one.
     void fitTo(int clientWidth, int clientHeight);
     tyxGraphics* back() { return &backBuffer; }
+    // The back buffer fitted first to the window's client area; as it is without a window
+    // or a client area.
+    tyxGraphics* backFittedTo(const tyxWindow* window);
     int flush(int x, int y, int flushWidth, int flushHeight);
     // Lets go of the window's surface before the window goes.
     void releaseDevice();

@@ -84,18 +84,24 @@ void tyxButton::fireAction()
 {
     if (!isEnabled() || !isShowing())
         return;
+    ActionEvent event = actionAtLatestPress(getId(), actionCommand);
+    repaint();
+    // The handler may close the dialog and destroy this button: nothing after it.
+    fireActionEvent(event);
+}
+
+ActionEvent tyxButton::actionAtLatestPress(std::int64_t eventId, const tyxString& command) const
+{
     ActionEvent event;
-    event.id = getId();
+    event.id = eventId;
     event.sourceId = getId();
-    event.text = actionCommand;
-    event.actionCommand = actionCommand;
+    event.text = command;
+    event.actionCommand = command;
     event.x = latestPressX;
     event.y = latestPressY;
     event.screenX = latestPressScreenX;
     event.screenY = latestPressScreenY;
-    repaint();
-    // The handler may close the dialog and destroy this button: nothing after it.
-    fireActionEvent(event);
+    return event;
 }
 
 void tyxButton::mousePressed(MouseEvent& event)
@@ -133,15 +139,7 @@ void tyxButton::openDropDown()
     if (chosen < 1 || chosen > static_cast<int>(dropDownItems.size()))
         return;
     const tyxString& command = dropDownItems[static_cast<std::size_t>(chosen - 1)].value;
-    ActionEvent choice;
-    choice.id = command.toLong();
-    choice.text = command;
-    choice.actionCommand = command;
-    choice.x = latestPressX;
-    choice.y = latestPressY;
-    choice.screenX = latestPressScreenX;
-    choice.screenY = latestPressScreenY;
-    choice.sourceId = getId();
+    ActionEvent choice = actionAtLatestPress(command.toLong(), command);
     fireActionEvent(choice);
 }
 

@@ -53,6 +53,8 @@ public:
 
 private:
     void openDropDown();
+    // The event of a click or a drop-down choice, placed where the latest press was.
+    ActionEvent actionAtLatestPress(std::int64_t eventId, const tyxString& command) const;
 
     // The latest press on any button, window and screen coordinates.
     static int latestPressX;

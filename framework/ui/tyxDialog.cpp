@@ -39,13 +39,7 @@ tyxWindow* tyxDialog::getTopLevelWindow() { return this; }
 
 void tyxDialog::paint(tyxDrawable*, const tyxRect&)
 {
-    tyxGraphics* buffer = nativeDialog->getBackBuffer(this);
-    tyxRect client;
-    if (getClientRect(client)) {
-        contentPanel->setSize(client.width, client.height);
-        contentPanel->setLocation(client.x, client.y);
-    }
-    contentPanel->paintAll(buffer);
+    paintContentPanel(nativeDialog->getBackBuffer(this));
 }
 
 void tyxDialog::destroyed() {}

@@ -159,9 +159,18 @@ private:
     void drawCaptionAndPicture(const tyxRect& rect, const tyxString& caption, bool translated,
                                const tyxString& imageFile, int imageAbove);
     void drawTriangleRows(int left, int right, int row, int direction);
+    // The up/down arrows and page/scroll marks: a 7-wide triangle centred in a box
+    // markHeight rows high, its widest row at triangleRow of that box, and, unless
+    // barRow is noBar, a bar two rows thick from barRow on in the triangle's direction.
+    static constexpr int noBar = -1;
+    void drawTriangleMark(const tyxRect& rect, const tyxColor& color, int markHeight, int triangleRow, int direction,
+                          int barRow);
     // The left and right arrows, one mirrored into the other: direction +1 points right.
     void drawHorizontalArrow(const tyxRect& rect, const tyxColor& color, int large, int direction);
     void drawArrowButtonFace(const tyxRect& rect, int enabled, tyxColor& markColor);
+    // The up/down and paging buttons of a vertical scroll bar: face, mark, frame.
+    using MarkDrawer = void (tyxDrawable::*)(const tyxRect& rect, const tyxColor& color, int large);
+    void drawVerticalMarkButton(const tyxRect& rect, int enabled, int framed, MarkDrawer drawMark);
 
     tyxFont font;                        // remembered by the last successful setFont
     Win32Graphic nativeGraphic;

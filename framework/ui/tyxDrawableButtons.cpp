@@ -193,56 +193,41 @@ void frameVerticalButton(tyxDrawable& drawable, const tyxRect& rect, int framed)
 
 } // namespace
 
-void tyxDrawable::drawUpArrowButton(const tyxRect& rect, int enabled, int framed)
+void tyxDrawable::drawVerticalMarkButton(const tyxRect& rect, int enabled, int framed, MarkDrawer drawMark)
 {
     DrawingStateSaver saver(*this);
     tyxColor mark;
     drawArrowButtonFace(rect, enabled, mark);
-    drawUpArrow(rect, mark, 1);
+    (this->*drawMark)(rect, mark, 1);
     frameVerticalButton(*this, rect, framed);
+}
+
+void tyxDrawable::drawUpArrowButton(const tyxRect& rect, int enabled, int framed)
+{
+    drawVerticalMarkButton(rect, enabled, framed, &tyxDrawable::drawUpArrow);
 }
 
 void tyxDrawable::drawDownArrowButton(const tyxRect& rect, int enabled, int framed)
 {
-    DrawingStateSaver saver(*this);
-    tyxColor mark;
-    drawArrowButtonFace(rect, enabled, mark);
-    drawDownArrow(rect, mark, 1);
-    frameVerticalButton(*this, rect, framed);
+    drawVerticalMarkButton(rect, enabled, framed, &tyxDrawable::drawDownArrow);
 }
 
 void tyxDrawable::drawPageUpButton(const tyxRect& rect, int enabled, int framed, int)
 {
-    DrawingStateSaver saver(*this);
-    tyxColor mark;
-    drawArrowButtonFace(rect, enabled, mark);
-    drawPageUpMark(rect, mark, 1);
-    frameVerticalButton(*this, rect, framed);
+    drawVerticalMarkButton(rect, enabled, framed, &tyxDrawable::drawPageUpMark);
 }
 
 void tyxDrawable::drawPageDownButton(const tyxRect& rect, int enabled, int framed, int)
 {
-    DrawingStateSaver saver(*this);
-    tyxColor mark;
-    drawArrowButtonFace(rect, enabled, mark);
-    drawPageDownMark(rect, mark, 1);
-    frameVerticalButton(*this, rect, framed);
+    drawVerticalMarkButton(rect, enabled, framed, &tyxDrawable::drawPageDownMark);
 }
 
 void tyxDrawable::drawScrollToTopButton(const tyxRect& rect, int enabled, int framed, int)
 {
-    DrawingStateSaver saver(*this);
-    tyxColor mark;
-    drawArrowButtonFace(rect, enabled, mark);
-    drawScrollToTopMark(rect, mark, 1);
-    frameVerticalButton(*this, rect, framed);
+    drawVerticalMarkButton(rect, enabled, framed, &tyxDrawable::drawScrollToTopMark);
 }
 
 void tyxDrawable::drawScrollToBottomButton(const tyxRect& rect, int enabled, int framed, int)
 {
-    DrawingStateSaver saver(*this);
-    tyxColor mark;
-    drawArrowButtonFace(rect, enabled, mark);
-    drawScrollToBottomMark(rect, mark, 1);
-    frameVerticalButton(*this, rect, framed);
+    drawVerticalMarkButton(rect, enabled, framed, &tyxDrawable::drawScrollToBottomMark);
 }

@@ -190,74 +190,48 @@ void tyxDrawable::drawHorizontalArrow(const tyxRect& rect, const tyxColor& color
 
 void tyxDrawable::drawUpArrow(const tyxRect& rect, const tyxColor& color, int)
 {
-    DrawingStateSaver saver(*this);
-    if (rect.width < 7 || rect.height < 4)
-        return;
-    setForegroundColor(color);
-    int left = rect.x + (rect.width - 7) / 2;
-    drawTriangleRows(left, left + 6, rect.y + (rect.height - 4) / 2 + 4, -1);
+    drawTriangleMark(rect, color, 4, 4, -1, noBar);
 }
 
 void tyxDrawable::drawDownArrow(const tyxRect& rect, const tyxColor& color, int)
 {
-    DrawingStateSaver saver(*this);
-    if (rect.width < 7 || rect.height < 4)
-        return;
-    setForegroundColor(color);
-    int left = rect.x + (rect.width - 7) / 2;
-    drawTriangleRows(left, left + 6, rect.y + (rect.height - 4) / 2, 1);
+    drawTriangleMark(rect, color, 4, 0, 1, noBar);
 }
 
 void tyxDrawable::drawPageUpMark(const tyxRect& rect, const tyxColor& color, int)
 {
-    DrawingStateSaver saver(*this);
-    if (rect.width < 7 || rect.height < 7)
-        return;
-    setForegroundColor(color);
-    int left = rect.x + (rect.width - 7) / 2;
-    int base = rect.y + (rect.height - 7) / 2 + 7;
-    drawTriangleRows(left, left + 6, base - 3, -1);
-    nativeGraphic.drawLine(left, base, left + 6, base);
-    nativeGraphic.drawLine(left, base - 1, left + 6, base - 1);
+    drawTriangleMark(rect, color, 7, 4, -1, 7);
 }
 
 void tyxDrawable::drawPageDownMark(const tyxRect& rect, const tyxColor& color, int)
 {
-    DrawingStateSaver saver(*this);
-    if (rect.width < 7 || rect.height < 8)
-        return;
-    setForegroundColor(color);
-    int left = rect.x + (rect.width - 7) / 2;
-    int top = rect.y + (rect.height - 8) / 2;
-    drawTriangleRows(left, left + 6, top + 3, 1);
-    nativeGraphic.drawLine(left, top, left + 6, top);
-    nativeGraphic.drawLine(left, top + 1, left + 6, top + 1);
+    drawTriangleMark(rect, color, 8, 3, 1, 0);
 }
 
 void tyxDrawable::drawScrollToTopMark(const tyxRect& rect, const tyxColor& color, int)
 {
-    DrawingStateSaver saver(*this);
-    if (rect.width < 7 || rect.height < 8)
-        return;
-    setForegroundColor(color);
-    int left = rect.x + (rect.width - 7) / 2;
-    int base = rect.y + (rect.height - 8) / 2 + 7;
-    drawTriangleRows(left, left + 6, base, -1);
-    nativeGraphic.drawLine(left, base - 4, left + 6, base - 4);
-    nativeGraphic.drawLine(left, base - 5, left + 6, base - 5);
+    drawTriangleMark(rect, color, 8, 7, -1, 3);
 }
 
 void tyxDrawable::drawScrollToBottomMark(const tyxRect& rect, const tyxColor& color, int)
 {
+    drawTriangleMark(rect, color, 8, 0, 1, 4);
+}
+
+void tyxDrawable::drawTriangleMark(const tyxRect& rect, const tyxColor& color, int markHeight, int triangleRow,
+                                   int direction, int barRow)
+{
     DrawingStateSaver saver(*this);
-    if (rect.width < 7 || rect.height < 8)
+    if (rect.width < 7 || rect.height < markHeight)
         return;
     setForegroundColor(color);
-    int left = rect.x + (rect.width - 7) / 2;
-    int top = rect.y + (rect.height - 8) / 2;
-    drawTriangleRows(left, left + 6, top, 1);
-    nativeGraphic.drawLine(left, top + 4, left + 6, top + 4);
-    nativeGraphic.drawLine(left, top + 5, left + 6, top + 5);
+    const int left = rect.x + (rect.width - 7) / 2;
+    const int top = rect.y + (rect.height - markHeight) / 2;
+    drawTriangleRows(left, left + 6, top + triangleRow, direction);
+    if (barRow == noBar)
+        return;
+    nativeGraphic.drawLine(left, top + barRow, left + 6, top + barRow);
+    nativeGraphic.drawLine(left, top + barRow + direction, left + 6, top + barRow + direction);
 }
 
 namespace {

@@ -37,13 +37,7 @@ tyxWindow* tyxFrame::getTopLevelWindow() { return this; }
 
 void tyxFrame::paint(tyxDrawable*, const tyxRect&)
 {
-    tyxGraphics* buffer = nativeFrame->getBackBuffer(this);
-    tyxRect client;
-    if (getClientRect(client)) {
-        contentPanel->setSize(client.width, client.height);
-        contentPanel->setLocation(client.x, client.y);
-    }
-    contentPanel->paintAll(buffer);
+    paintContentPanel(nativeFrame->getBackBuffer(this));
 }
 
 void tyxFrame::destroyed() { nativeFrame->quit(); }

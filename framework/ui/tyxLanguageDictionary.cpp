@@ -1,39 +1,13 @@
 #include "framework/ui/tyxLanguageDictionary.h"
 
-#include <string_view>
-
-namespace {
-
-bool isKeyCharacter(char16_t c)
-{
-    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
-        return true;
-    static constexpr std::u16string_view marks = u"!#$%&()*+,-./:;<=>?@[\\]_{|}~`";
-    return marks.find(c) != std::u16string_view::npos;
-}
-
-} // namespace
+#include "framework/core/tyxTextUtils.h"
 
 tyxLanguageDictionary::tyxLanguageDictionary() = default;
 tyxLanguageDictionary::~tyxLanguageDictionary() = default;
 
 tyxString tyxLanguageDictionary::normalizeKey(const tyxString& text)
 {
-    tyxString key;
-    bool inRun = false;
-    for (const char16_t c : text.view()) {
-        if (isKeyCharacter(c)) {
-            key.append(c);
-            inRun = false;
-        } else if (!inRun) {
-            key.append(u' ');
-            inRun = true;
-        }
-    }
-    key.trim();
-    if (key.endsWith(u":", 1))
-        key.removeAt(key.length() - 1);
-    return key;
+    return normalizeKeyText(text, u"!#$%&()*+,-./:;<=>?@[\\]_{|}~`");
 }
 
 tyxString tyxLanguageDictionary::lookup(const tyxString& text) const

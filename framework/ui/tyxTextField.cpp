@@ -117,6 +117,31 @@ int tyxTextField::deleteSelection()
     return to >= from ? 1 : 0;
 }
 
+void tyxTextField::endSelectionUnlessShifted(const KeyEvent& event)
+{
+    if (!event.shiftDown && selecting) {
+        selecting = 0;
+        repaint();
+    }
+}
+
+void tyxTextField::fitCaretAtNextPaint()
+{
+    fitToCaret = 1;
+    fitTarget = -1;
+}
+
+bool tyxTextField::eraseSelection()
+{
+    if (!selecting || selectionStart >= selectionEnd)
+        return false;
+    if (deleteSelection()) {
+        repaint();
+        notifyChanged();
+    }
+    return true;
+}
+
 void tyxTextField::insertCharacter(char16_t c)
 {
     const int changed = deleteSelection();
@@ -131,8 +156,7 @@ void tyxTextField::insertCharacter(char16_t c)
     ++caret;
     // The fit keeps the character at the caret in view: one beyond it.
     if (caret > lastVisible) {
-        fitToCaret = 1;
-        fitTarget = -1;
+        fitCaretAtNextPaint();
     }
     repaint();
     notifyChanged();
@@ -168,10 +192,7 @@ void tyxTextField::cutSelection()
     if (!selecting || selectionStart >= selectionEnd)
         return;
     copySelection();
-    if (deleteSelection()) {
-        repaint();
-        notifyChanged();
-    }
+    eraseSelection();
 }
 
 void tyxTextField::paste()
@@ -197,8 +218,7 @@ void tyxTextField::paste()
         text = text.left(maxLength);
         clampCaret();
     }
-    fitToCaret = 1;
-    fitTarget = -1;
+    fitCaretAtNextPaint();
     repaint();
     notifyChanged();
 }
@@ -239,10 +259,7 @@ void tyxTextField::keyLeft(KeyEvent& event)
     if (!isEnabled())
         return;
     if (caret <= 0) {
-        if (!event.shiftDown && selecting) {
-            selecting = 0;
-            repaint();
-        }
+        endSelectionUnlessShifted(event);
         return;
     }
     clampCaret();
@@ -274,10 +291,7 @@ void tyxTextField::keyRight(KeyEvent& event)
         return;
     const int length = textLength();
     if (caret >= length) {
-        if (!event.shiftDown && selecting) {
-            selecting = 0;
-            repaint();
-        }
+        endSelectionUnlessShifted(event);
         return;
     }
     clampCaret();
@@ -298,8 +312,7 @@ void tyxTextField::keyRight(KeyEvent& event)
         ++caret;
     }
     if (caret > lastVisible) {
-        fitToCaret = 1;
-        fitTarget = -1;
+        fitCaretAtNextPaint();
     }
     repaint();
 }
@@ -309,10 +322,7 @@ void tyxTextField::keyHome(KeyEvent& event)
     if (!isEnabled())
         return;
     if (caret <= 0) {
-        if (!event.shiftDown && selecting) {
-            selecting = 0;
-            repaint();
-        }
+        endSelectionUnlessShifted(event);
         return;
     }
     const int from = std::min(caret, textLength());
@@ -331,10 +341,7 @@ void tyxTextField::keyEnd(KeyEvent& event)
         return;
     const int length = textLength();
     if (caret >= length) {
-        if (!event.shiftDown && selecting) {
-            selecting = 0;
-            repaint();
-        }
+        endSelectionUnlessShifted(event);
         return;
     }
     const int from = std::max(caret, 0);
@@ -343,8 +350,7 @@ void tyxTextField::keyEnd(KeyEvent& event)
         startOrExtendSelection(from);
     else
         selecting = 0;
-    fitToCaret = 1;
-    fitTarget = -1;
+    fitCaretAtNextPaint();
     repaint();
 }
 
@@ -358,23 +364,15 @@ void tyxTextField::keyInsert(KeyEvent& event)
 
 void tyxTextField::keyBackspace(KeyEvent&)
 {
-    if (!isEnabled())
+    if (!isEnabled() || eraseSelection())
         return;
-    if (selecting && selectionStart < selectionEnd) {
-        if (deleteSelection()) {
-            repaint();
-            notifyChanged();
-        }
-        return;
-    }
     clampCaret();
     if (caret == 0)
         return;
     text.removeAt(caret - 1);
     --caret;
     if (firstVisible > 0) {
-        fitToCaret = 1;
-        fitTarget = -1;
+        fitCaretAtNextPaint();
     }
     repaint();
     notifyChanged();
@@ -382,15 +380,8 @@ void tyxTextField::keyBackspace(KeyEvent&)
 
 void tyxTextField::keyDelete(KeyEvent&)
 {
-    if (!isEnabled())
+    if (!isEnabled() || eraseSelection())
         return;
-    if (selecting && selectionStart < selectionEnd) {
-        if (deleteSelection()) {
-            repaint();
-            notifyChanged();
-        }
-        return;
-    }
     clampCaret();
     if (caret >= textLength())
         return;

@@ -93,6 +93,13 @@ private:
     void startOrExtendSelection(int from);
     // 1 when a non-empty selection was removed from the text.
     int deleteSelection();
+    // deleteSelection with its repaint and change notice; false when nothing is selected,
+    // so the caller goes on with its own edit.
+    bool eraseSelection();
+    // A plain move key at the edge the caret cannot pass still ends the selection.
+    void endSelectionUnlessShifted(const KeyEvent& event);
+    // The next paint scrolls the view so the caret shows.
+    void fitCaretAtNextPaint();
     void insertCharacter(char16_t c);
     void selectAll();
     void copySelection();

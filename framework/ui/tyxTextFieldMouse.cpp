@@ -113,8 +113,7 @@ void tyxTextField::timerFired(std::int64_t timerId)
             return;
         }
         ++caret;
-        fitToCaret = 1;
-        fitTarget = -1;
+        fitCaretAtNextPaint();
     }
     spanSelection();
     repaint();
@@ -151,8 +150,7 @@ void tyxTextField::mouseDoubleClicked(MouseEvent& event)
         selectionEnd = end;
         caret = end;
         if (caret > lastVisible) {
-            fitToCaret = 1;
-            fitTarget = -1;
+            fitCaretAtNextPaint();
         }
     }
     repaint();

@@ -127,6 +127,16 @@ void tyxWindow::mouseWheel(MouseEvent& event)
         target->dispatchMouseWheel(event);
 }
 
+void tyxWindow::paintContentPanel(tyxDrawable* buffer)
+{
+    tyxRect client;
+    if (getClientRect(client)) {
+        contentPanel->setSize(client.width, client.height);
+        contentPanel->setLocation(client.x, client.y);
+    }
+    contentPanel->paintAll(buffer);
+}
+
 tyxComponent* tyxWindow::focusedComponent()
 {
     const int focusedId = theApplication().getFocusedComponentId();

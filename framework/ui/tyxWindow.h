@@ -116,6 +116,9 @@ public:
     int isShortcut(int key, int shift, int control) const;
 
 protected:
+    // The paint of a top-level window: the content panel laid over the client area,
+    // then painted whole into the window's back buffer.
+    void paintContentPanel(tyxDrawable* buffer);
     // The focused component when it lies in this window, else null.
     tyxComponent* focusedComponent();
     // The component behind a remembered pointer when it is still in the tree: a handler

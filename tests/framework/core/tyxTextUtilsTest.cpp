@@ -48,4 +48,26 @@ TEST(tyxTextUtilsTest, NormalizeDictionaryKey)
     }
 }
 
+// The two dictionaries differ only in the marks they keep, so the marks must be the
+// caller's alone: none kept by default, exactly those passed.
+TEST(tyxTextUtilsTest, NormalizeKeyTextKeepsOnlyTheMarksItIsGiven)
+{
+    struct Case {
+        const char16_t* text;
+        const char16_t* marks;
+        const char16_t* key;
+    };
+    const Case cases[] = {
+        {u" Tax & Fees: ", u"&:", u"Tax & Fees"},
+        {u" Tax & Fees: ", u":", u"Tax Fees"},
+        {u"a-b+c:", u"", u"a b c"},
+        {u"Name::", u":", u"Name:"},
+        {u"#1 & #2", u"#", u"#1 #2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.text).toUtf8() + " / " + tyxString(c.marks).toUtf8());
+        EXPECT_EQ(normalizeKeyText(tyxString(c.text), c.marks), c.key);
+    }
+}
+
 } // namespace
