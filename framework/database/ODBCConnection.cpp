@@ -505,8 +505,13 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
         columnName.value.fill(0);
         sqlDataType.value = 0;
         columnSize.value = 0;
+        tableName.value.fill(0);
         if (!succeeded(SQLFetch(statement)))
             break;
+        // The driver reads the name as a search pattern ("_" and "%" match other
+        // characters): only the columns of the table of that very name count.
+        if (!fromWide(tableName.value.data(), tableName.value.size() - 1).equalsIgnoreCase(table))
+            continue;
         ODBCColumnInfo column;
         column.name = fromWide(columnName.value.data(), columnName.value.size() - 1);
         // The verbose type (column 14), so every date and time column reads "datetime".

@@ -25,6 +25,7 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
     m_columns.clear();
     m_valuesRead = 0;
     m_steppedOnce = false;
+    m_atEnd = false;
     if (!connection)
         return 0;
     if (databaseType == IDatabase::typeSqlite) {
@@ -109,7 +110,10 @@ int ReadOnlyCursor::next()
         return 0;
     int moved = 0;
     if (m_databaseType == IDatabase::typeSqlite) {
+        if (m_atEnd)
+            return 0;
         moved = sqlite3_step(m_statement) == SQLITE_ROW ? 1 : 0;
+        m_atEnd = !moved;
         // A kept statement that the schema has outdated is compiled anew by its first
         // step, and "SELECT *" may then have other columns.
         if (moved && !m_steppedOnce && !sqliteColumnsFit())

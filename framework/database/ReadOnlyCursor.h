@@ -71,6 +71,8 @@ private:
     int m_valuesRead = 0;
     // Type 1001: whether the statement has been stepped since execute.
     bool m_steppedOnce = false;
+    // Type 1001: the last step found no row. Another step would start the statement over.
+    bool m_atEnd = false;
     // The result's columns; value holds the current row's text.
     std::vector<ColumnInfo> m_columns;
     // Type 1001: the columns' names as SQLite gives them (UTF-8), to tell whether a

@@ -46,7 +46,8 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
     conditionText = tyxString();
     parameters.clear();
     for (const RecordsetFilter& filter : filters) {
-        if (!findColumn(columns, filter.column)) {
+        const ColumnInfo* info = findColumn(columns, filter.column);
+        if (!info) {
             error = tyxString(u"The filter column ") + filter.column + u" is not a column of the table";
             return false;
         }
@@ -59,7 +60,9 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
                     + u", which is not a column of the table";
             return false;
         }
-        const bool upper = !filter.column.equalsIgnoreCase(u"NativeID");
+        // UPPER makes a number text, and texts compare by character ("9.5" > "100"): a
+        // number column is compared as it is.
+        const bool upper = !filter.column.equalsIgnoreCase(u"NativeID") && !info->numeric;
         tyxString value = filter.value;
         if (upper && !filter.expression)
             value.toUpperCase();

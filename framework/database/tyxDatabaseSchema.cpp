@@ -58,10 +58,10 @@ bool isServerDuplicate(const tyxString& message)
            || message.contains(u"Duplicate column name", 0) || message.contains(u"already exists", 0);
 }
 
-void writeUtf8(std::FILE* file, const tyxString& text)
+bool writeUtf8(std::FILE* file, const tyxString& text)
 {
     const std::string bytes = text.toUtf8();
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
 }
 
 } // namespace
@@ -246,9 +246,11 @@ int tyxDatabase::exportTableAsText(const tyxString& filePath)
         m_lastError = tyxString(u"The dump file cannot be written: ") + filePath;
         return 0;
     }
-    // Lines end in CR LF, the dump's own format.
+    // Lines end in CR LF, the dump's own format. A write that fails (a full disk) makes
+    // the dump a failure, and the cut-off file goes.
+    bool written = true;
     for (const tyxString& table : getTableNames()) {
-        writeUtf8(file, tyxString(u"{Type:Table,TableName:") + table + u"}\r\n");
+        written = written && writeUtf8(file, tyxString(u"{Type:Table,TableName:") + table + u"}\r\n");
         const std::vector<ColumnInfo> columns = getColumnNames(table);
         if (columns.empty())
             continue;
@@ -260,7 +262,7 @@ int tyxDatabase::exportTableAsText(const tyxString& filePath)
                 select += u',';
             select += columns[i].name;
         }
-        writeUtf8(file, line + u"}\r\n");
+        written = written && writeUtf8(file, line + u"}\r\n");
         select += tyxString(u" FROM ") + table;
         ReadOnlyCursor cursor;
         if (!cursor.execute(&m_native, m_databaseType, select)) {
@@ -270,12 +272,19 @@ int tyxDatabase::exportTableAsText(const tyxString& filePath)
                 tyxString row = tyxString(u"{Type:RowValues,TableName:") + table;
                 for (int i = 0; i < cursor.getColumnCount(); ++i)
                     row += tyxString(u",") + columns[static_cast<std::size_t>(i)].name + u":" + cursor.getFieldValueAt(i);
-                writeUtf8(file, row + u"}\r\n");
+                written = written && writeUtf8(file, row + u"}\r\n");
             }
         }
-        writeUtf8(file, u"\r\n\r\n");
+        written = written && writeUtf8(file, u"\r\n\r\n");
     }
-    std::fclose(file);
+    written = std::ferror(file) == 0 && written;
+    if (std::fclose(file) != 0)
+        written = false;
+    if (!written) {
+        ::unlink(path.c_str());
+        m_lastError = tyxString(u"The dump file could not be written whole: ") + filePath;
+        return 0;
+    }
     return 1;
 }
 

@@ -246,6 +246,20 @@ TEST_P(ODBCConnectionTest, ListsTablesAndColumns)
     EXPECT_TRUE(odbc.getColumns(u"NoSuchTable").empty());
 }
 
+// The catalog takes a table name as a search pattern: "_" and "%" in a name must match
+// only themselves, or a listing would mix in the columns of look-alike tables.
+TEST_P(ODBCConnectionTest, ColumnListingTakesTheTableNameLiterally)
+{
+    ASSERT_TRUE(odbc.execute(u"CREATE TABLE order_line(Code VARCHAR(20))", {})) << odbc.getLastError();
+    ASSERT_TRUE(odbc.execute(u"CREATE TABLE orderxline(Other VARCHAR(20))", {})) << odbc.getLastError();
+    std::vector<std::string> names;
+    for (const ODBCColumnInfo& column : odbc.getColumns(u"order_line"))
+        names.push_back(column.name.toUtf8());
+    EXPECT_EQ(names, (std::vector<std::string>{"Code"}));
+    EXPECT_TRUE(odbc.getColumns(u"order%").empty());
+    EXPECT_TRUE(odbc.getColumns(u"%").empty());
+}
+
 TEST_P(ODBCConnectionTest, CommitKeepsAndRollbackDropsAndAutocommitReturns)
 {
     makeNotesTable();

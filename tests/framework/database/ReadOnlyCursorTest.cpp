@@ -92,3 +92,21 @@ TEST_F(ReadOnlyCursorTest, RunningATextAgainAfterASchemaChangeSeesTheNewColumns)
     ASSERT_EQ(cursor.next(), 1);
     EXPECT_EQ(cursor.getFieldValue(u"colour").toUtf8(), "red");
 }
+
+// A forward-only cursor stays at its end: SQLite would start the statement over on another
+// step after the last row and hand out the first row again.
+TEST_F(ReadOnlyCursorTest, StaysAtTheEndOnceTheRowsAreWalked)
+{
+    makeProductTable();
+    ASSERT_EQ(database->executeSql(u"INSERT INTO Product(tyxuid, Name) VALUES('k1', 'one')"), 1);
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.execute(database->getNativeConnection(), 1001, u"SELECT Name FROM Product"), 1);
+    ASSERT_EQ(cursor.next(), 1);
+    EXPECT_EQ(cursor.next(), 0);
+    EXPECT_EQ(cursor.next(), 0);
+    EXPECT_EQ(cursor.next(), 0);
+    // A new execute starts over.
+    ASSERT_EQ(cursor.execute(database->getNativeConnection(), 1001, u"SELECT Name FROM Product"), 1);
+    ASSERT_EQ(cursor.next(), 1);
+    EXPECT_EQ(cursor.getFieldValueAt(0).toUtf8(), "one");
+}

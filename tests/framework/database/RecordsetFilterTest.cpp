@@ -81,3 +81,29 @@ TEST(RecordsetFilterText, RefusesWhatIsNotTheTablesOrAKnownOperator)
     for (const char16_t* op : {u"", u"==", u"!=", u"IS", u"LIKE", u"= OR 1=1", u"IN"})
         EXPECT_FALSE(RecordsetFilter::isKnownOperator(op)) << tyxString(op);
 }
+
+// A number column is compared bare: UPPER would turn it into text compared by character.
+TEST(RecordsetFilterText, NumberColumnsAreNotUpperCased)
+{
+    std::vector<ColumnInfo> columns = columnsNamed({u"Name", u"Price", u"Cost"});
+    columns[1].numeric = 1;
+    columns[2].numeric = 1;
+    struct Case {
+        RecordsetFilter filter;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{u"Price", u">", u"100"}, "Price>?"},
+        {{u"price", u"<>", u"5"}, "(price<>? or price IS NULL  )"},
+        {{u"Price", u"contains", u"5"}, "Price LIKE ?"},
+        {{u"Price", u"<", u"Cost", 0, 1}, "Price<Cost"},
+        {{u"Name", u">", u"a"}, "UPPER(Name)>?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tyxString text, error;
+        SqlParameters parameters;
+        ASSERT_TRUE(tyxDatabase::buildWhereClause({c.filter}, columns, text, parameters, error)) << error;
+        EXPECT_EQ(text.toUtf8(), c.text);
+    }
+}

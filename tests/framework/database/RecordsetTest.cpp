@@ -173,6 +173,35 @@ TEST_F(Recordset, FilterValuesAreBoundAndCompareIgnoringCase)
     }
 }
 
+// A number column compares as a number: 9.5 is below 100 although "9.5" sorts after
+// "100" as text.
+TEST_F(Recordset, NumberColumnsCompareAsNumbers)
+{
+    makeProductTable();
+    const std::vector<tyxString> keys = insertProducts(3);
+    const char16_t* prices[] = {u"9.5", u"50", u"150"};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        ASSERT_EQ(database->executeSql(u"UPDATE Product SET Price=? WHERE tyxuid=?", {SqlParameter::number(prices[i]), keys[i]}),
+                  1);
+    struct Case {
+        const char16_t* op;
+        const char16_t* value;
+        std::int64_t rows;
+    };
+    const Case cases[] = {
+        {u">", u"100", 1}, {u"<", u"100", 2}, {u">=", u"50", 2}, {u"<=", u"9.5", 1}, {u"=", u"50", 1}, {u"<>", u"50", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.op).toUtf8() + tyxString(c.value).toUtf8());
+        int handle = 0;
+        ASSERT_EQ(database->RecordsetCreate(handle), 1);
+        ASSERT_EQ(database->RecordsetAddFilterColumn(handle, u"Price", c.op, c.value), 1);
+        ASSERT_EQ(database->RecordsetOpen(handle, u"Product", u"", 0), 1) << lastError();
+        EXPECT_EQ(count(handle), c.rows);
+        database->RecordsetClose(handle);
+    }
+}
+
 TEST_F(Recordset, RefusesOperatorsAndColumnsThatAreNotTheTables)
 {
     makeProductTable();

@@ -3,7 +3,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 using tyxDatabaseSchema = DatabaseFixture;
 
@@ -130,4 +133,28 @@ TEST_F(tyxDatabaseSchema, DumpWritesTablesColumnsAndRowsIntoANewPrivateFile)
     // An existing file is never overwritten.
     EXPECT_EQ(database->exportTableAsText(path(u"dump.txt")), 0);
     EXPECT_EQ(readFile(file), dump);
+}
+
+// A dump that cannot be written whole is a failure, and no cut-off file is left behind
+// as if it were the dump. The file size limit stands in for a full disk.
+TEST_F(tyxDatabaseSchema, DumpThatCannotBeWrittenWholeFails)
+{
+    makeProductTable();
+    std::string note(2000, 'x');
+    for (int i = 0; i < 60; ++i)
+        ASSERT_EQ(database->executeSql(u"INSERT INTO Product(tyxuid, Name) VALUES(?, ?)",
+                                       {tyxString::fromInt(i), utf8ToWide(note)}),
+                  1);
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*savedHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 8192;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = database->exportTableAsText(path(u"dump.txt"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(lastError().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder + "/dump.txt"));
 }
