@@ -123,7 +123,8 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
     bool quitSeen = false;
     int exitCode = 0;
     native::Message message;
-    while (!closed) {
+    // The window also goes without a close of ours when the dialog that owns it closes.
+    while (!closed && native::isWindow(handle)) {
         const int result = native::getMessage(message);
         if (result == 0) {
             quitSeen = true;
@@ -134,7 +135,7 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
             break; // nothing can ever arrive (headless with an empty queue)
         native::translateMessage(message);
         native::dispatchMessage(message);
-        if (!activated && !closed) {
+        if (!activated && !closed && native::isWindow(handle)) {
             activated = true;
             dialog->windowActivated(event);
         }
@@ -142,7 +143,8 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
     running = false;
 
     if (!closed) {
-        // Ended by the quit message (or a dead queue): the window is still ours to close.
+        // Ended by the quit message, a dead queue or the owner taking the window along:
+        // what is left of the window is still ours to close.
         releaseDevice();
         if (!closedNotified) {
             closedNotified = true;
@@ -170,6 +172,8 @@ void Win32Dialog::giveBackToOwner(native::WindowHandle owner)
 
 void Win32Dialog::releaseDevice() { buffers.releaseDevice(); }
 
+void Win32Dialog::windowDestroyed() { releaseDevice(); }
+
 int Win32Dialog::close(tyxDialog* dialog)
 {
     if (dialog == nullptr || closing || closed)
@@ -181,6 +185,9 @@ int Win32Dialog::close(tyxDialog* dialog)
     event.setId(dialog->getId());
     event.setSourceId(dialog->getId());
     if (dialog->mayClose(event) == 0)
+        return 0;
+    // The question may have run a loop in which another close finished the dialog.
+    if (closing || closed || !native::isWindow(handle))
         return 0;
     closing = true;
     // The owner comes back before this window goes, so the activation passes to it.

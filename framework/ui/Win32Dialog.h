@@ -39,6 +39,9 @@ public:
     int runOwnerless(tyxDialog* dialog, const tyxString& title);
     // 1 when closed, 0 when refused or not open.
     int close(tyxDialog* dialog);
+    // The window went without a close of ours (the dialog that owns it closed): nothing
+    // may be drawn on its surface any more.
+    void windowDestroyed();
     tyxGraphics* getBackBuffer(tyxDialog* dialog);
     int flush(int x, int y, int width, int height);
 

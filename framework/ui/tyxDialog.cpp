@@ -42,7 +42,9 @@ void tyxDialog::paint(tyxDrawable*, const tyxRect&)
     paintContentPanel(nativeDialog->getBackBuffer(this));
 }
 
-void tyxDialog::destroyed() {}
+// Also reached when the owner's window takes this one along: the loop then ends by
+// itself, but until then a paint must not reach the freed surface.
+void tyxDialog::destroyed() { nativeDialog->windowDestroyed(); }
 
 // The close box: the same as a Cancel command, so mayClose decides.
 void tyxDialog::closeRequested() { close(); }

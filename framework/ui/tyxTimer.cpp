@@ -57,11 +57,11 @@ int tyxTimer::stop()
     if (stopped)
         return 0;
     stopped = true;
-    if (theApplication().getMainFrame() == nullptr)
-        return 0;
+    // Disarmed wherever it was set even without a main frame: the destructor kills
+    // nothing once stopped, and a tick would reach this object through its address.
     if (native::isWindow(armedWindow))
         native::killTimer(armedWindow, identifierOf(this));
-    return 1;
+    return theApplication().getMainFrame() == nullptr ? 0 : 1;
 }
 
 void tyxTimer::timerProcedure(native::WindowHandle, std::uint64_t identifier, std::uint64_t)

@@ -92,6 +92,25 @@ TEST_F(ModalDialog, ARefusedCloseKeepsTheDialogOpenAndTheCloseBoxIsNoAccept)
     EXPECT_EQ(dialog.accepts, 0);
 }
 
+// The question of a close may run a loop of its own, in which the dialog gets closed
+// (a close-all tick, a second close request): the first close then finds it done.
+TEST_F(ModalDialog, ACloseFinishedWhileTheFirstWasAskingNotifiesOnce)
+{
+    tyxFrame frame;
+    ScriptedDialog dialog;
+    int nestedResult = -1;
+    dialog.onActivated = [](ScriptedDialog& self) { self.dismiss(); };
+    dialog.onMayClose = [&](ScriptedDialog& self) {
+        if (self.mayCloseAsked == 1)
+            nestedResult = self.close();
+        return 1;
+    };
+    EXPECT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(nestedResult, 1);
+    EXPECT_EQ(dialog.closed, 1) << "the close notification runs once";
+    EXPECT_TRUE(native::isWindowEnabled(frame.getHandle()));
+}
+
 TEST_F(ModalDialog, NestedDialogsDisableTheirOwnersAndGiveTheFocusBack)
 {
     tyxFrame frame;
@@ -296,6 +315,62 @@ TEST_F(ModalDialog, TimersTickAndOtherWindowsPaintInsideTheNestedLoop)
     EXPECT_GE(native::tickCount() - before, 750u);
     EXPECT_GT(frameContent.paints, framePaintsBefore);
     EXPECT_EQ(timer.stop(), 1);
+}
+
+// Closing a dialog takes the dialogs it owns along; the loop of such an owned dialog must
+// end with its window instead of running on with nothing to close.
+TEST_F(ModalDialog, ANestedDialogsLoopEndsWhenItsOwnerDialogCloses)
+{
+    tyxFrame frame;
+    ScriptedDialog outer;
+    ScriptedDialog inner;
+    tyxTimer keepAlive;
+    CountingHandler handler;
+    bool outerGone = false;
+    int ticksAfterOuterClosed = 0;
+    handler.onTick = [&] {
+        if (outerGone && ++ticksAfterOuterClosed == 3)
+            keepAlive.stop(); // lets a stuck loop see a dead queue and end
+    };
+    int innerResult = -1;
+    outer.onActivated = [&](ScriptedDialog& self) {
+        inner.onActivated = [&](ScriptedDialog& innerSelf) {
+            ASSERT_EQ(keepAlive.start(&handler, 10, 0), 1);
+            self.dismiss();
+            outerGone = true;
+            EXPECT_FALSE(native::isWindow(innerSelf.getHandle()));
+            EXPECT_EQ(innerSelf.flush(0, 0, 10, 10), 0) << "a paint must not reach the surface of the gone window";
+        };
+        innerResult = inner.showModal(&self);
+    };
+    EXPECT_EQ(outer.showModal(&frame), 1);
+    keepAlive.stop();
+    EXPECT_EQ(innerResult, 1);
+    EXPECT_EQ(ticksAfterOuterClosed, 0) << "the owned dialog's loop ran on after its window was gone";
+    EXPECT_EQ(inner.closed, 1);
+    EXPECT_EQ(outer.closed, 1);
+    EXPECT_FALSE(native::isWindow(inner.getHandle()));
+    EXPECT_TRUE(native::isWindowEnabled(frame.getHandle()));
+}
+
+// Closing the frame under an open dialog takes the dialog's window along; the dialog's
+// loop ends with it and the frame's quit message is left for the outer loop.
+TEST_F(ModalDialog, ClosingTheFrameUnderAnOpenDialogEndsItsLoopAndKeepsTheQuit)
+{
+    tyxFrame frame;
+    ScriptedDialog dialog;
+    dialog.onActivated = [&](ScriptedDialog& self) {
+        frame.close();
+        EXPECT_FALSE(native::isWindow(self.getHandle()));
+        EXPECT_EQ(self.flush(0, 0, 10, 10), 0);
+    };
+    EXPECT_EQ(dialog.showModal(&frame), 1);
+    EXPECT_EQ(dialog.closed, 1);
+    native::Message message;
+    bool quit = false;
+    while (native::peekMessage(message, native::PeekMode::remove))
+        quit = quit || message.code == native::MessageCode::quit;
+    EXPECT_TRUE(quit);
 }
 
 } // namespace

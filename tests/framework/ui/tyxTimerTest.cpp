@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
 
+#include "framework/platform/Timers.h"
 #include "framework/ui/tyxTimer.h"
 #include "framework/ui/tyxTimerHandler.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -99,6 +101,21 @@ TEST_F(Timer, StartingARunningTimerReArmsItWithTheNewInterval)
     pumpUntil([&] { return ticks.times.size() >= 2; });
     EXPECT_EQ(ticks.times[1] - ticks.times[0], 300u) << "one timer, not two";
     timer.stop();
+}
+
+// A stop while no frame is the main frame any more still takes the tick away from the
+// window it was set on, or the destroyed timer would be reached through its address.
+TEST_F(Timer, AStopWithoutAMainFrameStillDisarmsTheTimer)
+{
+    tyxFrame frame;
+    Ticks ticks;
+    tyxTimer timer;
+    ASSERT_EQ(timer.start(&ticks, 10, 0), 1);
+    std::make_unique<tyxFrame>().reset(); // the newer frame took the main frame over and left none
+    ASSERT_EQ(theApplication().getMainFrame(), nullptr);
+    EXPECT_EQ(timer.stop(), 0) << "without a main frame";
+    EXPECT_FALSE(native::killTimer(frame.getHandle(), reinterpret_cast<std::uintptr_t>(&timer)))
+        << "the system timer was still armed";
 }
 
 } // namespace
