@@ -3,6 +3,7 @@
 
 #include "app/records/CustomerRecord.h"
 #include "app/records/OrderPaymentRecord.h"
+#include "app/records/PurchaseOrderRecord.h"
 #include "app/records/QuoteRecord.h"
 #include "app/records/SupplierRecord.h"
 
@@ -19,6 +20,7 @@ protected:
         IDatabase* db = database.get();
         ASSERT_EQ(db->beginTransaction(), 1);
         QuoteRecord::createTables(db);
+        PurchaseOrderRecord::createTables(db);
         CustomerRecord::createTable(db);
         SupplierRecord::createTable(db);
         OrderPaymentRecord::createTable(db);
