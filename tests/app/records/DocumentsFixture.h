@@ -2,6 +2,7 @@
 #include "RecordsFixture.h"
 
 #include "app/records/CustomerRecord.h"
+#include "app/records/LayawayRecord.h"
 #include "app/records/OrderPaymentRecord.h"
 #include "app/records/PurchaseOrderRecord.h"
 #include "app/records/QuoteRecord.h"
@@ -21,6 +22,7 @@ protected:
         ASSERT_EQ(db->beginTransaction(), 1);
         QuoteRecord::createTables(db);
         PurchaseOrderRecord::createTables(db);
+        LayawayRecord::createTable(db);
         CustomerRecord::createTable(db);
         SupplierRecord::createTable(db);
         OrderPaymentRecord::createTable(db);
