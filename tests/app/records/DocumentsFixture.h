@@ -2,6 +2,7 @@
 #include "RecordsFixture.h"
 
 #include "app/records/CustomerRecord.h"
+#include "app/records/GiftCertificateRecord.h"
 #include "app/records/LayawayRecord.h"
 #include "app/records/OrderPaymentRecord.h"
 #include "app/records/PurchaseOrderRecord.h"
@@ -23,6 +24,7 @@ protected:
         QuoteRecord::createTables(db);
         PurchaseOrderRecord::createTables(db);
         LayawayRecord::createTable(db);
+        GiftCertificateRecord::createTable(db);
         CustomerRecord::createTable(db);
         SupplierRecord::createTable(db);
         OrderPaymentRecord::createTable(db);
