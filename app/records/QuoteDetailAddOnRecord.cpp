@@ -4,9 +4,10 @@ tyxString QuoteDetailAddOnRecord::getTableName() { return tyxString(schema().tab
 
 const RecordSchema<OrderDetailAddOnRecord>& QuoteDetailAddOnRecord::schema()
 {
-    // The columns as the order's add-on table declares them; no index of its own.
+    // The columns as the order's add-on table declares them. A quote's add-ons are read
+    // and deleted by the quote's key, which without an index scans every quote's add-ons.
     static const RecordSchema<OrderDetailAddOnRecord> table{
-        u"QuoteDetailAddOn", OrderDetailAddOnRecord::schema().columns, {}};
+        u"QuoteDetailAddOn", OrderDetailAddOnRecord::schema().columns, {u"OrderID"}};
     return table;
 }
 

@@ -29,7 +29,7 @@ TEST_F(DocumentsSchemaTest, TablesHaveTheirColumnsAndIndexesAndMayBeCreatedAgain
          "CustomerID,EmployeeID,QuoteID,ProductID,Sku,CategoryID,Name,QuoteQuantity,UnitPrice,AddOnsPricePerUnit,"
          "DiscountRate",
          "QuoteID,Sku"},
-        {"QuoteDetailAddOn", "OrderID,OrderDetailID,Description,Price", ""},
+        {"QuoteDetailAddOn", "OrderID,OrderDetailID,Description,Price", "OrderID"},
         {"PurchaseOrderHeader", "OrderDate,SupplierID,PaymentTerm,OrderNote", "SupplierID"},
         {"PurchaseOrderDetail", "OrderID,Sku,SupplierSku,ProductID,Name,OrderQuantity,ReceivedQuantity,UnitCost",
          "Name,OrderID,Sku"},
