@@ -174,6 +174,29 @@ int QuoteRecord::loadByNativeId(const tyxString& quoteNumber)
 
 // --- Saving ------------------------------------------------------------------------------
 
+namespace {
+
+// Deletes the rows of table whose column names the quote, compared as a load compares
+// it, so a save replaces exactly the rows a load reads.
+bool deleteQuoteRows(IDatabase* db, const tyxString& table, const char16_t* column, const tyxString& key,
+                     tyxString& error)
+{
+    Recordset rows(db);
+    if (!rows.isValid())
+        return false;
+    if (!rows.openWhere(table, {{column, key}})) {
+        db->getLastError(error);
+        return false;
+    }
+    if (rows.first() && !db->RecordsetDeleteAll(rows.handle())) {
+        db->getLastError(error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int QuoteRecord::save(tyxString& error)
 {
     if (QuoteDate.length() != 8) {
@@ -242,10 +265,8 @@ bool QuoteRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, t
 bool QuoteRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredQuote,
                             std::vector<QuoteDetailRecord>& written, tyxString& error) const
 {
-    if (isStoredQuote && !db->executeSql(u"DELETE FROM QuoteDetail WHERE QuoteID = ?", {key})) {
-        db->getLastError(error);
+    if (isStoredQuote && !deleteQuoteRows(db, QuoteDetailRecord::getTableName(), u"QuoteID", key, error))
         return false;
-    }
     written = lines;
     if (written.empty())
         return true;
@@ -304,10 +325,8 @@ bool QuoteRecord::writeAddOns(IDatabase* db, const tyxString& key, const std::ve
 {
     if (!db)
         return false;
-    if (deleteStored && !db->executeSql(u"DELETE FROM QuoteDetailAddOn WHERE OrderID = ?", {key})) {
-        db->getLastError(error);
+    if (deleteStored && !deleteQuoteRows(db, QuoteDetailAddOnRecord::getTableName(), u"OrderID", key, error))
         return false;
-    }
     bool hasAddOns = false;
     for (const QuoteDetailRecord& line : from)
         hasAddOns = hasAddOns || !line.addOns.empty();
