@@ -147,12 +147,17 @@ void QuoteRecord::loadLineAddOns()
     Recordset rows(database());
     if (!rows.openWhere(QuoteDetailAddOnRecord::getTableName(), {{u"OrderID", tyxuid}}, u"NativeID", 1))
         return;
+    // Add-ons come in the order entered, line by line: the search starts at the line the
+    // previous add-on went to.
+    size_t last = 0;
     for (bool more = rows.first(); more; more = rows.next()) {
         OrderDetailAddOnRecord addOn;
         addOn.load(rows.handle());
-        for (QuoteDetailRecord& line : lines) {
-            if (line.tyxuid.equalsIgnoreCase(addOn.OrderDetailID)) {
-                line.addOns.push_back(addOn);
+        for (size_t step = 0; step < lines.size(); ++step) {
+            const size_t index = (last + step) % lines.size();
+            if (lines[index].tyxuid.equalsIgnoreCase(addOn.OrderDetailID)) {
+                lines[index].addOns.push_back(addOn);
+                last = index;
                 break;
             }
         }
