@@ -2,6 +2,7 @@
 
 #include "framework/platform/detail/WindowSystem.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,6 +40,26 @@ bool isHeadless()
 std::string getLastErrorText()
 {
     return WindowSystem::instance().error();
+}
+
+namespace {
+
+std::atomic<DisplayLostHandler>& lostHandler()
+{
+    static std::atomic<DisplayLostHandler> handler{nullptr};
+    return handler;
+}
+
+} // namespace
+
+void setDisplayLostHandler(DisplayLostHandler handler)
+{
+    lostHandler().store(handler);
+}
+
+DisplayLostHandler displayLostHandler()
+{
+    return lostHandler().load();
 }
 
 } // namespace native

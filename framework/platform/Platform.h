@@ -23,4 +23,12 @@ bool isHeadless();
 // The reason of the last platform call that failed.
 std::string getLastErrorText();
 
+// What ends the program when its display goes away (the X server ended): the handler runs
+// the shut-down steps that need no display (close the database, remove scratch files,
+// write the log); it must not draw or call the platform. Afterwards the process ends with
+// exit code 1 at once, without static destructors. Null (the default): it just ends.
+using DisplayLostHandler = void (*)();
+void setDisplayLostHandler(DisplayLostHandler handler);
+DisplayLostHandler displayLostHandler();
+
 } // namespace native
