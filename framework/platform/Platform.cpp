@@ -44,6 +44,26 @@ std::string getLastErrorText()
 
 namespace {
 
+std::atomic<bool>& virtualClockSetting()
+{
+    static std::atomic<bool> chosen{false};
+    return chosen;
+}
+
+} // namespace
+
+void useVirtualClock(bool on)
+{
+    virtualClockSetting().store(on);
+}
+
+bool virtualClockChosen()
+{
+    return virtualClockSetting().load();
+}
+
+namespace {
+
 std::atomic<DisplayLostHandler>& lostHandler()
 {
     static std::atomic<DisplayLostHandler> handler{nullptr};
