@@ -85,6 +85,21 @@ TEST_F(FieldCipherKeyCheckTest, MissingKeyFileIsReportedNotReplaced)
     EXPECT_TRUE(error.contains(utf8ToWide(keyFile()), 1)) << error;
     EXPECT_TRUE(error.contains(u"backup", 1)) << error;
     EXPECT_NE(logText().find("cannot be deciphered"), std::string::npos) << logText();
+
+    // The connection password of the same file: reported, not passed on.
+    tyxIniFile settings;
+    ASSERT_TRUE(settings.load(file("VexaRetail.ini")));
+    settings.setValue(u"Connection", u"Password", utf8ToWide(cipher));
+    ASSERT_TRUE(settings.save());
+    tyxString databaseName, provider, server, port, userName, sqlDialect, problem;
+    tyxString password(u"old");
+    int windowsAuthentication = 0, rebuild = 0;
+    EXPECT_EQ(theApplication().readConnectionSettings(file("VexaRetail.ini"), databaseName, provider, server, port,
+                                                      userName, password, windowsAuthentication, sqlDialect, rebuild,
+                                                      &problem),
+              0);
+    EXPECT_TRUE(password.isEmpty());
+    EXPECT_TRUE(problem.contains(utf8ToWide(keyFile()), 1)) << problem;
 }
 
 TEST_F(FieldCipherKeyCheckTest, ARestoredKeyReadsTheSecretsAgain)
