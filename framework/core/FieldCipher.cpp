@@ -64,6 +64,7 @@ std::string encryptField(const tyxString& plain)
             return std::string();
         cipherBytes.append(reinterpret_cast<const char*>(out), block);
     }
+    FieldCipherKey::noteKeyInUse();
     return bytesToBase64(cipherBytes);
 }
 
@@ -130,7 +131,10 @@ bool isFieldCipherText(const tyxString& text)
     const std::string textBytes = plain.substr(0, textSize);
     if (std::any_of(textBytes.begin(), textBytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
         return false;
-    return utf8ToWide(textBytes).toUtf8() == textBytes;
+    if (utf8ToWide(textBytes).toUtf8() != textBytes)
+        return false;
+    FieldCipherKey::noteKeyInUse(); // a stored value of ours: the key is the right one
+    return true;
 }
 
 tyxString decryptIfEnciphered(const tyxString& text)

@@ -8,8 +8,9 @@
 // zero-filled to whole 16-byte blocks, written as Base64. It is deterministic on purpose:
 // callers find rows by comparing an enciphered value with a stored column.
 //
-// The key is 16 random bytes in the file "field.key" of the data folder, made on first
-// encipher (mode 0600) and read from there afterwards. It never appears in code, logs or
+// The key is 16 random bytes in the file "field.key" of the data folder, made when first
+// needed to encipher (or by fieldCipherReady at start-up; mode 0600) and read from there
+// afterwards. It never appears in code, logs or
 // dumps, and belongs in every backup. A key file that cannot be read or has the wrong size
 // is an error, never replaced: every stored secret depends on it. Deciphering never makes
 // a key, and neither does anything once the settings file holds the key's check value

@@ -213,9 +213,6 @@ bool FieldCipherKey::obtain(Key& key, std::string& error, bool mayCreate)
     const std::string settings = currentSettingsPath();
     if (s.cached && s.cachedFolder == folder && s.cachedSettings == settings) {
         key = s.cachedKey;
-        // The settings file may have been made after the key.
-        if (!s.checkRecorded)
-            s.checkRecorded = recordCheckValue(settings, key);
         return true;
     }
     s.cached = false;
@@ -236,10 +233,19 @@ bool FieldCipherKey::obtain(Key& key, std::string& error, bool mayCreate)
     s.cachedKey = key;
     s.cachedFolder = folder;
     s.cachedSettings = settings;
-    s.checkRecorded = !storedCheck.empty() || recordCheckValue(settings, key);
+    s.checkRecorded = !storedCheck.empty();
     s.cached = true;
     s.error.clear();
     return true;
+}
+
+void FieldCipherKey::noteKeyInUse()
+{
+    KeyState& s = state();
+    // Tried again at each use until it holds: the settings file may be made later.
+    if (s.fixed || !s.cached || s.checkRecorded)
+        return;
+    s.checkRecorded = recordCheckValue(s.cachedSettings, s.cachedKey);
 }
 
 std::string FieldCipherKey::checkValue(const Key& key)

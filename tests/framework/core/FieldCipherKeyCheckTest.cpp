@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(FieldCipherKeyCheckTest, MakingTheKeyRecordsItsCheckValue)
+TEST_F(FieldCipherKeyCheckTest, TheFirstEncipherRecordsTheCheckValue)
 {
     ASSERT_FALSE(encryptField(u"x").empty());
     const std::string key = ScratchFolder::readBytes(keyFile());
@@ -58,12 +58,30 @@ TEST_F(FieldCipherKeyCheckTest, MakingTheKeyRecordsItsCheckValue)
     EXPECT_NE(ScratchFolder::readBytes(settingsFile()).find("DatabaseName=Shop"), std::string::npos);
 }
 
+TEST_F(FieldCipherKeyCheckTest, AnUnusedKeyMayBeReplacedByAnotherStationsKey)
+{
+    tyxString error;
+    ASSERT_TRUE(fieldCipherReady(error)) << error; // start-up makes the key
+    EXPECT_TRUE(storedCheck().empty()) << "nothing enciphered yet";
+    const std::string firstStation(16, '\x42');
+    ScratchFolder::writeBytes(keyFile(), firstStation);
+    useFieldCipherKeyFile();
+    const std::string cipher = encryptField(u"shared");
+    EXPECT_FALSE(cipher.empty()) << fieldCipherError();
+    FieldCipherKey::Key bytes{};
+    std::copy(firstStation.begin(), firstStation.end(), bytes.begin());
+    EXPECT_EQ(storedCheck(), FieldCipherKey::checkValue(bytes));
+}
+
 TEST_F(FieldCipherKeyCheckTest, AnOlderInstallationGetsItsCheckValueOnFirstUse)
 {
     const std::string key(16, '\x5a');
     ScratchFolder::writeBytes(keyFile(), key);
-    ASSERT_TRUE(storedCheck().empty());
     const std::string cipher = encryptField(u"x");
+    ScratchFolder::writeBytes(settingsFile(), "[Connection]\nPassword=" + cipher + "\n");
+    useFieldCipherKeyFile();
+    // Reading a stored secret proves the key: its check value is recorded then.
+    EXPECT_EQ(decryptIfEnciphered(utf8ToWide(cipher)), u"x");
     EXPECT_FALSE(storedCheck().empty());
     useFieldCipherKeyFile();
     EXPECT_EQ(decryptField(cipher), u"x") << "the recorded value matches the key it came from";
