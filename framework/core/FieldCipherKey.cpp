@@ -143,13 +143,32 @@ std::string currentSettingsPath()
     return path.toUtf8();
 }
 
-// The check value the settings file holds, "" when it has none (or there is no file).
-std::string storedCheckValue(const std::string& settingsPath)
+// Canonical Base64 of whole 16-byte blocks: what the cipher writes.
+bool looksEnciphered(const std::string& text)
 {
+    if (text.empty() || text.size() % 4 != 0)
+        return false;
+    const std::string bytes = base64ToBytes(text);
+    return !bytes.empty() && bytes.size() % 16 == 0 && bytesToBase64(bytes) == text;
+}
+
+struct StoredSecrets {
+    std::string check;       // the check value, "" when none
+    bool cipherText = false; // a password of the file is shaped like a cipher text
+};
+
+// What the settings file tells of secrets stored under a key. A file written before
+// check values were kept still shows its enciphered passwords.
+StoredSecrets storedSecrets(const std::string& settingsPath)
+{
+    StoredSecrets found;
     tyxIniFile settings;
     if (settingsPath.empty() || !settings.load(utf8ToWide(settingsPath)))
-        return std::string();
-    return settings.getValue(checkSection, checkKey).toUtf8();
+        return found;
+    found.check = settings.getValue(checkSection, checkKey).toUtf8();
+    for (const char16_t* key : {u"Password", u"DatabaseLoginPassword"})
+        found.cipherText = found.cipherText || looksEnciphered(settings.getValue(u"Connection", key).toUtf8());
+    return found;
 }
 
 // True once the settings file holds the key's check value. A file that yields no section
@@ -172,14 +191,14 @@ std::string restoreAdvice(const std::string& folder)
         + " and start the program again.";
 }
 
-bool loadFromFolder(const std::string& folder, const std::string& storedCheck, bool mayCreate,
+bool loadFromFolder(const std::string& folder, const StoredSecrets& secrets, bool mayCreate,
                     FieldCipherKey::Key& key, std::string& error)
 {
     const std::string path = FieldCipherKey::keyFilePath(folder);
     const int found = readKeyFile(path, key, error);
     if (found != 0)
         return found > 0;
-    if (!storedCheck.empty()) {
+    if (!secrets.check.empty() || secrets.cipherText) {
         error = "The field cipher key file " + path
             + " is missing, but the settings file holds values enciphered with it; they cannot be read without it."
             + restoreAdvice(folder);
@@ -216,9 +235,10 @@ bool FieldCipherKey::obtain(Key& key, std::string& error, bool mayCreate)
         return true;
     }
     s.cached = false;
-    const std::string storedCheck = storedCheckValue(settings);
+    const StoredSecrets secrets = storedSecrets(settings);
+    const std::string& storedCheck = secrets.check;
     std::string reason;
-    bool ok = loadFromFolder(folder, storedCheck, mayCreate, key, reason);
+    bool ok = loadFromFolder(folder, secrets, mayCreate, key, reason);
     if (ok && !storedCheck.empty() && storedCheck != checkValue(key)) {
         reason = "The field cipher key file " + keyFilePath(folder) + " is not the key the settings file " + settings
             + " was written with; the values enciphered there cannot be read." + restoreAdvice(folder);

@@ -12,7 +12,9 @@
 // value means secrets were enciphered with that key (in the settings file or the
 // database): then a missing key file is never replaced by a new key, and a key file whose
 // check differs is refused, so a restore that forgot the key file is reported instead of
-// losing every secret for good. A key made but not used yet can still be replaced by the
+// losing every secret for good. A settings file without a check value whose "Password"
+// or "DatabaseLoginPassword" is shaped like a cipher text (written before check values
+// were kept) counts as holding secrets too. A key made but not used yet can still be replaced by the
 // key file of another station, as stations sharing one database must.
 class FieldCipherKey {
 public:

@@ -140,6 +140,17 @@ TEST_F(FieldCipherKeyCheckTest, AnotherKeyIsRefused)
     EXPECT_EQ(ScratchFolder::readBytes(keyFile()), std::string(16, '\x11')) << "the file is never replaced";
 }
 
+TEST_F(FieldCipherKeyCheckTest, AnEncipheredPasswordWithoutCheckValueKeepsTheKeyFromBeingMade)
+{
+    // A settings file from before check values were kept, restored without its key.
+    ScratchFolder::writeBytes(settingsFile(), "[Connection]\nPassword=2f0hjVCkQJFDpyQ9bZE1Ag==\n");
+    tyxString error;
+    EXPECT_FALSE(fieldCipherReady(error));
+    EXPECT_TRUE(encryptField(u"x").empty());
+    EXPECT_FALSE(std::filesystem::exists(keyFile()));
+    EXPECT_TRUE(error.contains(u"backup", 1)) << error;
+}
+
 TEST_F(FieldCipherKeyCheckTest, DecipheringNeverMakesAKey)
 {
     // No check value either: a cipher-shaped value with no key at all is still not plain text.
