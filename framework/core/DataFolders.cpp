@@ -1,4 +1,5 @@
 #include "framework/core/DataFolders.h"
+#include "framework/core/tyxApplication.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,10 +39,21 @@ std::string dataFolderPath()
     return withoutTrailingSlash(folder) + "/VexaPointOfSale";
 }
 
+namespace {
+
+bool isFolder(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
 std::string temporaryFolderPath()
 {
-    std::string folder = environment("TMPDIR");
-    return folder.empty() ? std::string("/tmp") : withoutTrailingSlash(folder);
+    const std::string folder = withoutTrailingSlash(environment("TMPDIR"));
+    // A TMPDIR naming no folder would leave every temporary file unmade.
+    return folder.empty() || !isFolder(folder) ? std::string("/tmp") : folder;
 }
 
 namespace {
@@ -78,6 +90,10 @@ std::string privateTemporaryFolderPath()
     // mkdtemp makes the folder with mode 0700 under a name nobody could have guessed.
     if (!::mkdtemp(pattern.data()))
         return std::string();
+    const std::string asked = environment("TMPDIR");
+    if (!asked.empty() && withoutTrailingSlash(asked) != parent)
+        theApplication().writeLog(utf8ToWide("TMPDIR names " + asked + ", which is not a folder; temporary files go to "
+                                             + pattern + " instead."));
     folder.parent = parent;
     folder.path = pattern;
     return folder.path;

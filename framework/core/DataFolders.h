@@ -8,7 +8,8 @@
 // else $HOME/.local/share/VexaPointOfSale.
 std::string dataFolderPath();
 
-// $TMPDIR when set, else "/tmp".
+// $TMPDIR when set and a folder, else "/tmp" (the private folder made under it says so
+// in the log).
 std::string temporaryFolderPath();
 
 // A folder of this process under temporaryFolderPath(), made with mkdtemp (mode 0700) on

@@ -175,10 +175,31 @@ tyxString formatTimestampForDisplay(const tyxString& text)
         + text.substring(8, 2) + u":" + text.substring(10, 2) + u":" + text.substring(12, 2);
 }
 
+bool isCalendarDate(const tyxString& date)
+{
+    if (date.length() != 8)
+        return false;
+    for (int i = 0; i < 8; ++i)
+        if (!isDigit(date.charAt(i)))
+            return false;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    splitDate(date, year, month, day);
+    return day >= 1 && isValidDate(year, month, day);
+}
+
 tyxString parseDisplayDate(const tyxString& text)
 {
+    tyxString date;
+    return parseDisplayDate(text, date) ? date : text;
+}
+
+bool parseDisplayDate(const tyxString& text, tyxString& date)
+{
+    date = tyxString();
     if (text.length() != 10)
-        return text;
+        return false;
     tyxString order[3];
     theApplication().getDatePartOrder(order[0], order[1], order[2]);
     tyxString parts[3];
@@ -199,11 +220,34 @@ tyxString parseDisplayDate(const tyxString& text)
         else
             day = parts[i];
     }
-    return year + month + day;
+    // Cut by position: what stands between the parts must be the separators.
+    const tyxString joined = joinInDisplayOrder(year, month, day);
+    if (joined != text || !isCalendarDate(year + month + day))
+        return false;
+    date = year + month + day;
+    return true;
 }
 
 tyxString parseDateText(const tyxString& text)
 {
+    tyxString date;
+    if (parseDateText(text, date))
+        return date;
+    // One group of digits that is no date gives "", any other form stays as typed.
+    int groups = 0;
+    bool inGroup = false;
+    for (int i = 0; i < text.length(); ++i) {
+        const bool digit = isDigit(text.charAt(i));
+        if (digit && !inGroup)
+            ++groups;
+        inGroup = digit;
+    }
+    return groups == 1 ? tyxString() : text;
+}
+
+bool parseDateText(const tyxString& text, tyxString& date)
+{
+    date = tyxString();
     std::vector<tyxString> groups;
     tyxString group;
     for (int i = 0; i <= text.length(); ++i) {
@@ -215,10 +259,18 @@ tyxString parseDateText(const tyxString& text)
             group = tyxString();
         }
     }
-    if (groups.size() == 1)
-        return groups[0].length() == 8 ? groups[0] : tyxString();
+    if (groups.size() == 1) {
+        if (!isCalendarDate(groups[0]))
+            return false;
+        date = groups[0];
+        return true;
+    }
     if (groups.size() != 3)
-        return text;
+        return false;
+    // A year has at most four digits, a month and a day at most two.
+    for (const tyxString& g : groups)
+        if (g.length() > 4)
+            return false;
     const int a = groups[0].toLong();
     const int b = groups[1].toLong();
     const int c = groups[2].toLong();
@@ -234,7 +286,7 @@ tyxString parseDateText(const tyxString& text)
             month = b;
             day = a;
         } else {
-            return text;
+            return false;
         }
     } else if (a >= 100) {
         year = a;
@@ -245,10 +297,10 @@ tyxString parseDateText(const tyxString& text)
             month = c;
             day = b;
         } else {
-            return text;
+            return false;
         }
     } else {
-        return text;
+        return false;
     }
     tyxString result;
     result.setInt(year, 4);
@@ -256,7 +308,10 @@ tyxString parseDateText(const tyxString& text)
     monthText.setInt(month, 2);
     tyxString dayText;
     dayText.setInt(day, 2);
-    return result + monthText + dayText;
+    if (!isCalendarDate(result + monthText + dayText))
+        return false;
+    date = result + monthText + dayText;
+    return true;
 }
 
 tyxString formatTime(const tyxString& hours, const tyxString& minutes)

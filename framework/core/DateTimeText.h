@@ -33,12 +33,21 @@ tyxString formatDateForDisplay(const tyxString& text);
 // MM/DD/YYYY-HH:MM:SS from the first 14 characters, always month first; a text holding
 // "/" or shorter than 14 characters comes back unchanged.
 tyxString formatTimestampForDisplay(const tyxString& text);
-// A 10-character display date back to YYYYMMDD (cut by the date-part order, unchecked);
-// any other length comes back unchanged.
+// A 10-character display date back to YYYYMMDD (cut by the date-part order); any other
+// text, and one that is not a real calendar date, comes back unchanged.
 tyxString parseDisplayDate(const tyxString& text);
+// The same with a result to test: true with the YYYYMMDD date, false (date "") for a text
+// that is not a display date of a real calendar day.
+bool parseDisplayDate(const tyxString& text, tyxString& date);
 // A typed date ("3/5/2024", "25.12.2024", "2024-12-25", "20241225") as YYYYMMDD; a single
-// group of digits that is not 8 long gives ""; anything it cannot place comes back unchanged.
+// group of digits that is not a date gives ""; anything it cannot place, and an impossible
+// date ("31/02/2026", a five-digit year), comes back unchanged.
 tyxString parseDateText(const tyxString& text);
+// The same with a result to test: true with the YYYYMMDD date only for a real calendar
+// date (years 1900 to 9999); false with date "" otherwise.
+bool parseDateText(const tyxString& text, tyxString& date);
+// True for eight digits naming a real calendar day, years 1900 to 9999.
+bool isCalendarDate(const tyxString& date);
 // HH:MM from two parts: empty gives "00", one character gets a "0" in front, a longer text
 // gives its last two characters.
 tyxString formatTime(const tyxString& hours, const tyxString& minutes);

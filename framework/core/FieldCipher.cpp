@@ -15,11 +15,11 @@ struct KeyedCipher {
     AesCipher aes;
     bool ready = false;
 
-    KeyedCipher()
+    explicit KeyedCipher(bool mayCreateKey)
     {
         FieldCipherKey::Key key{};
         std::string error;
-        ready = FieldCipherKey::obtain(key, error) && aes.setKey(key.data(), key.size());
+        ready = FieldCipherKey::obtain(key, error, mayCreateKey) && aes.setKey(key.data(), key.size());
         OPENSSL_cleanse(key.data(), key.size());
     }
 };
@@ -29,7 +29,7 @@ constexpr std::size_t block = AesCipher::blockSize;
 // The deciphered bytes of whole blocks, zero fill included; false without a key.
 bool decipherBytes(const std::string& cipherBytes, std::string& plain)
 {
-    KeyedCipher cipher;
+    KeyedCipher cipher(false);
     if (!cipher.ready)
         return false;
     plain.clear();
@@ -52,7 +52,7 @@ std::string encryptField(const tyxString& plain)
     const std::string bytes = toNarrowString(plain);
     if (bytes.empty())
         return std::string();
-    KeyedCipher cipher;
+    KeyedCipher cipher(true);
     if (!cipher.ready)
         return std::string();
     std::string cipherBytes;
@@ -64,6 +64,7 @@ std::string encryptField(const tyxString& plain)
             return std::string();
         cipherBytes.append(reinterpret_cast<const char*>(out), block);
     }
+    FieldCipherKey::noteKeyInUse();
     return bytesToBase64(cipherBytes);
 }
 
@@ -94,14 +95,28 @@ void encryptString(tyxString& out, const tyxString& text) { out = utf8ToWide(enc
 
 void decryptString(tyxString& out, const tyxString& text) { out = decryptField(toNarrowString(text)); }
 
-bool isFieldCipherText(const tyxString& text)
+namespace {
+
+// The cipher bytes of a text shaped like our output (canonical Base64 of whole blocks),
+// or "" for a text that cannot be one.
+std::string cipherShapedBytes(const tyxString& text)
 {
     const std::string narrow = toNarrowString(text);
     if (narrow.empty() || narrow.size() % 4 != 0)
-        return false;
+        return std::string();
     // Whole and canonical: re-encoding the bytes gives the very text.
     const std::string cipherBytes = base64ToBytes(narrow);
     if (cipherBytes.empty() || cipherBytes.size() % block != 0 || bytesToBase64(cipherBytes) != narrow)
+        return std::string();
+    return cipherBytes;
+}
+
+} // namespace
+
+bool isFieldCipherText(const tyxString& text)
+{
+    const std::string cipherBytes = cipherShapedBytes(text);
+    if (cipherBytes.empty())
         return false;
     std::string plain;
     if (!decipherBytes(cipherBytes, plain))
@@ -116,14 +131,31 @@ bool isFieldCipherText(const tyxString& text)
     const std::string textBytes = plain.substr(0, textSize);
     if (std::any_of(textBytes.begin(), textBytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
         return false;
-    return utf8ToWide(textBytes).toUtf8() == textBytes;
+    if (utf8ToWide(textBytes).toUtf8() != textBytes)
+        return false;
+    FieldCipherKey::noteKeyInUse(); // a stored value of ours: the key is the right one
+    return true;
 }
 
 tyxString decryptIfEnciphered(const tyxString& text)
 {
+    if (cipherShapedBytes(text).empty())
+        return text;
+    // Without the key a stored cipher text must not pass for the plain value.
+    if (!fieldCipherKeyAtHand())
+        return tyxString();
     if (!isFieldCipherText(text))
         return text;
     return decryptField(toNarrowString(text));
+}
+
+bool fieldCipherKeyAtHand()
+{
+    FieldCipherKey::Key key{};
+    std::string reason;
+    const bool ok = FieldCipherKey::obtain(key, reason, false);
+    OPENSSL_cleanse(key.data(), key.size());
+    return ok;
 }
 
 bool fieldCipherReady(tyxString& error)

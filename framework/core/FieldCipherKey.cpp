@@ -1,7 +1,13 @@
 #include "framework/core/FieldCipherKey.h"
+#include "framework/core/Base64.h"
 #include "framework/core/DataFolders.h"
+#include "framework/core/GlobalObjects.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/core/tyxIniFile.h"
 
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <fcntl.h>
@@ -19,6 +25,9 @@ struct KeyState {
     FieldCipherKey::Key fixedKey{};
     bool cached = false;
     std::string cachedFolder;
+    std::string cachedSettings;
+    // False while the settings file lacks the check value of the cached key.
+    bool checkRecorded = false;
     FieldCipherKey::Key cachedKey{};
     std::string error;
 };
@@ -123,12 +132,83 @@ bool createKeyFile(const std::string& folder, const std::string& path, std::stri
     return ok;
 }
 
-bool loadFromFolder(const std::string& folder, FieldCipherKey::Key& key, std::string& error)
+constexpr const char16_t* checkSection = u"Security";
+constexpr const char16_t* checkKey = u"FieldKeyCheck";
+
+std::string currentSettingsPath()
+{
+    tyxString path = theApplication().getSettingsPath();
+    if (path.isEmpty())
+        path = settingsFilePath();
+    return path.toUtf8();
+}
+
+// Canonical Base64 of whole 16-byte blocks: what the cipher writes.
+bool looksEnciphered(const std::string& text)
+{
+    if (text.empty() || text.size() % 4 != 0)
+        return false;
+    const std::string bytes = base64ToBytes(text);
+    return !bytes.empty() && bytes.size() % 16 == 0 && bytesToBase64(bytes) == text;
+}
+
+struct StoredSecrets {
+    std::string check;       // the check value, "" when none
+    bool cipherText = false; // a password of the file is shaped like a cipher text
+};
+
+// What the settings file tells of secrets stored under a key. A file written before
+// check values were kept still shows its enciphered passwords.
+StoredSecrets storedSecrets(const std::string& settingsPath)
+{
+    StoredSecrets found;
+    tyxIniFile settings;
+    if (settingsPath.empty() || !settings.load(utf8ToWide(settingsPath)))
+        return found;
+    found.check = settings.getValue(checkSection, checkKey).toUtf8();
+    for (const char16_t* key : {u"Password", u"DatabaseLoginPassword"})
+        found.cipherText = found.cipherText || looksEnciphered(settings.getValue(u"Connection", key).toUtf8());
+    return found;
+}
+
+// True once the settings file holds the key's check value. A file that yields no section
+// (not a settings file we can read) is left alone: saving it would lose what it holds.
+bool recordCheckValue(const std::string& settingsPath, const FieldCipherKey::Key& key)
+{
+    tyxIniFile settings;
+    if (settingsPath.empty() || !settings.load(utf8ToWide(settingsPath)) || settings.isEmpty())
+        return false;
+    const tyxString check = utf8ToWide(FieldCipherKey::checkValue(key));
+    if (settings.getValue(checkSection, checkKey) == check)
+        return true;
+    settings.setValue(checkSection, checkKey, check);
+    return settings.save();
+}
+
+std::string restoreAdvice(const std::string& folder)
+{
+    return " Copy \"field.key\" from the backup of this installation into the data folder " + folder
+        + " and start the program again.";
+}
+
+bool loadFromFolder(const std::string& folder, const StoredSecrets& secrets, bool mayCreate,
+                    FieldCipherKey::Key& key, std::string& error)
 {
     const std::string path = FieldCipherKey::keyFilePath(folder);
     const int found = readKeyFile(path, key, error);
     if (found != 0)
         return found > 0;
+    if (!secrets.check.empty() || secrets.cipherText) {
+        error = "The field cipher key file " + path
+            + " is missing, but the settings file holds values enciphered with it; they cannot be read without it."
+            + restoreAdvice(folder);
+        return false;
+    }
+    if (!mayCreate) {
+        error = "The field cipher key file " + path + " is missing, so no enciphered value can be read."
+            + restoreAdvice(folder);
+        return false;
+    }
     if (!createKeyFile(folder, path, error))
         return false;
     if (readKeyFile(path, key, error) > 0)
@@ -140,7 +220,7 @@ bool loadFromFolder(const std::string& folder, FieldCipherKey::Key& key, std::st
 
 } // namespace
 
-bool FieldCipherKey::obtain(Key& key, std::string& error)
+bool FieldCipherKey::obtain(Key& key, std::string& error, bool mayCreate)
 {
     KeyState& s = state();
     if (s.fixed) {
@@ -149,13 +229,22 @@ bool FieldCipherKey::obtain(Key& key, std::string& error)
         return true;
     }
     const std::string folder = dataFolderPath();
-    if (s.cached && s.cachedFolder == folder) {
+    const std::string settings = currentSettingsPath();
+    if (s.cached && s.cachedFolder == folder && s.cachedSettings == settings) {
         key = s.cachedKey;
         return true;
     }
     s.cached = false;
+    const StoredSecrets secrets = storedSecrets(settings);
+    const std::string& storedCheck = secrets.check;
     std::string reason;
-    if (!loadFromFolder(folder, key, reason)) {
+    bool ok = loadFromFolder(folder, secrets, mayCreate, key, reason);
+    if (ok && !storedCheck.empty() && storedCheck != checkValue(key)) {
+        reason = "The field cipher key file " + keyFilePath(folder) + " is not the key the settings file " + settings
+            + " was written with; the values enciphered there cannot be read." + restoreAdvice(folder);
+        ok = false;
+    }
+    if (!ok) {
         OPENSSL_cleanse(key.data(), key.size());
         s.error = reason;
         error = reason;
@@ -163,9 +252,33 @@ bool FieldCipherKey::obtain(Key& key, std::string& error)
     }
     s.cachedKey = key;
     s.cachedFolder = folder;
+    s.cachedSettings = settings;
+    s.checkRecorded = !storedCheck.empty();
     s.cached = true;
     s.error.clear();
     return true;
+}
+
+void FieldCipherKey::noteKeyInUse()
+{
+    KeyState& s = state();
+    // Tried again at each use until it holds: the settings file may be made later.
+    if (s.fixed || !s.cached || s.checkRecorded)
+        return;
+    s.checkRecorded = recordCheckValue(s.cachedSettings, s.cachedKey);
+}
+
+std::string FieldCipherKey::checkValue(const Key& key)
+{
+    static const char text[] = "VexaPointOfSale field key check";
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text),
+              sizeof text - 1, digest, &length)
+        || length < 12)
+        return std::string();
+    // 12 bytes tell keys apart well enough and keep the line short.
+    return bytesToBase64(std::string(reinterpret_cast<const char*>(digest), 12));
 }
 
 std::string FieldCipherKey::lastError() { return state().error; }

@@ -198,17 +198,47 @@ tyxString tyxApplication::defaultDatabasePath() const
     return utf8ToWide(dataFolderPath()) + pathSeparator() + App_Software::instance()->getEdition() + u".db";
 }
 
+namespace {
+
+// Loads a settings file that holds at least one section. A file that loads but yields
+// none is named in the log: its settings would silently be the defaults.
+enum class SettingsLoad { missing, empty, loaded };
+
+SettingsLoad loadSettings(tyxIniFile& settings, const tyxString& path, const tyxApplication& application)
+{
+    if (!settings.load(path))
+        return SettingsLoad::missing;
+    if (!settings.isEmpty())
+        return SettingsLoad::loaded;
+    application.writeLog(emptySettingsText(path));
+    return SettingsLoad::empty;
+}
+
+} // namespace
+
+tyxString emptySettingsText(const tyxString& path)
+{
+    return u"The settings file " + path
+        + u" holds no section that can be read (it may be saved as UTF-16 rather than UTF-8, or its "
+          u"section headers may be indented); its settings are not used.";
+}
+
 int tyxApplication::readConnectionSettings(const tyxString& path, tyxString& databaseName, tyxString& provider,
                                            tyxString& server, tyxString& port, tyxString& userName,
                                            tyxString& password, int& windowsAuthentication,
-                                           tyxString& sqlDialect, int& rebuildDatabase)
+                                           tyxString& sqlDialect, int& rebuildDatabase, tyxString* problem)
 {
     const tyxString defaultDatabase = defaultDatabasePath();
     tyxIniFile settings;
-    if (!settings.load(path)) {
+    const SettingsLoad loaded = loadSettings(settings, path, *this);
+    if (loaded != SettingsLoad::loaded) {
         windowsAuthentication = 0;
         rebuildDatabase = 0;
-        return 1;
+        if (loaded == SettingsLoad::missing)
+            return 1;
+        if (problem)
+            *problem = emptySettingsText(path);
+        return 0;
     }
     sqlDialect = settings.getValue(u"CONNECTIONTYPE", u"SqlDialect");
     rebuildDatabase = isSettingsFlag(settings.getValue(u"CONNECTIONTYPE", u"RebuildDatabase")) ? 1 : 0;
@@ -225,39 +255,59 @@ int tyxApplication::readConnectionSettings(const tyxString& path, tyxString& dat
     windowsAuthentication = isSettingsFlag(settings.getValue(u"Connection", u"WindowsAuthentication")) ? 1 : 0;
     userName = settings.getValue(u"Connection", u"UserName");
     // A password typed into the file by hand is not a cipher text and is taken as it is.
-    password = decryptIfEnciphered(settings.getValue(u"Connection", u"Password"));
+    const tyxString stored = settings.getValue(u"Connection", u"Password");
+    password = decryptIfEnciphered(stored);
+    if (password.isEmpty() && !stored.isEmpty()) {
+        const tyxString reason = u"The password of " + path + u" cannot be deciphered: " + fieldCipherError();
+        writeLog(reason);
+        if (problem)
+            *problem = reason;
+        return 0;
+    }
     return 1;
 }
 
 tyxString tyxApplication::readDatabaseLoginPassword(const tyxString& path) const
 {
     tyxIniFile settings;
-    if (!settings.load(path))
+    if (loadSettings(settings, path, *this) != SettingsLoad::loaded)
         return tyxString();
-    return decryptIfEnciphered(settings.getValue(u"Connection", u"DatabaseLoginPassword"));
+    const tyxString stored = settings.getValue(u"Connection", u"DatabaseLoginPassword");
+    const tyxString password = decryptIfEnciphered(stored);
+    if (password.isEmpty() && !stored.isEmpty())
+        writeLog(u"The database login password of " + path + u" cannot be deciphered: " + fieldCipherError());
+    return password;
 }
 
 bool tyxApplication::writeDatabaseLoginPassword(const tyxString& path, const tyxString& password) const
 {
-    tyxIniFile settings;
-    if (!settings.load(path))
-        return false;
+    // Enciphered before the file is read: a key made now records its check value in the
+    // file, which the save below must keep.
     tyxString stored;
     encryptString(stored, password);
     // Without a key the cipher gives nothing: the secret is never stored in the clear.
     if (stored.isEmpty() && !password.isEmpty())
         return false;
+    tyxIniFile settings;
+    if (loadSettings(settings, path, *this) != SettingsLoad::loaded)
+        return false;
     settings.setValue(u"Connection", u"DatabaseLoginPassword", stored);
     return settings.save();
 }
 
-void tyxApplication::writeRebuildDatabaseFlag(const tyxString& path, int rebuild)
+bool tyxApplication::writeRebuildDatabaseFlag(const tyxString& path, int rebuild)
 {
     tyxIniFile settings;
-    if (!settings.load(path))
-        return;
-    settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", rebuild ? u"Y" : u"N");
-    settings.save();
+    const SettingsLoad loaded = loadSettings(settings, path, *this);
+    if (loaded == SettingsLoad::loaded) {
+        settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", rebuild ? u"Y" : u"N");
+        if (settings.save())
+            return true;
+    }
+    if (loaded != SettingsLoad::empty)
+        writeLog(u"\"RebuildDatabase\" cannot be set in the settings file " + path
+                 + (loaded == SettingsLoad::missing ? u": the file cannot be read." : u": the file cannot be written."));
+    return false;
 }
 
 void tyxApplication::initFolders(const tyxString& dataFolderPathText, const tyxString& imagesFolderPath,
@@ -297,7 +347,7 @@ tyxString tyxApplication::getLogPath() const
     return dataFolder + pathSeparator() + App_Software::instance()->getEdition() + u"Log.txt";
 }
 
-void tyxApplication::writeLog(const tyxString& text)
+void tyxApplication::writeLog(const tyxString& text) const
 {
     if (text.isEmpty())
         return;

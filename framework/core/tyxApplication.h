@@ -53,19 +53,26 @@ public:
     static DatabaseFactory getDatabaseFactory();
 
     // Settings file (see readConnectionSettings): the values read into the out texts.
-    // Always returns 1; a file that does not load leaves the texts as passed and both flags 0.
+    // A file that does not exist leaves the texts as passed and both flags 0, and gives 1.
+    // 0 when the settings cannot be used as read, with the reason in problem (when given)
+    // and in the log: a file that yields no section at all (saved as UTF-16, indented
+    // headers), or an enciphered password without its key.
     int readConnectionSettings(const tyxString& path, tyxString& databaseName, tyxString& provider,
                                tyxString& server, tyxString& port, tyxString& userName,
                                tyxString& password, int& windowsAuthentication, tyxString& sqlDialect,
-                               int& rebuildDatabase);
+                               int& rebuildDatabase, tyxString* problem = nullptr);
     // The password of the server login that a server database creation adds: "Connection",
     // "DatabaseLoginPassword", stored enciphered like "Password" (a value typed in by hand
-    // is taken as it is). It has no default: empty when the file or the key lacks it.
+    // is taken as it is). It has no default: empty when the file or the key lacks it; a
+    // cipher text that cannot be deciphered gives "" and a log line, never itself.
     tyxString readDatabaseLoginPassword(const tyxString& path) const;
-    // Stores it enciphered; false when the file does not load or cannot be saved.
+    // Stores it enciphered; false when the file does not load (or yields no section) or
+    // cannot be saved.
     bool writeDatabaseLoginPassword(const tyxString& path, const tyxString& password) const;
-    // "RebuildDatabase" in "CONNECTIONTYPE" set to "Y" or "N"; nothing when the file does not load.
-    void writeRebuildDatabaseFlag(const tyxString& path, int rebuild);
+    // "RebuildDatabase" in "CONNECTIONTYPE" set to "Y" or "N". False (and a log line) when
+    // the file does not load, yields no section or cannot be saved (a read-only folder):
+    // the flag then stays as it was.
+    bool writeRebuildDatabaseFlag(const tyxString& path, int rebuild);
     // The database kind for a "SqlDialect" text.
     static int databaseKindFor(const tyxString& sqlDialect);
     // The database file used when the settings name none: data folder + "/" + edition + ".db".
@@ -118,7 +125,7 @@ public:
     // Appends "YYYYMMDDHHMMSS: text" (UTF-8) to the diagnostic log. The text is trimmed of
     // blanks, then of trailing line ends; nothing is written when that leaves it empty, or
     // when the log cannot be opened.
-    void writeLog(const tyxString& text);
+    void writeLog(const tyxString& text) const;
 
     // Logged-in user; the password is not kept.
     void setCurrentUser(const tyxString& employeeId, const tyxString& userName, const tyxString& password);
@@ -167,6 +174,9 @@ private:
     std::int32_t displayWidth = 800;
     std::int32_t displayHeight = 600;
 };
+
+// The log line and problem text of a settings file that yields no section.
+tyxString emptySettingsText(const tyxString& path);
 
 // The application object, built on first use (a global object, see GlobalObjects.h).
 tyxApplication& theApplication();

@@ -28,6 +28,9 @@ public:
     bool saveAs(const tyxString& path, bool overwrite);
     // saveAs to the path of the last successful load; false when nothing was loaded.
     bool save();
+    // True when no section was read or set (a file in another encoding, an indented
+    // header): saving such a content would lose the file.
+    bool isEmpty() const { return sections.empty(); }
 
 private:
     struct Entry {

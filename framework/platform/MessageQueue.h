@@ -12,7 +12,8 @@ enum class PeekMode { keep, remove };
 // windows.
 // 1 for a message, 0 for quit (taken once), -1 when no message can ever arrive
 // (headless with an empty queue and no timer), with the reason in getLastErrorText.
-// Headless: with nothing queued the virtual clock jumps to the next due timer.
+// Headless: with nothing queued it sleeps until the next due timer, or with the virtual
+// clock (useVirtualClock) jumps straight to it.
 int getMessage(Message& message);
 // Never waits and never moves the headless clock.
 bool peekMessage(Message& message, PeekMode mode);
@@ -34,7 +35,7 @@ bool postMessage(WindowHandle window, MessageCode code, std::uint64_t param1 = 0
 bool postInput(WindowHandle window, Message message);
 void postQuitMessage(int exitCode);
 
-// Milliseconds since start (the virtual clock on the headless backend).
+// Milliseconds since start (the virtual clock on the headless backend when chosen).
 std::uint64_t tickCount();
 
 } // namespace native

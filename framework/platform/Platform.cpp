@@ -2,6 +2,7 @@
 
 #include "framework/platform/detail/WindowSystem.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,6 +40,46 @@ bool isHeadless()
 std::string getLastErrorText()
 {
     return WindowSystem::instance().error();
+}
+
+namespace {
+
+std::atomic<bool>& virtualClockSetting()
+{
+    static std::atomic<bool> chosen{false};
+    return chosen;
+}
+
+} // namespace
+
+void useVirtualClock(bool on)
+{
+    virtualClockSetting().store(on);
+}
+
+bool virtualClockChosen()
+{
+    return virtualClockSetting().load();
+}
+
+namespace {
+
+std::atomic<DisplayLostHandler>& lostHandler()
+{
+    static std::atomic<DisplayLostHandler> handler{nullptr};
+    return handler;
+}
+
+} // namespace
+
+void setDisplayLostHandler(DisplayLostHandler handler)
+{
+    lostHandler().store(handler);
+}
+
+DisplayLostHandler displayLostHandler()
+{
+    return lostHandler().load();
 }
 
 } // namespace native

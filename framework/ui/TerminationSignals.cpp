@@ -1,5 +1,10 @@
 #include "framework/ui/TerminationSignals.h"
 
+#include "framework/core/DataFolders.h"
+#include "framework/core/GlobalObjects.h"
+#include "framework/core/MessageHook.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/platform/Platform.h"
 #include "framework/platform/Timers.h"
 #include "framework/ui/ApplicationWindows.h"
 
@@ -25,10 +30,21 @@ void pollTermination(native::WindowHandle, std::uint64_t, std::uint64_t)
 
 } // namespace
 
+void shutDownWithoutDisplay()
+{
+    // No box can be shown any more: messages go to the log from here on.
+    setMessageHook({});
+    theApplication().writeLog(u"The connection to the display was lost; the program ends.");
+    // The database and the scratch database close, their files are let go.
+    shutDownGlobalObjects();
+    removePrivateTemporaryFolder();
+}
+
 void installTerminationHandlers()
 {
     std::signal(SIGTERM, onTerminationSignal);
     std::signal(SIGINT, onTerminationSignal);
+    native::setDisplayLostHandler(&shutDownWithoutDisplay);
     installed = true;
 }
 
@@ -36,6 +52,7 @@ void removeTerminationHandlers()
 {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    native::setDisplayLostHandler(nullptr);
     installed = false;
     signalArrived = 0;
 }

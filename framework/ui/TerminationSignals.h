@@ -4,7 +4,12 @@
 // SIGTERM and SIGINT end the program the way the close-all timer does: every window is
 // asked to close in order and the application loop ends. The signal handler only sets a
 // flag; the frame's loop polls it on a timer and acts on the user-interface thread.
+// A lost display ends the program too, at once: shutDownWithoutDisplay runs, then the
+// process ends with exit code 1 (see native::setDisplayLostHandler).
 void installTerminationHandlers();
+// The shut-down steps that need no display: a log line, every global object torn down
+// (the databases closed), the private temporary folder removed. No box is shown.
+void shutDownWithoutDisplay();
 // Back to the default actions (tests).
 void removeTerminationHandlers();
 bool terminationHandlersInstalled();

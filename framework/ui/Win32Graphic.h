@@ -112,6 +112,9 @@ private:
 // Without stretch: its own size, shrunk to W or H where larger; a narrower picture is
 // placed by the alignment (0 left, 2 right, other centred), a lower one centred.
 // With stretch: scaled to the largest size that fits W x H with its proportions kept,
-// centred in the other direction.
+// centred in the other direction. With shrinkToFitImage: a picture that fits is placed as
+// without stretch, a larger one is scaled down as with stretch (what buttons use, so a
+// picture is never squashed).
+inline constexpr int shrinkToFitImage = 2;
 void fitImageRect(int alignment, int left, int top, int right, int bottom, int imageWidth, int imageHeight,
                   int stretch, tyxRect& result);

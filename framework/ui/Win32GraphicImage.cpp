@@ -13,6 +13,9 @@ void fitImageRect(int alignment, int left, int top, int right, int bottom, int i
     int y = top;
     int w = imageWidth;
     int h = imageHeight;
+    // Shrink only: a picture that fits keeps its size, a larger one is scaled down whole.
+    if (stretch == shrinkToFitImage)
+        stretch = imageWidth <= areaWidth && imageHeight <= areaHeight ? 0 : 1;
     if (stretch == 0) {
         if (w > areaWidth) {
             w = areaWidth;

@@ -76,7 +76,8 @@ void tyxButton::paint(tyxDrawable* drawable, const tyxRect& rect)
                          hover ? defaultSelectionColor() : background, hover ? defaultTextColor() : foreground);
     if (imageOnly) {
         tyxRect placed;
-        drawable->drawImage(imageFile, tyxRect(rect.x + 2, rect.y + 2, rect.width - 4, rect.height - 4), 0, placed, 4);
+        drawable->drawImage(imageFile, tyxRect(rect.x + 2, rect.y + 2, rect.width - 4, rect.height - 4), shrinkToFitImage,
+                            placed, 4);
     }
 }
 

@@ -114,7 +114,9 @@ public:
 
     // Pictures: 1 when drawn; placed gets the covered rectangle (rect when nothing is
     // drawn). fit 0 keeps the picture's size (shrunk where larger) placed by alignment
-    // (0 left, 2 right, other centred); fit not 0 scales it into the box, proportions kept.
+    // (0 left, 2 right, other centred); fit shrinkToFitImage (2) keeps a picture that fits
+    // as it is and scales a larger one down, proportions kept and centred; any other fit
+    // scales it into the box, proportions kept.
     int drawImage(const tyxString& fileName, const tyxRect& rect, int fit, tyxRect& placed, int alignment);
 
     // Button faces. colour1 and colour2 are accepted and not used; noFace draws only the

@@ -26,7 +26,7 @@ void tyxDrawable::drawCaptionAndPicture(const tyxRect& rect, const tyxString& ca
     if (imageAbove != 0) {
         tyxRect pictureBox(rect.x, rect.y, rect.width, rect.height - lineHeight - 10);
         tyxRect placed;
-        drawImage(imageFile, pictureBox, 0, placed, 4);
+        drawImage(imageFile, pictureBox, shrinkToFitImage, placed, 4);
         int top = placed.getBottom() + 5;
         tyxRect captionBox(rect.x, top, rect.width, rect.getBottom() - top + 1);
         // Under a picture the caption is shown as given: it is often a name, not a label.
@@ -40,7 +40,7 @@ void tyxDrawable::drawCaptionAndPicture(const tyxRect& rect, const tyxString& ca
     tyxRect pictureBox(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
     if (side > 0) {
         tyxRect placed;
-        drawImage(imageFile, pictureBox, 0, placed, 4);
+        drawImage(imageFile, pictureBox, shrinkToFitImage, placed, 4);
     }
     int left = pictureBox.getRight() + 2;
     tyxRect captionBox(left, rect.y, rect.getRight() - left + 1, rect.height);

@@ -45,7 +45,8 @@ public:
     // to the sink. False when no event can ever come (headless).
     virtual bool pumpEvents(int timeoutMs, EventSink& sink) = 0;
     virtual std::uint64_t tickCount() = 0;
-    // Headless only: moves the virtual clock forward to timeMs.
+    // Headless only: moves the virtual clock forward to timeMs, or with the real clock
+    // waits until then.
     virtual void advanceClock(std::uint64_t timeMs) = 0;
 
     virtual bool setClipboardText(const std::string& utf8) = 0;

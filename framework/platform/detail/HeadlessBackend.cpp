@@ -3,6 +3,8 @@
 #include "framework/platform/Image.h"
 #include "framework/platform/detail/WindowSystem.h"
 
+#include <thread>
+
 namespace native::detail {
 
 bool HeadlessBackend::setIcon(WindowRecord&, const std::string& path)
@@ -10,8 +12,25 @@ bool HeadlessBackend::setIcon(WindowRecord&, const std::string& path)
     return Image::loadCached(path) != nullptr;
 }
 
+HeadlessBackend::HeadlessBackend() : virtualTime(virtualClockChosen()), started(std::chrono::steady_clock::now()) {}
+
+std::uint64_t HeadlessBackend::tickCount()
+{
+    if (virtualTime)
+        return clockMs;
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count());
+}
+
 void HeadlessBackend::advanceClock(std::uint64_t timeMs)
 {
+    if (!virtualTime) {
+        // Real time: wait for the moment instead of jumping to it.
+        const std::uint64_t now = tickCount();
+        if (timeMs > now)
+            std::this_thread::sleep_for(std::chrono::milliseconds(timeMs - now));
+        return;
+    }
     if (timeMs > clockMs)
         clockMs = timeMs;
 }

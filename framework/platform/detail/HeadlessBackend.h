@@ -1,17 +1,20 @@
 #pragma once
 #include "framework/platform/detail/Backend.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace native::detail {
 
-// No display: windows exist only as their surfaces, input is posted by the caller, the
-// clipboard is in memory and the clock is virtual (it moves only when the loop has
-// nothing but timers left, straight to the next due one).
+// No display: windows exist only as their surfaces, input is posted by the caller and
+// the clipboard is in memory. The clock is real (the loop sleeps until the next timer),
+// or virtual when chosen before the start (it moves only when the loop has nothing but
+// timers left, straight to the next due one).
 class HeadlessBackend final : public Backend {
 public:
+    HeadlessBackend();
     BackendKind kind() const override { return BackendKind::headless; }
     bool start(std::string&) override { return true; }
     bool createWindow(WindowRecord&, std::string&) override { return true; }
@@ -24,7 +27,7 @@ public:
     void present(WindowRecord&, const Rect&) override {}
     void setCapture(bool) override {}
     bool pumpEvents(int, EventSink&) override { return false; }
-    std::uint64_t tickCount() override { return clockMs; }
+    std::uint64_t tickCount() override;
     void advanceClock(std::uint64_t timeMs) override;
     bool setClipboardText(const std::string& utf8) override;
     bool getClipboardText(std::string& utf8) override;
@@ -38,6 +41,8 @@ public:
     int screenHeight = 1024;
 
 private:
+    bool virtualTime;
+    std::chrono::steady_clock::time_point started;
     std::uint64_t clockMs = 0;
     std::string clipboard;
 };

@@ -3,6 +3,7 @@
 #include "framework/platform/Image.h"
 #include "framework/platform/detail/SdlEventTranslator.h"
 #include "framework/platform/detail/WindowSystem.h"
+#include "framework/platform/detail/XConnectionLoss.h"
 #include "framework/platform/detail/XWakeupErrorFilter.h"
 
 #include <SDL.h>
@@ -69,6 +70,7 @@ SdlBackend::~SdlBackend()
         SDL_StopTextInput();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         removeXWakeupErrorFilter();
+        removeXConnectionLossHandler();
     }
     reapChildren();
 }
@@ -82,8 +84,10 @@ bool SdlBackend::start(std::string& error)
     // Before SDL's video starts: SDL chains its own handler to ours and puts ours back
     // before it closes its connections, where the last such error may still arrive.
     installXWakeupErrorFilter();
+    installXConnectionLossHandler();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         removeXWakeupErrorFilter();
+        removeXConnectionLossHandler();
         error = std::string("SDL cannot start its video: ") + SDL_GetError();
         return false;
     }

@@ -73,6 +73,40 @@ TEST(DateTimeTextTest, ParseDateTextAcceptsUsualForms)
                parseDateText);
 }
 
+TEST(DateTimeTextTest, TypedDatesMustBeRealCalendarDays)
+{
+    struct Case {
+        const char16_t* typed;
+        const char16_t* date; // nullptr: refused
+    };
+    const Case cases[] = {
+        {u"31/02/2026", nullptr},   {u"12/31/99999", nullptr}, {u"2/29/2023", nullptr}, {u"2/29/2024", u"20240229"},
+        {u"0/5/2024", nullptr},     {u"5/0/2024", nullptr},    {u"20260231", nullptr},  {u"20261301", nullptr},
+        {u"18991231", nullptr},     {u"31.12.2026", u"20261231"}, {u"2026-04-31", nullptr},
+        {u"00012/0031/2024", nullptr}, {u"99999999999999999999/1/2024", nullptr}, {u"", nullptr}, {u"none", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.typed).toUtf8());
+        tyxString date(u"old");
+        EXPECT_EQ(parseDateText(c.typed, date), c.date != nullptr);
+        EXPECT_EQ(date, c.date ? tyxString(c.date) : tyxString());
+        // The one-result form never gives an impossible date either.
+        const tyxString single = parseDateText(c.typed);
+        EXPECT_TRUE(c.date ? single == c.date : !isCalendarDate(single)) << single.toUtf8();
+    }
+    const Case display[] = {
+        {u"03/05/2024", u"20240305"}, {u"02/31/2026", nullptr}, {u"13/01/2026", nullptr},
+        {u"03-05-2024", nullptr},     {u"ab/cd/efgh", nullptr}, {u"3/5/2024", nullptr},
+    };
+    for (const Case& c : display) {
+        SCOPED_TRACE(tyxString(c.typed).toUtf8());
+        tyxString date(u"old");
+        EXPECT_EQ(parseDisplayDate(c.typed, date), c.date != nullptr);
+        EXPECT_EQ(date, c.date ? tyxString(c.date) : tyxString());
+        EXPECT_EQ(parseDisplayDate(c.typed), c.date ? tyxString(c.date) : tyxString(c.typed));
+    }
+}
+
 TEST(DateTimeTextTest, TimeTexts)
 {
     struct Case {

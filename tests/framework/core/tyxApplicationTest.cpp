@@ -3,6 +3,13 @@
 #include "framework/core/DateTimeText.h"
 #include "framework/core/FieldCipher.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -206,14 +213,77 @@ TEST_F(tyxApplicationTest, RebuildFlagIsWrittenOnlyIntoAnExistingFile)
 {
     const std::string path = scratch.file("VexaRetail.ini");
     ScratchFolder::writeBytes(path, "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=Y\n");
-    theApplication().writeRebuildDatabaseFlag(utf8ToWide(path), 0);
+    EXPECT_TRUE(theApplication().writeRebuildDatabaseFlag(utf8ToWide(path), 0));
     EXPECT_EQ(read(utf8ToWide(path)).rebuild, 0);
     EXPECT_EQ(read(utf8ToWide(path)).sqlDialect, u"SQLITE");
-    theApplication().writeRebuildDatabaseFlag(utf8ToWide(path), 1);
+    EXPECT_TRUE(theApplication().writeRebuildDatabaseFlag(utf8ToWide(path), 1));
     EXPECT_EQ(read(utf8ToWide(path)).rebuild, 1);
 
-    theApplication().writeRebuildDatabaseFlag(file("absent.ini"), 1);
+    EXPECT_FALSE(theApplication().writeRebuildDatabaseFlag(file("absent.ini"), 1));
     EXPECT_FALSE(std::filesystem::exists(scratch.file("absent.ini")));
+}
+
+namespace {
+
+// A file nobody may write, root included (the immutable flag where chmod does not bind).
+bool makeUnwritable(const std::string& path, bool unwritable)
+{
+    if (::geteuid() != 0)
+        return ::chmod(path.c_str(), unwritable ? 0444 : 0644) == 0;
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = unwritable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+TEST_F(tyxApplicationTest, RebuildFlagThatCannotBeWrittenIsReported)
+{
+    const std::string path = scratch.file("VexaRetail.ini");
+    ScratchFolder::writeBytes(path, "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=Y\n");
+    if (!makeUnwritable(path, true))
+        GTEST_SKIP() << "no way to make a file unwritable here";
+    const bool written = theApplication().writeRebuildDatabaseFlag(utf8ToWide(path), 0);
+    makeUnwritable(path, false);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(read(utf8ToWide(path)).rebuild, 1);
+    EXPECT_NE(logText().find("RebuildDatabase"), std::string::npos) << logText();
+    EXPECT_NE(logText().find(path), std::string::npos) << logText();
+}
+
+TEST_F(tyxApplicationTest, SettingsFileWithoutSectionsIsReported)
+{
+    const std::string indented = "  [CONNECTIONTYPE]\n  SqlDialect=SQLITE\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    for (const std::string& content : {indented, utf16}) {
+        const std::string path = scratch.file("VexaRetail.ini");
+        ScratchFolder::writeBytes(path, content);
+        ScratchFolder::writeBytes(scratch.file("VexaRetailLog.txt"), "");
+        Settings s;
+        tyxString problem;
+        EXPECT_EQ(theApplication().readConnectionSettings(utf8ToWide(path), s.databaseName, s.provider, s.server, s.port,
+                                                          s.userName, s.password, s.windowsAuthentication,
+                                                          s.sqlDialect, s.rebuild, &problem),
+                  0);
+        EXPECT_TRUE(problem.contains(utf8ToWide(path), 1)) << problem;
+        const std::string log = logText();
+        EXPECT_NE(log.find(path + " holds no section"), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "one line";
+        // Nothing is written over a file that could not be read.
+        EXPECT_FALSE(theApplication().writeRebuildDatabaseFlag(utf8ToWide(path), 1));
+        EXPECT_FALSE(theApplication().writeDatabaseLoginPassword(utf8ToWide(path), u""));
+        EXPECT_EQ(ScratchFolder::readBytes(path), content);
+    }
 }
 
 namespace {

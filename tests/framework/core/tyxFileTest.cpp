@@ -272,6 +272,20 @@ TEST_F(tyxFileTest, PrivateTemporaryFolderAndUniqueFiles)
     EXPECT_FALSE(std::filesystem::exists(replacement));
 }
 
+TEST_F(tyxFileTest, TemporaryFolderThatDoesNotExistFallsBackToTmp)
+{
+    const std::string missing = scratch.file("no such folder");
+    ::setenv("TMPDIR", missing.c_str(), 1);
+    EXPECT_EQ(temporaryFolderPath(), "/tmp");
+    const std::string folder = privateTemporaryFolderPath();
+    EXPECT_EQ(folder.rfind("/tmp/vexapos-", 0), 0u) << folder;
+    const std::string file = createUniqueTemporaryFile("cache", ".db");
+    EXPECT_EQ(file.rfind(folder + "/cache", 0), 0u) << file;
+    EXPECT_NE(logText().find("TMPDIR names " + missing + ", which is not a folder"), std::string::npos) << logText();
+    removePrivateTemporaryFolder();
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
 TEST_F(tyxFileTest, DriveRootIsAboveTheDataFolder)
 {
     EXPECT_EQ(tyxFile::getSystemDriveRoot() + tyxFile::fileNameOf(utf8ToWide(dataFolderPath())),

@@ -24,6 +24,7 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         dataFolderVariable.set(folder.string());
+        native::useVirtualClock(true); // timers fire at once, the tests never wait
         ASSERT_TRUE(native::initialize(native::BackendKind::headless));
         native::setUnexpectedBoxHandler([](const std::string& text) { ADD_FAILURE() << "unexpected box: " << text; });
         received().clear();

@@ -2,6 +2,8 @@
 
 #include "framework/platform/Timers.h"
 
+#include <chrono>
+#include <ctime>
 #include <utility>
 
 using namespace native;
@@ -93,4 +95,50 @@ TEST_F(TimersTest, ATimerProcedureIsCalledByDispatch)
     ASSERT_EQ(procedureTicks().size(), 1u);
     EXPECT_EQ(procedureTicks()[0].first, 0xABCDEF0123ull);
     EXPECT_TRUE(received().empty()) << "the window procedure is not called for it";
+}
+
+namespace {
+
+double processCpuSeconds()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+// A program run headless (not a test) keeps the real clock: idle, it sleeps until its
+// timers are due instead of running them back to back on one busy core.
+TEST_F(TimersTest, WithTheRealClockAnIdleLoopSleepsUntilItsTimersAreDue)
+{
+    useVirtualClock(false);
+    ASSERT_TRUE(initialize(BackendKind::headless));
+    ASSERT_TRUE(registerClass({"Recorder", &record, classStyle::doubleClicks}));
+    WindowHandle window = makeWindow();
+    constexpr std::uint64_t poll = 1;
+    constexpr std::uint64_t far = 2;
+    ASSERT_TRUE(setTimer(window, poll, 100)); // like the termination signals' poll
+    ASSERT_TRUE(setTimer(window, far, 1000));
+
+    const auto startedAt = std::chrono::steady_clock::now();
+    const double cpuBefore = processCpuSeconds();
+    int pollTicks = 0;
+    Message message;
+    while (getMessage(message) == 1) {
+        if (message.code == MessageCode::timer && message.timerId == far)
+            break;
+        if (message.code == MessageCode::timer && message.timerId == poll)
+            ++pollTicks;
+        dispatchMessage(message);
+    }
+    const double cpuUsed = processCpuSeconds() - cpuBefore;
+    const auto elapsed = std::chrono::steady_clock::now() - startedAt;
+    useVirtualClock(true);
+
+    EXPECT_GE(elapsed, std::chrono::milliseconds(950)) << "the far timer came in real time";
+    EXPECT_GE(message.timeMs, 1000u);
+    EXPECT_LE(pollTicks, 10);
+    // A busy loop would use the whole second; a sleeping one a sliver of it.
+    EXPECT_LT(cpuUsed, 0.3) << "CPU seconds used while idle";
 }

@@ -215,6 +215,11 @@ TEST(FitImageRect, PlacesAndScalesPictures)
         {"wide into a flat box", tyxRect(0, 0, 101, 21), 200, 100, 1, 4, tyxRect(30, 0, 40, 20)},
         {"tall into a narrow box", tyxRect(0, 0, 21, 101), 100, 200, 1, 4, tyxRect(0, 30, 20, 40)},
         {"small scaled up", tyxRect(0, 0, 65, 33), 16, 16, 1, 4, tyxRect(16, 0, 32, 32)},
+        // Shrink only: larger pictures keep their proportions, smaller ones their size.
+        {"shrink: wide into a square", tyxRect(0, 0, 51, 51), 200, 100, shrinkToFitImage, 4, tyxRect(0, 12, 50, 25)},
+        {"shrink: tall into a square", tyxRect(0, 0, 51, 51), 100, 200, shrinkToFitImage, 4, tyxRect(12, 0, 25, 50)},
+        {"shrink: small stays", tyxRect(0, 0, 65, 33), 16, 16, shrinkToFitImage, 4, tyxRect(24, 8, 16, 16)},
+        {"shrink: exact fit stays", tyxRect(0, 0, 17, 17), 16, 16, shrinkToFitImage, 4, tyxRect(0, 0, 16, 16)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

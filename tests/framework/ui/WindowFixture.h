@@ -38,6 +38,7 @@ protected:
         std::filesystem::create_directories(folder);
         dataFolderVariable.set(folder.string());
         temporaryFolderVariable.set(folder.string());
+        native::useVirtualClock(true); // timers fire at once, the tests never wait
         ASSERT_TRUE(native::initialize(native::BackendKind::headless));
         native::setUnexpectedBoxHandler([](const std::string& text) { ADD_FAILURE() << "unexpected box: " << text; });
         native::clearModalAnswers();

@@ -226,6 +226,70 @@ TEST_F(Button, ImageStyleWithoutCaptionShowsOnlyTheInsetPicture)
     }
 }
 
+TEST_F(Button, LargerPicturesKeepTheirProportionsSmallerOnesTheirSize)
+{
+    // A wide picture, red on the left half and blue on the right, so squashing shows.
+    native::Surface picture;
+    ASSERT_TRUE(picture.create(200, 100));
+    picture.fillRect(native::Rect{0, 0, 100, 100}, native::Color{255, 0, 0});
+    picture.fillRect(native::Rect{100, 0, 200, 100}, native::Color{0, 0, 255});
+    const std::string wide = (folder / "wide.png").string();
+    ASSERT_TRUE(picture.writePng(wide));
+    native::Surface small;
+    ASSERT_TRUE(small.create(10, 10));
+    small.fillRect(native::Rect{0, 0, 10, 10}, native::Color{255, 0, 0});
+    const std::string smallFile = (folder / "small.png").string();
+    ASSERT_TRUE(small.writePng(smallFile));
+
+    const native::Color red{255, 0, 0};
+    const native::Color blue{0, 0, 255};
+    // The extent of the pixels of one colour inside the button's square.
+    auto extent = [&](native::Color colour, int& left, int& top, int& right, int& bottom) {
+        left = top = 1000;
+        right = bottom = -1;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 50; ++x)
+                if (at(x, y) == colour) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x);
+                    bottom = std::max(bottom, y);
+                }
+    };
+    for (const char16_t* caption : {u"", u"Go"}) {
+        SCOPED_TRACE(tyxString(caption).toUtf8());
+        screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
+        tyxButton pictured;
+        pictured.setSize(50, 50);
+        pictured.setStyle(tyxButton::imageStyle);
+        pictured.setImage(utf8ToWide(wide), 0);
+        pictured.setText(caption);
+        pictured.paint(&drawable, pictured.getBounds());
+        int left = 0, top = 0, right = 0, bottom = 0;
+        extent(red, left, top, right, bottom);
+        int blueLeft = 0, blueTop = 0, blueRight = 0, blueBottom = 0;
+        extent(blue, blueLeft, blueTop, blueRight, blueBottom);
+        ASSERT_GE(right, left);
+        ASSERT_GE(blueRight, blueLeft);
+        const int width = blueRight - left + 1;
+        const int height = bottom - top + 1;
+        EXPECT_NEAR(width, 2 * height, 2) << "proportions kept: " << width << "x" << height;
+        EXPECT_NEAR(right - left + 1, blueRight - blueLeft + 1, 2) << "both halves alike";
+        EXPECT_NEAR(left, 49 - blueRight, 2) << "centred across";
+        if (caption[0] == 0) {
+            EXPECT_NEAR(top, 49 - bottom, 2) << "centred down the picture-only button";
+        }
+    }
+
+    screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
+    tyxButton pictured;
+    pictured.setSize(50, 50);
+    pictured.setStyle(tyxButton::imageStyle);
+    pictured.setImage(utf8ToWide(smallFile), 0);
+    pictured.paint(&drawable, pictured.getBounds());
+    EXPECT_EQ(count(red, 0, 0, 50, 50), 100) << "a smaller picture is drawn as it is";
+}
+
 } // namespace
 
 namespace {

@@ -1,11 +1,15 @@
 #include "WindowFixture.h"
 
+#include "framework/core/DataFolders.h"
 #include "framework/platform/Timers.h"
+#include "framework/platform/detail/XConnectionLoss.h"
 #include "framework/ui/ApplicationWindows.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/WindowProcedure.h"
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -143,6 +147,24 @@ TEST_F(Frame, TerminationSignalsEndTheProgramCleanly)
         EXPECT_FALSE(terminationRequested());
         removeTerminationHandlers();
     }
+}
+
+TEST_F(Frame, ALostDisplayEndsTheProgramAfterTheStepsThatNeedNoDisplay)
+{
+    theApplication().initFolders(utf8ToWide(folder.string()), u"", u"");
+    installTerminationHandlers();
+    ScriptedFrame frame;
+    const std::string scratch = privateTemporaryFolderPath();
+    ASSERT_FALSE(scratch.empty());
+    const std::string marker = scratch + "/left.db";
+    std::ofstream(marker) << "x";
+    // What Xlib's I/O error handler runs when the server is gone.
+    EXPECT_EXIT(native::detail::endAfterLostXConnection(), testing::ExitedWithCode(1),
+                "connection to the display was lost");
+    EXPECT_FALSE(std::filesystem::exists(scratch)) << "the scratch files are removed";
+    std::ifstream log(theApplication().getLogPath().toUtf8());
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("The connection to the display was lost"), std::string::npos) << text;
 }
 
 } // namespace
