@@ -8,10 +8,11 @@
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
     : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  Esc Quit", 1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with four cards; the keys above "
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with five cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
-              u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls."),
+              u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
+              u"card (F7) shows the fields a cashier types into."),
       drawing(imagesFolder),
       platform(imagesFolder)
 {
