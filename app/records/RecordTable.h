@@ -33,7 +33,9 @@ public:
     static tyxString getTableName() { return tyxString(R::schema().table); }
     // Creates the table, appends the columns it lacks and the indexes. No result is
     // looked at, so it runs safely on a database that has the table; returns 1.
-    static int createTable(IDatabase* db);
+    static int createTable(IDatabase* db) { return createTable(db, R::schema()); }
+    // The same for another table whose rows R holds (the same columns under another name).
+    static int createTable(IDatabase* db, const Schema& schema);
     // Keys and every column member empty, 0, false or black; returns 1. A class whose
     // table names other defaults hides it with its own (which calls clearColumns first).
     int clear()
@@ -164,9 +166,8 @@ private:
 };
 
 template <class R>
-int RecordTable<R>::createTable(IDatabase* db)
+int RecordTable<R>::createTable(IDatabase* db, const Schema& schema)
 {
-    const Schema& schema = R::schema();
     std::vector<ColumnDeclaration> columns;
     for (const Column& column : schema.columns)
         columns.push_back({column.name, column.isDecimal() ? u"decimal" : u"varchar", column.length});
