@@ -40,7 +40,7 @@ std::string v(int length)
 
 struct Expected {
     const char* table;
-    std::function<int(IDatabase*)> create;
+    int (*create)(IDatabase*);
     std::vector<std::pair<std::string, std::string>> columns;
     std::vector<std::string> indexes;
 };
