@@ -95,8 +95,20 @@ tyxString tyxDatabase::createTableStatement(const tyxString& table, const tyxStr
 
 int tyxDatabase::createTableWithColumns(const tyxString& table, const std::vector<ColumnSpec>& columns)
 {
-    if (!m_connected || m_databaseType != typeSqlite || !getColumnNames(table).empty())
+    if (!m_connected || m_databaseType != typeSqlite)
         return IDatabase::createTableWithColumns(table, columns);
+    const std::vector<ColumnInfo> existing = getColumnNames(table);
+    if (!existing.empty()) {
+        // Only what the table lacks: the rest would fail one statement at a time.
+        for (const ColumnSpec& column : columns) {
+            bool found = false;
+            for (const ColumnInfo& info : existing)
+                found = found || info.name.equalsIgnoreCase(column.name);
+            if (!found)
+                addColumn(table, column.name, column.type, 80, column.length);
+        }
+        return 1;
+    }
     // Each column as addColumn declares it; anything addColumn would refuse, or a name
     // given twice, takes the one-by-one way, which refuses it the same way.
     tyxString ownColumns;
