@@ -381,6 +381,16 @@ void BM_PurchaseOrderResave(benchmark::State& state)
             break;
         }
     }
+    // Every line kept its row and what was received on it.
+    PurchaseOrderRecord stored;
+    if (!stored.load(order.getUid()) || stored.getLineCount() != linesPerDocument)
+        state.SkipWithError("lines lost by the re-save");
+    for (int i = 0; i < stored.getLineCount(); ++i)
+        if (stored.lines[static_cast<size_t>(i)].ReceivedQuantity != 3 ||
+            stored.lines[static_cast<size_t>(i)].tyxuid != order.lines[static_cast<size_t>(i)].tyxuid) {
+            state.SkipWithError("a line changed its key or its received quantity");
+            break;
+        }
 }
 BENCHMARK(BM_PurchaseOrderResave)->Unit(benchmark::kMillisecond);
 

@@ -147,12 +147,17 @@ void QuoteRecord::loadLineAddOns()
     Recordset rows(database());
     if (!rows.openWhere(QuoteDetailAddOnRecord::getTableName(), {{u"OrderID", tyxuid}}, u"NativeID", 1))
         return;
+    // Add-ons come in the order entered, line by line: the search starts at the line the
+    // previous add-on went to.
+    size_t last = 0;
     for (bool more = rows.first(); more; more = rows.next()) {
         OrderDetailAddOnRecord addOn;
         addOn.load(rows.handle());
-        for (QuoteDetailRecord& line : lines) {
-            if (line.tyxuid.equalsIgnoreCase(addOn.OrderDetailID)) {
-                line.addOns.push_back(addOn);
+        for (size_t step = 0; step < lines.size(); ++step) {
+            const size_t index = (last + step) % lines.size();
+            if (lines[index].tyxuid.equalsIgnoreCase(addOn.OrderDetailID)) {
+                lines[index].addOns.push_back(addOn);
+                last = index;
                 break;
             }
         }
@@ -173,6 +178,29 @@ int QuoteRecord::loadByNativeId(const tyxString& quoteNumber)
 }
 
 // --- Saving ------------------------------------------------------------------------------
+
+namespace {
+
+// Deletes the rows of table whose column names the quote, compared as a load compares
+// it, so a save replaces exactly the rows a load reads.
+bool deleteQuoteRows(IDatabase* db, const tyxString& table, const char16_t* column, const tyxString& key,
+                     tyxString& error)
+{
+    Recordset rows(db);
+    if (!rows.isValid())
+        return false;
+    if (!rows.openWhere(table, {{column, key}})) {
+        db->getLastError(error);
+        return false;
+    }
+    if (rows.first() && !db->RecordsetDeleteAll(rows.handle())) {
+        db->getLastError(error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int QuoteRecord::save(tyxString& error)
 {
@@ -242,10 +270,8 @@ bool QuoteRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, t
 bool QuoteRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredQuote,
                             std::vector<QuoteDetailRecord>& written, tyxString& error) const
 {
-    if (isStoredQuote && !db->executeSql(u"DELETE FROM QuoteDetail WHERE QuoteID = ?", {key})) {
-        db->getLastError(error);
+    if (isStoredQuote && !deleteQuoteRows(db, QuoteDetailRecord::getTableName(), u"QuoteID", key, error))
         return false;
-    }
     written = lines;
     if (written.empty())
         return true;
@@ -304,10 +330,8 @@ bool QuoteRecord::writeAddOns(IDatabase* db, const tyxString& key, const std::ve
 {
     if (!db)
         return false;
-    if (deleteStored && !db->executeSql(u"DELETE FROM QuoteDetailAddOn WHERE OrderID = ?", {key})) {
-        db->getLastError(error);
+    if (deleteStored && !deleteQuoteRows(db, QuoteDetailAddOnRecord::getTableName(), u"OrderID", key, error))
         return false;
-    }
     bool hasAddOns = false;
     for (const QuoteDetailRecord& line : from)
         hasAddOns = hasAddOns || !line.addOns.empty();

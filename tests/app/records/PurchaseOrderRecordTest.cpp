@@ -188,8 +188,21 @@ TEST_F(PurchaseOrderRecordTest, ReceiveProductSpreadsOverTheLinesOfTheProduct)
     EXPECT_EQ(received(), "A=8,B=0,X=0");
 }
 
-TEST_F(PurchaseOrderRecordTest, ReceiveProductReportsLinesItCannotRead)
+TEST_F(PurchaseOrderRecordTest, ReceiveProductReportsLinesItCannotReadOrWrite)
 {
+    insertReceivingLines();
+    // Without a database nothing can be read.
+    theApplication().setDatabase(nullptr, false);
+    EXPECT_EQ(PurchaseOrderRecord::receiveProduct(u"O1", u"P1", 3), 0);
+    theApplication().setDatabase(database.get(), false);
+
+    // A transaction the record did not begin stands in the way of its own.
+    exec("BEGIN");
+    EXPECT_EQ(PurchaseOrderRecord::receiveProduct(u"O1", u"P1", 3), 0);
+    EXPECT_NE(lastError().find("transaction"), std::string::npos) << lastError();
+    exec("ROLLBACK");
+    EXPECT_EQ(received(), "A=8,B=0,X=0");
+
     exec("DROP TABLE PurchaseOrderDetail");
     EXPECT_EQ(PurchaseOrderRecord::receiveProduct(u"O1", u"P1", 3), 0);
     EXPECT_NE(lastError().find("PurchaseOrderDetail"), std::string::npos) << lastError();

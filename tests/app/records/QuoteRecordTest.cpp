@@ -71,6 +71,26 @@ TEST_F(QuoteRecordTest, NewQuoteIsStoredAndLoadsBackInTheOrderEntered)
     EXPECT_EQ(loaded.lines[0].addOns.size() + loaded.lines[1].addOns.size(), 2u);
 }
 
+// Keys compare ignoring case (imported rows may spell them otherwise): a re-save replaces
+// the very rows the load read, and leaves no copy behind.
+TEST_F(QuoteRecordTest, ResaveReplacesTheRowsALoadReads)
+{
+    exec("INSERT INTO QuoteHeader (tyxuid, QuoteDate, CustomerID) VALUES ('q-abc', '20261201', 'C1')");
+    exec("INSERT INTO QuoteDetail (tyxuid, QuoteID, ProductID, Name, QuoteQuantity, UnitPrice) VALUES "
+         "('l-abc', 'Q-ABC', 'P1', 'Chair', 1, 10)");
+    exec("INSERT INTO QuoteDetailAddOn (tyxuid, OrderID, OrderDetailID, Description, Price) VALUES "
+         "('a-abc', 'Q-ABC', 'L-ABC', 'Cushion', 1)");
+    QuoteRecord quote;
+    ASSERT_EQ(quote.load(u"Q-Abc"), 1);
+    ASSERT_EQ(quote.getLineCount(), 1);
+    ASSERT_EQ(quote.lines[0].addOns.size(), 1u);
+    tyxString error;
+    ASSERT_EQ(quote.save(error), 1) << utf8(error);
+    EXPECT_EQ(utf8(quote.getUid()), "q-abc");
+    EXPECT_EQ(rows("SELECT QuoteID, Name FROM QuoteDetail"), (std::vector<std::string>{"q-abc|Chair"}));
+    EXPECT_EQ(rows("SELECT OrderID, Description FROM QuoteDetailAddOn"), (std::vector<std::string>{"q-abc|Cushion"}));
+}
+
 TEST_F(QuoteRecordTest, TotalsAndLineTotalsAgree)
 {
     struct Case {
