@@ -2,6 +2,7 @@
 #include "framework/core/tyxColor.h"
 #include "framework/core/tyxString.h"
 
+#include <functional>
 #include <variant>
 
 // How a column is held in memory and turned into the text the database stores.
@@ -10,6 +11,7 @@ enum class ColumnKind {
     Flag,       // bool, "Y" / "N"; true when the text equals "Y" ignoring case
     FlagNumber, // int used as a truth value, "Y" when non-zero
     Amount,     // double in a decimal column, written with two decimals
+    PreciseAmount, // double in a decimal column, written unrounded with six decimals
     Whole,      // 32-bit integer in a decimal column, written as plain digits
     Color,      // tyxColor, "r,g,b"; a text that does not parse leaves the clear value
     Enciphered  // tyxString plain in memory, stored through the field cipher
@@ -37,8 +39,16 @@ struct RecordColumn {
     int length;
     Member member;
     ColumnWrite write = ColumnWrite::Always;
+    // A column bound to one element of an array member (member then holds monostate): the
+    // text or the amount of the record it reads and writes.
+    std::function<tyxString&(R&)> textElement = {};
+    std::function<double&(R&)> amountElement = {};
 
-    bool isDecimal() const { return kind == ColumnKind::Amount || kind == ColumnKind::Whole; }
+    bool isDecimal() const
+    {
+        return kind == ColumnKind::Amount || kind == ColumnKind::PreciseAmount || kind == ColumnKind::Whole;
+    }
+    bool isElement() const { return textElement || amountElement; }
     bool isRead() const { return write != ColumnWrite::Declared; }
     bool isWritten(bool inserting) const
     {

@@ -7,6 +7,7 @@
 #include "framework/database/IDatabase.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -69,6 +70,24 @@ protected:
     static Column amount(const char16_t* name, double R::*member, ColumnWrite write = ColumnWrite::Always)
     {
         return Column{name, ColumnKind::Amount, 0, member, write};
+    }
+    // An amount written unrounded with six decimals (1250.5 as 1250.500000).
+    static Column preciseAmount(const char16_t* name, double R::*member)
+    {
+        return Column{name, ColumnKind::PreciseAmount, 0, member};
+    }
+    // Columns bound to one element of an array member, element giving it for a record.
+    static Column textElement(const char16_t* name, int length, std::function<tyxString&(R&)> element)
+    {
+        Column column{name, ColumnKind::Text, length, std::monostate{}};
+        column.textElement = std::move(element);
+        return column;
+    }
+    static Column amountElement(const char16_t* name, std::function<double&(R&)> element)
+    {
+        Column column{name, ColumnKind::Amount, 0, std::monostate{}};
+        column.amountElement = std::move(element);
+        return column;
     }
     static Column whole(const char16_t* name, int R::*member, ColumnWrite write = ColumnWrite::Always)
     {
@@ -177,6 +196,16 @@ void RecordTable<R>::readColumn(IDatabase* db, int handle, const Column& column)
 {
     R& record = self();
     tyxString value;
+    if (column.textElement) {
+        db->RecordsetGetFieldValue(handle, column.name, column.textElement(record));
+        return;
+    }
+    if (column.amountElement) {
+        double number = 0;
+        if (db->RecordsetGetFieldValueAsDouble(handle, column.name, number))
+            column.amountElement(record) = number;
+        return;
+    }
     switch (column.kind) {
     case ColumnKind::Text:
         db->RecordsetGetFieldValue(handle, column.name, record.*std::get<tyxString R::*>(column.member));
@@ -189,7 +218,8 @@ void RecordTable<R>::readColumn(IDatabase* db, int handle, const Column& column)
         if (db->RecordsetGetFieldValue(handle, column.name, value))
             record.*std::get<int R::*>(column.member) = value.equalsIgnoreCase(u"Y") ? 1 : 0;
         break;
-    case ColumnKind::Amount: {
+    case ColumnKind::Amount:
+    case ColumnKind::PreciseAmount: {
         double number = 0;
         if (db->RecordsetGetFieldValueAsDouble(handle, column.name, number))
             record.*std::get<double R::*>(column.member) = number;
@@ -240,6 +270,15 @@ template <class R>
 bool RecordTable<R>::columnText(const Column& column, tyxString& out, tyxString& error) const
 {
     const R& record = static_cast<const R&>(*this);
+    // The element accessors take the record as it is; nothing is changed through them here.
+    if (column.textElement) {
+        out = column.textElement(const_cast<R&>(record));
+        return true;
+    }
+    if (column.amountElement) {
+        out = tyxString::fromDouble(column.amountElement(const_cast<R&>(record)), 2);
+        return true;
+    }
     switch (column.kind) {
     case ColumnKind::Text:
         out = record.*std::get<tyxString R::*>(column.member);
@@ -252,6 +291,9 @@ bool RecordTable<R>::columnText(const Column& column, tyxString& out, tyxString&
         return true;
     case ColumnKind::Amount:
         out = tyxString::fromDouble(record.*std::get<double R::*>(column.member), 2);
+        return true;
+    case ColumnKind::PreciseAmount:
+        out = tyxString::fromDouble(record.*std::get<double R::*>(column.member), 6);
         return true;
     case ColumnKind::Whole:
         out = tyxString::fromLong(record.*std::get<int R::*>(column.member));
@@ -420,9 +462,12 @@ template <class R>
 R RecordTable<R>::roundedAsStored() const
 {
     R copy = static_cast<const R&>(*this);
-    for (const Column& column : R::schema().columns)
+    for (const Column& column : R::schema().columns) {
         if (const auto* member = std::get_if<double R::*>(&column.member); member && column.kind == ColumnKind::Amount)
             copy.**member = roundToDecimals(copy.**member, 2);
+        if (column.amountElement)
+            column.amountElement(copy) = roundToDecimals(column.amountElement(copy), 2);
+    }
     return copy;
 }
 
@@ -432,6 +477,10 @@ void RecordTable<R>::clearColumns()
     clearKeys();
     R& record = self();
     for (const Column& column : R::schema().columns) {
+        if (column.textElement)
+            column.textElement(record) = tyxString();
+        if (column.amountElement)
+            column.amountElement(record) = 0;
         std::visit(
             [&record](auto member) {
                 using Pointer = decltype(member);

@@ -35,9 +35,10 @@ int TableRecord::createTableWithColumns(IDatabase* db, const tyxString& table,
 {
     if (!db)
         return 1;
-    db->createTable(table);
+    std::vector<IDatabase::ColumnSpec> specs;
     for (const ColumnDeclaration& column : columns)
-        db->addColumn(table, column.name, column.type, 80, column.length);
+        specs.push_back({column.name, column.type, column.length});
+    db->createTableWithColumns(table, specs);
     for (const char16_t* index : indexes)
         db->createIndex(table, index, 0);
     return 1;

@@ -48,6 +48,14 @@ int IDatabase::exportToSqliteFile(const tyxString&)
     return 0;
 }
 
+int IDatabase::createTableWithColumns(const tyxString& table, const std::vector<ColumnSpec>& columns)
+{
+    createTable(table);
+    for (const ColumnSpec& column : columns)
+        addColumn(table, column.name, column.type, 80, column.length);
+    return getColumnNames(table).empty() ? 0 : 1;
+}
+
 int IDatabase::afterSchemaCreated()
 {
     return 0;

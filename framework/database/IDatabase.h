@@ -77,6 +77,16 @@ public:
                           int displayWidth, int length, int n1 = 0, int n2 = 0, int n3 = 0, int n4 = 0,
                           int n5 = 0, const tyxString& defaultText = tyxString()) = 0;
     virtual int createIndex(const tyxString& table, const tyxString& column, int unique) = 0;
+    // One own column for createTableWithColumns: type and length as addColumn takes them.
+    struct ColumnSpec {
+        tyxString name;
+        tyxString type;
+        int length = 0;
+    };
+    // createTable, then addColumn for each column (so on an existing table only what is
+    // missing is added). A back end may make a table that does not exist yet with all its
+    // columns in one statement; the table is the same. 1 when the table exists afterwards.
+    virtual int createTableWithColumns(const tyxString& table, const std::vector<ColumnSpec>& columns);
     virtual std::vector<tyxString> getTableNames() = 0;
     virtual std::vector<ColumnInfo> getColumnNames(const tyxString& table) = 0;
     // Writes the text dump of every table into a new file (never over an existing one).

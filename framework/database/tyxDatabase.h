@@ -57,11 +57,16 @@ public:
                   int length, int n1 = 0, int n2 = 0, int n3 = 0, int n4 = 0, int n5 = 0,
                   const tyxString& defaultText = tyxString()) override;
     int createIndex(const tyxString& table, const tyxString& column, int unique) override;
+    // A new SQLite table gets every column in its CREATE statement: each added column
+    // would otherwise make SQLite parse the whole schema again.
+    int createTableWithColumns(const tyxString& table, const std::vector<ColumnSpec>& columns) override;
     std::vector<tyxString> getTableNames() override;
     std::vector<ColumnInfo> getColumnNames(const tyxString& table) override;
     int exportTableAsText(const tyxString& filePath) override;
     // Creates the location table and adds its columns; results are not reported.
     void createLocationTable();
+    // CREATE TABLE with the standard columns, then ownColumns (", name type" each).
+    tyxString createTableStatement(const tyxString& table, const tyxString& ownColumns) const;
 
     // --- Rows, statements, transactions (tyxDatabaseRows.cpp) --------------------------
     int executeSql(const tyxString& sql, const SqlParameters& parameters = {}) override;

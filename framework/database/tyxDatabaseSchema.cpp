@@ -70,12 +70,7 @@ int tyxDatabase::createTable(const tyxString& table)
 {
     if (!m_connected || m_databaseType == typeMariaDb)
         return 0;
-    const tyxString t = m_dialect == 1 ? tyxString(u"NCHAR") : tyxString(u"VARCHAR");
-    const tyxString key = m_dialect == 1 ? tyxString(u"NativeID INT IDENTITY(1,1) NOT NULL")
-                                         : tyxString(u"NativeID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL");
-    const tyxString sql = tyxString(u"CREATE TABLE ") + table + u"(" + key + u",tyxuid " + t
-                          + u"(40), lastupdatedate " + t + u"(20), lastupdatetime " + t + u"(20),updatedatetime " + t
-                          + u"(17), locationid " + t + u"(20), isactive " + t + u"(1), CreatedDate " + t + u"(10))";
+    const tyxString sql = createTableStatement(table, tyxString());
     if (m_databaseType == typeSqlite) {
         if (!runSqliteScript(sql))
             return 0;
@@ -83,6 +78,57 @@ int tyxDatabase::createTable(const tyxString& table)
         if (!runOdbc(sql, {}) && !isServerDuplicate(m_lastError))
             return 0;
     }
+    createIndex(table, u"tyxuid", 1);
+    createIndex(table, u"lastupdatedate", 0);
+    return 1;
+}
+
+tyxString tyxDatabase::createTableStatement(const tyxString& table, const tyxString& ownColumns) const
+{
+    const tyxString t = m_dialect == 1 ? tyxString(u"NCHAR") : tyxString(u"VARCHAR");
+    const tyxString key = m_dialect == 1 ? tyxString(u"NativeID INT IDENTITY(1,1) NOT NULL")
+                                         : tyxString(u"NativeID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL");
+    return tyxString(u"CREATE TABLE ") + table + u"(" + key + u",tyxuid " + t + u"(40), lastupdatedate " + t
+           + u"(20), lastupdatetime " + t + u"(20),updatedatetime " + t + u"(17), locationid " + t
+           + u"(20), isactive " + t + u"(1), CreatedDate " + t + u"(10)" + ownColumns + u")";
+}
+
+int tyxDatabase::createTableWithColumns(const tyxString& table, const std::vector<ColumnSpec>& columns)
+{
+    if (!m_connected || m_databaseType != typeSqlite)
+        return IDatabase::createTableWithColumns(table, columns);
+    const std::vector<ColumnInfo> existing = getColumnNames(table);
+    if (!existing.empty()) {
+        // Only what the table lacks: the rest would fail one statement at a time.
+        for (const ColumnSpec& column : columns) {
+            bool found = false;
+            for (const ColumnInfo& info : existing)
+                found = found || info.name.equalsIgnoreCase(column.name);
+            if (!found)
+                addColumn(table, column.name, column.type, 80, column.length);
+        }
+        return 1;
+    }
+    // Each column as addColumn declares it; anything addColumn would refuse, or a name
+    // given twice, takes the one-by-one way, which refuses it the same way.
+    tyxString ownColumns;
+    std::vector<tyxString> names;
+    for (const ColumnSpec& column : columns) {
+        for (const tyxString& name : names)
+            if (name.equalsIgnoreCase(column.name))
+                return IDatabase::createTableWithColumns(table, columns);
+        names.push_back(column.name);
+        tyxString declaration;
+        if (column.type.equalsIgnoreCase(u"decimal"))
+            declaration.format(u", %s decimal(30,2)", column.name);
+        else if (column.type.equalsIgnoreCase(u"varchar") && column.length > 0)
+            declaration.format(u", %s varchar(%d)", column.name, column.length);
+        else
+            return IDatabase::createTableWithColumns(table, columns);
+        ownColumns += declaration;
+    }
+    if (!runSqliteScript(createTableStatement(table, ownColumns)))
+        return IDatabase::createTableWithColumns(table, columns);
     createIndex(table, u"tyxuid", 1);
     createIndex(table, u"lastupdatedate", 0);
     return 1;

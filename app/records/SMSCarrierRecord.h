@@ -1,0 +1,18 @@
+#pragma once
+#include "app/records/RecordTable.h"
+
+// A mobile carrier whose e-mail gateway carries text messages: a message goes to
+// Prefix + the customer's number + "@" + EmailDomain.
+class SMSCarrierRecord : public RecordTable<SMSCarrierRecord> {
+public:
+    SMSCarrierRecord() { clear(); }
+    static const Schema& schema();
+
+    int save(tyxString& error);
+    using RecordTable::findByUid;
+    using RecordTable::deactivate;
+
+    tyxString CarrierName;
+    tyxString Prefix;
+    tyxString EmailDomain;
+};

@@ -1,0 +1,45 @@
+#include "app/shell/RebuildPath.h"
+
+#include "app/records/SchemaCreation.h"
+#include "app/shell/ConnectionSettings.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/database/tyxDatabase.h"
+
+namespace {
+
+bool connectWith(tyxDatabase& database, const ConnectionSettings& settings)
+{
+    return database.connect(settings.databaseName, settings.provider, settings.server, settings.port,
+                            settings.userName, settings.password, settings.windowsAuthentication) == 1;
+}
+
+} // namespace
+
+bool runRebuildPath(const ConnectionSettings& settings, const tyxString& settingsPath)
+{
+    bool created = false;
+    {
+        tyxDatabase temporary;
+        const int kind = tyxApplication::databaseKindFor(settings.sqlDialect);
+        temporary.setDatabaseType(kind);
+        if (kind != tyxApplication::sqliteDatabaseKind)
+            temporary.setServerLoginPassword(theApplication().readDatabaseLoginPassword(settingsPath));
+        // A database that exists already is fine: the connect below decides.
+        temporary.createDatabase(settings.databaseName, settings.provider, settings.server, settings.port,
+                                 settings.userName, settings.password, settings.windowsAuthentication);
+        temporary.disconnect();
+        if (connectWith(temporary, settings)) {
+            tyxString reason;
+            created = createAllTables(&temporary, reason);
+            if (!created)
+                theApplication().writeLog(u"Rebuilding the database failed: " + reason);
+            temporary.disconnect();
+            if (connectWith(temporary, settings)) {
+                temporary.afterSchemaCreated();
+                temporary.disconnect();
+            }
+        }
+    }
+    theApplication().writeRebuildDatabaseFlag(settingsPath, 0);
+    return created;
+}

@@ -1,0 +1,115 @@
+#include "app/records/SchemaCreation.h"
+
+#include "RecordsFixture.h"
+
+namespace {
+
+// Every table of the schema in the order the list creates them.
+const std::vector<std::string> allTables = {
+    "AdminLogin", "BusinessSettings", "GenericType", "CurrencyDenominations", "CurrencyType", "Employee",
+    "EmployeePermissions", "Customer", "Supplier", "OrderHeader", "OrderDetail", "OrderDetailAddOn", "QuoteHeader",
+    "QuoteDetail", "QuoteDetailAddOn", "Returns", "OrderFullfilment", "Category", "Department", "Product",
+    "ProductPart", "ProductInventory", "ProductAddOn", "ProductComboItem", "ProductCosting", "Modifier",
+    "InventoryAdjustment", "ProductRentalHistory", "Consignment", "TaxRate", "Appointment", "AppointmentRequest",
+    "EmployeeSchedule", "PaymentMethod", "OrderPayment", "Refund", "PurchaseOrderHeader", "PurchaseOrderDetail",
+    "Reservation", "DatabaseVersion", "FloorLayoutItem", "Expense", "FuelType", "FuelTank", "FuelPump", "FuelSale",
+    "FuelPurchase", "GasStationStoreSale", "GasStationStorePurchase", "DailyIncome", "PriceAdjustment",
+    "AirtimePayment", "RepairOrder", "CashierShift", "ClockInOutRecord", "SMSCarrier", "PayrollRecord", "Layaway",
+    "CashTip", "GiftCertificate", "EmployeeTimeOff", "PaymentGateway"};
+
+int countCommit(void* count)
+{
+    ++*static_cast<int*>(count);
+    return 0;
+}
+
+int refuseCommit(void*)
+{
+    return 1;
+}
+
+} // namespace
+
+class SchemaCreationTest : public RecordsFixture {
+protected:
+    // The schema as SQLite holds it, the company table aside.
+    std::vector<std::string> schemaText() const
+    {
+        return query("SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_master "
+                     "WHERE name <> 'system_locations_table1234' ORDER BY rowid");
+    }
+    std::vector<std::string> ownTables() const
+    {
+        return query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                     "AND name <> 'system_locations_table1234' ORDER BY rowid");
+    }
+};
+
+TEST_F(SchemaCreationTest, FreshFileGetsEveryTableInOrderInOneTransaction)
+{
+    EXPECT_EQ(allTables.size(), 62u);
+    int commits = 0;
+    sqlite3_commit_hook(raw(), countCommit, &commits);
+    tyxString reason;
+    EXPECT_TRUE(createAllTables(database.get(), reason)) << utf8(reason);
+    sqlite3_commit_hook(raw(), nullptr, nullptr);
+    EXPECT_EQ(commits, 1);
+
+    EXPECT_EQ(ownTables(), allTables);
+    EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE name = 'system_locations_table1234'"), "1");
+    // A few columns that only their own classes declare.
+    for (const char* check : {"CashierShift|OutDenomination12Count", "PayrollRecord|Deduction9Amount",
+                              "EmployeeTimeOff|Note", "QuoteDetailAddOn|OrderDetailID", "TaxRate|Tax3Rate",
+                              "DatabaseVersion|VersionNo", "GiftCertificate|tyxuid"}) {
+        const std::string text = check;
+        const std::string table = text.substr(0, text.find('|'));
+        const std::string column = text.substr(text.find('|') + 1);
+        EXPECT_EQ(single("SELECT COUNT(*) FROM pragma_table_info('" + table + "') WHERE name = '" + column + "'"), "1")
+            << check;
+    }
+}
+
+TEST_F(SchemaCreationTest, SecondRunKeepsEveryRowAndAddsNothing)
+{
+    ASSERT_TRUE(createAllTables(database.get()));
+    exec("INSERT INTO Customer (tyxuid, isactive, FirstName) VALUES ('c1', 'Y', 'Ann')");
+    exec("INSERT INTO CashierShift (tyxuid, isactive, InDenomination1) VALUES ('s1', 'Y', '0.01')");
+    exec("INSERT INTO DatabaseVersion (tyxuid, isactive, VersionNo) VALUES ('v1', 'Y', '2.26')");
+    const std::vector<std::string> before = schemaText();
+
+    tyxString reason;
+    EXPECT_TRUE(createAllTables(database.get(), reason)) << utf8(reason);
+    EXPECT_EQ(schemaText(), before);
+    EXPECT_EQ(rows("SELECT FirstName FROM Customer"), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(rows("SELECT InDenomination1 FROM CashierShift"), std::vector<std::string>{"0.01"});
+    EXPECT_EQ(rows("SELECT VersionNo FROM DatabaseVersion"), std::vector<std::string>{"2.26"});
+}
+
+TEST_F(SchemaCreationTest, ATableThatCannotBeMadeIsReportedAndTheRestIsCreated)
+{
+    exec("CREATE VIEW Modifier AS SELECT 1 AS Unrelated");
+    tyxString reason;
+    EXPECT_FALSE(createAllTables(database.get(), reason));
+    EXPECT_NE(utf8(reason).find("Modifier"), std::string::npos) << utf8(reason);
+    EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'PaymentGateway'"), "1");
+}
+
+TEST_F(SchemaCreationTest, ARefusedCommitIsReportedAndLeavesNoTable)
+{
+    sqlite3_commit_hook(raw(), refuseCommit, nullptr);
+    tyxString reason;
+    EXPECT_FALSE(createAllTables(database.get(), reason));
+    sqlite3_commit_hook(raw(), nullptr, nullptr);
+    EXPECT_NE(utf8(reason).find("could not be committed"), std::string::npos) << utf8(reason);
+    EXPECT_TRUE(ownTables().empty());
+
+    EXPECT_TRUE(createAllTables(database.get(), reason)) << "the connection is usable again: " << utf8(reason);
+    EXPECT_EQ(ownTables().size(), 62u);
+}
+
+TEST_F(SchemaCreationTest, NoDatabaseIsAFailureWithAReason)
+{
+    tyxString reason;
+    EXPECT_FALSE(createAllTables(nullptr, reason));
+    EXPECT_FALSE(reason.isEmpty());
+}
