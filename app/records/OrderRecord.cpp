@@ -123,9 +123,10 @@ int OrderRecord::addLineAddOn(int index, const tyxString& description, double pr
     addOn.OrderID = tyxuid;
     addOn.OrderDetailID = line->tyxuid;
     addOn.Description = description;
-    addOn.Price = price;
+    // As its row stores it, so the line's add-ons per unit is the sum of its stored rows.
+    addOn.Price = roundToCents(price);
     line->addOns.push_back(addOn);
-    line->AddOnsPricePerUnit += price;
+    line->AddOnsPricePerUnit = roundToCents(line->AddOnsPricePerUnit + addOn.Price);
     return 1;
 }
 

@@ -152,7 +152,7 @@ TEST_F(ShopScenarioTest, OddAmountsSavedThreeTimesKeepBalanceAndStockExact)
         const char* name;
         double quantity;
         double price;
-        double addOn;
+        std::vector<double> addOns;
         double tax1Rate;
         double vatPerUnit;
         double gratuity;
@@ -164,15 +164,16 @@ TEST_F(ShopScenarioTest, OddAmountsSavedThreeTimesKeepBalanceAndStockExact)
     };
     const double third = 1.0 / 3;
     const Case cases[] = {
-        {"a third of a unit", third, 9.99, 0, 0, 0, 0, {}, {}, "0.33|9.99|0|3.3|0|0", 100, 3.30},
-        {"a price with three decimals", 10, 3.459, 0, 0, 0, 0, {}, {}, "10|3.46|0|34.6|0|0", 90, 34.60},
-        {"a quantity summed in binary", 0.7 + 0.2 + 0.1, 10, 0, 0, 0, 0, {}, {}, "1|10|0|10|0|0", 99, 10},
-        {"payments of thirds", 10, 10, 0, 0, 0, 0, {100 * third, 100 * third, 100 * third}, {},
+        {"a third of a unit", third, 9.99, {}, 0, 0, 0, {}, {}, "0.33|9.99|0|3.3|0|0", 100, 3.30},
+        {"a price with three decimals", 10, 3.459, {}, 0, 0, 0, {}, {}, "10|3.46|0|34.6|0|0", 90, 34.60},
+        {"a quantity summed in binary", 0.7 + 0.2 + 0.1, 10, {}, 0, 0, 0, {}, {}, "1|10|0|10|0|0", 99, 10},
+        {"payments of thirds", 10, 10, {}, 0, 0, 0, {100 * third, 100 * third, 100 * third}, {},
          "10|10|0|100|99.99|0", 90, 0.01},
-        {"a refund of a third", 1, 10, 0, 0, 0, 0, {}, {10 * third}, "1|10|0|10|0|3.33", 99, 13.33},
-        {"an add-on with three decimals", 3, 2, 0.335, 8.25, 0, 0, {}, {}, "3|2|0.34|7.6|0|0", 97, 7.60},
-        {"a value-added tax per unit", third, 3, 0, 0, 0.125, 0, {}, {}, "0.33|3|0|1.03|0|0", 100, 1.03},
-        {"a gratuity with three decimals", 1, 10, 0, 0, 0, 1.005, {}, {}, "1|10|0|11.01|0|0", 99, 11.01},
+        {"a refund of a third", 1, 10, {}, 0, 0, 0, {}, {10 * third}, "1|10|0|10|0|3.33", 99, 13.33},
+        {"an add-on with three decimals", 3, 2, {0.335}, 8.25, 0, 0, {}, {}, "3|2|0.34|7.6|0|0", 97, 7.60},
+        {"a value-added tax per unit", third, 3, {}, 0, 0.125, 0, {}, {}, "0.33|3|0|1.03|0|0", 100, 1.03},
+        {"two add-ons with three decimals", 1, 5, {0.335, 0.335}, 0, 0, 0, {}, {}, "1|5|0.68|5.68|0|0", 99, 5.68},
+        {"a gratuity with three decimals", 1, 10, {}, 0, 0, 1.005, {}, {}, "1|10|0|11.01|0|0", 99, 11.01},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,8 +183,8 @@ TEST_F(ShopScenarioTest, OddAmountsSavedThreeTimesKeepBalanceAndStockExact)
         order.GratuityAmount = c.gratuity;
         order.addLine(u"P1", u"SKU1", u"", u"", u"", u"Counted", c.quantity, c.price, u"", u"", 0,
                       c.vatPerUnit > 0 ? 1 : 0, c.vatPerUnit, c.tax1Rate, 0, 0, 0, u"1", u"");
-        if (c.addOn > 0)
-            order.addLineAddOn(0, u"Extra", c.addOn);
+        for (double price : c.addOns)
+            order.addLineAddOn(0, u"Extra", price);
         std::vector<PaymentData> payments;
         for (double amount : c.payments)
             payments.push_back(cashPayment(amount));
@@ -208,6 +209,8 @@ TEST_F(ShopScenarioTest, OddAmountsSavedThreeTimesKeepBalanceAndStockExact)
                              "h.OrderTotal || '|' || h.PaymentsTotal || '|' || h.RefundsTotal "
                              "FROM OrderHeader h JOIN OrderDetail d ON d.OrderID = h.tyxuid"),
                       c.stored);
+            EXPECT_DOUBLE_EQ(number("SELECT COALESCE(SUM(Price), 0) FROM OrderDetailAddOn"),
+                             number("SELECT AddOnsPricePerUnit FROM OrderDetail"));
             EXPECT_DOUBLE_EQ(stock("P1"), c.stock);
             EXPECT_DOUBLE_EQ(stock("P1"), stockFromMovements("P1", 100));
             EXPECT_DOUBLE_EQ(balance("C1"), c.balance);
