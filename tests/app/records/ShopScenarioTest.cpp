@@ -142,6 +142,25 @@ TEST_F(ShopScenarioTest, SavesAndRemovalsNestInAnOpenTransaction)
     }
     EXPECT_EQ(count("OrderPayment"), 0);
     EXPECT_DOUBLE_EQ(balance("C1"), 0);
+
+    // An inner save that failed half-way cannot be committed by an outer scope that went
+    // on regardless, and a removal whose take-back is refused keeps its row.
+    payment.tyxuid = tyxString();
+    ASSERT_EQ(payment.save(error), 1) << utf8(error);
+    exec("CREATE TRIGGER refuse BEFORE UPDATE OF Balance ON Customer BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_EQ(OrderPaymentRecord::remove(payment.getUid()), 0);
+    {
+        RecordTransaction outer(database.get());
+        RefundRecord refund = ShopScenarioTest::refund(5);
+        refund.CustomerID = u"C1";
+        EXPECT_EQ(refund.save(error), 0);
+        EXPECT_FALSE(outer.commit(error));
+        EXPECT_EQ(utf8(error), "The changes could not be saved");
+    }
+    exec("DROP TRIGGER refuse");
+    EXPECT_EQ(count("OrderPayment"), 1);
+    EXPECT_EQ(count("Refund"), 0);
+    EXPECT_DOUBLE_EQ(balance("C1"), -20);
 }
 
 // Odd amounts: what a save charges and moves is what its rows give back, so saving the
