@@ -16,13 +16,15 @@ namespace {
 class StandaloneSaveKillTest : public ShopFixture {
 protected:
     // The till: its own connection, saving, changing and removing in a loop until killed.
-    static void runTill(const tyxString& path, unsigned seed)
+    template <class Ready>
+    static void runTill(const tyxString& path, unsigned seed, Ready ready)
     {
         tyxDatabase db;
         db.setDatabaseType(IDatabase::typeSqlite);
         if (db.connect(path, u"", u"", u"", u"", u"", 0) != 1)
             _exit(3);
         theApplication().setDatabase(&db, false);
+        ready();
         std::mt19937 random(seed);
         auto pick = [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
         const double amounts[] = {100.0 / 3, 19.99, 0.335, 7, 1234.5, 10.0 / 3};
@@ -126,9 +128,11 @@ TEST_F(StandaloneSaveKillTest, EveryKillLeavesBalancesAndStockTheirRows)
     std::map<std::string, double> offsets;
     for (int kill = 0; kill < kills; ++kill) {
         {
-            KilledChild till([&file, kill] { runTill(file, 1000u + static_cast<unsigned>(kill)); });
+            KilledChild till(
+                [&file, kill](auto ready) { runTill(file, 1000u + static_cast<unsigned>(kill), ready); });
             ASSERT_TRUE(till.started());
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(3000, 40000)(random)));
+            ASSERT_TRUE(till.waitReady());
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(1000, 40000)(random)));
             killedRunning += till.kill() ? 1 : 0;
         }
         std::error_code ignored;
