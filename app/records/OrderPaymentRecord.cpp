@@ -89,11 +89,8 @@ int OrderPaymentRecord::save(tyxString& error)
 int OrderPaymentRecord::remove(const tyxString& key)
 {
     return removeTakingBack(key, [](const OrderPaymentRecord& stored) {
-        if (!addToCustomerBalance(stored.CustomerID, stored.PaymentAmount))
-            return false;
-        if (!stored.OrderID.isEmpty())
-            OrderRecord::updatePaymentsTotal(stored.OrderID);
-        return true;
+        return addToCustomerBalance(stored.CustomerID, stored.PaymentAmount) &&
+               updateOrderPaymentsTotal(stored.OrderID);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/records/OrderRecordSupport.h"
 
+#include "app/records/OrderRecord.h"
 #include "app/records/ProductPartRecord.h"
 #include "app/records/TableRecord.h"
 #include "framework/core/App_Software.h"
@@ -117,6 +118,26 @@ bool moveStock(const tyxString& productId, const tyxString& serialNumber, int qu
     if (IDatabase* db = database())
         db->getLastError(error);
     return false;
+}
+
+namespace {
+
+bool headerIsThere(const tyxString& orderId)
+{
+    Recordset header(database());
+    return header.findWhere(u"OrderHeader", {{u"tyxuid", orderId}});
+}
+
+} // namespace
+
+bool updateOrderPaymentsTotal(const tyxString& orderId)
+{
+    return orderId.isEmpty() || OrderRecord::updatePaymentsTotal(orderId) || !headerIsThere(orderId);
+}
+
+bool updateOrderRefundsTotal(const tyxString& orderId)
+{
+    return orderId.isEmpty() || OrderRecord::updateRefundsTotal(orderId) || !headerIsThere(orderId);
 }
 
 int unitsHandedOver(double shippedQuantity) { return std::max(0, wholeQuantity(shippedQuantity)); }

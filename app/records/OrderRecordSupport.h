@@ -39,6 +39,10 @@ bool isFlagSet(const tyxString& text);
 // and rolls back whole. A statement that changed no row is no failure.
 bool moveBalance(const tyxString& customerId, double amount, tyxString& error);
 bool moveStock(const tyxString& productId, const tyxString& serialNumber, int quantity, tyxString& error);
+// The stored totals of an order after one of its payments or refunds went: false when the
+// header is there and refused the update (an order that is gone has nothing to update).
+bool updateOrderPaymentsTotal(const tyxString& orderId);
+bool updateOrderRefundsTotal(const tyxString& orderId);
 // The whole units a line hands over: a line of no or negative quantity hands over none.
 int unitsHandedOver(double shippedQuantity);
 

@@ -70,11 +70,8 @@ int RefundRecord::save(tyxString& error)
 int RefundRecord::remove(const tyxString& key)
 {
     return removeTakingBack(key, [](const RefundRecord& stored) {
-        if (!addToCustomerBalance(stored.CustomerID, -stored.RefundAmount))
-            return false;
-        if (!stored.OrderID.isEmpty())
-            OrderRecord::updateRefundsTotal(stored.OrderID);
-        return true;
+        return addToCustomerBalance(stored.CustomerID, -stored.RefundAmount) &&
+               updateOrderRefundsTotal(stored.OrderID);
     });
 }
 

@@ -110,6 +110,18 @@ TEST_F(ShopScenarioTest, ARefusedBalanceOrStockStatementFailsTheSave)
     tyxString error;
     EXPECT_EQ(payment.save(error), 1) << utf8(error);
     EXPECT_EQ(count("OrderPayment"), 1);
+
+    // Taking a payment off an order whose header refuses its new total keeps the payment.
+    exec("DROP TRIGGER refuse");
+    reopenShop();
+    OrderRecord order = simpleOrder(u"C1", 2);
+    ASSERT_EQ(order.save({cashPayment(8)}, {refund(3)}, 1, 1, error), 1) << utf8(error);
+    exec("CREATE TRIGGER refuse BEFORE UPDATE OF PaymentsTotal, RefundsTotal ON OrderHeader "
+         "BEGIN SELECT RAISE(ABORT, 'total refused'); END");
+    EXPECT_EQ(OrderPaymentRecord::remove(utf8ToWide(single("SELECT tyxuid FROM OrderPayment"))), 0);
+    EXPECT_EQ(RefundRecord::remove(utf8ToWide(single("SELECT tyxuid FROM Refund"))), 0);
+    EXPECT_EQ(count("OrderPayment") + count("Refund"), 2);
+    EXPECT_DOUBLE_EQ(balance("C1"), 21 - 8 + 3);
 }
 
 // A removal inside another's transaction belongs to it: rolled back with it, committed
