@@ -49,7 +49,10 @@ bool decipherBytes(const std::string& cipherBytes, std::string& plain)
 
 std::string encryptField(const tyxString& plain)
 {
-    const std::string bytes = toNarrowString(plain);
+    // Up to a zero, as deciphering reads: bytes after it would make a cipher text that is
+    // no longer recognised as one (and would then pass for plain text).
+    std::string bytes = toNarrowString(plain);
+    bytes.resize(std::min(bytes.size(), bytes.find('\0')));
     if (bytes.empty())
         return std::string();
     KeyedCipher cipher(true);

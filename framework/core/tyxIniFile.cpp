@@ -23,6 +23,9 @@ tyxString latin1ToWide(std::string_view bytes)
 
 tyxString decodeLine(std::string_view bytes)
 {
+    // Text ends at a zero byte, as everywhere UTF-8 comes in; read whole, the rest of the
+    // line would fail the UTF-8 test below and every save would garble it further.
+    bytes = bytes.substr(0, bytes.find('\0'));
     const tyxString decoded = utf8ToWide(bytes);
     // The decoder turns each ill-formed sequence into U+FFFD; a line that does not come
     // back byte for byte was not UTF-8.
@@ -42,8 +45,8 @@ tyxString upToAny(const tyxString& text, int start, std::u16string_view stops)
 }
 
 // A line break inside a text would start a new line of the file (another key, another
-// section); only what a load gives back is written.
-std::string oneLine(const tyxString& text) { return upToAny(text, 0, u"\r\n").toUtf8(); }
+// section); only what a load gives back is written, so a text also ends at a zero.
+std::string oneLine(const tyxString& text) { return upToAny(text, 0, std::u16string_view(u"\r\n\0", 3)).toUtf8(); }
 
 bool writeText(std::FILE* file, const std::string& text)
 {
@@ -166,10 +169,26 @@ bool tyxIniFile::saveAs(const tyxString& path, bool overwrite)
     if (!file)
         return false;
     bool ok = true;
+    // Lines are built by appending characters: GCC 12 warns (-Wrestrict, a false positive)
+    // about the copies it inlines for "literal" + std::string&& or for assigning a literal
+    // in a Release build.
+    std::string line;
     for (const Section& s : sections) {
-        ok = ok && writeText(file.get(), "[" + oneLine(s.name) + "]\n");
-        for (const Entry& e : s.entries)
-            ok = ok && writeText(file.get(), oneLine(e.key) + "=" + oneLine(e.value) + "\n");
+        line.assign(1, '[');
+        line += oneLine(s.name);
+        line += "]\n";
+        ok = ok && writeText(file.get(), line);
+        for (const Entry& e : s.entries) {
+            // A key that begins with "[" would read back as a section header; the reader
+            // trims the blank put in front of it.
+            line = oneLine(e.key);
+            if (!line.empty() && line[0] == '[')
+                line.insert(line.begin(), ' ');
+            line += '=';
+            line += oneLine(e.value);
+            line += '\n';
+            ok = ok && writeText(file.get(), line);
+        }
     }
     // A short write (disk full) must not pass for a saved file.
     const bool closed = std::fclose(file.release()) == 0;

@@ -11,6 +11,18 @@ constexpr char16_t blank = u' ';
 
 bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
+// True when the position stands between the two halves of a character beyond U+FFFF (a
+// pasted emoji): editing there would leave half a character, so positions step over it.
+bool splitsPair(const tyxString& text, int position)
+{
+    const char16_t before = text.charAt(position - 1);
+    const char16_t at = text.charAt(position);
+    return position > 0 && before >= 0xD800 && before <= 0xDBFF && at >= 0xDC00 && at <= 0xDFFF;
+}
+
+int pastPair(const tyxString& text, int position) { return splitsPair(text, position) ? position + 1 : position; }
+int beforePair(const tyxString& text, int position) { return splitsPair(text, position) ? position - 1 : position; }
+
 } // namespace
 
 tyxTextField::tyxTextField()
@@ -34,6 +46,10 @@ void tyxTextField::setText(const tyxString& newText)
         firstVisible = 0;
     selectionStart = std::min(selectionStart, textLength());
     selectionEnd = std::min(selectionEnd, textLength());
+    selectionAnchor = std::min(selectionAnchor, textLength()); // a shifted move spans from it
+    selectionStart = beforePair(text, selectionStart);
+    selectionEnd = pastPair(text, selectionEnd);
+    selectionAnchor = pastPair(text, selectionAnchor);
     repaint();
 }
 
@@ -79,7 +95,7 @@ void tyxTextField::notifyChanged()
     fireDataChangeEvent(event);
 }
 
-void tyxTextField::clampCaret() { caret = std::clamp(caret, 0, textLength()); }
+void tyxTextField::clampCaret() { caret = pastPair(text, std::clamp(caret, 0, textLength())); }
 
 void tyxTextField::spanSelection()
 {
@@ -102,12 +118,12 @@ int tyxTextField::deleteSelection()
         selecting = 0;
         return 0;
     }
-    const int from = std::max(selectionStart, 0);
-    const int to = std::min(selectionEnd - 1, textLength() - 1);
+    const int from = beforePair(text, std::max(selectionStart, 0));
+    const int to = std::min(pastPair(text, selectionEnd) - 1, textLength() - 1);
     if (to >= from)
         text = text.left(from) + text.substring(to + 1);
     const int oldLastVisible = lastVisible;
-    caret = std::clamp(selectionStart, 0, textLength());
+    caret = std::clamp(from, 0, textLength());
     selecting = 0;
     // Refill the view from the right, as if the caret stood past the old last visible
     // character, so a deletion does not leave the field half empty.
@@ -134,8 +150,11 @@ void tyxTextField::fitCaretAtNextPaint()
 
 bool tyxTextField::eraseSelection()
 {
-    if (!selecting || selectionStart >= selectionEnd)
+    if (!selecting || selectionStart >= selectionEnd) {
+        // An empty selection ends with the edit: its anchor would outlive the text.
+        selecting = 0;
         return false;
+    }
     if (deleteSelection()) {
         repaint();
         notifyChanged();
@@ -216,7 +235,7 @@ void tyxTextField::paste()
     text = text.left(caret) + inserted + text.substring(caret);
     caret += inserted.length();
     if (maxLength > 0 && textLength() > maxLength) {
-        text = text.left(maxLength);
+        text = text.left(beforePair(text, maxLength));
         clampCaret();
     }
     fitCaretAtNextPaint();
@@ -275,11 +294,11 @@ void tyxTextField::keyLeft(KeyEvent& event)
         selecting = 0;
     } else if (event.shiftDown) {
         const int from = caret;
-        --caret;
+        caret = beforePair(text, caret - 1);
         startOrExtendSelection(from);
     } else {
         selecting = 0;
-        --caret;
+        caret = beforePair(text, caret - 1);
     }
     if (caret < firstVisible)
         firstVisible = caret;
@@ -306,11 +325,11 @@ void tyxTextField::keyRight(KeyEvent& event)
         selecting = 0;
     } else if (event.shiftDown) {
         const int from = caret;
-        ++caret;
+        caret = pastPair(text, caret + 1);
         startOrExtendSelection(from);
     } else {
         selecting = 0;
-        ++caret;
+        caret = pastPair(text, caret + 1);
     }
     if (caret > lastVisible) {
         fitCaretAtNextPaint();
@@ -370,8 +389,9 @@ void tyxTextField::keyBackspace(KeyEvent&)
     clampCaret();
     if (caret == 0)
         return;
-    text.removeAt(caret - 1);
-    --caret;
+    const int from = beforePair(text, caret - 1);
+    text = text.left(from) + text.substring(caret);
+    caret = from;
     if (firstVisible > 0) {
         fitCaretAtNextPaint();
     }
@@ -386,7 +406,7 @@ void tyxTextField::keyDelete(KeyEvent&)
     clampCaret();
     if (caret >= textLength())
         return;
-    text.removeAt(caret);
+    text = text.left(caret) + text.substring(pastPair(text, caret + 1));
     if (caret >= textLength() && firstVisible > 0)
         --firstVisible;
     repaint();

@@ -157,6 +157,15 @@ TEST_F(FieldCipherTest, BlockCountsAndRoundTrips)
     }
 }
 
+TEST_F(FieldCipherTest, AZeroEndsTheTextThatIsEnciphered)
+{
+    const std::string cipher = encryptField(tyxString(std::u16string_view(u"ab\0cd", 5)));
+    EXPECT_EQ(cipher, encryptField(u"ab"));
+    EXPECT_TRUE(isFieldCipherText(utf8ToWide(cipher)));
+    EXPECT_EQ(decryptIfEnciphered(utf8ToWide(cipher)), u"ab");
+    EXPECT_EQ(encryptField(tyxString(std::u16string_view(u"\0x", 2))), "");
+}
+
 TEST_F(FieldCipherTest, StringFormsWorkInPlace)
 {
     tyxString text(u"4111111111111111");

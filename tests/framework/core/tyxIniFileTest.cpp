@@ -135,3 +135,39 @@ TEST_F(tyxIniFileTest, LineBreaksInAValueCannotAddLines)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(tyxIniFileTest, AKeyBeginningWithABracketStaysAKeyAfterASave)
+{
+    tyxIniFile ini;
+    loadBytes(ini, "[S]\n [a=from file\n");
+    ini.setValue(u"S", u"[", u"set");
+    const std::string text = saved(ini);
+    EXPECT_EQ(text, "[S]\n [a=from file\n [=set\n");
+    tyxIniFile back;
+    loadBytes(back, text);
+    EXPECT_EQ(back.getValue(u"S", u"[a"), u"from file");
+    EXPECT_EQ(back.getValue(u"S", u"["), u"set");
+    EXPECT_EQ(saved(back), text);
+}
+
+} // namespace
+
+namespace {
+
+// A zero ends a text, as at every UTF-8 border: a line read stops there, a text written too.
+TEST_F(tyxIniFileTest, AZeroEndsTheLineItStandsIn)
+{
+    tyxIniFile ini;
+    loadBytes(ini, std::string("[S]\nk=caf\xC3\xA9\0tail\nnext=1\n", 24));
+    EXPECT_EQ(ini.getValue(u"S", u"k"), tyxString(u"caf\u00E9"));
+    ini.setValue(u"S", u"z", tyxString(std::u16string_view(u"a\0b", 3)));
+    const std::string text = saved(ini);
+    EXPECT_EQ(text, "[S]\nk=caf\xC3\xA9\nnext=1\nz=a\n");
+    tyxIniFile back;
+    loadBytes(back, text);
+    EXPECT_EQ(saved(back), text);
+}
+
+} // namespace

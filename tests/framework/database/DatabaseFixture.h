@@ -115,7 +115,11 @@ private:
             const int columns = allColumns ? sqlite3_column_count(statement) : 1;
             for (int i = 0; i < columns; ++i) {
                 const unsigned char* text = sqlite3_column_text(statement, i);
-                row += (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "<null>");
+                // Appended piece by piece: GCC 12 warns (-Wrestrict, a false positive) about
+                // "literal" + std::string&& in a Release build.
+                if (i)
+                    row += '|';
+                row += text ? reinterpret_cast<const char*>(text) : "<null>";
             }
             result.push_back(row);
         }

@@ -150,6 +150,8 @@ TEST_F(TextField, KeysEditMoveAndSelect)
         {"full field drops typing", u"abc", 3, {{"d"}}, "abc", 3, -1, 0, 0},
         {"full field takes a replacement", u"abc", 3, {{left, true}, {"d"}}, "abd", 3, -1, 0, 1},
         {"limit stops mid-word", u"", 4, {{"abcdef"}}, "abcd", 4, -1, 0, 4},
+        {"an empty selection ends with a backspace", u"abc", -1, {{left, true}, {right, true}, {back}, {left, true}},
+         "ab", 1, 1, 2, 1},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,6 +175,18 @@ TEST_F(TextField, KeysEditMoveAndSelect)
         }
         EXPECT_EQ(static_cast<int>(changes.events.size()), c.events);
     }
+}
+
+TEST_F(TextField, ASelectionAfterSetTextStaysWithinTheNewText)
+{
+    start(u"hello");
+    press(native::vk::left, true);
+    field.setText(u"ab");
+    press(native::vk::left, true);
+    ASSERT_TRUE(field.isSelecting());
+    EXPECT_EQ(field.getCaretPosition(), 1);
+    EXPECT_EQ(field.getSelectionStart(), 1);
+    EXPECT_EQ(field.getSelectionEnd(), 2);
 }
 
 TEST_F(TextField, EachEditRaisesAChangeAndEnterAnAction)
@@ -263,6 +277,40 @@ TEST_F(TextField, CopyCutAndPasteKeepNonAsciiText)
     ASSERT_TRUE(getClipboardText(clipboard));
     EXPECT_EQ(clipboard.toUtf8(), "o");
     EXPECT_EQ(changes.events.size(), 4u); // Ctrl+A reports too, then cut, paste, paste
+}
+
+// A character beyond U+FFFF is two UTF-16 units: keys and limits never split it.
+TEST_F(TextField, KeysNeverSplitACharacterBeyondU16)
+{
+    const tyxString emoji(u"\U0001F600");
+    start(u"");
+    setClipboardText(u"a\U0001F600b");
+    send(character(22, true)); // Ctrl+V
+    press(native::vk::left);
+    press(native::vk::left);
+    EXPECT_EQ(field.getCaretPosition(), 1) << "one step over the pair";
+    press(native::vk::right);
+    EXPECT_EQ(field.getCaretPosition(), 3);
+    press(native::vk::back);
+    EXPECT_EQ(text(), "ab");
+    setClipboardText(emoji);
+    send(character(22, true));
+    press(native::vk::left);
+    press(native::vk::deleteKey);
+    EXPECT_EQ(text(), "ab");
+    press(native::vk::left, true);
+    EXPECT_EQ(field.getSelectionStart(), 0);
+
+    field.setMaxLength(3);
+    start(u"ab");
+    send(character(22, true));
+    EXPECT_EQ(text(), "ab") << "the pair does not fit whole";
+    field.setText(u"x\U0001F600");
+    field.setMaxLength(-1);
+    press(native::vk::end);
+    press(native::vk::left, true);
+    send(character('y'));
+    EXPECT_EQ(text(), "xy");
 }
 
 TEST_F(TextField, PastingCleansAndLimitsTheText)
