@@ -64,11 +64,12 @@ bool PrintJob::finish()
             return fail(utf8ToWide(reason));
         return true;
     }
-    const std::string folder = theApplication().getDataFolder().isEmpty()
-                                   ? dataFolderPath() + "/prints"
-                                   : theApplication().getDataFolder().toUtf8() + "/prints";
+    const std::string dataFolder = theApplication().getDataFolder().isEmpty()
+                                       ? dataFolderPath()
+                                       : theApplication().getDataFolder().toUtf8();
+    const std::string folder = dataFolder + "/prints";
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(dataFolder, error);
     const std::string kept = createUniqueFileIn(folder, documentName.isEmpty() ? "print-" : documentName.toUtf8() + "-", ".pdf");
     if (kept.empty()) {
         discardFile();

@@ -77,7 +77,9 @@ void tyxGiftCertificate::paintCertificate(tyxDrawable* drawable, const tyxRect& 
     int line = drawable->getTextHeight(u"A");
     const tyxRect picture(a.x + ax, a.y + ay, line, line);
     tyxRect placed;
-    drawable->drawImage(imageFile, picture, 0, placed, 4);
+    // Scaled into the square: on a printer a picture kept at its own size would be a
+    // speck (32 dots at 600 per inch), so the printout looks like the preview.
+    drawable->drawImage(imageFile, picture, 1, placed, 4);
     drawable->drawRectOutlineWithColor(picture, grey);
 
     tyxRect t;

@@ -67,7 +67,9 @@ void tyxPrintDialog::windowOpened(WindowEvent&)
     cancelButton.setImage(imagePath(u"cancel.gif"), 0);
     cancelButton.setActionHandler(this);
     promptLabel.setText(u"Choose the printer:");
+    promptLabel.setAlignment(0);
     chosenLabel.setText(u"Printer: " + chosen);
+    chosenLabel.setAlignment(0);
 
     tyxTablePanel* panel = getContentPanel();
     if (panel == nullptr)

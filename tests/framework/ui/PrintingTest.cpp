@@ -109,6 +109,20 @@ TEST_F(Printing, PrintableAreaKeepsInsideTheSheet)
     EXPECT_TRUE(keptPrints().empty()) << "an aborted printout leaves nothing";
 }
 
+TEST_F(Printing, AFailedSubmissionIsAFailedEnd)
+{
+    native::pushModalAnswer({1, "No Such Queue"});
+    tyxPrinter printer;
+    ASSERT_TRUE(printer.open(u""));
+    ASSERT_TRUE(printer.startDocument());
+    ASSERT_TRUE(printer.startPage());
+    printer.drawText(u"lost", tyxRect(100, 100, 1000, 200), 0, 1, 1);
+    ASSERT_TRUE(printer.endPage());
+    EXPECT_FALSE(printer.endDocument());
+    EXPECT_FALSE(printer.getLastError().isEmpty());
+    EXPECT_TRUE(keptPrints().empty());
+}
+
 TEST_F(Printing, ACancelledDialogOpensNothingAndInstalledPrintersAreListedOnce)
 {
     native::pushModalAnswer({0, ""});
@@ -127,6 +141,8 @@ TEST_F(Printing, ACancelledDialogOpensNothingAndInstalledPrintersAreListedOnce)
 
 TEST_F(Printing, LinePrinterRepeatsHeadersAndFootersOnEveryPage)
 {
+    const tyxString data = utf8ToWide(folder.string());
+    theApplication().initFolders(data, data + u"/images", data + u"/VexaRetail.ini");
     native::pushModalAnswer({1, "PDF"});
     tyxLinePrinter printer;
     printer.addHeaderLine(0, 1, 0);
@@ -155,6 +171,11 @@ TEST_F(Printing, LinePrinterRepeatsHeadersAndFootersOnEveryPage)
     EXPECT_NE(pageText(pdf, pages).find("Row 119"), std::string::npos);
     EXPECT_EQ((std::filesystem::status(pdf).permissions() & std::filesystem::perms::all),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ((std::filesystem::status(folder / "prints").permissions() & std::filesystem::perms::all),
+              std::filesystem::perms::owner_all);
+    std::ifstream log(theApplication().getLogPath().toUtf8());
+    const std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logText.find(pdf), std::string::npos) << "the kept file is logged";
 }
 
 TEST_F(Printing, ALineThatFitsExactlyStaysAndOneUnitMoreBreaks)
