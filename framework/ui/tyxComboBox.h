@@ -18,7 +18,8 @@ public:
 
     int addItem(const tyxString& text, const tyxString& value, int sorted);
     void removeAllItems();
-    int getItemCount() const { return list.getCount(); }
+    // Also what the component base asks for its scroll bar; the box shows none.
+    std::int64_t getItemCount() override { return list.getCount(); }
     bool getItem(int index, tyxString& text, tyxString& value) const;
     void setItemText(const tyxString& newText, const tyxString& text, const tyxString& value);
     int findItemByText(const tyxString& text) const;

@@ -258,18 +258,19 @@ void tyxDropdownList::open(tyxComponent* comboBox, int x, int y, int width, int 
 
 void tyxDropdownList::close(bool cancelled)
 {
-    if (!native::isWindow(window)) {
-        window = native::noWindow;
+    if (window == native::noWindow)
         return;
-    }
     const native::WindowHandle closing = window;
     window = native::noWindow;
     heldButton = -1;
     if (ownerWindow != nullptr && ownerWindow->getOpenPopup() == this)
         ownerWindow->setOpenPopup(nullptr);
     ownerWindow = nullptr;
-    native::setUserData(closing, nullptr);
-    native::destroyWindow(closing);
+    // Gone already when its owner went first.
+    if (native::isWindow(closing)) {
+        native::setUserData(closing, nullptr);
+        native::destroyWindow(closing);
+    }
     if (listener == nullptr)
         return;
     if (cancelled) {
@@ -529,7 +530,8 @@ std::int64_t tyxDropdownList::listWindowProcedure(const native::Message& message
     case MessageCode::mouseWheel: list->mouseWheel(message.wheelDelta); return 0;
     case MessageCode::timer: list->timerFired(static_cast<std::int64_t>(message.timerId)); return 0;
     case MessageCode::killFocus:
-    case MessageCode::close: list->close(true); return 0;
+    case MessageCode::close:
+    case MessageCode::destroy: list->close(true); return 0;
     default: return native::defaultWindowProcedure(message);
     }
 }

@@ -230,7 +230,7 @@ void tyxSpinner::paint(tyxDrawable* drawable, const tyxRect& r)
     drawable->fillFieldBackground(textBox, isEnabled() != 0);
     drawable->setForegroundColor(defaultFieldBorderColor(true));
     if (!valueText.isEmpty())
-        drawable->drawText(valueText, textBox, 1, 1, 1);
+        drawable->drawText(valueText, textBox, 4, 1, 1); // centred both ways
     if (editsText()) {
         clampCaret();
         const int textWidth = valueText.isEmpty() ? 0 : drawable->getTextWidth(valueText);

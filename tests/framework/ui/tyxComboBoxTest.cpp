@@ -1,5 +1,6 @@
 #include "InputFieldFixture.h"
 
+#include "framework/platform/MessageQueue.h"
 #include "framework/platform/Timers.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxComboBox.h"
@@ -103,6 +104,36 @@ TEST_F(ComboBox, TheOpenListClosesWithoutAChoiceUnlessEnterChooses)
             EXPECT_EQ(selections.events.size(), 1u);
         }
     }
+}
+
+TEST_F(ComboBox, TheListClosesWhenItsWindowGoes)
+{
+    fill(25);
+    clickBox();
+    ASSERT_TRUE(box.getList().isOpen());
+    native::Message closeMessage;
+    closeMessage.code = native::MessageCode::close;
+    native::sendMessage(box.getList().getWindowHandle(), closeMessage);
+    EXPECT_FALSE(box.getList().isOpen());
+    EXPECT_EQ(frame->getOpenPopup(), nullptr);
+
+    // The frame goes while a box that outlives it has its list open.
+    auto outliving = std::make_unique<tyxComboBox>();
+    outliving->setParent(frame->getContentPanel());
+    outliving->setLocation(10, 60);
+    outliving->setSize(120, 24);
+    for (int i = 0; i < 25; ++i)
+        outliving->addItem(tyxString::fromInt(i), u"", 0);
+    MouseEvent press;
+    press.x = 15;
+    press.y = 65;
+    outliving->mousePressed(press);
+    ASSERT_TRUE(outliving->getList().isOpen());
+    const native::WindowHandle listWindow = outliving->getList().getWindowHandle();
+    frame.reset();
+    EXPECT_FALSE(native::isWindow(listWindow));
+    EXPECT_FALSE(outliving->getList().isOpen());
+    outliving.reset();
 }
 
 TEST_F(ComboBox, AHeldScrollButtonStepsOnEachTickAndOnceMoreOnRelease)
