@@ -10,6 +10,7 @@
 #include "framework/ui/tyxPrinter.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -370,6 +371,23 @@ TEST_F(Printing, GiftCertificateThroughTheTestQueue)
     }
     EXPECT_NE(text.find("GC-Q1"), std::string::npos);
     EXPECT_NE(text.find("$40.00"), std::string::npos);
+}
+
+TEST_F(Printing, PagesTakeTheQueuesDefaultMediaOrLetter)
+{
+    double width = 0, height = 0;
+    native::defaultPageSize("PDF", width, height);
+    EXPECT_EQ(width, 612);
+    EXPECT_EQ(height, 792);
+    native::defaultPageSize("No Such Queue", width, height);
+    EXPECT_EQ(width, 612) << "a queue that cannot be asked gives Letter";
+    const char* queue = std::getenv("VEXA_CUPS_QUEUE");
+    ASSERT_NE(queue, nullptr) << "the CUPS test server is not running (scripts/servers/cups.sh)";
+    native::defaultPageSize(queue, width, height);
+    // The generic PDF queue's default media: Letter or A4 by the machine's paper size.
+    const bool letter = std::abs(width - 612) < 1 && std::abs(height - 792) < 1;
+    const bool a4 = std::abs(width - 595.3) < 1 && std::abs(height - 841.9) < 1;
+    EXPECT_TRUE(letter || a4) << width << " x " << height;
 }
 
 // The dialog itself, with posted clicks while its loop runs.
