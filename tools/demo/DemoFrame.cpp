@@ -3,10 +3,11 @@
 #include "DemoDialog.h"
 
 #include "framework/platform/MessageQueue.h"
+#include "framework/platform/Surface.h"
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  Esc Quit", 1),
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  Esc Quit", 1),
       welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with four cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
@@ -42,6 +43,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Drawing", &drawingCard);
     cards.addCard(u"Platform", &platformCard);
     cards.addCard(u"Controls", &controls);
+    cards.addCard(u"Inputs", &inputs);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -52,6 +54,8 @@ void DemoFrame::windowActivated(WindowEvent&)
         DemoDialog dialog;
         dialog.setScreenshotPath(screenshotPath);
         dialog.showModal(this);
+    } else if (screenshotKind == Screenshot::inputsCard) {
+        writeInputsPicture();
     } else {
         cards.showCard(screenshotKind == Screenshot::controlsCard ? u"Controls" : u"Drawing");
         native::writeWindowPng(getHandle(), screenshotPath);
@@ -64,6 +68,31 @@ void DemoFrame::keyF3(KeyEvent&) { cards.showCard(u"Drawing"); }
 void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
 void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
 void DemoFrame::keyF6(KeyEvent&) { cards.showCard(u"Controls"); }
+void DemoFrame::keyF7(KeyEvent&) { cards.showCard(u"Inputs"); }
+
+void DemoFrame::writeInputsPicture()
+{
+    cards.showCard(u"Inputs");
+    inputs.openLongList();
+    native::Surface* frameSurface = native::getWindowSurface(getHandle());
+    if (frameSurface == nullptr)
+        return;
+    native::Surface picture;
+    if (!picture.create(frameSurface->width(), frameSurface->height()))
+        return;
+    picture.copyFrom(*frameSurface, 0, 0, frameSurface->width(), frameSurface->height(), 0, 0);
+    // The open list is a window of its own, over the frame.
+    const native::WindowHandle list = inputs.getLongBox().getList().getWindowHandle();
+    native::Surface* listSurface = native::isWindow(list) ? native::getWindowSurface(list) : nullptr;
+    native::Rect bounds;
+    if (listSurface != nullptr && native::getWindowRect(list, bounds)) {
+        native::Point corner{bounds.left, bounds.top};
+        native::screenToClient(getHandle(), corner);
+        picture.copyFrom(*listSurface, corner.x, corner.y, listSurface->width(), listSurface->height(), 0, 0);
+    }
+    picture.writePng(screenshotPath);
+    inputs.getLongBox().getList().close(true);
+}
 void DemoFrame::keyEscape(KeyEvent&) { close(); }
 
 void DemoFrame::openDialog()

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Runs vexa-demo on the X server of xvfb-run: opens the dialog with F5, answers its
 # message box with Yes and closes the dialog; shows the controls card with F6, clicks its
-# "Close Sale..." button, cancels the dialog that opens; closes the frame and expects exit
-# code 0. Pictures of the screen (the box, the controls card, the controls dialog) are left
-# in the output folder.
+# "Close Sale..." button, cancels the dialog that opens; shows the inputs card with F7,
+# types an amount into its numeric field (letters and a second point are refused) and
+# reads the value back from the status line; closes the frame and expects exit code 0.
+# Pictures of the screen (the box, the controls card, the controls dialog, the inputs
+# card) are left in the output folder.
 set -u
 demo="$1"
 out="${2:-.}"
@@ -64,6 +66,15 @@ shoot demo-controls-dialog-xvfb.png
 xdotool key Escape
 expect_log "status: The sale stays open" "the controls dialog did not report its cancel"
 focus "VexaPointOfSale demo"
+xdotool key F7
+sleep 0.5
+# The middle of the Amount field in the frame's client area (the inputs card's layout).
+xdotool mousemove --window "$window" 240 66 click 1
+sleep 0.3
+xdotool type --delay 50 "12a.3.45"
+expect_log "status: Amount: 12.34$" "the numeric field did not report 12.34"
+grep -q "status: Amount: 12.34.\|status: Amount: .*a" "$log" && fail "the numeric field took a refused character"
+shoot demo-inputs-xvfb.png
 xdotool key Escape
 
 for _ in $(seq 1 100); do
