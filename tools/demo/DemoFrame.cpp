@@ -7,7 +7,7 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  Esc Quit", 1),
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Calendars  |  Esc Quit", 1),
       welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with four cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
@@ -44,6 +44,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Platform", &platformCard);
     cards.addCard(u"Controls", &controls);
     cards.addCard(u"Inputs", &inputs);
+    cards.addCard(u"Calendars", &calendars);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -54,6 +55,13 @@ void DemoFrame::windowActivated(WindowEvent&)
         DemoDialog dialog;
         dialog.setScreenshotPath(screenshotPath);
         dialog.showModal(this);
+    } else if (screenshotKind == Screenshot::calendarsCard || screenshotKind == Screenshot::appointmentDialog) {
+        cards.showCard(u"Calendars");
+        calendars.showCancelledBookings();
+        if (screenshotKind == Screenshot::calendarsCard)
+            native::writeWindowPng(getHandle(), screenshotPath);
+        else
+            calendars.writeAppointmentPicture(screenshotPath);
     } else if (screenshotKind == Screenshot::inputsCard) {
         writeInputsPicture();
     } else {
@@ -69,6 +77,7 @@ void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
 void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
 void DemoFrame::keyF6(KeyEvent&) { cards.showCard(u"Controls"); }
 void DemoFrame::keyF7(KeyEvent&) { cards.showCard(u"Inputs"); }
+void DemoFrame::keyF8(KeyEvent&) { cards.showCard(u"Calendars"); }
 
 void DemoFrame::writeInputsPicture()
 {
