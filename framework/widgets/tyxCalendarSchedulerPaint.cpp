@@ -114,8 +114,10 @@ void tyxCalendarScheduler::paintRows(tyxDrawable& drawable, const tyxRect& b, in
             cells.push_back(cell);
             if (isWorkingCell(cell))
                 drawable.fillRectWithColor(cell, defaultWindowColor());
-            drawable.drawLineWithColor(cell.x, cell.getBottom(), cell.x, rowY, lineGrey);
-            drawable.drawLineWithColor(cell.x, rowY, cell.getRight(), rowY, lineGrey);
+            // The left edge up from the bottom and the top edge, each without its end
+            // point, as one-pixel fills: the same pixels as two lines, far cheaper.
+            drawable.fillRectWithColor(tyxRect(cell.x, rowY + 1, 1, cell.height - 1), lineGrey);
+            drawable.fillRectWithColor(tyxRect(cell.x, rowY, cell.width - 1, 1), lineGrey);
             if (k == 0 && cell.columnIndex < columnCount) {
                 CScheduleeColumn& column = columns[static_cast<std::size_t>(cell.columnIndex)];
                 column.setBounds(cell.x, header.y, cell.width, header.height);
