@@ -43,9 +43,15 @@ void tyxTimeField::setTimeText(const tyxString& text)
 
 void tyxTimeField::getTime(tyxString& out) const { out = twelveHourToHHMM(hour, minute, half); }
 
-const tyxRect& tyxTimeField::getPartRect(int part) const { return parts[(part - 1) % 3]; }
-const tyxRect& tyxTimeField::getUpRect(int part) const { return ups[(part - 1) % 3]; }
-const tyxRect& tyxTimeField::getDownRect(int part) const { return downs[(part - 1) % 3]; }
+namespace {
+
+int partIndex(int part) { return part >= 1 && part <= 3 ? part - 1 : 0; }
+
+} // namespace
+
+const tyxRect& tyxTimeField::getPartRect(int part) const { return parts[partIndex(part)]; }
+const tyxRect& tyxTimeField::getUpRect(int part) const { return ups[partIndex(part)]; }
+const tyxRect& tyxTimeField::getDownRect(int part) const { return downs[partIndex(part)]; }
 
 void tyxTimeField::stepUp(int part)
 {

@@ -11,6 +11,7 @@
 #include "framework/widgets/TimeText.h"
 
 #include <algorithm>
+#include <limits>
 
 tyxVerticalCalendar::tyxVerticalCalendar()
 {
@@ -156,6 +157,8 @@ void tyxVerticalCalendar::mousePressed(MouseEvent& event)
         changed = true;
     }
     if (!changed && nextYear.contains(x, y)) {
+        if (year == std::numeric_limits<int>::max())
+            return;
         ++year;
         changed = true;
     }

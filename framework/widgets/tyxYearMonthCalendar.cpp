@@ -10,6 +10,7 @@
 #include "framework/widgets/CalendarDates.h"
 
 #include <algorithm>
+#include <limits>
 
 tyxYearMonthCalendar::tyxYearMonthCalendar()
 {
@@ -114,6 +115,8 @@ void tyxYearMonthCalendar::mousePressed(MouseEvent& event)
         changed = true;
     }
     if (!changed && nextYear.contains(event.x, event.y)) {
+        if (year == std::numeric_limits<int>::max())
+            return;
         ++year;
         changed = true;
     }
