@@ -231,6 +231,14 @@ TEST_F(AppointmentBook, APressOnTheLineBetweenCellsIsNoFreeSpot)
     EXPECT_TRUE(listener.actions().empty());
     pressAt(c.x + 1, c.y + 1);
     EXPECT_EQ(listener.actions(), std::vector<std::string>{"freeSpot S1 10:0"});
+    book->setScheduleeHours(u"S1", u"1100", u"1700");
+    frame->repaint();
+    pressAt(c.x + 1, c.y + 1);
+    EXPECT_EQ(listener.actions().size(), 1u) << "outside the working hours";
+    listener.waiting = 0;
+    const auto later = cell(10, 0);
+    pressAt(later.x + 1, later.y + 1);
+    EXPECT_EQ(listener.actions().size(), 1u) << "no move pending";
 }
 
 TEST_F(AppointmentBook, WorkingHoursIncludeTheirEndAndColourTheCells)
@@ -545,6 +553,22 @@ TEST_F(AppointmentBook, RefusalsOpenNothingAndStoreNothing)
     doubleClickIn(cell(6, 0));
     EXPECT_EQ(listener.actions().size(), 1u);
     EXPECT_TRUE(book->getAppointments().empty());
+
+    // An update the owner refuses leaves the box as it was.
+    add(u"A1", u"S1", 10, 0, 10, 30, u"ACTIVE", u"555-0101");
+    frame->repaint();
+    listener.calls.clear();
+    book->setDialogScript([](AppointmentDialog& dialog) {
+        dialog.getLengthSpinner().increase();
+        dialog.getStatusList().setSelectedValue(u"COMPLETED");
+        dialog.getOkButton().fireAction();
+    });
+    doubleClickIn(box(0));
+    EXPECT_EQ(listener.actions(),
+              std::vector<std::string>{"update [A1|S1|C-1|Lee Park|Cut|555-0101|10:0-10:45|COMPLETED]"});
+    EXPECT_EQ(box(0).lengthMinutes, 30);
+    EXPECT_EQ(box(0).status.toUtf8(), "ACTIVE");
+    EXPECT_EQ(box(0).endMinute, 30);
 }
 
 TEST_F(AppointmentBook, UnknownScheduleesAndEmptyBooks)
