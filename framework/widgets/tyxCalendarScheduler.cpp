@@ -226,7 +226,10 @@ void tyxCalendarScheduler::mousePressed(MouseEvent& event)
             return;
         selectedAppointment = appointmentAt(event.x, event.y, false);
         repaint();
-        return;
+        // A press beside every box may still be the spot a pending move waits for: the
+        // days that allow editing are the very days a move lands on.
+        if (selectedAppointment >= 0)
+            return;
     }
     if (!LifetimeFlag::isAlive(alive) || listener->isWaitingForFreeSpot() == 0 || !LifetimeFlag::isAlive(alive))
         return;

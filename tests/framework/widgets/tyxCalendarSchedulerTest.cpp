@@ -241,6 +241,22 @@ TEST_F(AppointmentBook, APressOnTheLineBetweenCellsIsNoFreeSpot)
     EXPECT_EQ(listener.actions().size(), 1u) << "no move pending";
 }
 
+TEST_F(AppointmentBook, APendingMoveLandsOnAFreeSpotOfADayThatAllowsEditing)
+{
+    add(u"A1", u"S1", 10, 0, 11, 0);
+    listener.canEdit = 1;
+    listener.waiting = 1;
+    int x = 0, y = 0;
+    centreOf(box(0), x, y);
+    pressAt(x, y);
+    EXPECT_EQ(book->getSelectedAppointment(), 0);
+    EXPECT_TRUE(listener.actions().empty()) << "a press on a box selects it";
+    const auto free = cell(12, 1); // 12:00, Ben
+    pressAt(free.x + 3, free.y + 3);
+    EXPECT_EQ(book->getSelectedAppointment(), -1);
+    EXPECT_EQ(listener.actions(), std::vector<std::string>{"freeSpot S2 12:0"});
+}
+
 TEST_F(AppointmentBook, WorkingHoursIncludeTheirEndAndColourTheCells)
 {
     book->setDayRange(9, 0, 18, 0);
