@@ -7,10 +7,10 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Calendars  |  "
               u"Esc Quit",
               1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with six cards; the keys above "
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with seven cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
@@ -50,6 +50,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Controls", &controls);
     cards.addCard(u"Inputs", &inputs);
     cards.addCard(u"Printing", &printing);
+    cards.addCard(u"Calendars", &calendars);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -60,6 +61,13 @@ void DemoFrame::windowActivated(WindowEvent&)
         DemoDialog dialog;
         dialog.setScreenshotPath(screenshotPath);
         dialog.showModal(this);
+    } else if (screenshotKind == Screenshot::calendarsCard || screenshotKind == Screenshot::appointmentDialog) {
+        cards.showCard(u"Calendars");
+        calendars.showCancelledBookings();
+        if (screenshotKind == Screenshot::calendarsCard)
+            native::writeWindowPng(getHandle(), screenshotPath);
+        else
+            calendars.writeAppointmentPicture(screenshotPath);
     } else if (screenshotKind == Screenshot::inputsCard) {
         writeInputsPicture();
     } else {
@@ -83,6 +91,7 @@ void DemoFrame::keyF9(KeyEvent&)
     cards.showCard(u"Printing");
     printing.openDialog(PrintingPage::askQuantity);
 }
+void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Calendars"); }
 
 void DemoFrame::writeInputsPicture()
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "DemoCaption.h"
 #include "DemoPages.h"
+#include "calendars/CalendarsDemo.h"
 #include "controls/ControlsDemo.h"
 #include "printing/PrintingDemo.h"
 #include "inputs/InputsDemo.h"
@@ -11,13 +12,13 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over six cards. F2, F3, F4, F6, F7 and F8 switch
-// cards, F5 opens the modal dialog, F9 the number prompt of the printing card, Escape
+// The demo's main frame: a caption row over seven cards. F2, F3, F4, F6, F7, F8 and F10
+// switch cards, F5 opens the modal dialog, F9 the number prompt of the printing card, Escape
 // closes the frame.
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog };
+    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog, calendarsCard, appointmentDialog };
 
     explicit DemoFrame(const std::string& imagesFolder);
 
@@ -34,6 +35,7 @@ public:
     void keyF7(KeyEvent& event) override;
     void keyF8(KeyEvent& event) override;
     void keyF9(KeyEvent& event) override;
+    void keyF10(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
 
 private:
@@ -52,6 +54,7 @@ private:
     ControlsPage controls;
     InputsPage inputs;
     PrintingPage printing;
+    CalendarsPage calendars;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;
