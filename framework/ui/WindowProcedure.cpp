@@ -6,6 +6,7 @@
 #include "framework/platform/Window.h"
 #include "framework/ui/ApplicationWindows.h"
 #include "framework/ui/MessageBoxes.h"
+#include "framework/ui/tyxOpenPopup.h"
 #include "framework/ui/tyxWindow.h"
 
 namespace {
@@ -154,6 +155,8 @@ std::int64_t windowProcedure(const native::Message& message)
         return 0;
     }
     case MessageCode::keyDown:
+        if (window->getOpenPopup() != nullptr && window->getOpenPopup()->popupKeyDown(message.keyCode))
+            return 0;
         if (keyDown(*window, message))
             return 0;
         return native::defaultWindowProcedure(message);

@@ -70,7 +70,8 @@ int tyxTextField::validate()
 
 void tyxTextField::notifyChanged()
 {
-    showSuggestions();
+    if (!showSuggestions())
+        return;
     ChangeEvent event;
     event.setId(getId());
     event.setSourceId(getId());

@@ -3,6 +3,7 @@
 #include "framework/core/tyxProperty.h"
 #include "framework/core/tyxRect.h"
 #include "framework/core/tyxString.h"
+#include "framework/ui/LifetimeFlag.h"
 #include "framework/ui/tyxComponent.h"
 #include "framework/ui/tyxTimer.h"
 #include "framework/ui/tyxTimerHandler.h"
@@ -111,7 +112,8 @@ private:
     void placeCaretAt(int x, int y); // through a paint
     void stopTimers();
     void openKeyboard();
-    void showSuggestions();
+    // false when the field went while the list was out.
+    bool showSuggestions();
 
     // Painting (tyxTextFieldPaint.cpp).
     tyxString displayText() const;
@@ -145,4 +147,5 @@ private:
     int selectionEnd = 0;
     tyxRect textRect;
     tyxRect keyboardIconRect{0, 0, 1, 1};
+    LifetimeFlag lifetime;
 };

@@ -1,6 +1,7 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/Input.h"
 #include "framework/platform/VirtualKey.h"
+#include "framework/ui/KeyboardOpener.h"
 #include "framework/ui/tyxPopupMenu.h"
 #include "framework/ui/tyxTextField.h"
 #include "framework/ui/tyxWindow.h"
@@ -16,7 +17,8 @@ constexpr int pasteCommand = 2;
 
 int tyxTextField::isKeyboardIconShown() const
 {
-    return keyboardIcon && theApplication().isOnScreenKeyboardEnabled() && isEnabled() ? 1 : 0;
+    return keyboardIcon && hasKeyboardOpener() && theApplication().isOnScreenKeyboardEnabled() && isEnabled() ? 1
+                                                                                                           : 0;
 }
 
 void tyxTextField::placeCaretAt(int x, int y)
@@ -34,10 +36,24 @@ void tyxTextField::stopTimers()
         rightScrollTimer.stop();
 }
 
-// FIXME: opens the on-screen keyboard dialog (layout 15 for passwords, else 1, preset
-// with the text and titled with the field's title; on OK the text is taken back,
-// repainted and notifyChanged raised) once that dialog exists.
-void tyxTextField::openKeyboard() {}
+void tyxTextField::openKeyboard()
+{
+    KeyboardRequest request;
+    request.owner = this;
+    request.kind = passwordMode ? 15 : 1;
+    request.title = getTitle();
+    tyxString edited = text;
+    const LifetimeFlag::Token alive = lifetime.watch();
+    const bool accepted = runKeyboardOpener(request, edited);
+    // The keyboard's loop may have closed the dialog holding this field.
+    if (!LifetimeFlag::isAlive(alive) || !accepted)
+        return;
+    text = edited;
+    clampCaret();
+    selecting = 0;
+    repaint();
+    notifyChanged();
+}
 
 void tyxTextField::mousePressed(MouseEvent& event)
 {
@@ -162,21 +178,27 @@ void tyxTextField::rightMousePressed(MouseEvent& event)
     menu.addItem(u"Copy", copyCommand, true);
     if (isEnabled())
         menu.addItem(u"Paste", pasteCommand, true);
+    const LifetimeFlag::Token alive = lifetime.watch();
     const int chosen = menu.show(event.screenX, event.screenY, getWindow());
+    if (!LifetimeFlag::isAlive(alive))
+        return;
     if (chosen == copyCommand)
         copySelection();
     else if (chosen == pasteCommand)
         paste();
 }
 
-void tyxTextField::showSuggestions()
+bool tyxTextField::showSuggestions()
 {
     if (suggestionProvider == nullptr || text.isEmpty() || text.equalsIgnoreCase(lastSuggestedText))
-        return;
+        return true;
+    const LifetimeFlag::Token alive = lifetime.watch();
     std::vector<tyxProperty> items;
     suggestionProvider->suggest(text, items);
+    if (!LifetimeFlag::isAlive(alive))
+        return false;
     if (items.empty())
-        return;
+        return true;
     tyxPopupMenu menu;
     for (std::size_t i = 0; i < items.size(); ++i)
         menu.addItem(items[i].value, static_cast<std::int32_t>(i + 1), true);
@@ -184,13 +206,18 @@ void tyxTextField::showSuggestions()
     tyxPoint point(getX(), getY() + getHeight());
     clientToScreen(point);
     const int chosen = menu.show(point.x, point.y, getWindow());
+    if (!LifetimeFlag::isAlive(alive))
+        return false;
     if (chosen < 1 || chosen > static_cast<int>(items.size()))
-        return;
+        return true;
     const tyxProperty& item = items[static_cast<std::size_t>(chosen - 1)];
     text = item.value;
     clampCaret();
     lastSuggestedText = item.value;
     chosenSuggestionKey = item.name;
     suggestionProvider->suggestionChosen(chosenSuggestionKey);
+    if (!LifetimeFlag::isAlive(alive))
+        return false;
     repaint();
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/Win32Window.h"
+#include "framework/ui/tyxOpenPopup.h"
 #include "framework/ui/tyxTablePanel.h"
 
 tyxWindow::tyxWindow() : nativeWindow(std::make_unique<Win32Window>()), ownContentPanel(std::make_unique<tyxTablePanel>())
@@ -13,7 +14,7 @@ tyxWindow::tyxWindow() : nativeWindow(std::make_unique<Win32Window>()), ownConte
     contentPanel->setParent(this);
 }
 
-tyxWindow::~tyxWindow() = default;
+tyxWindow::~tyxWindow() { hidePopups(); }
 
 int tyxWindow::isWindow() { return 1; }
 
@@ -27,7 +28,14 @@ void tyxWindow::showTip(int x, int y, const tyxString& text)
     tooltip.show(this, x, y, 300, 300, 1);
 }
 
-void tyxWindow::hidePopups() {}
+void tyxWindow::hidePopups()
+{
+    // Taken out first: dismissing tells the popup's owner, which may open another.
+    tyxOpenPopup* popup = openPopup;
+    openPopup = nullptr;
+    if (popup != nullptr)
+        popup->dismissPopup();
+}
 
 void tyxWindow::clientToScreen(tyxPoint& point) { nativeWindow->clientToScreen(point); }
 void tyxWindow::screenToClient(tyxPoint& point) { nativeWindow->screenToClient(point); }

@@ -21,6 +21,8 @@ class tyxTablePanel;
 //
 // The keyboard focus is one value for the whole program (the application object's
 // focused component id); a window keeps no focus of its own.
+class tyxOpenPopup;
+
 class tyxWindow : public tyxComponent, public tyxActionHandler {
 public:
     tyxWindow();
@@ -110,6 +112,10 @@ public:
     Win32Window* getNativeWindow() const { return nativeWindow.get(); }
     tyxTooltip& getTooltip() { return tooltip; }
 
+    // The modeless popup open over this window, null when none; hidePopups dismisses it.
+    void setOpenPopup(tyxOpenPopup* popup) { openPopup = popup; }
+    tyxOpenPopup* getOpenPopup() const { return openPopup; }
+
     // Focus: focusLost on the old component (which no longer has the focus by then),
     // then focusGained on the target. Nothing for null or the focused component.
     void setFocusTo(tyxComponent* target);
@@ -137,6 +143,7 @@ protected:
     };
 
     std::unique_ptr<Win32Window> nativeWindow;
+    tyxOpenPopup* openPopup = nullptr;
     int enterAccepts = 0;
     int escapeCancels = 0;
     std::vector<Shortcut> shortcuts;

@@ -6,13 +6,14 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  Esc Quit", 1),
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F8 Printing  |  Esc Quit", 1),
       welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with four cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls."),
       drawing(imagesFolder),
-      platform(imagesFolder)
+      platform(imagesFolder),
+      printing(imagesFolder)
 {
     setTitle(u"VexaPointOfSale demo");
 }
@@ -42,6 +43,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Drawing", &drawingCard);
     cards.addCard(u"Platform", &platformCard);
     cards.addCard(u"Controls", &controls);
+    cards.addCard(u"Printing", &printing);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -53,7 +55,9 @@ void DemoFrame::windowActivated(WindowEvent&)
         dialog.setScreenshotPath(screenshotPath);
         dialog.showModal(this);
     } else {
-        cards.showCard(screenshotKind == Screenshot::controlsCard ? u"Controls" : u"Drawing");
+        cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
+                       : screenshotKind == Screenshot::printingCard ? u"Printing"
+                                                                     : u"Drawing");
         native::writeWindowPng(getHandle(), screenshotPath);
     }
     native::postMessage(getHandle(), native::MessageCode::close);
@@ -64,6 +68,12 @@ void DemoFrame::keyF3(KeyEvent&) { cards.showCard(u"Drawing"); }
 void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
 void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
 void DemoFrame::keyF6(KeyEvent&) { cards.showCard(u"Controls"); }
+void DemoFrame::keyF8(KeyEvent&) { cards.showCard(u"Printing"); }
+void DemoFrame::keyF9(KeyEvent&)
+{
+    cards.showCard(u"Printing");
+    printing.openDialog(PrintingPage::askQuantity);
+}
 void DemoFrame::keyEscape(KeyEvent&) { close(); }
 
 void DemoFrame::openDialog()

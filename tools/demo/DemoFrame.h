@@ -2,6 +2,7 @@
 #include "DemoCaption.h"
 #include "DemoPages.h"
 #include "controls/ControlsDemo.h"
+#include "printing/PrintingDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxFrame.h"
@@ -9,12 +10,12 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over four cards. F2, F3, F4 and F6 switch cards,
-// F5 opens the modal dialog, Escape closes the frame.
+// The demo's main frame: a caption row over five cards. F2, F3, F4, F6 and F8 switch cards,
+// F5 opens the modal dialog, F9 the number prompt of the printing card, Escape closes the frame.
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, dialog };
+    enum class Screenshot { drawingCard, controlsCard, printingCard, dialog };
 
     explicit DemoFrame(const std::string& imagesFolder);
 
@@ -28,6 +29,8 @@ public:
     void keyF4(KeyEvent& event) override;
     void keyF5(KeyEvent& event) override;
     void keyF6(KeyEvent& event) override;
+    void keyF8(KeyEvent& event) override;
+    void keyF9(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
 
 private:
@@ -42,6 +45,7 @@ private:
     DrawingPage drawing;
     PlatformPage platform;
     ControlsPage controls;
+    PrintingPage printing;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;

@@ -1,6 +1,7 @@
 // vexa-demo: the framework running: a frame with cards, a modal dialog and a message box.
 // With --screenshot FILE.png it draws headless and writes the frame's picture (the drawing
-// card); --screenshot-controls FILE.png writes the controls card, --screenshot-dialog
+// card); --screenshot-controls FILE.png writes the controls card, --screenshot-printing
+// FILE.png the printing card, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
 // every window after that time, as the close-all timer does.
 #include "DemoFrame.h"
@@ -29,7 +30,8 @@ std::string imagesFolder()
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-dialog FILE.png]"
+                 "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-printing FILE.png |"
+                 " --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
 }
@@ -43,11 +45,13 @@ int main(int argc, char** argv)
     long exitAfter = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog") &&
+        if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-printing" ||
+             argument == "--screenshot-dialog") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
                    : argument == "--screenshot-controls" ? DemoFrame::Screenshot::controlsCard
+                   : argument == "--screenshot-printing" ? DemoFrame::Screenshot::printingCard
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);

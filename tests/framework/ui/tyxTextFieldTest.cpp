@@ -1,6 +1,7 @@
 #include "ControlsFixture.h"
 
 #include "framework/core/tyxTextUtils.h"
+#include "framework/ui/KeyboardOpener.h"
 #include "framework/ui/WindowProcedure.h"
 #include "framework/ui/tyxDataChangeHandler.h"
 #include "framework/ui/tyxFont.h"
@@ -497,27 +498,37 @@ TEST_F(TextField, TheKeyboardIconTakesItsRoomOnlyWhenSwitchedOn)
         const char* name;
         int switchedOn;
         bool iconFlag;
+        bool opener;
         int textWidth;
     };
     const std::vector<Case> cases = {
-        {"switch on", 1, true, 200 - 28},
-        {"switch off", 0, true, 200 - 3},
-        {"icon hidden", 1, false, 200 - 3},
+        {"switch on", 1, true, true, 200 - 28},
+        {"switch on without an opener", 1, true, false, 200 - 3},
+        {"switch off", 0, true, true, 200 - 3},
+        {"icon hidden", 1, false, true, 200 - 3},
     };
     const tyxString sample = u"abcdefghijklmnopq";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        int opened = 0;
+        if (c.opener)
+            setKeyboardOpener([&](const KeyboardRequest&, tyxString&) { return ++opened, false; });
+        else
+            setKeyboardOpener({});
         theApplication().setOnScreenKeyboardEnabled(c.switchedOn);
         field.setKeyboardIconVisible(c.iconFlag);
         start(sample);
         EXPECT_EQ(field.getTextRect().width, c.textWidth);
-        // A click near the right edge: on the icon it does nothing (the caret stays at 0),
-        // else it places the caret behind the text.
+        // A click near the right edge: on the icon it opens the keyboard (the caret stays
+        // at 0), else it places the caret behind the text.
         press(native::vk::home);
         MouseEvent edge = mouseAt(field.getX() + field.getWidth() - 5);
         field.mousePressed(edge);
-        EXPECT_EQ(field.getCaretPosition(), c.textWidth == 200 - 28 ? 0 : sample.length());
+        const bool onIcon = c.textWidth == 200 - 28;
+        EXPECT_EQ(field.getCaretPosition(), onIcon ? 0 : sample.length());
+        EXPECT_EQ(opened, onIcon ? 1 : 0);
     }
+    setKeyboardOpener({});
 }
 
 TEST_F(TextField, ADoubleClickSelectsAWordOrTheWholeText)
@@ -592,6 +603,39 @@ TEST_F(TextField, AnEmptyFieldShowsItsHint)
     target.setHint(u"Search");
     target.paint(&drawable, box);
     EXPECT_GT(ink(), 20);
+}
+
+// A provider or handler may close the dialog holding the field; the field then touches
+// nothing of itself.
+TEST_F(TextField, AFieldDestroyedBySuggestionsOrItsMenuIsLeftAlone)
+{
+    struct Doomer : public tyxTextFieldSuggestionProvider {
+        void suggest(const tyxString&, std::vector<tyxProperty>&) override { doomed.reset(); }
+        void suggestionChosen(const tyxString&) override {}
+        std::unique_ptr<tyxTextField> doomed;
+    };
+    Doomer provider;
+    provider.doomed = std::make_unique<tyxTextField>();
+    provider.doomed->setParent(frame->getContentPanel());
+    provider.doomed->setSuggestionProvider(&provider);
+    provider.doomed->setText(u"ab");
+    provider.doomed->notifyChanged();
+    EXPECT_EQ(provider.doomed, nullptr);
+
+    auto doomed = std::make_unique<tyxTextField>();
+    doomed->setParent(frame->getContentPanel());
+    doomed->setText(u"ab");
+    struct Closer : public tyxDataChangeHandler {
+        void dataChanged(ChangeEvent&) override { target.reset(); }
+        std::unique_ptr<tyxTextField>& target;
+        explicit Closer(std::unique_ptr<tyxTextField>& t) : target(t) {}
+    } closer(doomed);
+    doomed->setDataChangeHandler(&closer);
+    setClipboardText(u"x");
+    native::pushModalAnswer({2, {}}); // Paste
+    MouseEvent event;
+    doomed->rightMousePressed(event);
+    EXPECT_EQ(doomed, nullptr);
 }
 
 } // namespace
