@@ -6,14 +6,15 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F8 Printing  |  Esc Quit", 1),
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Touch  |  F8 Printing  |  Esc Quit", 1),
       welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with four cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls."),
       drawing(imagesFolder),
       platform(imagesFolder),
-      printing(imagesFolder)
+      printing(imagesFolder),
+      touch(imagesFolder)
 {
     setTitle(u"VexaPointOfSale demo");
 }
@@ -44,6 +45,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Platform", &platformCard);
     cards.addCard(u"Controls", &controls);
     cards.addCard(u"Printing", &printing);
+    cards.addCard(u"Touch", &touch);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -57,6 +59,7 @@ void DemoFrame::windowActivated(WindowEvent&)
     } else {
         cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
                        : screenshotKind == Screenshot::printingCard ? u"Printing"
+                       : screenshotKind == Screenshot::touchCard    ? u"Touch"
                                                                      : u"Drawing");
         native::writeWindowPng(getHandle(), screenshotPath);
     }
@@ -68,6 +71,7 @@ void DemoFrame::keyF3(KeyEvent&) { cards.showCard(u"Drawing"); }
 void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
 void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
 void DemoFrame::keyF6(KeyEvent&) { cards.showCard(u"Controls"); }
+void DemoFrame::keyF7(KeyEvent&) { cards.showCard(u"Touch"); }
 void DemoFrame::keyF8(KeyEvent&) { cards.showCard(u"Printing"); }
 void DemoFrame::keyF9(KeyEvent&)
 {

@@ -31,7 +31,7 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-printing FILE.png |"
-                 " --screenshot-dialog FILE.png]"
+                 " --screenshot-dialog FILE.png | --screenshot-touch FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
 }
@@ -46,12 +46,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-printing" ||
-             argument == "--screenshot-dialog") &&
+             argument == "--screenshot-dialog" || argument == "--screenshot-touch") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
                    : argument == "--screenshot-controls" ? DemoFrame::Screenshot::controlsCard
                    : argument == "--screenshot-printing" ? DemoFrame::Screenshot::printingCard
+                   : argument == "--screenshot-touch"    ? DemoFrame::Screenshot::touchCard
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);
