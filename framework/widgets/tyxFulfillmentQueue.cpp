@@ -118,7 +118,7 @@ void tyxFulfillmentQueue::clearEntries()
 
 bool tyxFulfillmentQueue::getItem(int index, tyxString& key, tyxString& name) const
 {
-    if (index < 0 || index >= getItemCount())
+    if (index < 0 || index >= itemCount())
         return false;
     key = items[static_cast<std::size_t>(index)].key;
     name = items[static_cast<std::size_t>(index)].name;
@@ -151,7 +151,7 @@ void tyxFulfillmentQueue::paint(tyxDrawable* drawable, const tyxRect& rect)
     const tyxRect area(rect.x, rect.y, rect.width - 1, rect.height - bottomBarHeight);
     drawable->fillRectWithColor(tyxRect(area.x + area.width, area.y, 1, bar.y - area.y), lightGrey);
 
-    if (firstItem < 0 || firstItem >= getItemCount())
+    if (firstItem < 0 || firstItem >= itemCount())
         firstItem = 0;
     lastVisibleItem = firstItem - 1;
     const int tileWidth = (area.width - (columns + 1) * horizontalGap) / columns;
@@ -161,7 +161,7 @@ void tyxFulfillmentQueue::paint(tyxDrawable* drawable, const tyxRect& rect)
             const tyxRect tile(area.x + horizontalGap - 1 + c * (tileWidth + horizontalGap),
                                area.y + verticalGap - 1 + r * (tileHeight + verticalGap), tileWidth, tileHeight);
             const int index = firstItem + r * columns + c;
-            if (index < getItemCount()) {
+            if (index < itemCount()) {
                 drawItem(*drawable, items[static_cast<std::size_t>(index)], tile, textHeight);
                 ++lastVisibleItem;
             }
@@ -174,7 +174,7 @@ void tyxFulfillmentQueue::paint(tyxDrawable* drawable, const tyxRect& rect)
         previousLink = tyxRect(bar.x + 10, bar.y, drawable->getTextWidth(u"<< Prev "), bottomBarHeight);
         drawable->drawText(u"<< Prev", previousLink, 0, 1, 1);
     }
-    if (lastVisibleItem < getItemCount() - 1) {
+    if (lastVisibleItem < itemCount() - 1) {
         const int width = drawable->getTextWidth(u" Next >>");
         nextLink = tyxRect(bar.getRight() - 10 - width, bar.y, width, bottomBarHeight);
         drawable->drawText(u"Next >>", nextLink, 2, 1, 1);
@@ -258,14 +258,14 @@ void tyxFulfillmentQueue::mousePressed(MouseEvent& event)
         return;
     }
     if (nextLink.contains(event.x, event.y)) {
-        if (lastVisibleItem < getItemCount() - 1) {
+        if (lastVisibleItem < itemCount() - 1) {
             firstItem += columns;
             repaint();
         }
         return;
     }
     FulfillmentItem* item = nullptr;
-    for (int i = std::max(firstItem, 0); i <= lastVisibleItem && i < getItemCount() && item == nullptr; ++i)
+    for (int i = std::max(firstItem, 0); i <= lastVisibleItem && i < itemCount() && item == nullptr; ++i)
         if (items[static_cast<std::size_t>(i)].tile.contains(event.x, event.y))
             item = &items[static_cast<std::size_t>(i)];
     if (item == nullptr || item->entries.empty())
@@ -348,7 +348,7 @@ void tyxFulfillmentQueue::mouseDoubleClicked(MouseEvent& event) { mousePressed(e
 
 void tyxFulfillmentQueue::mouseWheel(MouseEvent& event)
 {
-    for (int i = std::max(firstItem, 0); i <= lastVisibleItem && i < getItemCount(); ++i) {
+    for (int i = std::max(firstItem, 0); i <= lastVisibleItem && i < itemCount(); ++i) {
         FulfillmentItem& item = items[static_cast<std::size_t>(i)];
         if (!item.tile.contains(event.x, event.y))
             continue;
@@ -373,7 +373,7 @@ void tyxFulfillmentQueue::keyUp(KeyEvent&)
 
 void tyxFulfillmentQueue::keyDown(KeyEvent&)
 {
-    if (lastVisibleItem >= getItemCount() - 1)
+    if (lastVisibleItem >= itemCount() - 1)
         return;
     firstItem += columns;
     repaint();

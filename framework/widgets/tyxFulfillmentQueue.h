@@ -4,6 +4,7 @@
 #include "framework/ui/LifetimeFlag.h"
 #include "framework/ui/tyxComponent.h"
 
+#include <cstdint>
 #include <vector>
 
 // One line of a tile: an order line, or an indented add-on note under it.
@@ -57,7 +58,8 @@ public:
     void removeEntry(const tyxString& itemKey, const tyxString& entryKey);
     void removeItem(const tyxString& key);
     void clearEntries();
-    int getItemCount() const { return static_cast<int>(items.size()); }
+    // The base's scroll-bar query, which the board answers although it shows no scroll bar.
+    std::int64_t getItemCount() override { return itemCount(); }
     bool getItem(int index, tyxString& key, tyxString& name) const;
     // Entries that are not sub-entries; -1 for an unknown item.
     int getRemainingCount(const tyxString& itemKey) const;
@@ -79,6 +81,7 @@ public:
     void keyDown(KeyEvent& event) override;
 
 private:
+    int itemCount() const { return static_cast<int>(items.size()); }
     FulfillmentItem* findItem(const tyxString& key);
     const FulfillmentItem* findItem(const tyxString& key) const;
     void drawItem(tyxDrawable& drawable, FulfillmentItem& item, const tyxRect& tile, int textHeight);
