@@ -364,7 +364,9 @@ void tyxButtonGrid::paint(tyxDrawable* drawable, const tyxRect& rect)
             }
             if (!item.captionLines.empty()) {
                 drawable->setForegroundColor(item.enabled ? text : defaultBorderColor());
-                drawable->drawText(item.captionLines.front(), caption, 4, 1, 1);
+                // Shown through the dictionary, so a caption retranslated with a right
+                // click shows its new text; the event still carries the caption as added.
+                drawable->drawText(translate(item.captionLines.front()), caption, 4, 1, 1);
             }
             ++lastVisible;
             drawable->drawBorder(cell);

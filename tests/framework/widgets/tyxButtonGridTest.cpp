@@ -1,6 +1,7 @@
 #include "WidgetFixture.h"
 
 #include "framework/ui/DefaultColors.h"
+#include "framework/ui/LanguageService.h"
 #include "framework/widgets/tyxButtonGrid.h"
 
 #include <fstream>
@@ -283,6 +284,38 @@ TEST_F(ButtonGrid, MissingAndUndrawablePicturesShowPlaceholders)
     grid.setShowImageSize(false);
     paint();
     EXPECT_EQ(inkInBox(1), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ButtonGrid, CaptionsShowTheirTranslation)
+{
+    openLanguageDatabase();
+    setTranslation(u"Cash", u"Bargeld");
+    auto captionPixels = [&](const tyxString& caption) {
+        tyxButtonGrid single;
+        single.setSize(400, 300);
+        single.addButton(caption, u"1", u"", black, black);
+        screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
+        single.paint(&drawable, single.getBounds());
+        const tyxRect c = single.getButtons()[0].bounds;
+        std::vector<native::Color> pixels;
+        for (int y = c.y + 2; y < c.getBottom() - 2; ++y)
+            for (int x = c.x + 62; x < c.getRight() - 2; ++x)
+                pixels.push_back(at(x, y));
+        return pixels;
+    };
+    const std::vector<native::Color> translated = captionPixels(u"Cash");
+    EXPECT_TRUE(translated == captionPixels(u"Bargeld"));
+    EXPECT_FALSE(translated == captionPixels(u"Card"));
+
+    paint();
+    grid.addButton(u"Cash", u"7", u"", black, black);
+    paint();
+    clickIn(cell(0));
+    EXPECT_EQ(recorder.last.text.toUtf8(), "Cash") << "the event carries the caption as added";
 }
 
 } // namespace
