@@ -7,10 +7,10 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Calendars  |  "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Calendars  |  F11 Touch  |  "
               u"Esc Quit",
               1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with seven cards; the keys above "
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with eight cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
@@ -18,7 +18,8 @@ DemoFrame::DemoFrame(const std::string& imagesFolder)
               u"prompts, the gift certificate and printing."),
       drawing(imagesFolder),
       platform(imagesFolder),
-      printing(imagesFolder)
+      printing(imagesFolder),
+      touch(imagesFolder)
 {
     setTitle(u"VexaPointOfSale demo");
 }
@@ -51,6 +52,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Inputs", &inputs);
     cards.addCard(u"Printing", &printing);
     cards.addCard(u"Calendars", &calendars);
+    cards.addCard(u"Touch", &touch);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -73,6 +75,7 @@ void DemoFrame::windowActivated(WindowEvent&)
     } else {
         cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
                        : screenshotKind == Screenshot::printingCard ? u"Printing"
+                       : screenshotKind == Screenshot::touchCard    ? u"Touch"
                                                                      : u"Drawing");
         native::writeWindowPng(getHandle(), screenshotPath);
     }
@@ -92,6 +95,7 @@ void DemoFrame::keyF9(KeyEvent&)
     printing.openDialog(PrintingPage::askQuantity);
 }
 void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Calendars"); }
+void DemoFrame::keyF11(KeyEvent&) { cards.showCard(u"Touch"); }
 
 void DemoFrame::writeInputsPicture()
 {

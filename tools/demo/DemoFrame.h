@@ -5,6 +5,7 @@
 #include "controls/ControlsDemo.h"
 #include "printing/PrintingDemo.h"
 #include "inputs/InputsDemo.h"
+#include "touch/TouchDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxFrame.h"
@@ -12,13 +13,13 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over seven cards. F2, F3, F4, F6, F7, F8 and F10
+// The demo's main frame: a caption row over eight cards. F2, F3, F4, F6, F7, F8, F10 and F11
 // switch cards, F5 opens the modal dialog, F9 the number prompt of the printing card, Escape
 // closes the frame.
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog, calendarsCard, appointmentDialog };
+    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog, calendarsCard, appointmentDialog, touchCard };
 
     explicit DemoFrame(const std::string& imagesFolder);
 
@@ -36,6 +37,7 @@ public:
     void keyF8(KeyEvent& event) override;
     void keyF9(KeyEvent& event) override;
     void keyF10(KeyEvent& event) override;
+    void keyF11(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
 
 private:
@@ -55,6 +57,7 @@ private:
     InputsPage inputs;
     PrintingPage printing;
     CalendarsPage calendars;
+    TouchPage touch;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;

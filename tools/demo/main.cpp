@@ -34,7 +34,7 @@ int usage()
     std::fprintf(stderr,
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-inputs FILE.png |"
                  " --screenshot-printing FILE.png | --screenshot-calendars FILE.png |"
-                 " --screenshot-appointment FILE.png | --screenshot-dialog FILE.png]"
+                 " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
 }
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog" ||
              argument == "--screenshot-inputs" || argument == "--screenshot-printing" ||
-             argument == "--screenshot-calendars" || argument == "--screenshot-appointment") &&
+             argument == "--screenshot-calendars" || argument == "--screenshot-appointment" || argument == "--screenshot-touch") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
@@ -59,6 +59,7 @@ int main(int argc, char** argv)
                    : argument == "--screenshot-printing" ? DemoFrame::Screenshot::printingCard
                    : argument == "--screenshot-calendars" ? DemoFrame::Screenshot::calendarsCard
                    : argument == "--screenshot-appointment" ? DemoFrame::Screenshot::appointmentDialog
+                   : argument == "--screenshot-touch"    ? DemoFrame::Screenshot::touchCard
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);
