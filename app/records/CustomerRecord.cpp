@@ -85,20 +85,22 @@ int Record::save(tyxString& error)
     return saveRow(error);
 }
 
-void addToCustomerBalance(const tyxString& customerId, double amount)
+int addToCustomerBalance(const tyxString& customerId, double amount)
 {
     if (customerId.isEmpty())
-        return;
+        return 1;
     tyxString walkIn;
     theApplication().getWalkInCustomerId(walkIn);
     if (customerId.equalsIgnoreCase(walkIn) || amount == 0)
-        return;
+        return 1;
     IDatabase* db = TableRecord::database();
     if (!db)
-        return;
+        return 0;
     // Rounded to cents inside the statement, so repeated moves never leave binary
     // fractions in the stored balance.
-    db->executeSql(u"UPDATE " + CustomerRecord::getTableName() +
+    return db->executeSql(u"UPDATE " + CustomerRecord::getTableName() +
                        u" SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) WHERE tyxuid = ?",
-                   {SqlParameter::number(tyxString::fromDouble(amount, 2)), customerId});
+                   {SqlParameter::number(tyxString::fromDouble(amount, 2)), customerId}) == 1
+               ? 1
+               : 0;
 }

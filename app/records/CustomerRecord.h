@@ -61,5 +61,7 @@ public:
 
 // Moves a customer's Balance by amount (negative to subtract) in one statement, an empty
 // Balance counting as 0, kept to cents. Nothing for an empty id, the walk-in customer or
-// an amount of 0. A failure stays in the database's last error.
-void addToCustomerBalance(const tyxString& customerId, double amount);
+// an amount of 0. Returns 1, also when no row has the id; 0 when the database refused the
+// statement (its text stays in the database's last error), which must fail the save that
+// moved it.
+int addToCustomerBalance(const tyxString& customerId, double amount);

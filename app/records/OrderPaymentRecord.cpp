@@ -50,6 +50,8 @@ int OrderPaymentRecord::clear()
 
 int OrderPaymentRecord::save(tyxString& error)
 {
+    // Checked, summed and moved as the column stores it.
+    PaymentAmount = roundToCents(PaymentAmount);
     if (PaymentDate.length() != 8) {
         error = u"Payment date is invalid";
         return 0;
@@ -61,28 +63,34 @@ int OrderPaymentRecord::save(tyxString& error)
     if (!requireText(PaymentType, u"Payment Type is not set", error))
         return 0;
     PaymentMethodName = PaymentMethodRecord::getNameForType(PaymentType);
-    EmployeeID = currentEmployeeId();
-    if (tyxuid.isEmpty()) {
-        if (!saveRow(error))
-            return 0;
-        addToCustomerBalance(CustomerID, -PaymentAmount);
-        return 1;
-    }
+    // The cashier who took the payment stays with it when another saves it again.
+    if (EmployeeID.isEmpty())
+        EmployeeID = currentEmployeeId();
+    // The row and its balance move stand or fall together.
+    Transaction transaction(database());
+    if (!transaction.isOpen())
+        return 0;
+    const bool inserting = tyxuid.isEmpty();
     // The take-back follows the stored row: its customer gets its amount back.
     OrderPaymentRecord stored;
-    if (!stored.findByUid(tyxuid) || !saveRow(error))
+    if (!inserting && !stored.findByUid(tyxuid))
         return 0;
-    addToCustomerBalance(stored.CustomerID, stored.PaymentAmount);
-    addToCustomerBalance(CustomerID, -PaymentAmount);
+    const tyxString key = tyxuid;
+    if (!saveRow(error))
+        return 0;
+    if ((!inserting && !moveBalance(stored.CustomerID, stored.PaymentAmount, error)) ||
+        !moveBalance(CustomerID, -PaymentAmount, error) || !transaction.commit(error)) {
+        tyxuid = key;
+        return 0;
+    }
     return 1;
 }
 
 int OrderPaymentRecord::remove(const tyxString& key)
 {
     return removeTakingBack(key, [](const OrderPaymentRecord& stored) {
-        addToCustomerBalance(stored.CustomerID, stored.PaymentAmount);
-        if (!stored.OrderID.isEmpty())
-            OrderRecord::updatePaymentsTotal(stored.OrderID);
+        return addToCustomerBalance(stored.CustomerID, stored.PaymentAmount) &&
+               updateOrderPaymentsTotal(stored.OrderID);
     });
 }
 

@@ -18,13 +18,13 @@ public:
     // PaymentDate today, PaymentAmount 0, every stored text and the key empty; the
     // card-entry texts, which have no column, are left alone.
     int clear();
-    // Derives PaymentMethodName, stamps the current user as EmployeeID. Opens no
-    // transaction: inside the order save it belongs to that save's.
+    // Rounds the amount to cents, derives PaymentMethodName, stamps the current user as
+    // EmployeeID when it is empty (a stored payment keeps its cashier). The row and its
+    // balance move go in one transaction: its own, or the one open (the order save's).
     int save(tyxString& error);
 
-    // Deletes the row and gives its amount back to the customer's balance, in a
-    // transaction of its own (never call it inside another). 1 also when no row has the
-    // key.
+    // Deletes the row and gives its amount back to the customer's balance, in one
+    // transaction (its own, or the one open). 1 also when no row has the key.
     static int remove(const tyxString& key);
     // The order's active payments, the one updated last first. Returns 1.
     static int listForOrder(const tyxString& orderId, std::vector<OrderPaymentRecord>& out);

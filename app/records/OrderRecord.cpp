@@ -123,9 +123,10 @@ int OrderRecord::addLineAddOn(int index, const tyxString& description, double pr
     addOn.OrderID = tyxuid;
     addOn.OrderDetailID = line->tyxuid;
     addOn.Description = description;
-    addOn.Price = price;
+    // As its row stores it, so the line's add-ons per unit is the sum of its stored rows.
+    addOn.Price = roundToCents(price);
     line->addOns.push_back(addOn);
-    line->AddOnsPricePerUnit += price;
+    line->AddOnsPricePerUnit = roundToCents(line->AddOnsPricePerUnit + addOn.Price);
     return 1;
 }
 
@@ -329,9 +330,25 @@ int OrderRecord::setStatus(const tyxString& key, const tyxString& status)
     Transaction transaction(db);
     if (!transaction.isOpen())
         return 0;
+    tyxString customer, storedStatus;
+    double total = 0;
+    {
+        Recordset header(db);
+        if (header.findWhere(getTableName(), {{u"tyxuid", key}})) {
+            customer = header.text(u"CustomerID");
+            storedStatus = header.text(u"OrderStatus");
+            total = header.number(u"OrderTotal");
+        }
+    }
     if (!db->executeSql(u"UPDATE OrderHeader SET OrderStatus = ? WHERE tyxuid = ?", {status, key}))
         return 0;
+    // The account leaves voided orders out of the sales: the charge goes and comes with
+    // the status, once.
+    const bool wasVoided = storedStatus.equalsIgnoreCase(u"Voided");
+    const bool isVoided = status.equalsIgnoreCase(u"Voided");
     tyxString ignored;
+    if (wasVoided != isVoided && !moveBalance(customer, isVoided ? -total : total, ignored))
+        return 0;
     return transaction.commit(ignored) ? 1 : 0;
 }
 

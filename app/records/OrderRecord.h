@@ -16,10 +16,15 @@ class IDatabase;
 // and on request the payments and refunds. Every save takes back what the stored order
 // did to stock and to the customer's balance and applies what the current order does, so
 // an unchanged order moves nothing and a changed one moves by the difference:
+// - every value is first rounded to what its column stores, and the order's tax is rounded
+//   once and shared out over the lines, so the stored line taxes add up to it;
 // - the balance moves by the order total (gratuity and surcharge included), taken back
-//   from the customer stored on the header and charged to the current one;
-// - stock moves by each line's change of ShippedQuantity, the one place shipments reach
-//   stock; a serialized unit taken off an order goes back in stock;
+//   from the customer stored on the header and charged to the current one; a voided
+//   order charges nothing;
+// - stock moves by each line's change of ShippedQuantity (a line of negative quantity
+//   hands over nothing), the one place shipments reach stock; a serialized unit taken off
+//   an order goes back in stock, a rental unit rented to nobody;
+// - a refused balance or stock statement fails the save, which then writes nothing;
 // - replaced payments and refunds give their balance effect back before they are
 //   deleted, and keep their own dates when written again.
 class OrderRecord : public RecordTable<OrderRecord> {
@@ -70,7 +75,9 @@ public:
     int loadByNativeId(const tyxString& orderNumber);
     // With replacePayments set, the order's stored payments become exactly the given
     // ones (an empty vector removes them all), likewise for refunds; with a flag clear
-    // they stay as stored. Returns 1, or 0 with error and nothing written.
+    // they stay as stored. Payments and refunds keep their dates and cashiers, refunds
+    // their returns batch. A line discount outside 0 to 100 % is refused. Returns 1, or 0
+    // with error and nothing written. Inside an open transaction the save joins it.
     int save(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds, int replacePayments,
              int replaceRefunds, tyxString& error);
 
@@ -79,7 +86,10 @@ public:
     static int sumRefunds(const tyxString& key, double& out);
     static int updatePaymentsTotal(const tyxString& key);
     static int updateRefundsTotal(const tyxString& key);
-    // In a transaction of its own: never while a save's transaction is open.
+    // In a transaction of its own (or the one open). An order going to "Voided" gives its
+    // charge back to the customer's balance, one coming back from it is charged again;
+    // its payments and refunds stay as they are, and so does stock (goods handed over
+    // are not back on the shelf).
     static int setStatus(const tyxString& key, const tyxString& status);
     static int voidOrder(const tyxString& key);
     static int setLinesEmployee(const tyxString& key, const tyxString& employeeId, tyxString& error);
@@ -110,7 +120,7 @@ private:
     const OrderDetailRecord* lineAt(int index) const;
     OrderDetailRecord* lineAt(int index);
     bool saveHeader(IDatabase* database, tyxString& key, tyxString& number, tyxString& storedCustomer,
-                    double& storedTotal, tyxString& error);
+                    double& storedTotal, tyxString& storedStatus, tyxString& error);
     bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);
     bool savePayments(IDatabase* database, const tyxString& key, const std::vector<PaymentData>& payments,
                       bool isStoredOrder, tyxString& error);

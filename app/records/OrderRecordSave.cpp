@@ -17,6 +17,7 @@ struct StoredLine {
     tyxString key;
     tyxString productId;
     tyxString serialNumber;
+    tyxString rentalStart;
     double shippedQuantity = 0;
     double returnedQuantity = 0;
     std::int64_t row = 0;
@@ -24,6 +25,8 @@ struct StoredLine {
 };
 
 bool isCounted(const ProductFacts& facts) { return !facts.isSerialized && !facts.isRental; }
+
+bool isVoided(const tyxString& status) { return status.equalsIgnoreCase(u"Voided"); }
 
 bool sameUnit(const StoredLine& stored, const OrderDetailRecord& line)
 {
@@ -42,7 +45,8 @@ bool deleteTakingBack(IDatabase* db, const tyxString& table, const tyxString& or
     }
     bool any = false;
     for (bool more = stored.first(); more; more = stored.next()) {
-        addToCustomerBalance(stored.text(u"CustomerID"), sign * stored.number(amountColumn));
+        if (!moveBalance(stored.text(u"CustomerID"), sign * stored.number(amountColumn), error))
+            return false;
         any = true;
     }
     if (any && !db->RecordsetDeleteAll(stored.handle())) {
@@ -71,17 +75,24 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
     if (OrderStatus.isEmpty())
         OrderStatus = u"New";
 
+    // Every value is priced as its column stores it, and every line afresh (an add-on
+    // added after the line changes its taxes): what is charged and moved is then what
+    // the rows give back, and an unchanged order saved again moves nothing.
+    roundToStoredAmounts();
+    priceLines(lines);
+    for (const OrderDetailRecord& line : lines) {
+        // Its own load would take such a rate as 0 and charge the full price next time.
+        if (line.DiscountRate < 0 || line.DiscountRate > 100) {
+            error = u"The discount of an item must be between 0 and 100 %";
+            return 0;
+        }
+    }
+
     IDatabase* db = database();
     Transaction transaction(db);
     if (!transaction.isOpen())
         return 0;
 
-    // Every line is priced afresh, so the stored taxes agree with the total (an add-on
-    // added after the line changes its taxes).
-    for (OrderDetailRecord& line : lines) {
-        double discount = 0;
-        line.computeAmounts(line.DiscountRate, line.Tax1Amount, line.Tax2Amount, line.Tax3Amount, discount);
-    }
     double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
     if (computeTotals(subtotal, tax, discount, gratuity, surcharge, total))
         OrderTotal = total;
@@ -92,14 +103,16 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
     if (replacePayments) {
         PaymentsTotal = 0;
         for (const PaymentData& payment : payments)
-            PaymentsTotal += payment.PaymentAmount;
+            PaymentsTotal += roundToCents(payment.PaymentAmount);
+        PaymentsTotal = roundToCents(PaymentsTotal);
     } else if (isStoredOrder) {
         sumPayments(tyxuid, PaymentsTotal);
     }
     if (replaceRefunds) {
         RefundsTotal = 0;
         for (const RefundRecord& refund : refunds)
-            RefundsTotal += refund.RefundAmount;
+            RefundsTotal += roundToCents(refund.RefundAmount);
+        RefundsTotal = roundToCents(RefundsTotal);
     } else if (isStoredOrder) {
         sumRefunds(tyxuid, RefundsTotal);
     }
@@ -108,18 +121,22 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
     tyxString number;
     tyxString storedCustomer;
     double storedTotal = 0;
-    if (!saveHeader(db, key, number, storedCustomer, storedTotal, error))
+    tyxString storedStatus;
+    if (!saveHeader(db, key, number, storedCustomer, storedTotal, storedStatus, error))
         return 0;
 
     // The balance follows the stored figure exactly: what was charged (two decimals) is
-    // taken back from the customer it was charged to.
-    const double charge = roundToCents(OrderTotal);
+    // taken back from the customer it was charged to. A voided order charges nothing.
+    const double charge = isVoided(OrderStatus) ? 0 : roundToCents(OrderTotal);
+    const double storedCharge = isVoided(storedStatus) ? 0 : storedTotal;
     if (isStoredOrder && storedCustomer.equalsIgnoreCase(CustomerID)) {
-        addToCustomerBalance(CustomerID, roundToCents(charge - storedTotal));
+        if (!moveBalance(CustomerID, roundToCents(charge - storedCharge), error))
+            return 0;
     } else {
-        if (isStoredOrder)
-            addToCustomerBalance(storedCustomer, -storedTotal);
-        addToCustomerBalance(CustomerID, charge);
+        if (isStoredOrder && !moveBalance(storedCustomer, -storedCharge, error))
+            return 0;
+        if (!moveBalance(CustomerID, charge, error))
+            return 0;
     }
 
     if (!saveLines(db, key, isStoredOrder, error))
@@ -138,7 +155,7 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
 }
 
 bool OrderRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, tyxString& storedCustomer,
-                             double& storedTotal, tyxString& error)
+                             double& storedTotal, tyxString& storedStatus, tyxString& error)
 {
     Recordset header(db);
     if (!header.isValid())
@@ -160,6 +177,7 @@ bool OrderRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, t
             return false;
         storedCustomer = header.text(u"CustomerID");
         storedTotal = header.number(u"OrderTotal");
+        storedStatus = header.text(u"OrderStatus");
     }
     if (!writeColumnValues(db, header.handle(), key.isEmpty(), error))
         return false;
@@ -189,6 +207,7 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
             line.key = storedRows.text(u"tyxuid");
             line.productId = storedRows.text(u"ProductID");
             line.serialNumber = storedRows.text(u"SerialNumber");
+            line.rentalStart = storedRows.text(u"RentalStartDateTime");
             line.shippedQuantity = storedRows.number(u"ShippedQuantity");
             line.returnedQuantity = storedRows.number(u"ReturnedQuantity");
             line.row = row;
@@ -214,7 +233,8 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
             for (StoredLine& candidate : stored)
                 if (!candidate.kept && candidate.key.equalsIgnoreCase(line.tyxuid))
                     match = &candidate;
-        if (match && line.OrderQuantity < match->returnedQuantity) {
+        // (A line of negative quantity, which nothing was returned against, stays savable.)
+        if (match && match->returnedQuantity > 0 && line.OrderQuantity < match->returnedQuantity) {
             error = u"The order quantity of an item cannot be lower than the quantity returned";
             return false;
         }
@@ -272,23 +292,28 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
         }
 
         // Stock moves by the change of what was handed over.
-        const int shippedNow = wholeQuantity(line.ShippedQuantity);
+        const int shippedNow = unitsHandedOver(line.ShippedQuantity);
         if (match && match->productId.equalsIgnoreCase(line.ProductID)) {
-            if (isCounted(facts))
-                adjustProductStock(line.ProductID, tyxString(), -(shippedNow - wholeQuantity(match->shippedQuantity)));
+            if (isCounted(facts) &&
+                !moveStock(line.ProductID, tyxString(), -(shippedNow - unitsHandedOver(match->shippedQuantity)), error))
+                return false;
         } else {
-            if (match && isCounted(products.get(match->productId)))
-                adjustProductStock(match->productId, tyxString(), wholeQuantity(match->shippedQuantity));
-            if (isCounted(facts))
-                adjustProductStock(line.ProductID, tyxString(), -shippedNow);
+            if (match && isCounted(products.get(match->productId)) &&
+                !moveStock(match->productId, tyxString(), unitsHandedOver(match->shippedQuantity), error))
+                return false;
+            if (isCounted(facts) && !moveStock(line.ProductID, tyxString(), -shippedNow, error))
+                return false;
         }
         // A unit is marked only when it joins the order, so a unit returned or brought
         // back from rental since is not taken out again by a later save.
         if (!match || !sameUnit(*match, line)) {
-            if (match && !match->serialNumber.isEmpty())
-                markUnitReturned(match->productId, match->serialNumber);
-            if (!line.SerialNumber.isEmpty())
-                markUnitSold(line.ProductID, line.SerialNumber, facts.isRental, line.RentalStartDateTime, CustomerID);
+            if (match && !match->serialNumber.isEmpty() &&
+                !markUnitTakenOff(match->productId, match->serialNumber, products.get(match->productId).isRental,
+                                  match->rentalStart, error))
+                return false;
+            if (!line.SerialNumber.isEmpty() && !markUnitSold(line.ProductID, line.SerialNumber, facts.isRental,
+                                                              line.RentalStartDateTime, CustomerID, error))
+                return false;
         }
     }
 
@@ -303,10 +328,13 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
             db->getLastError(error);
             return false;
         }
-        if (isCounted(products.get(removed.productId)))
-            adjustProductStock(removed.productId, tyxString(), wholeQuantity(removed.shippedQuantity));
-        if (!removed.serialNumber.isEmpty())
-            markUnitReturned(removed.productId, removed.serialNumber);
+        if (isCounted(products.get(removed.productId)) &&
+            !moveStock(removed.productId, tyxString(), unitsHandedOver(removed.shippedQuantity), error))
+            return false;
+        if (!removed.serialNumber.isEmpty() &&
+            !markUnitTakenOff(removed.productId, removed.serialNumber, products.get(removed.productId).isRental,
+                              removed.rentalStart, error))
+            return false;
     }
     return true;
 }
@@ -324,7 +352,8 @@ bool OrderRecord::savePayments(IDatabase* db, const tyxString& key, const std::v
         record.OrderID = key;
         record.LayawayItemID = tyxString();
         record.CustomerID = CustomerID;
-        // A payment written before keeps its date; a new one is taken today.
+        // A payment written before keeps its date and its cashier (an empty one is the
+        // current user's); a new one is taken today.
         if (record.PaymentDate.length() != 8)
             record.PaymentDate = today;
         if (!record.save(error))
@@ -343,6 +372,9 @@ bool OrderRecord::saveRefunds(IDatabase* db, const tyxString& key, const std::ve
         RefundRecord record;
         record.OrderID = key;
         record.CustomerID = CustomerID;
+        // Who paid it back and the returns batch it belongs to stay with it.
+        record.EmployeeID = refund.EmployeeID;
+        record.ReturnsBatchID = refund.ReturnsBatchID;
         record.PaymentType = refund.PaymentType;
         record.Note = refund.Note;
         record.RefundAmount = refund.RefundAmount;

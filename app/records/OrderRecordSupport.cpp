@@ -1,5 +1,6 @@
 #include "app/records/OrderRecordSupport.h"
 
+#include "app/records/OrderRecord.h"
 #include "app/records/ProductPartRecord.h"
 #include "app/records/TableRecord.h"
 #include "framework/core/App_Software.h"
@@ -8,7 +9,10 @@
 #include "framework/database/IDatabase.h"
 #include "framework/database/ReadOnlyCursor.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 
 namespace orderrecords {
 
@@ -98,24 +102,154 @@ const ProductFacts& ProductFactsTable::get(const tyxString& productId) const
     return m_missing;
 }
 
-void markUnitSold(const tyxString& productId, const tyxString& serialNumber, bool isRental,
-                  const tyxString& rentalStart, const tyxString& customerId)
+bool moveBalance(const tyxString& customerId, double amount, tyxString& error)
+{
+    if (addToCustomerBalance(customerId, amount))
+        return true;
+    if (IDatabase* db = database())
+        db->getLastError(error);
+    return false;
+}
+
+bool moveStock(const tyxString& productId, const tyxString& serialNumber, int quantity, tyxString& error)
+{
+    if (adjustProductStock(productId, serialNumber, quantity))
+        return true;
+    if (IDatabase* db = database())
+        db->getLastError(error);
+    return false;
+}
+
+namespace {
+
+bool headerIsThere(const tyxString& orderId)
+{
+    Recordset header(database());
+    return header.findWhere(u"OrderHeader", {{u"tyxuid", orderId}});
+}
+
+} // namespace
+
+bool updateOrderPaymentsTotal(const tyxString& orderId)
+{
+    return orderId.isEmpty() || OrderRecord::updatePaymentsTotal(orderId) || !headerIsThere(orderId);
+}
+
+bool updateOrderRefundsTotal(const tyxString& orderId)
+{
+    return orderId.isEmpty() || OrderRecord::updateRefundsTotal(orderId) || !headerIsThere(orderId);
+}
+
+int unitsHandedOver(double shippedQuantity) { return std::max(0, wholeQuantity(shippedQuantity)); }
+
+std::vector<double> allocateCents(const std::vector<double>& raw, double total)
+{
+    const std::size_t count = raw.size();
+    std::vector<double> shares(count, 0);
+    if (count == 0)
+        return shares;
+    std::vector<std::int64_t> cents(count);
+    std::vector<double> remainders(count);
+    std::int64_t left = std::llround(total * 100);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double exact = raw[i] * 100;
+        // A part a hair under a whole cent (binary noise) counts as that cent.
+        cents[i] = static_cast<std::int64_t>(std::floor(exact + 1e-6));
+        remainders[i] = exact - static_cast<double>(cents[i]);
+        left -= cents[i];
+    }
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&remainders](std::size_t a, std::size_t b) { return remainders[a] > remainders[b]; });
+    // Normally 0 <= left < count; beyond that (a total that is not the parts' sum rounded)
+    // the difference still goes round the parts, so the shares always add up.
+    for (std::size_t i = 0; left > 0; ++i, --left)
+        ++cents[order[i % count]];
+    for (std::size_t i = 0; left < 0; ++i, ++left)
+        --cents[order[count - 1 - i % count]];
+    for (std::size_t i = 0; i < count; ++i)
+        shares[i] = static_cast<double>(cents[i]) / 100;
+    return shares;
+}
+
+LineFigures priceLines(std::vector<OrderDetailRecord>& lines)
+{
+    const std::size_t count = lines.size();
+    std::vector<double> raw1(count), raw2(count), raw3(count), rawDiscounts(count);
+    double rawTax = 0;
+    double rawDiscount = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        OrderDetailRecord& line = lines[i];
+        line.roundToStoredAmounts();
+        for (OrderDetailAddOnRecord& addOn : line.addOns)
+            addOn.roundToStoredAmounts();
+        if (line.OrderQuantity * (line.UnitPrice + line.AddOnsPricePerUnit) <= 0)
+            continue; // counts for nothing in the totals
+        line.computeAmounts(line.DiscountRate, raw1[i], raw2[i], raw3[i], rawDiscounts[i]);
+        // Summed as the order's totals sum them.
+        rawTax += raw1[i] + raw2[i] + raw3[i];
+        rawDiscount += rawDiscounts[i];
+    }
+    LineFigures figures;
+    figures.tax = roundToCents(rawTax);
+    figures.discount = roundToCents(rawDiscount);
+    const auto sum = [](const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); };
+    const std::vector<double> kinds = allocateCents({sum(raw1), sum(raw2), sum(raw3)}, figures.tax);
+    const std::vector<double> tax1 = allocateCents(raw1, kinds[0]);
+    const std::vector<double> tax2 = allocateCents(raw2, kinds[1]);
+    const std::vector<double> tax3 = allocateCents(raw3, kinds[2]);
+    for (std::size_t i = 0; i < count; ++i) {
+        lines[i].Tax1Amount = tax1[i];
+        lines[i].Tax2Amount = tax2[i];
+        lines[i].Tax3Amount = tax3[i];
+    }
+    figures.lineDiscounts = allocateCents(rawDiscounts, figures.discount);
+    return figures;
+}
+
+bool markUnitSold(const tyxString& productId, const tyxString& serialNumber, bool isRental,
+                  const tyxString& rentalStart, const tyxString& customerId, tyxString& error)
 {
     ProductPartRecord unit;
     if (!unit.findByProductAndSerial(productId, serialNumber))
-        return;
-    unit.IsInStock = false;
-    if (isRental) {
-        unit.RentalStartDateTime = rentalStart;
-        unit.RentedByCustomerID = customerId;
-    }
-    tyxString ignored;
-    unit.save(ignored);
+        return true;
+    IDatabase* db = database();
+    const int done = isRental ? db->executeSql(u"UPDATE ProductPart SET IsInStock = 'N', RentalStartDateTime = ?, "
+                                               u"RentedByCustomerID = ? WHERE tyxuid = ?",
+                                               {rentalStart, customerId, unit.tyxuid})
+                              : db->executeSql(u"UPDATE ProductPart SET IsInStock = 'N' WHERE tyxuid = ?", {unit.tyxuid});
+    if (done == 1)
+        return true;
+    db->getLastError(error);
+    return false;
 }
 
-void markUnitReturned(const tyxString& productId, const tyxString& serialNumber)
+bool markUnitTakenOff(const tyxString& productId, const tyxString& serialNumber, bool isRental,
+                      const tyxString& rentalStart, tyxString& error)
 {
-    ProductPartRecord::setInStock(productId, serialNumber, 1);
+    if (!markUnitReturned(productId, serialNumber, error))
+        return false;
+    if (!isRental || productId.isEmpty() || serialNumber.isEmpty())
+        return true;
+    // Only the stamp this order gave: a unit returned and rented out again since keeps
+    // its new rental.
+    IDatabase* db = database();
+    if (db->executeSql(u"UPDATE ProductPart SET RentalStartDateTime = '', RentedByCustomerID = '' "
+                       u"WHERE ProductID = ? AND SerialNumber = ? AND COALESCE(RentalStartDateTime, '') = ?",
+                       {productId, serialNumber, rentalStart}) == 1)
+        return true;
+    db->getLastError(error);
+    return false;
+}
+
+bool markUnitReturned(const tyxString& productId, const tyxString& serialNumber, tyxString& error)
+{
+    if (ProductPartRecord::setInStock(productId, serialNumber, 1))
+        return true;
+    if (IDatabase* db = database())
+        db->getLastError(error);
+    return false;
 }
 
 // --- RowReader ---------------------------------------------------------------------------

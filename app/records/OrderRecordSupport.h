@@ -1,5 +1,6 @@
 #pragma once
 #include "app/records/CustomerRecord.h"
+#include "app/records/OrderDetailRecord.h"
 #include "app/records/ProductRecord.h"
 #include "app/records/RecordTransaction.h"
 #include "app/records/RecordsetHandle.h"
@@ -32,8 +33,38 @@ int wholeQuantity(double quantity);
 const char16_t* flagText(bool value);
 bool isFlagSet(const tyxString& text);
 
-// The customer's balance moves through addToCustomerBalance (CustomerRecord.h).
-// Stock moves through adjustProductStock (ProductRecord.h).
+// The customer's balance moves through addToCustomerBalance (CustomerRecord.h), stock
+// through adjustProductStock (ProductRecord.h). Inside a save they go through these: false
+// with the database's text in error when the statement was refused, so the save fails
+// and rolls back whole. A statement that changed no row is no failure.
+bool moveBalance(const tyxString& customerId, double amount, tyxString& error);
+bool moveStock(const tyxString& productId, const tyxString& serialNumber, int quantity, tyxString& error);
+// The stored totals of an order after one of its payments or refunds went: false when the
+// header is there and refused the update (an order that is gone has nothing to update).
+bool updateOrderPaymentsTotal(const tyxString& orderId);
+bool updateOrderRefundsTotal(const tyxString& orderId);
+// The whole units a line hands over: a line of no or negative quantity hands over none.
+int unitsHandedOver(double shippedQuantity);
+
+// Shares total (whole cents) out over the raw parts: each part gets its raw value rounded
+// down to a cent, and the cents left over go one each to the parts with the largest
+// remainders (the earlier part first on a tie). The shares add up to total exactly.
+std::vector<double> allocateCents(const std::vector<double>& raw, double total);
+
+// The figures of an order's lines as they are stored.
+struct LineFigures {
+    // The order's tax and discount, each rounded once to cents.
+    double tax = 0;
+    double discount = 0;
+    // Each line's share of the discount, in line order; they add up to discount.
+    std::vector<double> lineDiscounts;
+};
+// The one place an order's lines are priced for storing: every value of every line and
+// add-on is first rounded to what its column stores, then each line is priced by the line
+// rule, and the order's tax (split into its three kinds) and discount are rounded once and
+// shared out over the lines, so the stored line taxes add up to the order's tax. The lines'
+// Tax1Amount to Tax3Amount take their shares.
+LineFigures priceLines(std::vector<OrderDetailRecord>& lines);
 
 // The product facts an order line needs.
 struct ProductFacts {
@@ -56,10 +87,15 @@ private:
 };
 
 // A serialized unit sold on an order: out of stock, and for a rental its start stamp and
-// renter. A unit taken off an order goes back in stock.
-void markUnitSold(const tyxString& productId, const tyxString& serialNumber, bool isRental,
-                  const tyxString& rentalStart, const tyxString& customerId);
-void markUnitReturned(const tyxString& productId, const tyxString& serialNumber);
+// renter. A unit taken off an order goes back in stock; a rental unit also loses the start
+// stamp the order gave it and its renter, so it no longer counts as rented out. False with
+// the database's text when a statement was refused; a unit that is not there is fine.
+bool markUnitSold(const tyxString& productId, const tyxString& serialNumber, bool isRental,
+                  const tyxString& rentalStart, const tyxString& customerId, tyxString& error);
+bool markUnitTakenOff(const tyxString& productId, const tyxString& serialNumber, bool isRental,
+                      const tyxString& rentalStart, tyxString& error);
+// A unit brought back (a return): in stock.
+bool markUnitReturned(const tyxString& productId, const tyxString& serialNumber, tyxString& error);
 
 // Reads the current row of a recordset handle, owned by someone else.
 class RowReader {

@@ -1,5 +1,6 @@
 #include "app/records/ProductInventoryRecord.h"
 
+#include "app/records/OrderRecordSupport.h"
 #include "app/records/ProductRecord.h"
 
 using Record = ProductInventoryRecord;
@@ -32,7 +33,13 @@ int Record::save(tyxString& error)
 {
     if (!requireText(ProductID, u"Product ID is not set", error))
         return 0;
+    // The count moves by the whole units of the quantity as stored.
+    roundToStoredAmounts();
     const bool inserting = tyxuid.isEmpty();
+    // The row and its stock move stand or fall together.
+    orderrecords::Transaction transaction(database());
+    if (!transaction.isOpen())
+        return 0;
     // The loaded units go back out of the product the stored row gave them to, which is
     // not this one when the edit moved the receipt to another product.
     tyxString storedProduct = ProductID;
@@ -41,11 +48,16 @@ int Record::save(tyxString& error)
         if (stored.findByUid(tyxuid))
             storedProduct = stored.ProductID;
     }
+    const tyxString key = tyxuid;
     if (!saveRow(error))
         return 0;
-    if (!inserting)
-        adjustProductStock(storedProduct, tyxString(), -static_cast<int>(LoadedQuantity));
-    adjustProductStock(ProductID, tyxString(), static_cast<int>(Quantity));
+    if ((!inserting &&
+         !orderrecords::moveStock(storedProduct, tyxString(), -orderrecords::wholeQuantity(LoadedQuantity), error)) ||
+        !orderrecords::moveStock(ProductID, tyxString(), orderrecords::wholeQuantity(Quantity), error) ||
+        !transaction.commit(error)) {
+        tyxuid = key;
+        return 0;
+    }
     // The row now holds Quantity: a second save of this object moves only what changed.
     LoadedQuantity = Quantity;
     return 1;

@@ -113,12 +113,14 @@ int Record::adjustInventory(const tyxString& productId, const tyxString& serialN
     if (!db)
         return 0;
     if (!serialNumber.isEmpty()) {
+        // A unit refused its flag: the save fails and rolls back whole, so counting the
+        // unit instead would only put a serialized product's count wrong.
         if (db->executeSql(u"UPDATE " + ProductPartRecord::getTableName() +
                                u" SET IsInStock = ? WHERE SerialNumber = ? AND ProductID = ?",
                            {quantity < 0 ? u"N" : u"Y", serialNumber, productId}) == 1)
             return 1;
-        // The unit could not be marked: count the movement instead, so it is not lost.
         db->getLastError(error);
+        return 0;
     }
     if (db->executeSql(u"UPDATE " + getTableName() +
                            u" SET CurrentInventory = COALESCE(CurrentInventory, 0) + ? WHERE tyxuid = ?",
@@ -129,10 +131,10 @@ int Record::adjustInventory(const tyxString& productId, const tyxString& serialN
     return 1;
 }
 
-void adjustProductStock(const tyxString& productId, const tyxString& serialNumber, int quantity)
+int adjustProductStock(const tyxString& productId, const tyxString& serialNumber, int quantity)
 {
     if (productId.isEmpty() || quantity == 0)
-        return;
+        return 1;
     tyxString ignored;
-    ProductRecord::adjustInventory(productId, serialNumber, quantity, ignored);
+    return ProductRecord::adjustInventory(productId, serialNumber, quantity, ignored);
 }

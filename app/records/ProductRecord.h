@@ -27,7 +27,7 @@ public:
     // The one stock movement: a signed whole quantity, positive in and negative out. With
     // a serial number it sets that unit's in-stock flag and leaves the count alone; without
     // one it adds the quantity to CurrentInventory inside one statement. A quantity of 0
-    // changes nothing.
+    // changes nothing. A refused statement gives 0 with the database's text.
     static int adjustInventory(const tyxString& productId, const tyxString& serialNumber, int quantity,
                                tyxString& error);
 
@@ -77,5 +77,7 @@ private:
 };
 
 // The stock movement that record saves call: nothing for an empty product key or a
-// quantity of 0, and a failed movement is not reported.
-void adjustProductStock(const tyxString& productId, const tyxString& serialNumber, int quantity);
+// quantity of 0. Returns 1, also when no row matches; 0 when the database refused the
+// statement (its text stays in the database's last error), which must fail the save that
+// moved it.
+int adjustProductStock(const tyxString& productId, const tyxString& serialNumber, int quantity);

@@ -22,8 +22,8 @@
 // protected here: a class makes public (with a using-declaration) only those its table
 // has.
 //
-// Only removeTakingBack opens a transaction; composite records wrap several saves in one
-// of their own.
+// Saves that move a balance or stock, and removeTakingBack, run in a RecordTransaction,
+// which joins one already open: composite records wrap several saves in one of their own.
 template <class R>
 class RecordTable : public TableRecord {
 public:
@@ -46,6 +46,10 @@ public:
     // Fills the record from the current row of an open recordset; the handle stays open
     // on that row. A column the table does not have leaves its member at the clear value.
     int load(int handle);
+    // Rounds every amount member to what its column stores (two decimals, halves away
+    // from zero), so what a save prices, sums or moves is what a later read of the row
+    // gives back.
+    void roundToStoredAmounts();
 
 protected:
     struct Filter {
@@ -120,9 +124,10 @@ protected:
     int saveRow(tyxString& error);
     static int remove(const tyxString& key) { return removeRow(getTableName(), key); }
     static int deactivate(const tyxString& key) { return deactivateRow(getTableName(), key); }
-    // remove in a transaction of its own (never call it inside another) that also gives
-    // takeBack the record loaded from the row, when an active row had the key, after the
-    // delete: for the moves the row made. 1 also when no row has the key.
+    // remove in a transaction (its own, or joining one open) that also gives takeBack the
+    // record loaded from the row, when an active row had the key, after the delete: for
+    // the moves the row made. takeBack returns false when a move was refused, which
+    // fails the removal. 1 also when no row has the key.
     template <class TakeBack>
     static int removeTakingBack(const tyxString& key, TakeBack takeBack);
     // True when an active row has every column equal to its value, by the database's plain
@@ -452,22 +457,29 @@ int RecordTable<R>::removeTakingBack(const tyxString& key, TakeBack takeBack)
     const bool found = stored.findByUid(key) == 1;
     if (!remove(key))
         return 0;
-    if (found)
-        takeBack(static_cast<const R&>(stored));
+    if (found && !takeBack(static_cast<const R&>(stored)))
+        return 0;
     tyxString error;
     return transaction.commit(error) ? 1 : 0;
+}
+
+template <class R>
+void RecordTable<R>::roundToStoredAmounts()
+{
+    R& record = self();
+    for (const Column& column : R::schema().columns) {
+        if (const auto* member = std::get_if<double R::*>(&column.member); member && column.kind == ColumnKind::Amount)
+            record.**member = roundToDecimals(record.**member, 2);
+        if (column.amountElement)
+            column.amountElement(record) = roundToDecimals(column.amountElement(record), 2);
+    }
 }
 
 template <class R>
 R RecordTable<R>::roundedAsStored() const
 {
     R copy = static_cast<const R&>(*this);
-    for (const Column& column : R::schema().columns) {
-        if (const auto* member = std::get_if<double R::*>(&column.member); member && column.kind == ColumnKind::Amount)
-            copy.**member = roundToDecimals(copy.**member, 2);
-        if (column.amountElement)
-            column.amountElement(copy) = roundToDecimals(column.amountElement(copy), 2);
-    }
+    copy.roundToStoredAmounts();
     return copy;
 }
 

@@ -2,9 +2,55 @@
 
 #include "framework/database/IDatabase.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The scopes open on each database, and whether one of the inner ones failed. The
+// records run on the GUI thread only.
+struct OpenTransaction {
+    IDatabase* database;
+    int depth;
+    bool failed;
+};
+
+std::vector<OpenTransaction>& openTransactions()
+{
+    static std::vector<OpenTransaction> open;
+    return open;
+}
+
+OpenTransaction* findOpen(IDatabase* database)
+{
+    auto& open = openTransactions();
+    auto found = std::find_if(open.begin(), open.end(),
+                              [database](const OpenTransaction& entry) { return entry.database == database; });
+    return found == open.end() ? nullptr : &*found;
+}
+
+void forget(IDatabase* database)
+{
+    auto& open = openTransactions();
+    open.erase(std::remove_if(open.begin(), open.end(),
+                              [database](const OpenTransaction& entry) { return entry.database == database; }),
+               open.end());
+}
+
+} // namespace
+
 RecordTransaction::RecordTransaction(IDatabase* database) : m_database(database)
 {
-    m_open = m_database && m_database->beginTransaction() == 1;
+    if (!m_database)
+        return;
+    if (OpenTransaction* outer = findOpen(m_database)) {
+        ++outer->depth;
+        m_open = m_nested = true;
+        return;
+    }
+    m_open = m_database->beginTransaction() == 1;
+    if (m_open)
+        openTransactions().push_back({m_database, 1, false});
 }
 
 RecordTransaction::~RecordTransaction() { rollback(); }
@@ -13,7 +59,20 @@ bool RecordTransaction::commit(tyxString& error)
 {
     if (!m_open)
         return false;
+    OpenTransaction* entry = findOpen(m_database);
+    if (m_nested) {
+        if (entry)
+            --entry->depth;
+        m_open = false;
+        return true;
+    }
+    if (entry && entry->failed) {
+        error = u"The changes could not be saved";
+        rollback();
+        return false;
+    }
     if (m_database->commitTransaction() == 1) {
+        forget(m_database);
         m_open = false;
         return true;
     }
@@ -24,7 +83,17 @@ bool RecordTransaction::commit(tyxString& error)
 
 void RecordTransaction::rollback()
 {
-    if (m_open)
-        m_database->rollbackTransaction();
+    if (!m_open)
+        return;
     m_open = false;
+    OpenTransaction* entry = findOpen(m_database);
+    if (m_nested) {
+        if (entry) {
+            --entry->depth;
+            entry->failed = true;
+        }
+        return;
+    }
+    forget(m_database);
+    m_database->rollbackTransaction();
 }

@@ -3,9 +3,11 @@
 
 class IDatabase;
 
-// One database transaction, rolled back when the scope ends unless committed. An owner
-// whose begin failed (no database, or one already inside a transaction it cannot nest)
-// does nothing, and its operation must fail.
+// One database transaction, rolled back when the scope ends unless committed. Scopes nest:
+// one opened while another is open on the same database joins it, its commit leaves the
+// work to the outer scope and its rollback (or an end without commit) makes the outer
+// scope's commit fail, so part of a save is never kept. An owner whose begin failed does
+// nothing, and its operation must fail.
 class RecordTransaction {
 public:
     explicit RecordTransaction(IDatabase* database);
@@ -22,4 +24,5 @@ public:
 private:
     IDatabase* m_database;
     bool m_open = false;
+    bool m_nested = false;
 };

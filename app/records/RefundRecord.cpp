@@ -33,6 +33,8 @@ int RefundRecord::clear()
 
 int RefundRecord::save(tyxString& error)
 {
+    // Checked, summed and moved as the column stores it.
+    RefundAmount = roundToCents(RefundAmount);
     if (RefundDate.length() != 8) {
         error = u"Refund date is invalid";
         return 0;
@@ -41,31 +43,35 @@ int RefundRecord::save(tyxString& error)
         error = u"Refund amount cannot be zero";
         return 0;
     }
-    if (tyxuid.isEmpty()) {
-        if (!saveRow(error))
-            return 0;
-        addToCustomerBalance(CustomerID, RefundAmount);
-        return 1;
-    }
-    RefundRecord stored;
-    if (!stored.findByUid(tyxuid))
+    // The row and its balance move stand or fall together.
+    Transaction transaction(database());
+    if (!transaction.isOpen())
         return 0;
-    // An emptied batch keeps the stored one.
-    if (ReturnsBatchID.isEmpty())
-        ReturnsBatchID = stored.ReturnsBatchID;
+    const bool inserting = tyxuid.isEmpty();
+    RefundRecord stored;
+    if (!inserting) {
+        if (!stored.findByUid(tyxuid))
+            return 0;
+        // An emptied batch keeps the stored one.
+        if (ReturnsBatchID.isEmpty())
+            ReturnsBatchID = stored.ReturnsBatchID;
+    }
+    const tyxString key = tyxuid;
     if (!saveRow(error))
         return 0;
-    addToCustomerBalance(stored.CustomerID, -stored.RefundAmount);
-    addToCustomerBalance(CustomerID, RefundAmount);
+    if ((!inserting && !moveBalance(stored.CustomerID, -stored.RefundAmount, error)) ||
+        !moveBalance(CustomerID, RefundAmount, error) || !transaction.commit(error)) {
+        tyxuid = key;
+        return 0;
+    }
     return 1;
 }
 
 int RefundRecord::remove(const tyxString& key)
 {
     return removeTakingBack(key, [](const RefundRecord& stored) {
-        addToCustomerBalance(stored.CustomerID, -stored.RefundAmount);
-        if (!stored.OrderID.isEmpty())
-            OrderRecord::updateRefundsTotal(stored.OrderID);
+        return addToCustomerBalance(stored.CustomerID, -stored.RefundAmount) &&
+               updateOrderRefundsTotal(stored.OrderID);
     });
 }
 

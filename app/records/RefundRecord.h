@@ -14,12 +14,12 @@ public:
     // RefundDate today, RefundAmount 0, every other text empty.
     int clear();
     using RecordTable::findByUid;
-    // Opens no transaction: inside the order save it belongs to that save's.
+    // Rounds the amount to cents. The row and its balance move go in one transaction:
+    // its own, or the one open (the order save's).
     int save(tyxString& error);
 
-    // Deletes the row and takes its amount back off the customer's balance, in a
-    // transaction of its own (never call it inside another). 1 also when no row has the
-    // key.
+    // Deletes the row and takes its amount back off the customer's balance, in one
+    // transaction (its own, or the one open). 1 also when no row has the key.
     static int remove(const tyxString& key);
     // The order's active refunds, the one updated last first. Returns 1.
     static int listForOrder(const tyxString& orderId, std::vector<RefundRecord>& out);

@@ -51,27 +51,43 @@ int ReturnsRecord::save(tyxString& error)
 {
     if (!requireText(ProductID, u"Product ID is not set", error))
         return 0;
+    // Credited and put back as the columns store it.
+    roundToStoredAmounts();
     EmployeeID = currentEmployeeId();
+    // The row, the credit and the stock stand or fall together.
+    Transaction transaction(database());
+    if (!transaction.isOpen())
+        return 0;
+    const tyxString key = tyxuid;
+    if (!saveMoving(error) || !transaction.commit(error)) {
+        tyxuid = key;
+        return 0;
+    }
+    return 1;
+}
+
+bool ReturnsRecord::saveMoving(tyxString& error)
+{
     if (tyxuid.isEmpty()) {
         if (!saveRow(error))
-            return 0;
+            return false;
     } else {
         ReturnsRecord stored;
         if (!stored.findByUid(tyxuid))
-            return 0;
+            return false;
         // An emptied batch keeps the stored one.
         if (ReturnsBatchID.isEmpty())
             ReturnsBatchID = stored.ReturnsBatchID;
         if (!saveRow(error))
-            return 0;
+            return false;
         // The take-back follows the stored row, so a return moved to another customer
         // gives the first one's credit back.
-        addToCustomerBalance(stored.CustomerID, stored.computeValue());
-        adjustProductStock(stored.ProductID, stored.SerialNumber, -wholeQuantity(stored.Quantity));
+        if (!moveBalance(stored.CustomerID, stored.computeValue(), error) ||
+            !moveStock(stored.ProductID, stored.SerialNumber, -wholeQuantity(stored.Quantity), error))
+            return false;
     }
-    addToCustomerBalance(CustomerID, -roundedAsStored().computeValue());
-    adjustProductStock(ProductID, SerialNumber, wholeQuantity(Quantity));
-    if (!SerialNumber.isEmpty())
-        markUnitReturned(ProductID, SerialNumber);
-    return 1;
+    if (!moveBalance(CustomerID, -computeValue(), error) ||
+        !moveStock(ProductID, SerialNumber, wholeQuantity(Quantity), error))
+        return false;
+    return SerialNumber.isEmpty() || markUnitReturned(ProductID, SerialNumber, error);
 }

@@ -3,8 +3,8 @@
 
 // One product (or serialized unit) a customer brings back (a row of "Returns"). Its save
 // credits the customer with the value of the goods and puts them back in stock; saving a
-// stored row first takes back what the stored row did. It opens no transaction: the
-// returns screens run their saves inside one of their own.
+// stored row first takes back what the stored row did. The row and its moves go in one
+// transaction: its own, or the one open (the returns screens run theirs).
 class ReturnsRecord : public RecordTable<ReturnsRecord> {
 public:
     ReturnsRecord() { clear(); }
@@ -40,4 +40,6 @@ public:
 private:
     friend class RecordTable<ReturnsRecord>;
     void afterLoad();
+    // The row and its moves, inside save's transaction.
+    bool saveMoving(tyxString& error);
 };

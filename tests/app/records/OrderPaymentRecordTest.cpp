@@ -51,11 +51,12 @@ TEST_F(OrderPaymentRecordTest, BalanceFollowsTheRow)
 {
     theApplication().setCurrentUser(u"E5", u"other", u"");
     OrderPaymentRecord record = payment(u"C1", 50);
-    record.EmployeeID = u"someone else";
     tyxString error;
     ASSERT_EQ(record.save(error), 1);
     EXPECT_EQ(single("SELECT PaymentDate || '|' || EmployeeID || '|' || PaymentMethodName FROM OrderPayment"),
               today() + "|E5|House Cash");
+    // Saved again by another cashier, it stays the first one's.
+    theApplication().setCurrentUser(u"E6", u"third", u"");
     EXPECT_DOUBLE_EQ(balance("C1"), -50);
 
     record.PaymentAmount = 30;
@@ -66,6 +67,7 @@ TEST_F(OrderPaymentRecordTest, BalanceFollowsTheRow)
     EXPECT_DOUBLE_EQ(balance("C1"), 0);
     EXPECT_DOUBLE_EQ(balance("C2"), -30);
     EXPECT_EQ(count("OrderPayment"), 1);
+    EXPECT_EQ(single("SELECT EmployeeID FROM OrderPayment"), "E5");
 
     OrderPaymentRecord walkIn = payment(u"99999999", 10);
     walkIn.PaymentType = u"Check";

@@ -371,10 +371,10 @@ TEST_F(OrderRecordTest, LoadAndStatusOperations)
     EXPECT_TRUE(loaded.getUid().isEmpty());
     EXPECT_EQ(loaded.loadByNativeId(u"999"), 0);
 
-    const double balanceBefore = balance("C1");
+    // Voiding gives the charge back (the order's account leaves it out); stock stays.
     EXPECT_EQ(OrderRecord::voidOrder(order.getUid()), 1);
     EXPECT_EQ(single("SELECT OrderStatus FROM OrderHeader"), "Voided");
-    EXPECT_DOUBLE_EQ(balance("C1"), balanceBefore);
+    EXPECT_DOUBLE_EQ(balance("C1"), 0);
     EXPECT_DOUBLE_EQ(stock("P1"), 98);
 
     EXPECT_EQ(OrderRecord::setLinesEmployee(order.getUid(), u"E9", error), 1);
