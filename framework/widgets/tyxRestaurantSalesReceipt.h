@@ -6,8 +6,6 @@
 
 #include <vector>
 
-class tyxPrinter;
-
 // The order ticket of the sale screen: main lines with their add-on lines, the order's
 // texts, tip and surcharge, and totals kept up to date after every change. It paints
 // itself with its own scroll arrows, takes clicks, wheel and keys, and prints the
@@ -49,8 +47,8 @@ public:
     void setLineSku(int index, const tyxString& text);
     void setLineSerialNumber(int index, const tyxString& text);
     void setLineName(int index, const tyxString& text);
-    void setLineEmployee(int index, const tyxString& id, const tyxString& name);
-    void setLineCategory(int index, const tyxString& id, const tyxString& text);
+    void setLineEmployee(int index, const tyxString& key, const tyxString& name);
+    void setLineCategory(int index, const tyxString& key, const tyxString& text);
     void setLineSpareCount(int index, int count);
     void setLineReturnedQuantity(int index, int quantity);
     void setLinePrintedToKitchenQuantity(int index, int quantity);
@@ -71,8 +69,8 @@ public:
     void getLineSerialNumber(int index, tyxString& out) const;
     void getLineName(int index, tyxString& out) const;
     void getLineSeatNumber(int index, tyxString& out) const;
-    void getLineEmployee(int index, tyxString& id, tyxString& name) const;
-    void getLineCategory(int index, tyxString& id, tyxString& text) const;
+    void getLineEmployee(int index, tyxString& key, tyxString& name) const;
+    void getLineCategory(int index, tyxString& key, tyxString& text) const;
     void getLineQuantity(int index, int& out) const;
     void getLinePrintedToKitchenQuantity(int index, int& out) const;
     void getLinePrice(int index, double& out) const;
@@ -99,15 +97,15 @@ public:
     void setRefundAmount(const tyxString& text) { refundAmount = text; }
     void setOrderNumber(const tyxString& text);
     void setOrderStatus(const tyxString& text);
-    void setEmployee(const tyxString& id, const tyxString& name);
-    void setCustomer(const tyxString& id, const tyxString& displayName, const tyxString& firstName,
+    void setEmployee(const tyxString& key, const tyxString& name);
+    void setCustomer(const tyxString& key, const tyxString& displayName, const tyxString& firstName,
                      const tyxString& lastName, const tyxString& telephone, const tyxString& addressLine1,
                      const tyxString& addressLine2, const tyxString& extra1, const tyxString& extra2,
                      const tyxString& email);
     // The table printed on the kitchen ticket after "Table: ".
     void setTableText(const tyxString& text) { tableText = text; }
-    void addHeaderLine(const tyxString& text, int alignment);
-    void addFooterLine(const tyxString& text, int alignment);
+    void addHeaderLine(const tyxString& text, int textAlignment);
+    void addFooterLine(const tyxString& text, int textAlignment);
     void setReturnedColumnVisible(bool visible);
     void setCheckColumnVisible(bool visible);
     void markModified() { modified = 1; }
@@ -170,11 +168,6 @@ private:
     void paintRow(tyxDrawable& drawable, int index, int y, int lineHeight, const tyxRect& list);
     void pressAt(int x, int y);
     void askDelete(int index);
-
-    // Printing helpers (both printouts).
-    struct PrintSetup;
-    static bool openPrinter(tyxPrinter& printer, bool kitchen, PrintSetup& setup);
-    static tyxString printedDate();
 
     int nextLineId = 1;
     std::vector<ReceiptTextLine> headerLines;
