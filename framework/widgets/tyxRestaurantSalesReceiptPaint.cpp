@@ -131,6 +131,13 @@ void tyxRestaurantSalesReceipt::paint(tyxDrawable* drawable, const tyxRect& area
         if (!isValidIndex(index))
             continue;
         ReceiptLine& line = lines[static_cast<std::size_t>(index)];
+        if (rowY + L > edge) {
+            // No room above the totals: drawn it would hide TOTAL or spill out of the
+            // control, so it is left out and nothing of it can be hit.
+            line.rowRect = line.returnedCellRect = line.checkCellRect = line.minusButtonRect = line.plusButtonRect =
+                line.quantityCellRect = line.deleteButtonRect = tyxRect();
+            continue;
+        }
         line.rowRect = tyxRect(list.x, rowY, list.width, L);
         line.returnedCellRect = atRow(columns.returned, rowY, L);
         line.checkCellRect = atRow(columns.check, rowY, L);
