@@ -7,8 +7,8 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  Esc Quit", 1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with six cards; the keys above "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Ticket  |  Esc Quit", 1),
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with seven cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
@@ -47,6 +47,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Controls", &controls);
     cards.addCard(u"Inputs", &inputs);
     cards.addCard(u"Printing", &printing);
+    cards.addCard(u"Ticket", &ticket);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -59,6 +60,10 @@ void DemoFrame::windowActivated(WindowEvent&)
         dialog.showModal(this);
     } else if (screenshotKind == Screenshot::inputsCard) {
         writeInputsPicture();
+    } else if (screenshotKind == Screenshot::ticketCard) {
+        cards.showCard(u"Ticket");
+        ticket.showMiddle();
+        native::writeWindowPng(getHandle(), screenshotPath);
     } else {
         cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
                        : screenshotKind == Screenshot::printingCard ? u"Printing"
@@ -104,6 +109,7 @@ void DemoFrame::keyF9(KeyEvent&)
     cards.showCard(u"Printing");
     printing.openDialog(PrintingPage::askQuantity);
 }
+void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Ticket"); }
 void DemoFrame::keyEscape(KeyEvent&) { close(); }
 
 void DemoFrame::openDialog()
