@@ -3,13 +3,18 @@
 #include "framework/core/LineTaxes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace {
 
-// Prices, rates and add-on prices as the order's columns keep them.
+// Prices, rates and add-on prices as the order's columns keep them. Most already are
+// (k / 100 is the double a column gives back), which is checked without text.
 double asStored(double value)
 {
+    const double cents = std::round(value * 100);
+    if (cents / 100 == value)
+        return value;
     return roundToDecimals(value, 2);
 }
 
