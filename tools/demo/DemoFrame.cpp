@@ -12,7 +12,8 @@ DemoFrame::DemoFrame(const std::string& imagesFolder)
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
-              u"card (F7) shows the fields a cashier types into."),
+              u"card (F7) shows the fields a cashier types into; the Printing card (F8) the tool bar, the value "
+              u"prompts, the gift certificate and printing."),
       drawing(imagesFolder),
       platform(imagesFolder),
       printing(imagesFolder)
