@@ -1,5 +1,7 @@
 #include "ReceiptFixture.h"
 
+#include "framework/core/tyxPrinterRecordManager.h"
+
 #include <cstdio>
 #include <regex>
 #include <sstream>
@@ -196,6 +198,29 @@ TEST_F(ReceiptPrint, ALongReceiptGoesOnToASecondPageWithoutLosingARow)
     patterns.push_back("Please Keep Your Receipt");
     expectRowsInOrder(rowsOf(pdf), patterns);
     EXPECT_NE(joined(rowsOf(pdf, 2)).find("Please Keep Your Receipt"), std::string::npos);
+}
+
+TEST_F(ReceiptPrint, ConfiguredPrintersAreUsedByName)
+{
+    tyxPrinterRecord receipt;
+    receipt.resetToDefaults();
+    receipt.kind = tyxPrinterRecord::receiptKind;
+    receipt.printerName = u"PDF";
+    receipt.fontName = u"Arial";
+    receipt.fontSize = 14.7;
+    receipt.marginLeft = 20.9;
+    tyxPrinterRecord kitchen = receipt;
+    kitchen.kind = tyxPrinterRecord::kitchenKind;
+    kitchen.printerName = u"No Such Printer";
+    ASSERT_TRUE(tyxPrinterRecordManager(theApplication().getPrinterSettingsPath()).savePrinters({receipt, kitchen}));
+
+    tyxRestaurantSalesReceipt ticket;
+    ticket.addLine(1, u"Tea", 1, 0);
+    ASSERT_TRUE(ticket.printReceipt()) << "no dialog for a printer that answers";
+    EXPECT_NE(joined(rowsOf(onlyPrint())).find("Tea 1 1.00"), std::string::npos);
+    native::pushModalAnswer({1, "PDF"});
+    ASSERT_TRUE(ticket.printKitchenTicket()) << "an unknown printer: the dialog chooses";
+    EXPECT_EQ(keptPrints().size(), 2u);
 }
 
 TEST_F(ReceiptPrint, NothingToPrintAndACancelledDialog)
