@@ -165,7 +165,8 @@ private:
 
     // Painting helpers.
     void paintTotals(tyxDrawable& drawable, const tyxRect& list, int top, int& edge);
-    void paintRow(tyxDrawable& drawable, int index, int y, int lineHeight, const tyxRect& list);
+    void paintRow(tyxDrawable& drawable, int index, int y, int lineHeight, const tyxRect& list, int returnedX,
+                  int amountX);
     void pressAt(int x, int y);
     void askDelete(int index);
 

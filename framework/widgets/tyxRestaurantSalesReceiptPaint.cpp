@@ -149,7 +149,7 @@ void tyxRestaurantSalesReceipt::paint(tyxDrawable* drawable, const tyxRect& area
             line.minusButtonRect = tyxRect(-1, rowY, -1, L);
             line.plusButtonRect = tyxRect(-1, rowY, -1, L);
         }
-        paintRow(g, index, rowY, L, list);
+        paintRow(g, index, rowY, L, list, columns.returned.x, columns.amount.x);
     }
 
     upArrowRect = tyxRect();
@@ -195,10 +195,10 @@ void tyxRestaurantSalesReceipt::paintTotals(tyxDrawable& g, const tyxRect& list,
     }
 }
 
-void tyxRestaurantSalesReceipt::paintRow(tyxDrawable& g, int index, int y, int L, const tyxRect& list)
+void tyxRestaurantSalesReceipt::paintRow(tyxDrawable& g, int index, int y, int L, const tyxRect& list, int returnedX,
+                                         int amountX)
 {
     const ReceiptLine& line = lines[static_cast<std::size_t>(index)];
-    const Columns columns = layoutColumns(g, list, returnedColumnVisible != 0);
     const bool selected = index == selectedLine;
     if (selected)
         g.fillSelection(line.rowRect);
@@ -208,9 +208,9 @@ void tyxRestaurantSalesReceipt::paintRow(tyxDrawable& g, int index, int y, int L
     g.setForegroundColor(text);
     const bool active = isEnabled() != 0;
     const tyxString price = tyxString::fromDouble(line.unitPrice, 2);
-    const tyxRect amountCell(columns.amount.x, y, 45, L);
+    const tyxRect amountCell(amountX, y, 45, L);
     if (line.isAddOn != 0) {
-        const tyxRect cell(list.x + 30, y, columns.returned.x - (list.x + 30), L);
+        const tyxRect cell(list.x + 30, y, returnedX - (list.x + 30), L);
         g.drawText(u"> " + line.name, cell, 0, 1, 1);
         g.drawText(price, cell, 2, 1, 1);
         g.drawText(tyxString::fromDouble(rowAmount(index, true), 2), amountCell, 2, 1, 1);
@@ -218,7 +218,7 @@ void tyxRestaurantSalesReceipt::paintRow(tyxDrawable& g, int index, int y, int L
             g.drawButton(line.deleteButtonRect, u"X", 1, 0, 0, 0);
         return;
     }
-    const tyxRect cell(list.x, y, columns.returned.x - list.x, L);
+    const tyxRect cell(list.x, y, returnedX - list.x, L);
     tyxString name = u" " + line.name;
     if (!line.serialNumber.isEmpty())
         name += u" (SN: " + line.serialNumber + u")";

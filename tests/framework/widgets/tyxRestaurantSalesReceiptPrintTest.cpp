@@ -202,6 +202,8 @@ TEST_F(ReceiptPrint, ALongReceiptGoesOnToASecondPageWithoutLosingARow)
 
 TEST_F(ReceiptPrint, ConfiguredPrintersAreUsedByName)
 {
+    theApplication().initDefaultFolders(); // the test's own data folder
+    ASSERT_EQ(theApplication().getDataFolder().toUtf8(), folder.string());
     tyxPrinterRecord receipt;
     receipt.resetToDefaults();
     receipt.kind = tyxPrinterRecord::receiptKind;
