@@ -75,20 +75,18 @@ int OrderDetailRecord::findByUid(const tyxString& key)
 int OrderDetailRecord::computeAmounts(double discountRate, double& tax1, double& tax2, double& tax3,
                                       double& discount) const
 {
-    computeLineTaxes(OrderQuantity, UnitPrice, OrderQuantity * AddOnsPricePerUnit, IsTaxExempt, VATIncluded,
-                     VATAmountPerUnit, Tax1Rate, Tax2Rate, Tax3Rate, discountRate, tax1, tax2, tax3, discount);
+    double amount = 0;
+    priceLine(OrderQuantity, UnitPrice, AddOnsPricePerUnit, IsTaxExempt, VATIncluded, VATAmountPerUnit, Tax1Rate,
+              Tax2Rate, Tax3Rate, discountRate, amount, tax1, tax2, tax3, discount);
     return 1;
 }
 
 double OrderDetailRecord::computeLineAmount() const
 {
-    const double addOnAmount = OrderQuantity * AddOnsPricePerUnit;
-    if (OrderQuantity * UnitPrice + addOnAmount <= 0)
-        return 0;
-    double total = 0;
-    computeLineTotal(OrderQuantity, UnitPrice, addOnAmount, IsTaxExempt, VATIncluded, VATAmountPerUnit, Tax1Rate,
-                     Tax2Rate, Tax3Rate, DiscountRate, total);
-    return total + addOnAmount;
+    double amount = 0, tax1 = 0, tax2 = 0, tax3 = 0, discount = 0;
+    priceLine(OrderQuantity, UnitPrice, AddOnsPricePerUnit, IsTaxExempt, VATIncluded, VATAmountPerUnit, Tax1Rate,
+              Tax2Rate, Tax3Rate, DiscountRate, amount, tax1, tax2, tax3, discount);
+    return amount + tax1 + tax2 + tax3 - discount;
 }
 
 OrderDetailRecord& OrderDetailRecord::assign(const OrderDetailRecord& other)

@@ -1,6 +1,7 @@
 #include "app/records/OrderRecord.h"
 
 #include "app/records/OrderRecordSupport.h"
+#include "framework/core/LineTaxes.h"
 #include "framework/database/IDatabase.h"
 
 #include <utility>
@@ -189,19 +190,20 @@ int OrderRecord::computeTotals(double& subtotal, double& tax, double& discount, 
         return 0;
     double sumSubtotal = 0, sumTax = 0, sumDiscount = 0;
     for (const OrderDetailRecord& line : lines) {
-        const double amount = line.OrderQuantity * (line.UnitPrice + line.AddOnsPricePerUnit);
-        if (amount <= 0)
-            continue;
-        double tax1 = 0, tax2 = 0, tax3 = 0, lineDiscount = 0;
-        line.computeAmounts(line.DiscountRate, tax1, tax2, tax3, lineDiscount);
+        double amount = 0, tax1 = 0, tax2 = 0, tax3 = 0, lineDiscount = 0;
+        priceLine(line.OrderQuantity, line.UnitPrice, line.AddOnsPricePerUnit, line.IsTaxExempt, line.VATIncluded,
+                  line.VATAmountPerUnit, line.Tax1Rate, line.Tax2Rate, line.Tax3Rate, line.DiscountRate, amount, tax1,
+                  tax2, tax3, lineDiscount);
         sumSubtotal += amount;
         sumTax += tax1 + tax2 + tax3;
         sumDiscount += lineDiscount;
     }
-    subtotal = sumSubtotal;
-    tax = sumTax;
-    discount = sumDiscount;
-    total = sumSubtotal + sumTax - sumDiscount + gratuity + surcharge;
+    // Each sum in cents before they are added, as the order ticket shows them: the
+    // stored total is then the total the customer saw.
+    subtotal = roundToDecimals(sumSubtotal, 2);
+    tax = roundToDecimals(sumTax, 2);
+    discount = roundToDecimals(sumDiscount, 2);
+    total = subtotal + tax - discount + gratuity + surcharge;
     return 1;
 }
 

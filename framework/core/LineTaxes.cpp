@@ -35,3 +35,17 @@ void computeLineTotal(double quantity, double unitPrice, double adjustment, int 
                      tax1, tax2, tax3, deduction);
     total = static_cast<double>(static_cast<long double>(quantity) * unitPrice + tax1 + tax2 + tax3 - deduction);
 }
+
+void priceLine(double quantity, double unitPrice, double addOnsPerUnit, int exempt, int perUnit, double unitTax,
+               double rate1, double rate2, double rate3, double deductionRate, double& amount, double& tax1,
+               double& tax2, double& tax3, double& deduction)
+{
+    amount = quantity * (unitPrice + addOnsPerUnit);
+    if (amount <= 0) {
+        amount = 0;
+        tax1 = tax2 = tax3 = deduction = 0;
+        return;
+    }
+    computeLineTaxes(quantity, unitPrice, quantity * addOnsPerUnit, exempt, perUnit, unitTax, rate1, rate2, rate3,
+                     deductionRate, tax1, tax2, tax3, deduction);
+}

@@ -26,3 +26,12 @@ void computeLineTaxes(double quantity, double unitPrice, double adjustment, int 
 void computeLineTotal(double quantity, double unitPrice, double adjustment, int exempt, int perUnit,
                       double unitTax, double rate1, double rate2, double rate3, double deductionRate,
                       double& total);
+
+// One line of an order as the order prices it: amount = quantity * (unitPrice +
+// addOnsPerUnit); when that is 0 or less every output is 0 (the line adds nothing),
+// otherwise the taxes and discount of computeLineTaxes with the add-on amount quantity *
+// addOnsPerUnit. Callers pass every figure as its column stores it, so what is charged
+// is what the stored rows give back.
+void priceLine(double quantity, double unitPrice, double addOnsPerUnit, int exempt, int perUnit, double unitTax,
+               double rate1, double rate2, double rate3, double deductionRate, double& amount, double& tax1,
+               double& tax2, double& tax3, double& deduction);

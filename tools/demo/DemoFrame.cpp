@@ -7,10 +7,10 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Calendars  |  F11 Touch  |  "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Calendars  |  F11 Touch  |  F12 Ticket  |  "
               u"Esc Quit",
               1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with eight cards; the keys above "
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with nine cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
@@ -53,6 +53,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Printing", &printing);
     cards.addCard(u"Calendars", &calendars);
     cards.addCard(u"Touch", &touch);
+    cards.addCard(u"Ticket", &ticket);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -72,6 +73,10 @@ void DemoFrame::windowActivated(WindowEvent&)
             calendars.writeAppointmentPicture(screenshotPath);
     } else if (screenshotKind == Screenshot::inputsCard) {
         writeInputsPicture();
+    } else if (screenshotKind == Screenshot::ticketCard) {
+        cards.showCard(u"Ticket");
+        ticket.showMiddle();
+        native::writeWindowPng(getHandle(), screenshotPath);
     } else {
         cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
                        : screenshotKind == Screenshot::printingCard ? u"Printing"
@@ -96,6 +101,7 @@ void DemoFrame::keyF9(KeyEvent&)
 }
 void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Calendars"); }
 void DemoFrame::keyF11(KeyEvent&) { cards.showCard(u"Touch"); }
+void DemoFrame::keyF12(KeyEvent&) { cards.showCard(u"Ticket"); }
 
 void DemoFrame::writeInputsPicture()
 {

@@ -3,9 +3,10 @@
 #include "DemoPages.h"
 #include "calendars/CalendarsDemo.h"
 #include "controls/ControlsDemo.h"
-#include "printing/PrintingDemo.h"
 #include "inputs/InputsDemo.h"
 #include "touch/TouchDemo.h"
+#include "printing/PrintingDemo.h"
+#include "ticket/TicketDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxFrame.h"
@@ -13,13 +14,13 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over eight cards. F2, F3, F4, F6, F7, F8, F10 and F11
+// The demo's main frame: a caption row over nine cards. F2, F3, F4, F6, F7, F8, F10, F11 and F12
 // switch cards, F5 opens the modal dialog, F9 the number prompt of the printing card, Escape
 // closes the frame.
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog, calendarsCard, appointmentDialog, touchCard };
+    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog, calendarsCard, appointmentDialog, touchCard, ticketCard };
 
     explicit DemoFrame(const std::string& imagesFolder);
 
@@ -38,6 +39,7 @@ public:
     void keyF9(KeyEvent& event) override;
     void keyF10(KeyEvent& event) override;
     void keyF11(KeyEvent& event) override;
+    void keyF12(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
 
 private:
@@ -58,6 +60,7 @@ private:
     PrintingPage printing;
     CalendarsPage calendars;
     TouchPage touch;
+    TicketPage ticket;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;

@@ -3,7 +3,8 @@
 // card); --screenshot-controls FILE.png writes the controls card, --screenshot-inputs FILE.png
 // the inputs card with a long drop-down list open, --screenshot-printing FILE.png the
 // printing card, --screenshot-calendars FILE.png the calendars card, --screenshot-appointment
-// FILE.png its open appointment dialog, --screenshot-dialog
+// FILE.png its open appointment dialog, --screenshot-ticket FILE.png the order ticket,
+// --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
 // every window after that time, as the close-all timer does.
 #include "DemoFrame.h"
@@ -34,7 +35,7 @@ int usage()
     std::fprintf(stderr,
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-inputs FILE.png |"
                  " --screenshot-printing FILE.png | --screenshot-calendars FILE.png |"
-                 " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-dialog FILE.png]"
+                 " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-ticket FILE.png | --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
 }
@@ -50,7 +51,8 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog" ||
              argument == "--screenshot-inputs" || argument == "--screenshot-printing" ||
-             argument == "--screenshot-calendars" || argument == "--screenshot-appointment" || argument == "--screenshot-touch") &&
+             argument == "--screenshot-calendars" || argument == "--screenshot-appointment" || argument == "--screenshot-touch" ||
+             argument == "--screenshot-ticket") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
                    : argument == "--screenshot-calendars" ? DemoFrame::Screenshot::calendarsCard
                    : argument == "--screenshot-appointment" ? DemoFrame::Screenshot::appointmentDialog
                    : argument == "--screenshot-touch"    ? DemoFrame::Screenshot::touchCard
+                   : argument == "--screenshot-ticket"   ? DemoFrame::Screenshot::ticketCard
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);

@@ -295,7 +295,8 @@ TEST_F(ShopScenarioTest, StoredLineTaxesSumToTheOrdersTaxOnRandomOrders)
         taxMismatches += difference > 0.001 ? 1 : 0;
         largest = std::max(largest, difference);
         const double total = number("SELECT OrderTotal FROM OrderHeader WHERE tyxuid = '" + key + "'");
-        totalMismatches += std::fabs(total - cents(subtotal + rawTax - rawDiscount)) > 0.001 ? 1 : 0;
+        // Subtotal, tax and discount each in cents before they are added, as the ticket shows them.
+        totalMismatches += std::fabs(total - cents(cents(subtotal) + cents(rawTax) - cents(rawDiscount))) > 0.001 ? 1 : 0;
     }
     EXPECT_EQ(count("OrderHeader"), 1000);
     EXPECT_EQ(taxMismatches, 0) << "largest difference " << largest;
