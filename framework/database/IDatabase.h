@@ -145,8 +145,12 @@ public:
     // "=", "<>", "<", ">", "<=", ">=", "contains", "startsWith", "endsWith", "%". On text
     // columns both sides compare upper-cased; "<>" also matches NULL. With isExpression the
     // value names a column of the same table instead of a value.
+    // A refused filter (an unknown operator here, an unknown column at open) makes every
+    // open of the set fail with that error until RecordsetClearFilters.
     int RecordsetAddFilterColumn(int handle, const tyxString& column, const tyxString& operatorText,
                                  const tyxString& value, int option = 0, int isExpression = 0);
+    // Before opening only. Drops every filter, and a refusal with them.
+    int RecordsetClearFilters(int handle);
     // Before opening only. Makes the set read-only and orders it by these columns.
     int RecordsetSetDistinctClause(int handle, const tyxString& columns);
     // Counts the matching rows and loads the first window; row 0 is current. Unless a

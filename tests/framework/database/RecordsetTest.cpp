@@ -210,6 +210,17 @@ TEST_F(Recordset, RefusesOperatorsAndColumnsThatAreNotTheTables)
     ASSERT_EQ(database->RecordsetCreate(handle), 1);
     EXPECT_EQ(database->RecordsetAddFilterColumn(handle, u"Name", u"= 'x' OR 1=1 --", u"y"), 0);
     EXPECT_EQ(lastError(), "The filter operator = 'x' OR 1=1 -- is not a known comparison");
+    // A caller that overlooks the refusal must not get (and then delete) the whole table.
+    EXPECT_EQ(database->RecordsetOpen(handle, u"Product", u"", 1), 0);
+    EXPECT_EQ(lastError(), "The filter operator = 'x' OR 1=1 -- is not a known comparison");
+    EXPECT_EQ(database->RecordsetDeleteAll(handle), 0);
+    EXPECT_EQ(single("SELECT count(*) FROM Product"), "3");
+    // Once the filters are cleared the set opens again.
+    ASSERT_EQ(database->RecordsetClearFilters(handle), 1);
+    ASSERT_EQ(database->RecordsetAddFilterColumn(handle, u"Code", u"=", u"1"), 1);
+    ASSERT_EQ(database->RecordsetOpen(handle, u"Product", u"", 1), 1);
+    EXPECT_EQ(count(handle), 1);
+    EXPECT_EQ(database->RecordsetClearFilters(handle), 0);
     database->RecordsetClose(handle);
 
     struct Case {
