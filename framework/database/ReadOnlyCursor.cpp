@@ -26,6 +26,7 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
     m_valuesRead = 0;
     m_steppedOnce = false;
     m_atEnd = false;
+    m_failed = false;
     if (!connection)
         return 0;
     if (databaseType == IDatabase::typeSqlite) {
@@ -112,8 +113,14 @@ int ReadOnlyCursor::next()
     if (m_databaseType == IDatabase::typeSqlite) {
         if (m_atEnd)
             return 0;
-        moved = sqlite3_step(m_statement) == SQLITE_ROW ? 1 : 0;
+        const int rc = sqlite3_step(m_statement);
+        moved = rc == SQLITE_ROW ? 1 : 0;
         m_atEnd = !moved;
+        // A step that fails (another connection's lock, a damaged file) is no end of rows.
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            m_failed = true;
+            m_lastError = m_connection->sqliteMessage();
+        }
         // A kept statement that the schema has outdated is compiled anew by its first
         // step, and "SELECT *" may then have other columns.
         if (moved && !m_steppedOnce && !sqliteColumnsFit())

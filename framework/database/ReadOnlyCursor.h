@@ -45,6 +45,9 @@ public:
     // out emptied.
     int getFieldValue(tyxString& out, const tyxString& column);
     tyxString getLastError() const { return m_lastError; }
+    // True when the latest next on SQLite found no row because the step failed (the last
+    // error then says why), not because the rows had ended.
+    bool hasFailed() const { return m_failed; }
     int close();
 
 private:
@@ -73,6 +76,7 @@ private:
     bool m_steppedOnce = false;
     // Type 1001: the last step found no row. Another step would start the statement over.
     bool m_atEnd = false;
+    bool m_failed = false;
     // The result's columns; value holds the current row's text.
     std::vector<ColumnInfo> m_columns;
     // Type 1001: the columns' names as SQLite gives them (UTF-8), to tell whether a

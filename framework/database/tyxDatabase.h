@@ -43,6 +43,13 @@ public:
     // "DatabaseLoginPassword", tyxApplication::readDatabaseLoginPassword). No password is
     // built in: while it is empty, createDatabase of the server kind refuses.
     void setServerLoginPassword(const tyxString& password) { m_serverLoginPassword = password; }
+    // Seconds a SQLite statement waits for another connection's lock, used by the next
+    // connect. Unless set, connect reads "BusyTimeout" of the "Connection" section of the
+    // application's settings file (default 5).
+    void setBusyTimeoutSeconds(double seconds) { m_busyTimeoutSeconds = seconds; }
+    // The digits of this object's station part of new keys (drawn at every connect).
+    std::uint64_t getStationPart() const { return m_stationPart; }
+    void setStationPart(std::uint64_t part) { m_stationPart = part % stationPartRange; }
 
     // "Driver=...;Server=...;Database=...;" then "Trusted_Connection=1;" or
     // "Uid=...;Pwd=...;". A value holding ";", "{" or "}" or blanks at its ends is
@@ -118,11 +125,25 @@ private:
     // empty list for a table that does not exist.
     std::shared_ptr<const std::vector<ColumnInfo>> tableColumns(const tyxString& table);
     std::vector<ColumnInfo> readColumnNames(const tyxString& table);
+    // The last error of an open that found no columns for the table.
+    void reportMissingTable(const tyxString& table);
+
+    // New keys are the 17-digit clock stamp, this many station digits and the counter.
+    static constexpr int stationDigits = 8;
+    static constexpr std::uint64_t stationPartRange = 100000000;
+    static std::uint64_t drawStationPart();
+    // The next new key; a fresh clock reading and counter value.
+    void makeNewKey();
 
     // 1 while a connection is open.
     int m_connected = 0;
     // Raised by 1 before each row insert; its low 32 bits end every new key.
     std::uint64_t m_insertCounter = 0;
+    // Drawn from the system's random source at connect, so that two database objects
+    // (stations, processes) saving in the same millisecond make different keys.
+    std::uint64_t m_stationPart = 0;
+    // -1: from the settings file at connect.
+    double m_busyTimeoutSeconds = -1;
     // Rows changed by the latest successful statement; -1 when unknown.
     std::int64_t m_lastChangeCount = -1;
     // Password for the server login that createDatabase adds; never built in.
@@ -142,6 +163,8 @@ private:
     // Column listings by table name, valid while SQLite's schema version is
     // m_schemaVersion (-1: none kept).
     std::int64_t m_schemaVersion = -1;
+    // The latest column listing failed to read (rather than finding no such table).
+    bool m_listingFailed = false;
     std::unordered_map<tyxString, std::shared_ptr<const std::vector<ColumnInfo>>> m_columnCache;
     mutable std::int64_t m_clockSecond = -1;
     mutable tyxString m_clockDate;

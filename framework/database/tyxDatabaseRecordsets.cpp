@@ -99,6 +99,14 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
     return true;
 }
 
+void tyxDatabase::reportMissingTable(const tyxString& table)
+{
+    // A listing that could not be read ("database is locked") says so; only a table that
+    // is really missing is called invalid.
+    if (!m_listingFailed)
+        m_lastError = invalidTableError(table);
+}
+
 bool tyxDatabase::checkColumnList(const tyxString& list, const std::vector<ColumnInfo>& columns, const tyxString& what)
 {
     std::vector<tyxString> names;
@@ -150,7 +158,7 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
 
         const std::vector<ColumnInfo>& tableList = *declared;
         if (tableList.empty()) {
-            m_lastError = invalidTableError(table);
+            reportMissingTable(table);
             return 0;
         }
         tyxString condition;
@@ -292,7 +300,7 @@ int tyxDatabase::openNewRecordset(int handle, const tyxString& table)
     entry->columns.clear();
     std::shared_ptr<const std::vector<ColumnInfo>> declared = tableColumns(table);
     if (declared->empty()) {
-        m_lastError = invalidTableError(table);
+        reportMissingTable(table);
         return 0;
     }
     entry->open = 1;

@@ -176,6 +176,7 @@ std::shared_ptr<const std::vector<ColumnInfo>> tyxDatabase::tableColumns(const t
 
 std::vector<ColumnInfo> tyxDatabase::readColumnNames(const tyxString& table)
 {
+    m_listingFailed = false;
     std::vector<ColumnInfo> columns;
     if (!m_connected)
         return columns;
@@ -195,10 +196,16 @@ std::vector<ColumnInfo> tyxDatabase::readColumnNames(const tyxString& table)
                             u"SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
                             {table})) {
             m_lastError = cursor.getLastError();
+            m_listingFailed = true;
             return columns;
         }
-        if (!cursor.next())
+        if (!cursor.next()) {
+            if (cursor.hasFailed()) {
+                m_lastError = cursor.getLastError();
+                m_listingFailed = true;
+            }
             return columns;
+        }
         storedName = cursor.getFieldValueAt(0);
         createText = cursor.getFieldValueAt(1);
     }
@@ -226,6 +233,11 @@ std::vector<ColumnInfo> tyxDatabase::readColumnNames(const tyxString& table)
         column.numeric = isNumericTypeName(column.typeName) ? 1 : 0;
         column.size = declaredSize(createText, column.name);
         columns.push_back(std::move(column));
+    }
+    if (cursor.hasFailed()) {
+        m_lastError = cursor.getLastError();
+        m_listingFailed = true;
+        columns.clear();
     }
     return columns;
 }
