@@ -182,6 +182,15 @@ tyxString ReadOnlyCursor::getFieldValueAt(int index)
     return m_columns[static_cast<std::size_t>(index)].value;
 }
 
+tyxString ReadOnlyCursor::takeFieldValueAt(int index)
+{
+    if (!m_open || index < 0 || index >= static_cast<int>(m_columns.size()))
+        return tyxString();
+    if (!m_valuesRead)
+        readValues();
+    return std::move(m_columns[static_cast<std::size_t>(index)].value);
+}
+
 int ReadOnlyCursor::columnIndex(const tyxString& column) const
 {
     for (std::size_t i = 0; i < m_columns.size(); ++i)

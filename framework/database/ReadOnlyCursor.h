@@ -39,6 +39,8 @@ public:
     int getColumnCount() const;
     const std::vector<ColumnInfo>& getColumns() const { return m_columns; }
     tyxString getFieldValueAt(int index);
+    // The value, moved out: the column then reads as empty until the next row.
+    tyxString takeFieldValueAt(int index);
     // The first column whose name equals the argument ignoring case; empty when none.
     tyxString getFieldValue(const tyxString& column);
     // The same into out; 1 when the result has the column (out is then set), else 0 and

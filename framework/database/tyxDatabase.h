@@ -64,6 +64,7 @@ public:
                   int length, int n1 = 0, int n2 = 0, int n3 = 0, int n4 = 0, int n5 = 0,
                   const tyxString& defaultText = tyxString()) override;
     int createIndex(const tyxString& table, const tyxString& column, int unique) override;
+    int createCaseIgnoringIndex(const tyxString& table, const tyxString& column) override;
     std::vector<tyxString> getTableNames() override;
     std::vector<ColumnInfo> getColumnNames(const tyxString& table) override;
     int exportTableAsText(const tyxString& filePath) override;
@@ -79,6 +80,11 @@ public:
     int selectActive(const tyxString& table, const std::vector<tyxString>& columns,
                      const std::vector<tyxString>& values) override;
     int selectByUid(const tyxString& table, const tyxString& key, std::vector<tyxStringPair>& fields) override;
+    int selectRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                   const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
+                   std::int64_t rowLimit, std::vector<std::vector<tyxString>>& rows,
+                   std::vector<std::uint8_t>* present = nullptr) override;
+    int countRows(const tyxString& table, const std::vector<RecordsetFilter>& filters, std::int64_t& count) override;
     int insertRow(int handle, const tyxString& table, const std::vector<tyxStringPair>& fields,
                   tyxString& outKey, tyxString& outNativeId) override;
     int updateRow(int handle, const tyxString& table, const tyxString& key,
@@ -95,9 +101,11 @@ public:
     // The condition text of the filters (without WHERE) and its values. A column must be
     // one of columns (the table's own), and so must an expression value; otherwise the
     // result is false and error says why. With an empty columns list nothing is checked
-    // (for tests of the text alone).
+    // (for tests of the text alone). foldWithCollation: SQLite's form, where an equality
+    // or a pattern ignores case by the NOCASE collation instead of UPPER.
     static bool buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
-                                 tyxString& conditionText, SqlParameters& parameters, tyxString& error);
+                                 tyxString& conditionText, SqlParameters& parameters, tyxString& error,
+                                 bool foldWithCollation = false);
 
 private:
     // Key, date, time and stamp of one insert; the clock is read once.
@@ -118,6 +126,15 @@ private:
     int runSqliteStatement(std::string_view sql, const SqlParameters& parameters);
     int runOdbc(const tyxString& sql, const SqlParameters& parameters);
     tyxString pagingClause(std::int64_t firstRow, std::int64_t rowCount) const;
+    // " ORDER BY ..." of a page: the column list (empty: lastupdatetime descending), then
+    // NativeID the same way when the table has it, so that ties keep one order.
+    static tyxString orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared);
+    // The checked WHERE text of a one-statement read (" WHERE ..." or empty) and its
+    // values, with the table's listing; isActive <> 'N' is added unless a filter names
+    // it. attempt 0 may use the kept listing unchecked (then unchecked is set).
+    bool prepareRead(const tyxString& table, const std::vector<RecordsetFilter>& filters, const tyxString& orderColumn,
+                     int attempt, std::shared_ptr<const std::vector<ColumnInfo>>& declared, tyxString& wherePart,
+                     SqlParameters& parameters, bool& unchecked);
     // Checks a comma-separated column list against the table's columns.
     bool checkColumnList(const tyxString& list, const std::vector<ColumnInfo>& columns, const tyxString& what);
     void appendWindowRow(RecordsetEntry& entry, const tyxString& key, std::vector<tyxString>&& values);

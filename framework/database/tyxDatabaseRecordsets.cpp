@@ -6,7 +6,8 @@
 //   expression filter may only name another column of the table; anything else fails
 //   with a clear last error before any statement runs;
 // - a case-ignoring equality on a value without letters compares the bare column, so a
-//   look-up by key or number uses the column's index;
+//   look-up by key or number uses the column's index; on SQLite one with letters, and a
+//   pattern, compares the bare column with NOCASE (an index declared so serves it);
 // - pages follow one total order (the asked order, then NativeID), so consecutive windows
 //   neither repeat nor skip rows that tie on the order column.
 #include "framework/database/tyxDatabase.h"
@@ -41,7 +42,8 @@ tyxString invalidTableError(const tyxString& table)
 } // namespace
 
 bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
-                                   tyxString& conditionText, SqlParameters& parameters, tyxString& error)
+                                   tyxString& conditionText, SqlParameters& parameters, tyxString& error,
+                                   bool foldWithCollation)
 {
     conditionText = tyxString();
     parameters.clear();
@@ -62,17 +64,28 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
         }
         // UPPER makes a number text, and texts compare by character ("9.5" > "100"): a
         // number column is compared as it is.
-        const bool upper = !filter.column.equalsIgnoreCase(u"NativeID") && !info->numeric;
+        const bool ignoresCase = !filter.column.equalsIgnoreCase(u"NativeID") && !info->numeric;
         tyxString value = filter.value;
-        if (upper && !filter.expression)
-            value.toUpperCase();
         const bool isEquality = filter.operatorText == u"=" || filter.operatorText == u"<>";
+        // SQLite's upper() and its NOCASE collation both fold ASCII letters only, so an
+        // equality or a pattern on SQLite compares the bare column with NOCASE, which an
+        // index declared COLLATE NOCASE serves (LIKE ignores ASCII case by itself). The
+        // order comparisons keep UPPER: NOCASE folds to lower case, which would sort
+        // "_" and its neighbours differently.
+        const bool collate = ignoresCase && foldWithCollation && (isEquality || filter.isPatternOperator());
+        if (ignoresCase && !collate && !filter.expression)
+            value.toUpperCase();
         // Without letters, UPPER changes neither side of an equality: the bare column can
-        // use its index.
-        const bool wrapColumn = upper && (filter.expression || !isEquality || hasAsciiLetter(value));
+        // use its plain index.
+        const bool wrapColumn =
+            ignoresCase && !collate && (filter.expression || !isEquality || hasAsciiLetter(value));
+        const bool addCollation = collate && isEquality && (filter.expression || hasAsciiLetter(value));
         const tyxString columnForm = wrapColumn ? tyxString(u"UPPER(") + filter.column + u")" : filter.column;
-        const tyxString otherSide = filter.expression ? (upper ? tyxString(u"UPPER(") + filter.value + u")" : filter.value)
-                                                      : tyxString(u"?");
+        tyxString otherSide = filter.expression
+                                  ? (wrapColumn ? tyxString(u"UPPER(") + filter.value + u")" : filter.value)
+                                  : tyxString(u"?");
+        if (addCollation)
+            otherSide += u" COLLATE NOCASE";
 
         tyxString condition;
         if (filter.isPatternOperator()) {
@@ -129,6 +142,161 @@ tyxString tyxDatabase::pagingClause(std::int64_t firstRow, std::int64_t rowCount
     return tyxString(u" LIMIT ") + tyxString::fromInt64(rowCount) + u" OFFSET " + tyxString::fromInt64(firstRow);
 }
 
+tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared)
+{
+    const bool byDefault = orderColumn.isEmpty();
+    const tyxString column = byDefault ? tyxString(u"lastupdatetime") : orderColumn;
+    const tyxString direction = !byDefault && ascending ? tyxString(u" ASC") : tyxString(u" DESC");
+    tyxString order = tyxString(u" ORDER BY ") + column + direction;
+    if (!column.equalsIgnoreCase(u"NativeID") && findColumn(declared, u"NativeID"))
+        order += tyxString(u", NativeID") + direction;
+    return order;
+}
+
+bool tyxDatabase::prepareRead(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                              const tyxString& orderColumn, int attempt,
+                              std::shared_ptr<const std::vector<ColumnInfo>>& declared, tyxString& wherePart,
+                              SqlParameters& parameters, bool& unchecked)
+{
+    declared.reset();
+    if (attempt == 0 && m_databaseType == typeSqlite && m_schemaVersion >= 0) {
+        auto kept = m_columnCache.find(table);
+        if (kept != m_columnCache.end())
+            declared = kept->second;
+    }
+    unchecked = declared != nullptr;
+    if (!declared)
+        declared = tableColumns(table);
+    if (declared->empty()) {
+        reportMissingTable(table);
+        return false;
+    }
+    std::vector<RecordsetFilter> conditions = filters;
+    bool namesIsActive = false;
+    for (const RecordsetFilter& filter : conditions)
+        namesIsActive = namesIsActive || filter.column.equalsIgnoreCase(u"isActive");
+    if (!namesIsActive)
+        conditions.emplace_back(u"isActive", u"<>", u"N");
+    tyxString condition;
+    tyxString error;
+    if ((!orderColumn.isEmpty() && !checkColumnList(orderColumn, *declared, u"order"))
+        || !buildWhereClause(conditions, *declared, condition, parameters, error, m_databaseType == typeSqlite)) {
+        if (!error.isEmpty())
+            m_lastError = error;
+        return false;
+    }
+    wherePart = condition.isEmpty() ? tyxString() : tyxString(u" WHERE ") + condition;
+    return true;
+}
+
+int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                            const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
+                            std::int64_t rowLimit, std::vector<std::vector<tyxString>>& rows,
+                            std::vector<std::uint8_t>* present)
+{
+    rows.clear();
+    if (!m_connected || (m_databaseType != typeSqlite && m_databaseType != typeOdbc)) {
+        m_lastError = u"The database is not connected";
+        return 0;
+    }
+    tyxString order = orderColumn;
+    order.trim();
+    // The first try may use the kept listing: a statement that fails on it, or a column
+    // missing from it (another connection may have added it), sends the read once more
+    // over a fresh listing.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::shared_ptr<const std::vector<ColumnInfo>> declared;
+        tyxString wherePart;
+        SqlParameters parameters;
+        bool unchecked = false;
+        if (!prepareRead(table, filters, order, attempt, declared, wherePart, parameters, unchecked)) {
+            if (unchecked) {
+                m_columnCache.clear();
+                m_schemaVersion = -1;
+                continue;
+            }
+            return 0;
+        }
+        std::vector<std::uint8_t> read(columns.size(), 0);
+        tyxString sql(u"SELECT ");
+        int selected = 0;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const ColumnInfo* info = findColumn(*declared, columns[i]);
+            if (!info)
+                continue;
+            read[i] = 1;
+            if (selected++ > 0)
+                sql += u',';
+            sql += info->name;
+        }
+        if (unchecked && selected != static_cast<int>(columns.size())) {
+            m_columnCache.clear();
+            m_schemaVersion = -1;
+            continue;
+        }
+        if (selected == 0)
+            sql += u"1";
+        sql += tyxString(u" FROM ") + table + wherePart + orderClause(order, ascending, *declared);
+        if (rowLimit > 0)
+            sql += pagingClause(0, rowLimit);
+
+        ReadOnlyCursor cursor;
+        bool failed = !cursor.execute(&m_native, m_databaseType, sql, parameters);
+        while (!failed && cursor.next()) {
+            std::vector<tyxString>& row = rows.emplace_back(columns.size());
+            int index = 0;
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (read[i])
+                    row[i] = cursor.takeFieldValueAt(index++);
+        }
+        failed = failed || cursor.hasFailed();
+        if (failed) {
+            m_lastError = cursor.getLastError();
+            rows.clear();
+            if (unchecked) {
+                m_columnCache.clear();
+                m_schemaVersion = -1;
+                continue;
+            }
+            return 0;
+        }
+        if (present)
+            present->swap(read);
+        return 1;
+    }
+    return 0;
+}
+
+int tyxDatabase::countRows(const tyxString& table, const std::vector<RecordsetFilter>& filters, std::int64_t& count)
+{
+    count = 0;
+    if (!m_connected || (m_databaseType != typeSqlite && m_databaseType != typeOdbc)) {
+        m_lastError = u"The database is not connected";
+        return 0;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::shared_ptr<const std::vector<ColumnInfo>> declared;
+        tyxString wherePart;
+        SqlParameters parameters;
+        bool unchecked = false;
+        if (prepareRead(table, filters, tyxString(), attempt, declared, wherePart, parameters, unchecked)) {
+            ReadOnlyCursor cursor;
+            if (cursor.execute(&m_native, m_databaseType, tyxString(u"SELECT count(*) FROM ") + table + wherePart,
+                               parameters)
+                && cursor.next()) {
+                count = cursor.getFieldValueAt(0).toInt64();
+                return 1;
+            }
+            m_lastError = cursor.getLastError();
+        }
+        if (!unchecked)
+            return 0;
+        m_columnCache.clear();
+        m_schemaVersion = -1;
+    }
+    return 0;
+}
+
 int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::vector<RecordsetFilter>& conditions,
                                const tyxString&, int, std::int64_t firstRow, std::int64_t rowCount)
 {
@@ -166,7 +334,7 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
         tyxString error;
         const bool checked = (entry->orderColumn.isEmpty() || checkColumnList(entry->orderColumn, tableList, u"order"))
                              && (entry->distinct.isEmpty() || checkColumnList(entry->distinct, tableList, u"distinct"))
-                             && buildWhereClause(conditions, tableList, condition, parameters, error);
+                             && buildWhereClause(conditions, tableList, condition, parameters, error, onSqlite);
         if (!checked) {
             if (!error.isEmpty())
                 m_lastError = error;
@@ -235,17 +403,9 @@ int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCo
     if (entry->isOpenedForNewRows())
         return 1;
 
-    tyxString order;
-    if (!entry->distinct.isEmpty()) {
-        order = tyxString(u" ORDER BY ") + entry->distinct + u" DESC";
-    } else {
-        const bool byDefault = entry->orderColumn.isEmpty();
-        const tyxString column = byDefault ? tyxString(u"lastupdatetime") : entry->orderColumn;
-        const tyxString direction = !byDefault && entry->ascending ? tyxString(u" ASC") : tyxString(u" DESC");
-        order = tyxString(u" ORDER BY ") + column + direction;
-        if (!column.equalsIgnoreCase(u"NativeID") && findColumn(entry->declaredColumns(), u"NativeID"))
-            order += tyxString(u", NativeID") + direction;
-    }
+    const tyxString order = !entry->distinct.isEmpty()
+                                ? tyxString(u" ORDER BY ") + entry->distinct + u" DESC"
+                                : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns());
     const tyxString paging = firstRow >= 0 && rowCount > 0 ? pagingClause(firstRow, rowCount) : tyxString();
 
     ReadOnlyCursor cursor;

@@ -123,6 +123,16 @@ int tyxDatabase::createIndex(const tyxString& table, const tyxString& column, in
     return executeSql(sql);
 }
 
+int tyxDatabase::createCaseIgnoringIndex(const tyxString& table, const tyxString& column)
+{
+    if (!m_connected || table.isEmpty() || column.isEmpty())
+        return 0;
+    if (m_databaseType != typeSqlite)
+        return 1;
+    return executeSql(tyxString(u"CREATE INDEX IF NOT EXISTS ") + table + u"_" + column + u"_nocase ON " + table + u"("
+                      + column + u" COLLATE NOCASE)");
+}
+
 std::vector<tyxString> tyxDatabase::getTableNames()
 {
     std::vector<tyxString> names;
