@@ -73,8 +73,12 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
 
     IDatabase* db = database();
     Transaction transaction(db);
-    if (!transaction.isOpen())
+    if (!transaction.isOpen()) {
+        // Another station's save holding the file past the busy timeout: say so.
+        if (db)
+            db->getLastError(error);
         return 0;
+    }
 
     // Every line is priced afresh, so the stored taxes agree with the total (an add-on
     // added after the line changes its taxes).

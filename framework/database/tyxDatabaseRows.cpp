@@ -11,7 +11,7 @@
 // - the write stamps come from one reading of the clock per statement;
 // - an insert that fails leaves no row; an UPDATE or DELETE that matches no row succeeds.
 //
-// Transactions: "BEGIN IMMEDIATE TRANSACTION" .. "COMMIT TRANSACTION" / "ROLLBACK
+// Transactions: "BEGIN TRANSACTION" .. "COMMIT TRANSACTION" / "ROLLBACK
 // TRANSACTION" on SQLite; there is no nesting, so a second begin fails with SQLite's
 // message. A transaction takes the write lock when it begins (waiting up to the busy
 // timeout for another writer): one that began reading could not take it later, once
