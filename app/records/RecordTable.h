@@ -274,20 +274,20 @@ template <class R>
 int RecordTable<R>::findWhere(std::initializer_list<Filter> filters, std::int64_t* count)
 {
     R& record = self();
-    record.clear();
     if (count)
         *count = 0;
     IDatabase* db = database();
-    if (!db)
-        return 0;
     // A refused filter fails the read: it never widens the search to rows it was meant
     // to exclude.
     const std::vector<RecordsetFilter> conditions = conditionsOf(filters);
     std::vector<std::vector<tyxString>> rows;
     std::vector<std::uint8_t> present;
-    if (db->selectRows(getTableName(), conditions, loadColumnNames(), tyxString(), 0, 1, rows, &present) != 1
-        || rows.empty())
+    if (!db || db->selectRows(getTableName(), conditions, loadColumnNames(), tyxString(), 0, 1, rows, &present) != 1
+        || rows.empty()) {
+        record.clear();
         return 0;
+    }
+    // loadValues clears the record first.
     const int result = record.loadValues(rows.front(), present);
     if (count)
         db->countRows(getTableName(), conditions, *count);
@@ -492,7 +492,10 @@ void RecordTable<R>::clearColumns()
         std::visit(
             [&record](auto member) {
                 using Pointer = decltype(member);
-                if constexpr (!std::is_same_v<Pointer, std::monostate>) {
+                if constexpr (std::is_same_v<Pointer, tyxString R::*>) {
+                    // Emptied in place: a new empty text would allocate its room.
+                    record.*member = u"";
+                } else if constexpr (!std::is_same_v<Pointer, std::monostate>) {
                     using Value = std::remove_reference_t<decltype(record.*member)>;
                     record.*member = Value();
                 }

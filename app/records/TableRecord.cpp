@@ -59,6 +59,6 @@ bool TableRecord::requireText(const tyxString& value, const char16_t* message, t
 
 void TableRecord::clearKeys()
 {
-    tyxuid = tyxString();
-    NativeID = tyxString();
+    tyxuid = u"";
+    NativeID = u"";
 }

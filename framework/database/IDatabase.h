@@ -123,8 +123,9 @@ public:
     virtual int countRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
                           std::int64_t& count) = 0;
     // On SQLite an index on the column declared COLLATE NOCASE (table_column_nocase), which
-    // serves the case-ignoring equalities and patterns; made when missing. Servers compare
-    // with UPPER and get none. 1 when the index exists afterwards.
+    // serves the case-ignoring equalities and patterns, with lastupdatetime after it so that
+    // the default order comes from the index; made when missing. Servers compare with
+    // UPPER and get none. 1 when the index exists afterwards.
     virtual int createCaseIgnoringIndex(const tyxString& table, const tyxString& column) = 0;
     // Inserts one row with a new key and the standard columns; the handle's column list
     // decides which values are written as numbers.

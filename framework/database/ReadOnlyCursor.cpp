@@ -30,18 +30,7 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
     if (!connection)
         return 0;
     if (databaseType == IDatabase::typeSqlite) {
-        if (!connection->sqliteHandle())
-            return 0;
-        const std::string text = sql.toUtf8();
-        sqlite3_stmt* statement = connection->acquireStatement(text, m_lastError);
-        if (!statement)
-            return 0;
-        if (!connection->bindParameters(statement, parameters)) {
-            m_lastError = connection->sqliteMessage();
-            connection->releaseStatement(statement);
-            return 0;
-        }
-        m_statement = statement;
+        return executeUtf8(connection, sql.toUtf8(), parameters);
     } else if (databaseType == IDatabase::typeOdbc) {
         ODBCConnection* odbc = connection->odbc();
         void* statement = odbc ? odbc->openQuery(sql, textsOf(parameters)) : nullptr;
@@ -55,6 +44,33 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
     } else {
         return 0;
     }
+    m_open = 1;
+    readColumns();
+    return 1;
+}
+
+int ReadOnlyCursor::executeUtf8(NativeConnection* connection, std::string_view sql, const SqlParameters& parameters)
+{
+    if (m_open)
+        close();
+    m_connection = connection;
+    m_databaseType = IDatabase::typeSqlite;
+    m_columns.clear();
+    m_valuesRead = 0;
+    m_steppedOnce = false;
+    m_atEnd = false;
+    m_failed = false;
+    if (!connection || !connection->sqliteHandle())
+        return 0;
+    sqlite3_stmt* statement = connection->acquireStatement(sql, m_lastError);
+    if (!statement)
+        return 0;
+    if (!connection->bindParameters(statement, parameters)) {
+        m_lastError = connection->sqliteMessage();
+        connection->releaseStatement(statement);
+        return 0;
+    }
+    m_statement = statement;
     m_open = 1;
     readColumns();
     return 1;

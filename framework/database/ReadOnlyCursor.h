@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NativeConnection;
@@ -34,6 +35,8 @@ public:
     // open. On failure the last error holds the engine's message.
     int execute(NativeConnection* connection, int databaseType, const tyxString& sql,
                 const SqlParameters& parameters = {});
+    // execute on SQLite with the text given as UTF-8.
+    int executeUtf8(NativeConnection* connection, std::string_view sql, const SqlParameters& parameters = {});
     // 1 when it moved to a row; the first call moves to the first row.
     int next();
     int getColumnCount() const;

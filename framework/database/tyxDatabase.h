@@ -105,7 +105,7 @@ public:
     // or a pattern ignores case by the NOCASE collation instead of UPPER.
     static bool buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
                                  tyxString& conditionText, SqlParameters& parameters, tyxString& error,
-                                 bool foldWithCollation = false);
+                                 bool foldWithCollation = false, std::vector<std::uint8_t>* forms = nullptr);
 
 private:
     // Key, date, time and stamp of one insert; the clock is read once.
@@ -134,7 +134,7 @@ private:
     // it. attempt 0 may use the kept listing unchecked (then unchecked is set).
     bool prepareRead(const tyxString& table, const std::vector<RecordsetFilter>& filters, const tyxString& orderColumn,
                      int attempt, std::shared_ptr<const std::vector<ColumnInfo>>& declared, tyxString& wherePart,
-                     SqlParameters& parameters, bool& unchecked);
+                     SqlParameters& parameters, bool& unchecked, std::vector<std::uint8_t>* forms);
     // Checks a comma-separated column list against the table's columns.
     bool checkColumnList(const tyxString& list, const std::vector<ColumnInfo>& columns, const tyxString& what);
     void appendWindowRow(RecordsetEntry& entry, const tyxString& key, std::vector<tyxString>&& values);
@@ -180,6 +180,19 @@ private:
     // Column listings by table name, valid while SQLite's schema version is
     // m_schemaVersion (-1: none kept).
     std::int64_t m_schemaVersion = -1;
+    // The statement of a one-statement read of one shape, with the listing it was checked
+    // against; valueForms tell how each filter value becomes its parameter (bit 0:
+    // upper-cased; bits 1-2: contains, ends with, starts with).
+    struct ReadShape {
+        std::shared_ptr<const std::vector<ColumnInfo>> listing;
+        tyxString sql;
+        std::string sqlUtf8;
+        std::vector<std::uint8_t> read;
+        std::vector<std::uint8_t> valueForms;
+        // Every column asked for is read.
+        bool complete = false;
+    };
+    std::unordered_map<std::u16string, ReadShape> m_readShapes;
     // The latest column listing failed to read (rather than finding no such table).
     bool m_listingFailed = false;
     std::unordered_map<tyxString, std::shared_ptr<const std::vector<ColumnInfo>>> m_columnCache;

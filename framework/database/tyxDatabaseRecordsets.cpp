@@ -14,6 +14,8 @@
 
 #include "framework/database/ReadOnlyCursor.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 bool hasAsciiLetter(const tyxString& text)
@@ -43,10 +45,12 @@ tyxString invalidTableError(const tyxString& table)
 
 bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
                                    tyxString& conditionText, SqlParameters& parameters, tyxString& error,
-                                   bool foldWithCollation)
+                                   bool foldWithCollation, std::vector<std::uint8_t>* forms)
 {
     conditionText = tyxString();
     parameters.clear();
+    if (forms)
+        forms->clear();
     for (const RecordsetFilter& filter : filters) {
         const ColumnInfo* info = findColumn(columns, filter.column);
         if (!info) {
@@ -88,23 +92,31 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
             otherSide += u" COLLATE NOCASE";
 
         tyxString condition;
+        std::uint8_t form = ignoresCase && !collate ? 1 : 0;
         if (filter.isPatternOperator()) {
             condition = columnForm + u" LIKE " + otherSide;
             if (!filter.expression) {
-                if (filter.operatorText.equalsIgnoreCase(u"contains"))
+                if (filter.operatorText.equalsIgnoreCase(u"contains")) {
                     value = tyxString(u"%") + value + u"%";
-                else if (filter.operatorText.equalsIgnoreCase(u"endsWith"))
+                    form |= 1 << 1;
+                } else if (filter.operatorText.equalsIgnoreCase(u"endsWith")) {
                     value = tyxString(u"%") + value;
-                else
+                    form |= 2 << 1;
+                } else {
                     value += u"%";
+                    form |= 3 << 1;
+                }
             }
         } else {
             condition = columnForm + filter.operatorText + otherSide;
             if (filter.operatorText == u"<>")
                 condition = tyxString(u"(") + condition + u" or " + filter.column + u" IS NULL " + u" )";
         }
-        if (!filter.expression)
+        if (!filter.expression) {
             parameters.emplace_back(value);
+            if (forms)
+                forms->push_back(form);
+        }
         if (!conditionText.isEmpty())
             conditionText += u" and ";
         conditionText += condition;
@@ -156,7 +168,7 @@ tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, 
 bool tyxDatabase::prepareRead(const tyxString& table, const std::vector<RecordsetFilter>& filters,
                               const tyxString& orderColumn, int attempt,
                               std::shared_ptr<const std::vector<ColumnInfo>>& declared, tyxString& wherePart,
-                              SqlParameters& parameters, bool& unchecked)
+                              SqlParameters& parameters, bool& unchecked, std::vector<std::uint8_t>* forms)
 {
     declared.reset();
     if (attempt == 0 && m_databaseType == typeSqlite && m_schemaVersion >= 0) {
@@ -180,7 +192,7 @@ bool tyxDatabase::prepareRead(const tyxString& table, const std::vector<Recordse
     tyxString condition;
     tyxString error;
     if ((!orderColumn.isEmpty() && !checkColumnList(orderColumn, *declared, u"order"))
-        || !buildWhereClause(conditions, *declared, condition, parameters, error, m_databaseType == typeSqlite)) {
+        || !buildWhereClause(conditions, *declared, condition, parameters, error, m_databaseType == typeSqlite, forms)) {
         if (!error.isEmpty())
             m_lastError = error;
         return false;
@@ -188,6 +200,58 @@ bool tyxDatabase::prepareRead(const tyxString& table, const std::vector<Recordse
     wherePart = condition.isEmpty() ? tyxString() : tyxString(u" WHERE ") + condition;
     return true;
 }
+
+namespace {
+
+// The parameter of a filter value in the form buildWhereClause gave it.
+SqlParameter valueInForm(const tyxString& value, std::uint8_t form)
+{
+    tyxString text = value;
+    if (form & 1)
+        text.toUpperCase();
+    switch (form >> 1) {
+    case 1:
+        return SqlParameter(tyxString(u"%") + text + u"%");
+    case 2:
+        return SqlParameter(tyxString(u"%") + text);
+    case 3:
+        text += u"%";
+        return SqlParameter(text);
+    default:
+        return SqlParameter(text);
+    }
+}
+
+// A column of the current row as a cursor reads it (trimmed of blanks, NULL as empty),
+// straight from SQLite's UTF-8.
+tyxString columnText(sqlite3_stmt* statement, int column, std::u16string& buffer)
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!bytes)
+        return tyxString();
+    std::size_t end = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+    std::size_t start = 0;
+    while (start < end && bytes[start] == ' ')
+        ++start;
+    while (end > start && bytes[end - 1] == ' ')
+        --end;
+    buffer.resize(end - start);
+    for (std::size_t i = start; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80)
+            return utf8ToWide(std::string_view(bytes + start, end - start));
+        buffer[i - start] = byte;
+    }
+    return tyxString(std::u16string_view(buffer));
+}
+
+void appendKeyPart(std::u16string& key, const tyxString& text)
+{
+    key += text.view();
+    key += u'\x1';
+}
+
+} // namespace
 
 int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
                             const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
@@ -201,59 +265,138 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
     }
     tyxString order = orderColumn;
     order.trim();
+    // Reads of one shape (table, filter columns and operators, which values hold letters,
+    // columns, order, limit) come again and again: the statement text of a shape is kept
+    // with the listing it was checked against, and made anew once that listing is gone.
+    std::u16string key;
+    key.reserve(512);
+    appendKeyPart(key, table);
+    for (const RecordsetFilter& filter : filters) {
+        appendKeyPart(key, filter.column);
+        appendKeyPart(key, filter.operatorText);
+        key += filter.expression ? u'E' : hasAsciiLetter(filter.value) ? u'L' : u'D';
+    }
+    key += u'\x2';
+    for (const tyxString& column : columns)
+        appendKeyPart(key, column);
+    appendKeyPart(key, order);
+    key += ascending ? u'A' : u'D';
+    key += tyxString::fromInt64(rowLimit).view();
+
     // The first try may use the kept listing: a statement that fails on it, or a column
     // missing from it (another connection may have added it), sends the read once more
     // over a fresh listing.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        std::shared_ptr<const std::vector<ColumnInfo>> declared;
-        tyxString wherePart;
+        const ReadShape* shape = nullptr;
+        if (attempt == 0 && m_databaseType == typeSqlite) {
+            auto found = m_readShapes.find(key);
+            auto kept = found != m_readShapes.end() ? m_columnCache.find(table) : m_columnCache.end();
+            // A shape that lacks a column is checked afresh each time: another connection
+            // may have added it meanwhile.
+            if (kept != m_columnCache.end() && kept->second == found->second.listing && found->second.complete)
+                shape = &found->second;
+        }
+        const bool reused = shape != nullptr;
         SqlParameters parameters;
         bool unchecked = false;
-        if (!prepareRead(table, filters, order, attempt, declared, wherePart, parameters, unchecked)) {
-            if (unchecked) {
+        if (reused) {
+            // The values in the forms the checked text gave them.
+            bool namesIsActive = false;
+            std::size_t form = 0;
+            for (const RecordsetFilter& filter : filters) {
+                namesIsActive = namesIsActive || filter.column.equalsIgnoreCase(u"isActive");
+                if (!filter.expression && form < shape->valueForms.size())
+                    parameters.push_back(valueInForm(filter.value, shape->valueForms[form++]));
+            }
+            if (!namesIsActive && form < shape->valueForms.size())
+                parameters.push_back(valueInForm(u"N", shape->valueForms[form]));
+        } else {
+            std::shared_ptr<const std::vector<ColumnInfo>> declared;
+            tyxString wherePart;
+            std::vector<std::uint8_t> forms;
+            if (!prepareRead(table, filters, order, attempt, declared, wherePart, parameters, unchecked, &forms)) {
+                if (unchecked) {
+                    m_columnCache.clear();
+                    m_schemaVersion = -1;
+                    continue;
+                }
+                return 0;
+            }
+            ReadShape made;
+            made.listing = declared;
+            made.valueForms = std::move(forms);
+            made.read.assign(columns.size(), 0);
+            tyxString sql(u"SELECT ");
+            int selected = 0;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const ColumnInfo* info = findColumn(*declared, columns[i]);
+                if (!info)
+                    continue;
+                made.read[i] = 1;
+                if (selected++ > 0)
+                    sql += u',';
+                sql += info->name;
+            }
+            if (unchecked && selected != static_cast<int>(columns.size())) {
                 m_columnCache.clear();
                 m_schemaVersion = -1;
                 continue;
             }
-            return 0;
+            made.complete = selected == static_cast<int>(columns.size());
+            if (selected == 0)
+                sql += u"1";
+            sql += tyxString(u" FROM ") + table + wherePart + orderClause(order, ascending, *declared);
+            if (rowLimit > 0)
+                sql += pagingClause(0, rowLimit);
+            made.sql = sql;
+            made.sqlUtf8 = sql.toUtf8();
+            if (m_readShapes.size() >= 256)
+                m_readShapes.clear();
+            shape = &(m_readShapes[key] = std::move(made));
         }
-        std::vector<std::uint8_t> read(columns.size(), 0);
-        tyxString sql(u"SELECT ");
-        int selected = 0;
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const ColumnInfo* info = findColumn(*declared, columns[i]);
-            if (!info)
-                continue;
-            read[i] = 1;
-            if (selected++ > 0)
-                sql += u',';
-            sql += info->name;
-        }
-        if (unchecked && selected != static_cast<int>(columns.size())) {
-            m_columnCache.clear();
-            m_schemaVersion = -1;
-            continue;
-        }
-        if (selected == 0)
-            sql += u"1";
-        sql += tyxString(u" FROM ") + table + wherePart + orderClause(order, ascending, *declared);
-        if (rowLimit > 0)
-            sql += pagingClause(0, rowLimit);
 
-        ReadOnlyCursor cursor;
-        bool failed = !cursor.execute(&m_native, m_databaseType, sql, parameters);
-        while (!failed && cursor.next()) {
-            std::vector<tyxString>& row = rows.emplace_back(columns.size());
-            int index = 0;
-            for (std::size_t i = 0; i < columns.size(); ++i)
-                if (read[i])
-                    row[i] = cursor.takeFieldValueAt(index++);
+        const std::vector<std::uint8_t>& read = shape->read;
+        bool failed = false;
+        tyxString error;
+        if (m_databaseType == typeSqlite) {
+            // Straight on the kept statement: values by column index, no description.
+            sqlite3_stmt* statement = m_native.acquireStatement(shape->sqlUtf8, error);
+            failed = !statement || !m_native.bindParameters(statement, parameters);
+            if (statement && failed && error.isEmpty())
+                error = m_native.sqliteMessage();
+            int rc = SQLITE_DONE;
+            std::u16string buffer;
+            while (!failed && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+                // Built value by value: an empty text costs an allocation of its own.
+                std::vector<tyxString>& row = rows.emplace_back();
+                row.reserve(columns.size());
+                int index = 0;
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    row.push_back(read[i] ? columnText(statement, index++, buffer) : tyxString());
+            }
+            if (!failed && rc != SQLITE_DONE) {
+                failed = true;
+                error = m_native.sqliteMessage();
+            }
+            m_native.releaseStatement(statement);
+        } else {
+            ReadOnlyCursor cursor;
+            failed = !cursor.execute(&m_native, m_databaseType, shape->sql, parameters);
+            while (!failed && cursor.next()) {
+                std::vector<tyxString>& row = rows.emplace_back(columns.size());
+                int index = 0;
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    if (read[i])
+                        row[i] = cursor.takeFieldValueAt(index++);
+            }
+            failed = failed || cursor.hasFailed();
+            error = cursor.getLastError();
         }
-        failed = failed || cursor.hasFailed();
         if (failed) {
-            m_lastError = cursor.getLastError();
+            m_lastError = error;
             rows.clear();
-            if (unchecked) {
+            if (reused || unchecked) {
+                m_readShapes.erase(key);
                 m_columnCache.clear();
                 m_schemaVersion = -1;
                 continue;
@@ -261,7 +404,7 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
             return 0;
         }
         if (present)
-            present->swap(read);
+            *present = read;
         return 1;
     }
     return 0;
@@ -279,7 +422,7 @@ int tyxDatabase::countRows(const tyxString& table, const std::vector<RecordsetFi
         tyxString wherePart;
         SqlParameters parameters;
         bool unchecked = false;
-        if (prepareRead(table, filters, tyxString(), attempt, declared, wherePart, parameters, unchecked)) {
+        if (prepareRead(table, filters, tyxString(), attempt, declared, wherePart, parameters, unchecked, nullptr)) {
             ReadOnlyCursor cursor;
             if (cursor.execute(&m_native, m_databaseType, tyxString(u"SELECT count(*) FROM ") + table + wherePart,
                                parameters)

@@ -129,8 +129,12 @@ int tyxDatabase::createCaseIgnoringIndex(const tyxString& table, const tyxString
         return 0;
     if (m_databaseType != typeSqlite)
         return 1;
-    return executeSql(tyxString(u"CREATE INDEX IF NOT EXISTS ") + table + u"_" + column + u"_nocase ON " + table + u"("
-                      + column + u" COLLATE NOCASE)");
+    // lastupdatetime follows (and the row id after it, as in every index), so the rows of
+    // one value come newest first straight from the index: a finder's default order
+    // needs no sort.
+    const tyxString head = tyxString(u"CREATE INDEX IF NOT EXISTS ") + table + u"_" + column + u"_nocase ON " + table
+                           + u"(" + column + u" COLLATE NOCASE";
+    return executeSql(head + u", lastupdatetime)") || executeSql(head + u")") ? 1 : 0;
 }
 
 std::vector<tyxString> tyxDatabase::getTableNames()
