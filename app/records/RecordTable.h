@@ -255,7 +255,7 @@ void RecordTable<R>::applyColumnText(const Column& column, tyxString&& value)
         record.*std::get<int R::*>(column.member) = value.equalsIgnoreCase(u"Y") ? 1 : 0;
         break;
     case ColumnKind::Amount:
-        record.*std::get<double R::*>(column.member) = value.toDouble();
+        record.*std::get<double R::*>(column.member) = amountFromText(value);
         break;
     case ColumnKind::Whole:
         record.*std::get<int R::*>(column.member) = static_cast<int>(value.toLong());

@@ -185,6 +185,7 @@ private:
     // upper-cased; bits 1-2: contains, ends with, starts with).
     struct ReadShape {
         std::shared_ptr<const std::vector<ColumnInfo>> listing;
+        std::vector<tyxString> columns;
         tyxString sql;
         std::string sqlUtf8;
         std::vector<std::uint8_t> read;

@@ -276,9 +276,11 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
         appendKeyPart(key, filter.operatorText);
         key += filter.expression ? u'E' : hasAsciiLetter(filter.value) ? u'L' : u'D';
     }
+    // The columns themselves are compared with the kept shape's, which costs less than
+    // making them part of the key.
     key += u'\x2';
-    for (const tyxString& column : columns)
-        appendKeyPart(key, column);
+    key += tyxString::fromInt64(static_cast<std::int64_t>(columns.size())).view();
+    key += u'\x1';
     appendKeyPart(key, order);
     key += ascending ? u'A' : u'D';
     key += tyxString::fromInt64(rowLimit).view();
@@ -293,7 +295,8 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
             auto kept = found != m_readShapes.end() ? m_columnCache.find(table) : m_columnCache.end();
             // A shape that lacks a column is checked afresh each time: another connection
             // may have added it meanwhile.
-            if (kept != m_columnCache.end() && kept->second == found->second.listing && found->second.complete)
+            if (kept != m_columnCache.end() && kept->second == found->second.listing && found->second.complete
+                && found->second.columns == columns)
                 shape = &found->second;
         }
         const bool reused = shape != nullptr;
@@ -324,6 +327,7 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
             }
             ReadShape made;
             made.listing = declared;
+            made.columns = columns;
             made.valueForms = std::move(forms);
             made.read.assign(columns.size(), 0);
             tyxString sql(u"SELECT ");
