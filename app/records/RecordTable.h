@@ -46,8 +46,9 @@ public:
     // The columns a load reads, in order: tyxuid, NativeID, then the schema's read columns.
     static const std::vector<tyxString>& loadColumnNames();
     // Fills the record from values in the order of loadColumnNames (moved out of values);
-    // a column whose present entry is 0 leaves its member at the clear value.
-    int loadValues(std::vector<tyxString>& values, const std::vector<std::uint8_t>& present);
+    // a column whose present entry is 0 leaves its member at the clear value. fresh: the
+    // record was just made (so cleared already).
+    int loadValues(std::vector<tyxString>& values, const std::vector<std::uint8_t>& present, bool fresh = false);
 
 protected:
     struct Filter {
@@ -184,10 +185,11 @@ const std::vector<tyxString>& RecordTable<R>::loadColumnNames()
 }
 
 template <class R>
-int RecordTable<R>::loadValues(std::vector<tyxString>& values, const std::vector<std::uint8_t>& present)
+int RecordTable<R>::loadValues(std::vector<tyxString>& values, const std::vector<std::uint8_t>& present, bool fresh)
 {
     R& record = self();
-    record.clear();
+    if (!fresh)
+        record.clear();
     auto has = [&](std::size_t index) { return index < values.size() && index < present.size() && present[index]; };
     if (has(0))
         tyxuid = std::move(values[0]);
@@ -434,9 +436,8 @@ bool RecordTable<R>::listWhere(std::initializer_list<Filter> filters, std::vecto
         return false;
     out.reserve(out.size() + rows.size());
     for (std::vector<tyxString>& values : rows) {
-        R record;
-        record.loadValues(values, present);
-        out.push_back(std::move(record));
+        R& record = out.emplace_back();
+        record.loadValues(values, present, true);
     }
     return true;
 }
