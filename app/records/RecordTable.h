@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -50,6 +51,8 @@ public:
     // from zero), so what a save prices, sums or moves is what a later read of the row
     // gives back.
     void roundToStoredAmounts();
+    // The columns a load reads, in order: tyxuid, NativeID, then the schema's read columns.
+    static const std::vector<tyxString>& loadColumnNames();
 
 protected:
     struct Filter {
@@ -113,8 +116,9 @@ protected:
 
     // --- Operations the record classes build on ------------------------------------------
     // Clears the record, then loads the first active row matching every filter (text
-    // columns compare ignoring case) in the default order, newest update first. count,
-    // when given, receives the number of matching rows (0 when none is found).
+    // columns compare ignoring case) in the default order, newest update first, with one
+    // statement that reads that row alone. count, when given, receives the number of
+    // matching rows (0 when none is found), at the cost of a count.
     int findWhere(std::initializer_list<Filter> filters, std::int64_t* count = nullptr);
     int findByUid(const tyxString& uid) { return findWhere({{u"tyxuid", uid}}); }
     int loadActive() { return findWhere({{u"isActive", u"N", u"<>"}}); }
@@ -163,6 +167,14 @@ protected:
 private:
     R& self() { return static_cast<R&>(*this); }
     void readColumn(IDatabase* db, int handle, const Column& column);
+    // Sets the column's member from its stored text.
+    void applyColumnText(const Column& column, tyxString&& value);
+    // The same from a text that ends with a 0 after length characters; a text member
+    // keeps its room.
+    void applyColumnText(const Column& column, const char16_t* text, std::size_t length);
+    // Sets tyxuid (0), NativeID (1) or a read column (2 on) in the order of loadColumnNames.
+    void applyLoadedValue(std::size_t index, const char16_t* text, std::size_t length);
+    static std::vector<RecordsetFilter> conditionsOf(std::initializer_list<Filter> filters);
     // The text a save writes; false when an enciphered value cannot be enciphered.
     bool columnText(const Column& column, tyxString& out, tyxString& error) const;
     // The column texts an insert (or an update) writes, in the column order.
@@ -176,7 +188,37 @@ int RecordTable<R>::createTable(IDatabase* db, const Schema& schema)
     std::vector<ColumnDeclaration> columns;
     for (const Column& column : schema.columns)
         columns.push_back({column.name, column.isDecimal() ? u"decimal" : u"varchar", column.length});
-    return createTableWithColumns(db, schema.table, columns, schema.indexes);
+    createTableWithColumns(db, schema.table, columns, schema.indexes);
+    // Made when missing, so a database from before gains them too.
+    if (db) {
+        db->createCaseIgnoringIndex(schema.table, u"tyxuid");
+        for (const char16_t* column : schema.caseIgnoringIndexes)
+            db->createCaseIgnoringIndex(schema.table, column);
+    }
+    return 1;
+}
+
+template <class R>
+const std::vector<tyxString>& RecordTable<R>::loadColumnNames()
+{
+    static const std::vector<tyxString> names = [] {
+        std::vector<tyxString> list{tyxString(u"tyxuid"), tyxString(u"NativeID")};
+        for (const Column& column : R::schema().columns)
+            if (column.isRead())
+                list.emplace_back(column.name);
+        return list;
+    }();
+    return names;
+}
+
+template <class R>
+std::vector<RecordsetFilter> RecordTable<R>::conditionsOf(std::initializer_list<Filter> filters)
+{
+    std::vector<RecordsetFilter> conditions;
+    conditions.reserve(filters.size());
+    for (const Filter& filter : filters)
+        conditions.emplace_back(filter.column, filter.operatorText, filter.value, 0, 0);
+    return conditions;
 }
 
 template <class R>
@@ -199,52 +241,104 @@ int RecordTable<R>::load(int handle)
 template <class R>
 void RecordTable<R>::readColumn(IDatabase* db, int handle, const Column& column)
 {
-    R& record = self();
     tyxString value;
+    if (db->RecordsetGetFieldValue(handle, column.name, value))
+        applyColumnText(column, std::move(value));
+}
+
+template <class R>
+void RecordTable<R>::applyColumnText(const Column& column, tyxString&& value)
+{
+    R& record = self();
     if (column.textElement) {
-        db->RecordsetGetFieldValue(handle, column.name, column.textElement(record));
+        column.textElement(record) = std::move(value);
         return;
     }
     if (column.amountElement) {
-        double number = 0;
-        if (db->RecordsetGetFieldValueAsDouble(handle, column.name, number))
-            column.amountElement(record) = number;
+        column.amountElement(record) = amountFromText(value);
         return;
     }
     switch (column.kind) {
     case ColumnKind::Text:
-        db->RecordsetGetFieldValue(handle, column.name, record.*std::get<tyxString R::*>(column.member));
+        record.*std::get<tyxString R::*>(column.member) = std::move(value);
         break;
     case ColumnKind::Flag:
-        if (db->RecordsetGetFieldValue(handle, column.name, value))
-            record.*std::get<bool R::*>(column.member) = value.equalsIgnoreCase(u"Y");
+        record.*std::get<bool R::*>(column.member) = value.equalsIgnoreCase(u"Y");
         break;
     case ColumnKind::FlagNumber:
-        if (db->RecordsetGetFieldValue(handle, column.name, value))
-            record.*std::get<int R::*>(column.member) = value.equalsIgnoreCase(u"Y") ? 1 : 0;
+        record.*std::get<int R::*>(column.member) = value.equalsIgnoreCase(u"Y") ? 1 : 0;
         break;
     case ColumnKind::Amount:
-    case ColumnKind::PreciseAmount: {
-        double number = 0;
-        if (db->RecordsetGetFieldValueAsDouble(handle, column.name, number))
-            record.*std::get<double R::*>(column.member) = number;
+    case ColumnKind::PreciseAmount:
+        record.*std::get<double R::*>(column.member) = amountFromText(value);
         break;
-    }
-    case ColumnKind::Whole: {
-        long number = 0;
-        if (db->RecordsetGetFieldValueAsLong(handle, column.name, number))
-            record.*std::get<int R::*>(column.member) = static_cast<int>(number);
+    case ColumnKind::Whole:
+        record.*std::get<int R::*>(column.member) = static_cast<int>(value.toLong());
         break;
-    }
     case ColumnKind::Color:
-        if (db->RecordsetGetFieldValue(handle, column.name, value))
-            parseColor(value, record.*std::get<tyxColor R::*>(column.member));
+        parseColor(value, record.*std::get<tyxColor R::*>(column.member));
         break;
     case ColumnKind::Enciphered:
         // A value typed in by hand before the column was enciphered stays as it is.
-        if (db->RecordsetGetFieldValue(handle, column.name, value))
-            record.*std::get<tyxString R::*>(column.member) = decryptIfEnciphered(value);
+        record.*std::get<tyxString R::*>(column.member) = decryptIfEnciphered(value);
         break;
+    }
+}
+
+template <class R>
+void RecordTable<R>::applyColumnText(const Column& column, const char16_t* text, std::size_t length)
+{
+    R& record = self();
+    const std::u16string_view value(text, length);
+    if (column.isElement()) {
+        applyColumnText(column, tyxString(value));
+        return;
+    }
+    const bool isYes = length == 1 && (text[0] == u'Y' || text[0] == u'y');
+    switch (column.kind) {
+    case ColumnKind::Text: {
+        tyxString& member = record.*std::get<tyxString R::*>(column.member);
+        // A text holding a 0 of its own is copied whole.
+        if (std::char_traits<char16_t>::length(text) == length)
+            member = text;
+        else
+            member = tyxString(value);
+        break;
+    }
+    case ColumnKind::Flag:
+        record.*std::get<bool R::*>(column.member) = isYes;
+        break;
+    case ColumnKind::FlagNumber:
+        record.*std::get<int R::*>(column.member) = isYes ? 1 : 0;
+        break;
+    case ColumnKind::Amount:
+        record.*std::get<double R::*>(column.member) = amountFromText(value);
+        break;
+    default:
+        applyColumnText(column, tyxString(value));
+        break;
+    }
+}
+
+template <class R>
+void RecordTable<R>::applyLoadedValue(std::size_t index, const char16_t* text, std::size_t length)
+{
+    // The read columns by their place in loadColumnNames, found once.
+    static const std::vector<const Column*> readColumns = [] {
+        std::vector<const Column*> list;
+        for (const Column& column : R::schema().columns)
+            if (column.isRead())
+                list.push_back(&column);
+        return list;
+    }();
+    if (index < 2) {
+        tyxString& key = index == 0 ? tyxuid : NativeID;
+        if (std::char_traits<char16_t>::length(text) == length)
+            key = text;
+        else
+            key = tyxString(std::u16string_view(text, length));
+    } else if (index - 2 < readColumns.size()) {
+        applyColumnText(*readColumns[index - 2], text, length);
     }
 }
 
@@ -256,19 +350,27 @@ int RecordTable<R>::findWhere(std::initializer_list<Filter> filters, std::int64_
     if (count)
         *count = 0;
     IDatabase* db = database();
-    RecordsetHandle recordset(db);
-    if (!recordset.isValid())
+    if (!db)
         return 0;
-    // A refused filter must not widen the search to rows it was meant to exclude.
-    for (const Filter& filter : filters)
-        if (db->RecordsetAddFilterColumn(recordset.get(), filter.column, filter.operatorText, filter.value, 0, 0) != 1)
-            return 0;
-    if (db->RecordsetOpen(recordset.get(), getTableName(), u"", 1) != 1 || db->RecordsetMoveFirst(recordset.get()) != 1)
+    // A refused filter fails the read: it never widens the search to rows it was meant
+    // to exclude. The values go straight into the cleared record.
+    const std::vector<RecordsetFilter> conditions = conditionsOf(filters);
+    std::vector<std::uint8_t> present;
+    bool found = false;
+    const int read = db->visitRows(getTableName(), conditions, loadColumnNames(), tyxString(), 0, 1, present,
+                                   [&](std::size_t, std::size_t column, const char16_t* text, std::size_t length) {
+                                       found = true;
+                                       applyLoadedValue(column, text, length);
+                                   });
+    if (read != 1 || !found) {
+        if (found)
+            record.clear();
         return 0;
-    const int result = record.load(recordset.get());
+    }
+    record.afterLoad();
     if (count)
-        db->RecordsetGetRecordCount(recordset.get(), *count);
-    return result;
+        db->countRows(getTableName(), conditions, *count);
+    return 1;
 }
 
 template <class R>
@@ -414,20 +516,23 @@ bool RecordTable<R>::listWhere(std::initializer_list<Filter> filters, std::vecto
                                const tyxString& orderColumn)
 {
     IDatabase* db = database();
-    RecordsetHandle recordset(db);
-    if (!recordset.isValid())
+    if (!db)
         return false;
-    for (const Filter& filter : filters)
-        if (db->RecordsetAddFilterColumn(recordset.get(), filter.column, filter.operatorText, filter.value, 0, 0) != 1)
-            return false;
-    if (db->RecordsetOpen(recordset.get(), getTableName(), orderColumn, 1) != 1)
+    const std::size_t first = out.size();
+    std::vector<std::uint8_t> present;
+    const int read = db->visitRows(getTableName(), conditionsOf(filters), loadColumnNames(), orderColumn, 1, 0, present,
+                                   [&](std::size_t row, std::size_t column, const char16_t* text, std::size_t length) {
+                                       // A new record is cleared by its construction.
+                                       while (out.size() <= first + row)
+                                           out.emplace_back();
+                                       out[first + row].applyLoadedValue(column, text, length);
+                                   });
+    if (read != 1) {
+        out.resize(first);
         return false;
-    for (bool more = db->RecordsetMoveFirst(recordset.get()) == 1; more;
-         more = db->RecordsetMoveNext(recordset.get()) == 1) {
-        R record;
-        record.load(recordset.get());
-        out.push_back(record);
     }
+    for (std::size_t i = first; i < out.size(); ++i)
+        out[i].afterLoad();
     return true;
 }
 
@@ -496,7 +601,10 @@ void RecordTable<R>::clearColumns()
         std::visit(
             [&record](auto member) {
                 using Pointer = decltype(member);
-                if constexpr (!std::is_same_v<Pointer, std::monostate>) {
+                if constexpr (std::is_same_v<Pointer, tyxString R::*>) {
+                    // Emptied in place: a new empty text would allocate its room.
+                    record.*member = u"";
+                } else if constexpr (!std::is_same_v<Pointer, std::monostate>) {
                     using Value = std::remove_reference_t<decltype(record.*member)>;
                     record.*member = Value();
                 }
