@@ -12,6 +12,7 @@
 #include "framework/platform/Platform.h"
 #include "framework/platform/Timers.h"
 #include "framework/ui/MessageBoxes.h"
+#include "framework/ui/tyxFileDialog.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/WindowProcedure.h"
 
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
         return 1;
     }
     installMessageBoxHook();
+    installFileChooserHook();
     installTerminationHandlers();
     if (kind == DemoFrame::Screenshot::dialog)
         native::pushModalAnswer({1, ""}); // the dialog's question, answered Yes
