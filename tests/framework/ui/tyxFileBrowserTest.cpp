@@ -1,14 +1,13 @@
 #include "ControlsFixture.h"
+#include "DialogScript.h"
 
 #include "framework/core/FileChooserHook.h"
 #include "framework/core/GlobalObjects.h"
 #include "framework/core/tyxFile.h"
-#include "framework/platform/Timers.h"
 #include "framework/ui/tyxFileBrowser.h"
 #include "framework/ui/tyxFileDialog.h"
 #include "framework/ui/tyxValueDialog.h"
 
-#include <deque>
 #include <fstream>
 
 namespace {
@@ -17,8 +16,6 @@ namespace {
 // [parent] alpha beta a.txt b.txt c.txt d.txt in some listing order of each group.
 class FileBrowserTest : public ControlsFixture {
 protected:
-    using Step = std::function<void(tyxWindow& dialog, native::WindowHandle handle)>;
-
     void SetUp() override
     {
         ControlsFixture::SetUp();
@@ -85,50 +82,14 @@ protected:
         return result;
     }
 
-    // Steps run on timer ticks of the frame while a dialog's loop runs.
-    static std::deque<Step>& steps()
+    using Step = DialogScript::Step;
+    static void runScript(tyxFrame& main, std::vector<Step> script, const std::function<void()>& action)
     {
-        static std::deque<Step> queue;
-        return queue;
-    }
-    static tyxFrame*& frame()
-    {
-        static tyxFrame* current = nullptr;
-        return current;
-    }
-    static void tick(native::WindowHandle, std::uint64_t, std::uint64_t)
-    {
-        const native::WindowHandle handle = native::getActiveWindow();
-        auto* window = static_cast<tyxWindow*>(native::getUserData(handle));
-        if (steps().empty() || window == nullptr || window == frame())
-            return;
-        Step step = std::move(steps().front());
-        steps().pop_front();
-        step(*window, handle);
-    }
-    void runScript(tyxFrame& main, std::vector<Step> script, const std::function<void()>& action)
-    {
-        frame() = &main;
-        steps().assign(script.begin(), script.end());
-        native::setTimer(main.getHandle(), 1, 10, &tick);
-        action();
-        native::killTimer(main.getHandle(), 1);
-        EXPECT_TRUE(steps().empty()) << "steps left: the dialog closed early";
-        steps().clear();
-        frame() = nullptr;
-    }
-    static void clickAt(native::WindowHandle handle, int x, int y, bool twice = false)
-    {
-        native::postInput(handle, mouse(native::MessageCode::leftButtonDown, x, y));
-        native::postInput(handle, mouse(native::MessageCode::leftButtonUp, x, y));
-        if (twice) {
-            native::postInput(handle, mouse(native::MessageCode::leftButtonDoubleClick, x, y));
-            native::postInput(handle, mouse(native::MessageCode::leftButtonUp, x, y));
-        }
+        DialogScript::run(main, std::move(script), action);
     }
     static void clickCentre(native::WindowHandle handle, const tyxRect& r, bool twice = false)
     {
-        clickAt(handle, r.x + r.width / 2, r.y + r.height / 2, twice);
+        DialogScript::clickCentre(handle, r, twice);
     }
 
     std::filesystem::path tree;
