@@ -41,11 +41,11 @@ void tyxPicture::paint(tyxDrawable* drawable, const tyxRect&)
     drawable->fillRectWithColor(bounds, inheritBackground ? defaultBackgroundColor() : background);
     drawable->setForegroundColor(defaultTextColor());
     if (path.isEmpty()) {
-        drawable->drawText(u"Picture", bounds, 1, 0, 1);
+        drawable->drawText(u"Picture", bounds, 4, 1, 1);
     } else {
         tyxRect placed;
         if (drawable->drawImage(path, bounds, drawMode, placed, alignment) == 0)
-            drawable->drawText(fileName, bounds, 1, 0, 1);
+            drawable->drawText(fileName, bounds, 4, 1, 1);
     }
     if (borderShown)
         drawable->drawBorder(bounds);

@@ -7,15 +7,16 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  Esc Quit", 1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with six cards; the keys above "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Panels  |  Esc Quit", 1),
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with seven cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
               u"card (F7) shows the fields a cashier types into."),
       drawing(imagesFolder),
       platform(imagesFolder),
-      printing(imagesFolder)
+      printing(imagesFolder),
+      panels(imagesFolder)
 {
     setTitle(u"VexaPointOfSale demo");
 }
@@ -47,6 +48,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Controls", &controls);
     cards.addCard(u"Inputs", &inputs);
     cards.addCard(u"Printing", &printing);
+    cards.addCard(u"Panels", &panels);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -59,6 +61,12 @@ void DemoFrame::windowActivated(WindowEvent&)
         dialog.showModal(this);
     } else if (screenshotKind == Screenshot::inputsCard) {
         writeInputsPicture();
+    } else if (screenshotKind >= Screenshot::panelsCard) {
+        cards.showCard(u"Panels");
+        panels.writePicture(screenshotKind == Screenshot::panelsCard   ? PanelsPage::Picture::card
+                            : screenshotKind == Screenshot::fileDialog ? PanelsPage::Picture::fileDialog
+                                                                       : PanelsPage::Picture::colorDialog,
+                            *this, screenshotPath);
     } else {
         cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
                        : screenshotKind == Screenshot::printingCard ? u"Printing"
@@ -105,6 +113,7 @@ void DemoFrame::keyF9(KeyEvent&)
     cards.showCard(u"Printing");
     printing.openDialog(PrintingPage::askQuantity);
 }
+void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Panels"); }
 void DemoFrame::keyEscape(KeyEvent&) { close(); }
 
 void DemoFrame::openDialog()

@@ -3,6 +3,7 @@
 #include "DemoPages.h"
 #include "controls/ControlsDemo.h"
 #include "inputs/InputsDemo.h"
+#include "panels/PanelsDemo.h"
 #include "printing/PrintingDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
@@ -11,12 +12,12 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over its cards. F2, F3, F4, F6, F7 and F8 switch cards,
+// The demo's main frame: a caption row over its cards. F2, F3, F4, F6, F7, F8 and F10 switch cards,
 // F5 opens the modal dialog, F9 the number prompt of the printing card, Escape closes the frame.
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog };
+    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog, panelsCard, fileDialog, colorDialog };
 
     explicit DemoFrame(const std::string& imagesFolder);
 
@@ -33,6 +34,7 @@ public:
     void keyF7(KeyEvent& event) override;
     void keyF8(KeyEvent& event) override;
     void keyF9(KeyEvent& event) override;
+    void keyF10(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
 
 private:
@@ -51,6 +53,7 @@ private:
     ControlsPage controls;
     InputsPage inputs;
     PrintingPage printing;
+    PanelsPage panels;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;

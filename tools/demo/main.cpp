@@ -2,7 +2,8 @@
 // With --screenshot FILE.png it draws headless and writes the frame's picture (the drawing
 // card); --screenshot-controls FILE.png writes the controls card, --screenshot-inputs FILE.png
 // the inputs card with a long drop-down list open, --screenshot-printing FILE.png the printing
-// card, --screenshot-dialog
+// card, --screenshot-panels, --screenshot-file-dialog and --screenshot-color-dialog FILE.png
+// the panels card and its two dialogs, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
 // every window after that time, as the close-all timer does.
 #include "DemoFrame.h"
@@ -33,7 +34,8 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-inputs FILE.png |"
-                 " --screenshot-printing FILE.png |"
+                 " --screenshot-printing FILE.png | --screenshot-panels FILE.png |"
+                 " --screenshot-file-dialog FILE.png | --screenshot-color-dialog FILE.png |"
                  " --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
@@ -49,13 +51,18 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog" ||
-             argument == "--screenshot-inputs" || argument == "--screenshot-printing") &&
+             argument == "--screenshot-inputs" || argument == "--screenshot-printing" ||
+             argument == "--screenshot-panels" || argument == "--screenshot-file-dialog" ||
+             argument == "--screenshot-color-dialog") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
                    : argument == "--screenshot-controls" ? DemoFrame::Screenshot::controlsCard
                    : argument == "--screenshot-inputs"   ? DemoFrame::Screenshot::inputsCard
                    : argument == "--screenshot-printing" ? DemoFrame::Screenshot::printingCard
+                   : argument == "--screenshot-panels"   ? DemoFrame::Screenshot::panelsCard
+                   : argument == "--screenshot-file-dialog"  ? DemoFrame::Screenshot::fileDialog
+                   : argument == "--screenshot-color-dialog" ? DemoFrame::Screenshot::colorDialog
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);

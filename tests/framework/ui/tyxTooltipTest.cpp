@@ -3,6 +3,8 @@
 #include "framework/platform/Desktop.h"
 #include "framework/ui/tyxTooltip.h"
 
+#include <functional>
+
 namespace {
 
 class Tooltip : public InputFieldFixture {
@@ -95,6 +97,33 @@ TEST_F(Tooltip, OpensOnTheScreenAndStaysUntilDismissed)
         EXPECT_FALSE(native::isWindow(open));
         EXPECT_EQ(frame->getOpenPopup(), nullptr);
     }
+}
+
+TEST_F(Tooltip, FocusOnTheTipKeepsItAndFocusElsewhereClosesIt)
+{
+    tyxFrame other;
+    struct Case {
+        const char* name;
+        std::function<native::WindowHandle()> target; // where the focus goes from the tip
+    };
+    for (const Case& c : {Case{"back to its window", [&] { return frame->getHandle(); }},
+                          Case{"another window", [&] { return other.getHandle(); }}}) {
+        SCOPED_TRACE(c.name);
+        native::setFocus(frame->getHandle());
+        frame->showTip(10, 10, u"tip");
+        const native::WindowHandle open = frame->getTooltip().getWindowHandle();
+        // The display may focus the tip as it appears: the tip stays.
+        native::setFocus(open);
+        EXPECT_TRUE(frame->getTooltip().isOpen());
+        native::setFocus(c.target());
+        EXPECT_FALSE(frame->getTooltip().isOpen());
+        EXPECT_FALSE(native::isWindow(open));
+    }
+    // The frame losing the focus to another window closes the tip too.
+    native::setFocus(frame->getHandle());
+    frame->showTip(10, 10, u"tip");
+    native::setFocus(other.getHandle());
+    EXPECT_FALSE(frame->getTooltip().isOpen());
 }
 
 TEST_F(Tooltip, DestroyingTheTipOrItsWindowClosesThePopup)
