@@ -7,12 +7,16 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Panels  |  Esc Quit", 1),
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  "
+              u"F10 Panels  |  Esc Quit",
+              1),
       welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with seven cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
-              u"card (F7) shows the fields a cashier types into."),
+              u"card (F7) shows the fields a cashier types into; the Printing card (F8) the tool bar, the value "
+              u"prompts, the gift certificate and printing; the Panels card (F10) the tabbed pane, the radio "
+              u"group, the picture and colour fields, the colour chart, the rearranger and a tip."),
       drawing(imagesFolder),
       platform(imagesFolder),
       printing(imagesFolder),
@@ -82,6 +86,12 @@ void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
 void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
 void DemoFrame::keyF6(KeyEvent&) { cards.showCard(u"Controls"); }
 void DemoFrame::keyF7(KeyEvent&) { cards.showCard(u"Inputs"); }
+void DemoFrame::keyF8(KeyEvent&) { cards.showCard(u"Printing"); }
+void DemoFrame::keyF9(KeyEvent&)
+{
+    cards.showCard(u"Printing");
+    printing.openDialog(PrintingPage::askQuantity);
+}
 
 void DemoFrame::writeInputsPicture()
 {
@@ -105,13 +115,6 @@ void DemoFrame::writeInputsPicture()
     }
     picture.writePng(screenshotPath);
     inputs.getLongBox().getList().close(true);
-}
-
-void DemoFrame::keyF8(KeyEvent&) { cards.showCard(u"Printing"); }
-void DemoFrame::keyF9(KeyEvent&)
-{
-    cards.showCard(u"Printing");
-    printing.openDialog(PrintingPage::askQuantity);
 }
 void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Panels"); }
 void DemoFrame::keyEscape(KeyEvent&) { close(); }

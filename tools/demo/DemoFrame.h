@@ -2,9 +2,9 @@
 #include "DemoCaption.h"
 #include "DemoPages.h"
 #include "controls/ControlsDemo.h"
-#include "inputs/InputsDemo.h"
 #include "panels/PanelsDemo.h"
 #include "printing/PrintingDemo.h"
+#include "inputs/InputsDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxFrame.h"
@@ -12,12 +12,22 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over its cards. F2, F3, F4, F6, F7, F8 and F10 switch cards,
-// F5 opens the modal dialog, F9 the number prompt of the printing card, Escape closes the frame.
+// The demo's main frame: a caption row over seven cards. F2, F3, F4, F6, F7, F8 and F10
+// switch cards, F5 opens the modal dialog, F9 the number prompt of the printing card,
+// Escape closes the frame.
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog, panelsCard, fileDialog, colorDialog };
+    enum class Screenshot {
+        drawingCard,
+        controlsCard,
+        inputsCard,
+        printingCard,
+        dialog,
+        panelsCard,
+        fileDialog,
+        colorDialog
+    };
 
     explicit DemoFrame(const std::string& imagesFolder);
 

@@ -1,9 +1,9 @@
 // vexa-demo: the framework running: a frame with cards, a modal dialog and a message box.
 // With --screenshot FILE.png it draws headless and writes the frame's picture (the drawing
 // card); --screenshot-controls FILE.png writes the controls card, --screenshot-inputs FILE.png
-// the inputs card with a long drop-down list open, --screenshot-printing FILE.png the printing
-// card, --screenshot-panels, --screenshot-file-dialog and --screenshot-color-dialog FILE.png
-// the panels card and its two dialogs, --screenshot-dialog
+// the inputs card with a long drop-down list open, --screenshot-printing FILE.png the
+// printing card, --screenshot-panels, --screenshot-file-dialog and --screenshot-color-dialog
+// FILE.png the panels card and its two dialogs, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
 // every window after that time, as the close-all timer does.
 #include "DemoFrame.h"
