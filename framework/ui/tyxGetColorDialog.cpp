@@ -2,10 +2,7 @@
 
 #include "framework/ui/tyxTablePanel.h"
 
-namespace {
-
-// A whole number of at most three digits, or -1 (empty, a sign, letters, too long).
-int componentOf(const tyxString& text)
+int tyxGetColorDialog::readComponent(const tyxString& text)
 {
     tyxString trimmed = text;
     trimmed.trim();
@@ -20,8 +17,6 @@ int componentOf(const tyxString& text)
     }
     return value;
 }
-
-} // namespace
 
 tyxGetColorDialog::tyxGetColorDialog() : tyxValueDialog(false)
 {
@@ -75,7 +70,7 @@ bool tyxGetColorDialog::validateInput()
 {
     int values[3];
     for (int i = 0; i < 3; ++i) {
-        values[i] = componentOf(fields[i].getText());
+        values[i] = readComponent(fields[i].getText());
         // Empty or non-numeric text is no colour, whatever the other fields hold.
         if (values[i] < 0 || values[i] > 255) {
             showErrorMessage(u"No color selected", u"");

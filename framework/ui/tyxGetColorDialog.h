@@ -13,6 +13,9 @@ class tyxGetColorDialog : public tyxValueDialog, public tyxSelectionHandler, pub
 public:
     tyxGetColorDialog();
     tyxColor getColor() const { return color; }
+    // A typed component: a whole number of at most three digits (blanks around allowed),
+    // else -1 (empty, a sign, letters, more digits).
+    static int readComponent(const tyxString& text);
 
     tyxColorChart& getChart() { return chart; }
     tyxTextField& getField(int component) { return fields[component]; }
