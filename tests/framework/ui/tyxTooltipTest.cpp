@@ -1,6 +1,7 @@
 #include "InputFieldFixture.h"
 
 #include "framework/platform/Desktop.h"
+#include "framework/ui/tyxComboBox.h"
 #include "framework/ui/tyxTooltip.h"
 
 #include <functional>
@@ -124,6 +125,24 @@ TEST_F(Tooltip, FocusOnTheTipKeepsItAndFocusElsewhereClosesIt)
     frame->showTip(10, 10, u"tip");
     native::setFocus(other.getHandle());
     EXPECT_FALSE(frame->getTooltip().isOpen());
+}
+
+TEST_F(Tooltip, AnOpenListTheDisplayFocusesStaysOpen)
+{
+    tyxComboBox box;
+    place(box, 10, 10, 120, 24);
+    for (int i = 0; i < 25; ++i)
+        box.addItem(tyxString::fromInt(i), u"", 0);
+    native::setFocus(frame->getHandle());
+    MouseEvent press;
+    press.x = 15;
+    press.y = 15;
+    box.mousePressed(press);
+    ASSERT_TRUE(box.getList().isOpen());
+    native::setFocus(box.getList().getWindowHandle());
+    EXPECT_TRUE(box.getList().isOpen());
+    native::setFocus(frame->getHandle());
+    EXPECT_FALSE(box.getList().isOpen());
 }
 
 TEST_F(Tooltip, DestroyingTheTipOrItsWindowClosesThePopup)
