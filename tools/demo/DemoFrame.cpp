@@ -7,19 +7,21 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Calendars  |  F11 Touch  |  F12 Ticket  |  "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F9 Panels  |  F10 Calendars  |  F11 Touch  |  F12 Ticket  |  "
               u"Esc Quit",
               1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with nine cards; the keys above "
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with ten cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
               u"card (F7) shows the fields a cashier types into; the Printing card (F8) the tool bar, the value "
-              u"prompts, the gift certificate and printing."),
+              u"prompts, the gift certificate and printing; the Panels card (F9) the tabbed pane, the radio "
+              u"group, the picture and colour fields, the colour chart, the rearranger and a tip."),
       drawing(imagesFolder),
       platform(imagesFolder),
       printing(imagesFolder),
-      touch(imagesFolder)
+touch(imagesFolder),
+      panels(imagesFolder)
 {
     setTitle(u"VexaPointOfSale demo");
 }
@@ -54,6 +56,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Calendars", &calendars);
     cards.addCard(u"Touch", &touch);
     cards.addCard(u"Ticket", &ticket);
+    cards.addCard(u"Panels", &panels);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -77,6 +80,12 @@ void DemoFrame::windowActivated(WindowEvent&)
         cards.showCard(u"Ticket");
         ticket.showMiddle();
         native::writeWindowPng(getHandle(), screenshotPath);
+    } else if (screenshotKind >= Screenshot::panelsCard) {
+        cards.showCard(u"Panels");
+        panels.writePicture(screenshotKind == Screenshot::panelsCard   ? PanelsPage::Picture::card
+                            : screenshotKind == Screenshot::fileDialog ? PanelsPage::Picture::fileDialog
+                                                                       : PanelsPage::Picture::colorDialog,
+                            *this, screenshotPath);
     } else {
         cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
                        : screenshotKind == Screenshot::printingCard ? u"Printing"
@@ -93,12 +102,15 @@ void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
 void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
 void DemoFrame::keyF6(KeyEvent&) { cards.showCard(u"Controls"); }
 void DemoFrame::keyF7(KeyEvent&) { cards.showCard(u"Inputs"); }
-void DemoFrame::keyF8(KeyEvent&) { cards.showCard(u"Printing"); }
-void DemoFrame::keyF9(KeyEvent&)
+void DemoFrame::keyF8(KeyEvent&)
 {
-    cards.showCard(u"Printing");
-    printing.openDialog(PrintingPage::askQuantity);
+    // Once the printing card shows, F8 opens its number prompt (the smoke test's way in).
+    if (cards.getCurrentCardName() == u"Printing")
+        printing.openDialog(PrintingPage::askQuantity);
+    else
+        cards.showCard(u"Printing");
 }
+void DemoFrame::keyF9(KeyEvent&) { cards.showCard(u"Panels"); }
 void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Calendars"); }
 void DemoFrame::keyF11(KeyEvent&) { cards.showCard(u"Touch"); }
 void DemoFrame::keyF12(KeyEvent&) { cards.showCard(u"Ticket"); }

@@ -3,6 +3,7 @@
 #include "DemoPages.h"
 #include "calendars/CalendarsDemo.h"
 #include "controls/ControlsDemo.h"
+#include "panels/PanelsDemo.h"
 #include "inputs/InputsDemo.h"
 #include "touch/TouchDemo.h"
 #include "printing/PrintingDemo.h"
@@ -14,13 +15,26 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over nine cards. F2, F3, F4, F6, F7, F8, F10, F11 and F12
-// switch cards, F5 opens the modal dialog, F9 the number prompt of the printing card, Escape
-// closes the frame.
+// The demo's main frame: a caption row over ten cards. F2, F3, F4, F6 to F12 switch cards
+// (F8 again on the printing card opens its number prompt), F5 opens the modal dialog,
+// Escape closes the frame.
 class DemoFrame : public tyxFrame {
 public:
-    // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog, calendarsCard, appointmentDialog, touchCard, ticketCard };
+    // What a headless run writes once the frame shows. The panels pictures stay last.
+    enum class Screenshot {
+        drawingCard,
+        controlsCard,
+        inputsCard,
+        printingCard,
+        dialog,
+        calendarsCard,
+        appointmentDialog,
+        touchCard,
+        ticketCard,
+        panelsCard,
+        fileDialog,
+        colorDialog
+    };
 
     explicit DemoFrame(const std::string& imagesFolder);
 
@@ -61,6 +75,7 @@ private:
     CalendarsPage calendars;
     TouchPage touch;
     TicketPage ticket;
+    PanelsPage panels;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;

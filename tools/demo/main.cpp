@@ -4,7 +4,8 @@
 // the inputs card with a long drop-down list open, --screenshot-printing FILE.png the
 // printing card, --screenshot-calendars FILE.png the calendars card, --screenshot-appointment
 // FILE.png its open appointment dialog, --screenshot-ticket FILE.png the order ticket,
-// --screenshot-dialog
+// --screenshot-panels, --screenshot-file-dialog and --screenshot-color-dialog FILE.png the
+// panels card and its two dialogs, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
 // every window after that time, as the close-all timer does.
 #include "DemoFrame.h"
@@ -14,6 +15,7 @@
 #include "framework/platform/Platform.h"
 #include "framework/platform/Timers.h"
 #include "framework/ui/MessageBoxes.h"
+#include "framework/ui/tyxFileDialog.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/WindowProcedure.h"
 
@@ -35,7 +37,8 @@ int usage()
     std::fprintf(stderr,
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-inputs FILE.png |"
                  " --screenshot-printing FILE.png | --screenshot-calendars FILE.png |"
-                 " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-ticket FILE.png | --screenshot-dialog FILE.png]"
+                 " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-ticket FILE.png |"
+                 " --screenshot-panels FILE.png | --screenshot-file-dialog FILE.png | --screenshot-color-dialog FILE.png | --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
 }
@@ -52,7 +55,9 @@ int main(int argc, char** argv)
         if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog" ||
              argument == "--screenshot-inputs" || argument == "--screenshot-printing" ||
              argument == "--screenshot-calendars" || argument == "--screenshot-appointment" || argument == "--screenshot-touch" ||
-             argument == "--screenshot-ticket") &&
+             argument == "--screenshot-ticket" ||
+             argument == "--screenshot-panels" || argument == "--screenshot-file-dialog" ||
+             argument == "--screenshot-color-dialog") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
@@ -63,6 +68,9 @@ int main(int argc, char** argv)
                    : argument == "--screenshot-appointment" ? DemoFrame::Screenshot::appointmentDialog
                    : argument == "--screenshot-touch"    ? DemoFrame::Screenshot::touchCard
                    : argument == "--screenshot-ticket"   ? DemoFrame::Screenshot::ticketCard
+                   : argument == "--screenshot-panels"   ? DemoFrame::Screenshot::panelsCard
+                   : argument == "--screenshot-file-dialog"  ? DemoFrame::Screenshot::fileDialog
+                   : argument == "--screenshot-color-dialog" ? DemoFrame::Screenshot::colorDialog
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);
@@ -76,6 +84,7 @@ int main(int argc, char** argv)
         return 1;
     }
     installMessageBoxHook();
+    installFileChooserHook();
     installTerminationHandlers();
     if (kind == DemoFrame::Screenshot::dialog)
         native::pushModalAnswer({1, ""}); // the dialog's question, answered Yes
