@@ -145,3 +145,39 @@ private:
 using Transaction = RecordTransaction;
 
 } // namespace orderrecords
+
+namespace orderrecords {
+
+// The header save of a document with lines (quote, purchase order): a new row when key is
+// empty, else the stored row of key, false when that is gone (removed or made inactive
+// elsewhere). writeColumns(handle, inserting) fills the row; the row's number goes to
+// number, and for a new row its key to key.
+bool openHeaderRow(IDatabase* db, Recordset& header, const tyxString& table, const tyxString& key, tyxString& error);
+bool updateHeaderRow(IDatabase* db, Recordset& header, tyxString& key, tyxString& number, tyxString& error);
+template <class WriteColumns>
+bool saveHeaderRow(IDatabase* db, const tyxString& table, tyxString& key, tyxString& number, tyxString& error,
+                   WriteColumns&& writeColumns)
+{
+    Recordset header(db);
+    return openHeaderRow(db, header, table, key, error) && writeColumns(header.handle(), key.isEmpty()) &&
+           updateHeaderRow(db, header, key, number, error);
+}
+
+// Reads into lines the rows of table whose column names key, in the order they were
+// entered; false when the query failed.
+template <class Line>
+bool loadLinesInOrder(IDatabase* db, const tyxString& table, const char16_t* column, const tyxString& key,
+                      std::vector<Line>& lines)
+{
+    Recordset rows(db);
+    if (!rows.openWhere(table, {{column, key}}, u"NativeID", 1))
+        return false;
+    for (bool more = rows.first(); more; more = rows.next()) {
+        Line line;
+        line.load(rows.handle());
+        lines.push_back(line);
+    }
+    return true;
+}
+
+} // namespace orderrecords
