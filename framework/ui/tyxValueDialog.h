@@ -23,6 +23,10 @@ public:
     // Runs the dialog over parent (the main frame when null); true when accepted.
     bool run(tyxComponent* opener);
 
+    // The standard OK and Cancel of a dialog: captions, pictures, and their clicks sent to
+    // handler.
+    static void dressOkCancel(tyxButton& ok, tyxButton& cancel, tyxActionHandler* handler);
+
     void windowOpened(WindowEvent& event) override;
     void onAccept() override;
     void onCancel() override;
