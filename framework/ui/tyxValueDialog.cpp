@@ -24,6 +24,18 @@ bool tyxValueDialog::run(tyxComponent* opener)
     return result == 1;
 }
 
+bool tyxValueDialog::AllowedRange::set(double newMinimum, double newMaximum, int newDecimals, int shownDecimals)
+{
+    if (newMaximum < newMinimum)
+        return false;
+    minimum = newMinimum;
+    maximum = newMaximum;
+    decimals = newDecimals;
+    text = u"[Min Value = " + tyxString::fromDouble(minimum, shownDecimals) + u"]  [Max Value = " +
+           tyxString::fromDouble(maximum, shownDecimals) + u"]";
+    return true;
+}
+
 void tyxValueDialog::layOut(int width, int height, std::initializer_list<int> columns,
                             std::initializer_list<int> rowHeights)
 {

@@ -45,6 +45,18 @@ protected:
     virtual void storeResult() {}
     virtual void clearResult() {}
 
+    // The limits a typed number must lie within, and the line under the field that shows them.
+    struct AllowedRange {
+        double minimum = -1999999999;
+        double maximum = 1999999999;
+        int decimals = 2;
+        tyxString text;
+        // Nothing, and false, when maximum is below minimum; the line shows the limits with
+        // shownDecimals decimals.
+        bool set(double newMinimum, double newMaximum, int newDecimals, int shownDecimals);
+        bool isOutside(double value) const { return value < minimum || value > maximum; }
+    };
+
     tyxString prompt;
     tyxLabel promptLabel;
     tyxButton okButton;
