@@ -163,6 +163,25 @@ bool saveHeaderRow(IDatabase* db, const tyxString& table, tyxString& key, tyxStr
            updateHeaderRow(db, header, key, number, error);
 }
 
+// The line at index of a document's lines, null out of range; and a copy of it into out
+// (0, out untouched, out of range).
+template <class Line>
+const Line* lineAtIndex(const std::vector<Line>& lines, int index)
+{
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return nullptr;
+    return &lines[static_cast<std::size_t>(index)];
+}
+template <class Line>
+int copyLineAt(const std::vector<Line>& lines, int index, Line& out)
+{
+    const Line* line = lineAtIndex(lines, index);
+    if (line == nullptr)
+        return 0;
+    out.assign(*line);
+    return 1;
+}
+
 // Reads into lines the rows of table whose column names key, in the order they were
 // entered; false when the query failed.
 template <class Line>

@@ -40,12 +40,7 @@ int PurchaseOrderRecord::clear()
     return 1;
 }
 
-const PurchaseOrderDetailRecord* PurchaseOrderRecord::lineAt(int index) const
-{
-    if (index < 0 || index >= getLineCount())
-        return nullptr;
-    return &lines[static_cast<size_t>(index)];
-}
+const PurchaseOrderDetailRecord* PurchaseOrderRecord::lineAt(int index) const { return lineAtIndex(lines, index); }
 
 int PurchaseOrderRecord::addLine(const tyxString& productId, const tyxString& sku, const tyxString& supplierSku,
                                  const tyxString& name, double orderQuantity, double unitCost)
@@ -63,11 +58,7 @@ int PurchaseOrderRecord::addLine(const tyxString& productId, const tyxString& sk
 
 int PurchaseOrderRecord::getLine(int index, PurchaseOrderDetailRecord& out) const
 {
-    const PurchaseOrderDetailRecord* line = lineAt(index);
-    if (line == nullptr)
-        return 0;
-    out.assign(*line);
-    return 1;
+    return copyLineAt(lines, index, out);
 }
 
 // --- Loading -----------------------------------------------------------------------------

@@ -42,12 +42,7 @@ int QuoteRecord::clear()
     return 1;
 }
 
-const QuoteDetailRecord* QuoteRecord::lineAt(int index) const
-{
-    if (index < 0 || index >= getLineCount())
-        return nullptr;
-    return &lines[static_cast<size_t>(index)];
-}
+const QuoteDetailRecord* QuoteRecord::lineAt(int index) const { return lineAtIndex(lines, index); }
 
 int QuoteRecord::addLine(const tyxString& productId, const tyxString& sku, const tyxString& categoryId,
                          const tyxString& name, double quantity, double unitPrice, const tyxString& employeeId)
@@ -79,14 +74,7 @@ int QuoteRecord::addLineAddOn(int index, const tyxString& description, double pr
     return 1;
 }
 
-int QuoteRecord::getLine(int index, QuoteDetailRecord& out) const
-{
-    const QuoteDetailRecord* line = lineAt(index);
-    if (line == nullptr)
-        return 0;
-    out.assign(*line);
-    return 1;
-}
+int QuoteRecord::getLine(int index, QuoteDetailRecord& out) const { return copyLineAt(lines, index, out); }
 
 double QuoteRecord::getLineTotal(int index) const
 {
