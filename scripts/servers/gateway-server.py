@@ -39,7 +39,7 @@ SCENARIOS = {
     9: ("reply", lambda n: reply("AB", "Letters.")),
     10: ("reply", lambda n: reply("0", "Zero.")),
     11: ("reply", lambda n: reply("", "Empty.")),
-    12: ("huge", None),
+    14: ("huge", None),
     13: ("status", 302),
 }
 

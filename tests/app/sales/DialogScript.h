@@ -25,6 +25,16 @@ protected:
         static std::deque<Step> queue;
         return queue;
     }
+    static std::vector<native::WindowHandle>& openedWindows()
+    {
+        static std::vector<native::WindowHandle> handles;
+        return handles;
+    }
+    static int& idleTicks()
+    {
+        static int count = 0;
+        return count;
+    }
     static tyxFrame*& frame()
     {
         static tyxFrame* current = nullptr;
@@ -32,10 +42,35 @@ protected:
     }
     static void tick(native::WindowHandle, std::uint64_t, std::uint64_t)
     {
-        const native::WindowHandle handle = native::getActiveWindow();
+        native::WindowHandle handle = native::getActiveWindow();
+        // The headless backend activates no window when a nested dialog closes: the
+        // dialog beneath it is then the one the script goes on with.
+        auto& seen = openedWindows();
+        if (handle != native::noWindow && native::getUserData(handle) != nullptr &&
+            (seen.empty() || seen.back() != handle))
+            seen.push_back(handle);
+        if (handle == native::noWindow || native::getUserData(handle) == nullptr) {
+            while (!seen.empty() && native::getUserData(seen.back()) == nullptr)
+                seen.pop_back();
+            if (seen.empty())
+                return;
+            handle = seen.back();
+        }
         auto* window = static_cast<tyxWindow*>(native::getUserData(handle));
-        if (steps().empty() || window == nullptr || window == frame())
+        if (window == nullptr || window == frame())
             return;
+        if (steps().empty()) {
+            // A dialog still open long after the script ended would hang the test.
+            if (++idleTicks() == 500) {
+                ADD_FAILURE() << "the dialog stayed open after the script";
+                native::Message close;
+                close.code = native::MessageCode::close;
+                native::postMessage(handle, close);
+                idleTicks() = 0;
+            }
+            return;
+        }
+        idleTicks() = 0;
         Step step = std::move(steps().front());
         steps().pop_front();
         step(*window, handle);
@@ -47,6 +82,8 @@ protected:
         tyxFrame main;
         frame() = &main;
         steps().assign(script.begin(), script.end());
+        openedWindows().clear();
+        idleTicks() = 0;
         native::setTimer(main.getHandle(), 1, 10, &tick);
         open(main);
         native::killTimer(main.getHandle(), 1);

@@ -135,7 +135,7 @@ TEST_F(GatewayClient, NoAnswerShowsOneBoxWithoutSecretsAndKeepsTheLastAnswer)
                           {"closed connection", u"8.00", ""},
                           {"HTTP error", u"6.00", "500"},
                           {"redirect", u"13.00", "302"},
-                          {"reply over 64 KiB", u"12.00", "64 KiB"}};
+                          {"reply over 64 KiB", u"14.00", "64 KiB"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tyxString code, id;
