@@ -27,20 +27,20 @@ def reply(code, reason, auth="", trans=""):
     return "|".join(fields)
 
 
-# Amount (as sent, whole units) -> what the service does.
+# Amount (as sent, whole units) -> what the service does; every other amount is approved.
 SCENARIOS = {
-    2: ("reply", lambda n: reply("2", "This transaction has been declined.", "", "D%d" % n)),
-    3: ("reply", lambda n: reply("3", "The credit card number is invalid.")),
-    4: ("reply", lambda n: reply("4", "The transaction is being held for review.", "H%d" % n, "H%d" % n)),
-    5: ("reply", lambda n: "1|1|1|Short"),
-    6: ("status", 500),
-    7: ("slow", 4),
-    8: ("close", None),
-    9: ("reply", lambda n: reply("AB", "Letters.")),
-    10: ("reply", lambda n: reply("0", "Zero.")),
-    11: ("reply", lambda n: reply("", "Empty.")),
-    14: ("huge", None),
-    13: ("status", 302),
+    902: ("reply", lambda n: reply("2", "This transaction has been declined.", "", "D%d" % n)),
+    903: ("reply", lambda n: reply("3", "The credit card number is invalid.")),
+    904: ("reply", lambda n: reply("4", "The transaction is being held for review.", "H%d" % n, "H%d" % n)),
+    905: ("reply", lambda n: "1|1|1|Short"),
+    906: ("status", 500),
+    907: ("slow", 4),
+    908: ("close", None),
+    909: ("reply", lambda n: reply("AB", "Letters.")),
+    910: ("reply", lambda n: reply("0", "Zero.")),
+    911: ("reply", lambda n: reply("", "Empty.")),
+    914: ("huge", None),
+    913: ("status", 302),
 }
 
 

@@ -95,8 +95,8 @@ TEST_F(GatewayClient, ResponseCodesSetTheStatus)
         const char* code;
         int status;
     };
-    const Case cases[] = {{u"1.00", "1", 1}, {u"2.00", "2", 2}, {u"4.00", "4", 4}, {u"3.00", "3", 0},
-                          {u"10.00", "0", 0}, {u"11.00", "", 0},  {u"9.00", "AB", 0}};
+    const Case cases[] = {{u"1.00", "1", 1}, {u"902.00", "2", 2}, {u"904.00", "4", 4}, {u"903.00", "3", 0},
+                          {u"910.00", "0", 0}, {u"911.00", "", 0},  {u"909.00", "AB", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         tyxString code, id;
@@ -116,7 +116,7 @@ TEST_F(GatewayClient, ATooShortReplyIsNeverApprovedAndCarriesNothingOver)
     ASSERT_TRUE(gateway.isApproved());
     ASSERT_FALSE(id.isEmpty());
     tyxString laterCode = u"old", laterId = u"old";
-    ASSERT_EQ(authorize(u"5.00", laterCode, laterId), 1); // "1|1|1|Short"
+    ASSERT_EQ(authorize(u"905.00", laterCode, laterId), 1); // the stand-in answers "1|1|1|Short"
     EXPECT_FALSE(gateway.isApproved());
     EXPECT_EQ(gateway.getStatus(), 0);
     EXPECT_EQ(gateway.getResponseReasonText().toUtf8(), "incomplete reply");
@@ -131,11 +131,11 @@ TEST_F(GatewayClient, NoAnswerShowsOneBoxWithoutSecretsAndKeepsTheLastAnswer)
         const char16_t* amount;
         const char* inText;
     };
-    const Case cases[] = {{"slow reply", u"7.00", ""},
-                          {"closed connection", u"8.00", ""},
-                          {"HTTP error", u"6.00", "500"},
-                          {"redirect", u"13.00", "302"},
-                          {"reply over 64 KiB", u"14.00", "64 KiB"}};
+    const Case cases[] = {{"slow reply", u"907.00", ""},
+                          {"closed connection", u"908.00", ""},
+                          {"HTTP error", u"906.00", "500"},
+                          {"redirect", u"913.00", "302"},
+                          {"reply over 64 KiB", u"914.00", "64 KiB"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tyxString code, id;

@@ -67,7 +67,7 @@ TEST_F(GatewayDispatch, CodesCaseRefusalAndReplacement)
     requireStandIn();
     tyxString code, id;
     const std::string marker = "dispatch-" + std::to_string(::getpid());
-    ASSERT_EQ(helper.authorizeOnly(code, id, u"4.00", u"4111111111111111", utf8ToWide(marker), u"six", u"seven",
+    ASSERT_EQ(helper.authorizeOnly(code, id, u"904.00", u"4111111111111111", utf8ToWide(marker), u"six", u"seven",
                                    u"First", u"Last", u"ten", u"eleven"),
               1);
     EXPECT_EQ(helper.isApproved(), 0) << "held for review is not approved";

@@ -157,7 +157,7 @@ TEST_F(PaymentDialog, AuthorizeAndSaveThroughTheService)
     PaymentData payment;
     payment.OrderID = u"order-1";
     const bool entered = runDialog(12.5, payment,
-                                   {choose(u"Visa"), fill(&Payment::getAmountField, u"2"),
+                                   {choose(u"Visa"), fill(&Payment::getAmountField, u"902"),
                                     fill(&Payment::getReferenceField, u"4111111111111111"),
                                     fill(&Payment::getExpiryField, u"1230"), fill(&Payment::getSecurityCodeField, u"123"),
                                     clickAuthorize(), fill(&Payment::getAmountField, u"12.5"), clickAuthorize()});
