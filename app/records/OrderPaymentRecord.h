@@ -25,6 +25,7 @@ public:
 
     // Deletes the row and gives its amount back to the customer's balance, in one
     // transaction (its own, or the one open). 1 also when no row has the key.
+    using RecordTable::findByUid;
     static int remove(const tyxString& key);
     // The order's active payments, the one updated last first. Returns 1.
     static int listForOrder(const tyxString& orderId, std::vector<OrderPaymentRecord>& out);
