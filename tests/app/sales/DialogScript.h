@@ -2,6 +2,7 @@
 #include "SalesFixture.h"
 
 #include "framework/platform/Timers.h"
+#include "framework/platform/Window.h"
 #include "framework/ui/tyxButton.h"
 
 #include <deque>
@@ -128,6 +129,18 @@ protected:
             auto* dialog = dynamic_cast<Dialog*>(&w);
             ASSERT_NE(dialog, nullptr) << "another dialog is active";
             action(*dialog);
+        };
+    }
+
+    // Writes the active dialog as "<name>.png" into $VEXA_SCREENSHOT_DIR, when it is set.
+    static Step snapshot(const std::string& name)
+    {
+        return [name](tyxWindow& w, native::WindowHandle h) {
+            const char* target = std::getenv("VEXA_SCREENSHOT_DIR");
+            if (target == nullptr || *target == '\0')
+                return;
+            w.repaint();
+            EXPECT_TRUE(native::writeWindowPng(h, std::string(target) + "/" + name + ".png"));
         };
     }
 

@@ -206,11 +206,11 @@ TEST_F(PaymentDialog, ASwipedCardShowsMaskedAndIsSentWhole)
     useGateway();
     PaymentData payment;
     const bool entered = runDialog(
-        0, payment,
+        25, payment,
         {choose(u"Visa"), fill(&Payment::getAmountField, u"1"),
          click<Payment>([](Payment& d) -> const tyxButton& { return d.getScanButton(); }),
-         type(u"%B4111111111111111^LEE/ANN^3012101?"), pressKey(native::vk::returnKey),
-         pressKey(native::vk::returnKey), with<Payment>([](Payment& d) {
+         type(u"%B4111111111111111^LEE/ANN^3012101?"), pressKey(native::vk::returnKey), snapshot("parsed-swipe"),
+         pressKey(native::vk::returnKey), snapshot("payment-swiped-card"), with<Payment>([](Payment& d) {
              EXPECT_EQ(d.getReferenceField().getText().toUtf8(), "************1111");
              EXPECT_EQ(d.getExpiryField().getText().toUtf8(), "1230");
              EXPECT_EQ(d.getNameField().getText().toUtf8(), "LEE ANN");
