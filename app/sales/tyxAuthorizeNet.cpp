@@ -336,5 +336,10 @@ int tyxAuthorizeNet::postForm(const tyxString& host, const tyxString& path, cons
         return 0;
     }
     replyText = utf8ToWide(reply.body);
-    return replyText.isEmpty() ? 0 : 1;
+    if (replyText.isEmpty()) {
+        // Said aloud: a silent failure would leave the cashier without any answer.
+        replyText = u"The card service sent an empty answer; the transaction was not processed.";
+        return 0;
+    }
+    return 1;
 }

@@ -34,7 +34,7 @@ public:
     // arrived: the reason is shown in an error box without owner, status and texts stay.
     int sendRequest(const tyxString& requestText);
     // The HTTPS exchange: 1 with the reply body, 0 with an error text (which never holds
-    // the request) or with an empty text for an empty reply.
+    // the request); an empty body counts as no answer.
     int postForm(const tyxString& host, const tyxString& path, const tyxString& body, tyxString& replyText);
     // Reads one reply into status and texts, every text starting empty.
     void readAnswer(const tyxString& replyText);

@@ -41,6 +41,7 @@ SCENARIOS = {
     911: ("reply", lambda n: reply("", "Empty.")),
     914: ("huge", None),
     913: ("status", 302),
+    915: ("reply", lambda n: ""),
 }
 
 

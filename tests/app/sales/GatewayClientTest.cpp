@@ -135,7 +135,8 @@ TEST_F(GatewayClient, NoAnswerShowsOneBoxWithoutSecretsAndKeepsTheLastAnswer)
                           {"closed connection", u"908.00", ""},
                           {"HTTP error", u"906.00", "500"},
                           {"redirect", u"913.00", "302"},
-                          {"reply over 64 KiB", u"914.00", "64 KiB"}};
+                          {"reply over 64 KiB", u"914.00", "64 KiB"},
+                          {"empty answer", u"915.00", "empty answer"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tyxString code, id;
