@@ -11,7 +11,7 @@ protected:
         SalesFixture::SetUp();
         if (HasFatalFailure())
             return;
-        requireStandIn();
+        ASSERT_NO_FATAL_FAILURE(requireStandIn());
         login = uniqueLogin();
         gateway.setCredentials(login, secretKey);
     }

@@ -64,7 +64,7 @@ TEST_F(GatewayDispatch, CodesCaseRefusalAndReplacement)
     helper.SetPaymentGateway(u"Authorize.Net");
     EXPECT_EQ(helper.getGateway()->getTestMode(), 0) << "a new gateway starts with the test flag off";
     // Without credentials the request carries an empty login.
-    requireStandIn();
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
     tyxString code, id;
     const std::string marker = "dispatch-" + std::to_string(::getpid());
     ASSERT_EQ(helper.authorizeOnly(code, id, u"904.00", u"4111111111111111", utf8ToWide(marker), u"six", u"seven",

@@ -85,7 +85,7 @@ TEST_F(GatewaySetupDialog, OneRowInsertedThenUpdatedWithTheKeyKeptOrReplaced)
 
 TEST_F(GatewaySetupDialog, TestConnectionUsesTheTypedAccountBeforeAnySave)
 {
-    requireStandIn();
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
     runSetup({clickTest(), typeAccount(login, u"", true), clickTest(), typeAccount(login, u"typed-key", true),
               clickTest(), with<CardInfo>([](CardInfo& c) {
                   EXPECT_EQ(c.getAmountField().getText().toUtf8(), "8.95");
@@ -117,7 +117,7 @@ TEST_F(GatewaySetupDialog, TestConnectionUsesTheTypedAccountBeforeAnySave)
 
 TEST_F(GatewaySetupDialog, ACancelledCardDialogSendsNothing)
 {
-    requireStandIn();
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
     runSetup({typeAccount(login, u"k", false), clickTest(),
               click<CardInfo>([](CardInfo& c) -> const tyxButton& { return c.getCancelButton(); }),
               click<SetupDialog>([](SetupDialog& d) -> const tyxButton& { return d.getCancelButton(); })});

@@ -76,7 +76,7 @@ TEST_F(PaymentDeletion, CashAndLayawayPaymentsGoWithoutTheGateway)
 
 TEST_F(PaymentDeletion, ACardPaymentGoesOnlyWhenItsVoidIsApprovedOrNotNeeded)
 {
-    requireStandIn();
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
     useGateway();
     tyxString code, id;
     ASSERT_EQ(installedPaymentGateway()->authorizeOnly(code, id, u"20.000000", u"4111111111111111", u"1230", u"", u"",

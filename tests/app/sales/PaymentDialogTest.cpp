@@ -152,7 +152,7 @@ TEST_F(PaymentDialog, GiftCertificateLimitsOnAStoredCertificate)
 
 TEST_F(PaymentDialog, AuthorizeAndSaveThroughTheService)
 {
-    requireStandIn();
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
     useGateway();
     PaymentData payment;
     payment.OrderID = u"order-1";
@@ -182,7 +182,7 @@ TEST_F(PaymentDialog, AuthorizeAndSaveThroughTheService)
 
 TEST_F(PaymentDialog, SaveNeverContactsTheServiceAndNoGatewayRefuses)
 {
-    requireStandIn();
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
     PaymentData payment;
     // No gateway set: the dispatch says so, the dialog stays open; Save then keeps the
     // payment without gateway fields and sends nothing.
@@ -202,7 +202,7 @@ TEST_F(PaymentDialog, SaveNeverContactsTheServiceAndNoGatewayRefuses)
 
 TEST_F(PaymentDialog, ASwipedCardShowsMaskedAndIsSentWhole)
 {
-    requireStandIn();
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
     useGateway();
     PaymentData payment;
     const bool entered = runDialog(
