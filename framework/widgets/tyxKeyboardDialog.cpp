@@ -34,8 +34,8 @@ const Key letterKeys[] = {
     {u",", u","}, {u":", u":"}, {u"=", u"="}, {u"_", u"_"}, {u"*", u"*"}, {u"!", u"!"}, {u"@", u"@"},
     {u"#", u"#"}, {u"$", u"$"}, {u"%", u"%"},
 
-    // The doubled ampersand is drawn as one.
-    {u"&&", u"&"}, {u"(", u"("}, {u")", u")"}, {u"{", u"{"}, {u"}", u"}"}, {u"[", u"["}, {u"]", u"]"},
+    // Captions are drawn as they stand (no mnemonic prefixes), so the ampersand is single.
+    {u"&", u"&"}, {u"(", u"("}, {u")", u")"}, {u"{", u"{"}, {u"}", u"}"}, {u"[", u"["}, {u"]", u"]"},
     {u"|", u"|"}, {u"LEFT", u"LEFT"}, {u"RIGHT", u"RIGHT"},
 };
 
@@ -44,6 +44,8 @@ void setUpPad(tyxButtonGrid& pad, int columns, tyxActionHandler* handler)
     pad.setColumnCount(columns);
     pad.setRowCount(5);
     pad.setShowImageSize(false);
+    // Keys have no picture: beside the picture box the caption would get no room.
+    pad.setImageTextLayout(1);
     pad.setHorizontalGap(3);
     pad.setVerticalGap(3);
     pad.setFont(keyFontSize, 1);

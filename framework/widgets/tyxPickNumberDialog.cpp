@@ -44,6 +44,8 @@ void tyxPickNumberDialog::fillNumbers()
         columns = 1;
         rows = 1;
     }
+    // The buttons have no picture: beside the picture box the caption would get no room.
+    grid.setImageTextLayout(1);
     grid.setColumnCount(columns);
     grid.setRowCount(rows);
     const int last = minimum < maximum ? maximum : minimum;

@@ -19,7 +19,10 @@
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog, calendarsCard, appointmentDialog, touchCard };
+    enum class Screenshot {
+        drawingCard, controlsCard, inputsCard, printingCard, dialog, calendarsCard, appointmentDialog, touchCard,
+        keyboardDialog, pickNumberDialog, dateRangeDialog
+    };
 
     explicit DemoFrame(const std::string& imagesFolder);
 

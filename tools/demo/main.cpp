@@ -3,7 +3,9 @@
 // card); --screenshot-controls FILE.png writes the controls card, --screenshot-inputs FILE.png
 // the inputs card with a long drop-down list open, --screenshot-printing FILE.png the
 // printing card, --screenshot-calendars FILE.png the calendars card, --screenshot-appointment
-// FILE.png its open appointment dialog, --screenshot-dialog
+// FILE.png its open appointment dialog, --screenshot-keyboard FILE.png the on-screen keyboard
+// with a value typed, --screenshot-pick-number FILE.png the number grid of 1 to 12,
+// --screenshot-date-range FILE.png the two calendars of a date range, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
 // every window after that time, as the close-all timer does.
 #include "DemoFrame.h"
@@ -15,6 +17,7 @@
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/WindowProcedure.h"
+#include "framework/widgets/OnScreenKeyboard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +37,8 @@ int usage()
     std::fprintf(stderr,
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-inputs FILE.png |"
                  " --screenshot-printing FILE.png | --screenshot-calendars FILE.png |"
-                 " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-dialog FILE.png]"
+                 " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-keyboard FILE.png |"
+                 " --screenshot-pick-number FILE.png | --screenshot-date-range FILE.png | --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
 }
@@ -50,7 +54,9 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog" ||
              argument == "--screenshot-inputs" || argument == "--screenshot-printing" ||
-             argument == "--screenshot-calendars" || argument == "--screenshot-appointment" || argument == "--screenshot-touch") &&
+             argument == "--screenshot-calendars" || argument == "--screenshot-appointment" || argument == "--screenshot-touch" ||
+             argument == "--screenshot-keyboard" || argument == "--screenshot-pick-number" ||
+             argument == "--screenshot-date-range") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
@@ -60,6 +66,9 @@ int main(int argc, char** argv)
                    : argument == "--screenshot-calendars" ? DemoFrame::Screenshot::calendarsCard
                    : argument == "--screenshot-appointment" ? DemoFrame::Screenshot::appointmentDialog
                    : argument == "--screenshot-touch"    ? DemoFrame::Screenshot::touchCard
+                   : argument == "--screenshot-keyboard" ? DemoFrame::Screenshot::keyboardDialog
+                   : argument == "--screenshot-pick-number" ? DemoFrame::Screenshot::pickNumberDialog
+                   : argument == "--screenshot-date-range" ? DemoFrame::Screenshot::dateRangeDialog
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);
@@ -73,6 +82,11 @@ int main(int argc, char** argv)
         return 1;
     }
     installMessageBoxHook();
+    installOnScreenKeyboard();
+    // The framework's own pictures (the fields' keyboard icon, OK and Cancel); no data folder.
+    tyxString images;
+    images.fromUtf8(imagesFolder());
+    theApplication().initFolders(u"", images, u"");
     installTerminationHandlers();
     if (kind == DemoFrame::Screenshot::dialog)
         native::pushModalAnswer({1, ""}); // the dialog's question, answered Yes

@@ -76,7 +76,7 @@ TEST_F(KeyboardDialog, KeysTypeIntoTheControlOfTheKind)
     const std::vector<Case> cases = {
         {"date typed month, day, year", 7, u"", 2, u"", {u"1", u"2", u"2", u"5", u"2", u"0", u"2", u"4"}, "20241225", true},
         {"date of neither 8 nor 10 characters", 7, u"", 2, u"", {u"1", u"2", u"2"}, "122", true},
-        {"blank, SPACE and the ampersand", 1, u"", 2, u"", {u"A", u" ", u"SPACE", u"&&", u"B"}, "A  &B", false},
+        {"blank, SPACE and the ampersand", 1, u"", 2, u"", {u"A", u" ", u"SPACE", u"&", u"B"}, "A  &B", false},
         {"the colon key types what it shows", 1, u"", 2, u"", {u"A", u":"}, "A:", false},
         {"edit keys", 1, u"", 2, u"", {u"A", u"B", u"C", u"LEFT", u"LEFT", u"DEL", u"BACK", u"RIGHT", u"D"}, "CD", false},
         {"typing goes on after the preset", 1, u"", 2, u"ab", {u"C"}, "abC", false},
