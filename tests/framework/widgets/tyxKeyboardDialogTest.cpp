@@ -1,21 +1,13 @@
 #include "DialogScriptFixture.h"
 
-#include "framework/ui/KeyboardOpener.h"
 #include "framework/ui/tyxMaskedField.h"
 #include "framework/ui/tyxTextField.h"
-#include "framework/widgets/OnScreenKeyboard.h"
 #include "framework/widgets/tyxKeyboardDialog.h"
 
 namespace {
 
 class KeyboardDialog : public DialogScriptFixture {
 protected:
-    void TearDown() override
-    {
-        setKeyboardOpener({});
-        DialogScriptFixture::TearDown();
-    }
-
     // Presses the keys (captions; the pad is found by looking in both) and then OK.
     static std::vector<Step> press(const std::vector<std::u16string>& keys, Step ending = clickOk())
     {
@@ -119,7 +111,6 @@ TEST_F(KeyboardDialog, CancelAndTheCloseBoxLeaveItUnaccepted)
 
 TEST_F(KeyboardDialog, TheFieldsOpenItFromTheirIconAndTakeTheAcceptedText)
 {
-    installOnScreenKeyboard();
     theApplication().setOnScreenKeyboardEnabled(1);
 
     // A text field shows the icon; the dialog carries its title, and OK hands the text
@@ -158,7 +149,6 @@ TEST_F(KeyboardDialog, TheFieldsOpenItFromTheirIconAndTakeTheAcceptedText)
 
 TEST_F(KeyboardDialog, AMaskedFieldKeepsItsShownFormAndRaisesOneChange)
 {
-    installOnScreenKeyboard();
     theApplication().setOnScreenKeyboardEnabled(1);
     struct Case {
         const char* name;
