@@ -4,8 +4,10 @@
 #include "framework/ui/tyxTablePanel.h"
 
 tyxGetDateRangeDialog::tyxGetDateRangeDialog()
-    : startDate(startCalendar.getSelectedDate()), endDate(endCalendar.getSelectedDate())
 {
+    // In the body: the calendars are made after the two texts.
+    startDate = startCalendar.getSelectedDate();
+    endDate = endCalendar.getSelectedDate();
 }
 
 void tyxGetDateRangeDialog::windowOpened(WindowEvent& event)

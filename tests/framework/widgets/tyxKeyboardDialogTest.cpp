@@ -123,7 +123,7 @@ TEST_F(KeyboardDialog, TheFieldsOpenItFromTheirIconAndTakeTheAcceptedText)
     field.setDataChangeHandler(&changes);
     frame->repaint();
     drainQueue();
-    ASSERT_GT(field.getKeyboardIconRect().width, 0) << "no keyboard icon";
+    ASSERT_GT(field.getKeyboardIconRect().width, 1) << "no keyboard icon";
     std::string title;
     std::vector<Step> script = {with<tyxKeyboardDialog>(
         [&](tyxKeyboardDialog& d, native::WindowHandle) { title = d.getTitle().toUtf8(); })};
