@@ -95,16 +95,16 @@ int runFromSettings(const StartUpOptions& options)
     }
     loadThemeSettings(dataFolder);
 
+    tyxApplication& application = theApplication();
+    application.openDatabase(settingsPath);
+    application.initFolders(dataFolder, imagesFolder, settingsPath);
+
     if (!fieldCipherReady(reason)) {
         stopProgram(u"The key of the enciphered values cannot be used: " + reason +
                         u"\nRestore the file field.key of this data folder from the backup it was saved with.",
                     u"Key Error");
         return 1;
     }
-
-    tyxApplication& application = theApplication();
-    application.openDatabase(settingsPath);
-    application.initFolders(dataFolder, imagesFolder, settingsPath);
 
     ConnectionSettings settings;
     if (application.readConnectionSettings(settingsPath, settings.databaseName, settings.provider, settings.server,
@@ -272,6 +272,8 @@ int runVexaPos(const StartUpOptions& options)
         std::fprintf(stderr, "vexapos: %s\n", native::getLastErrorText().c_str());
         return 1;
     }
+    if (options.platformStarted)
+        options.platformStarted();
     installDatabaseFactory();
     installMessageBoxHook();
     installTerminationHandlers();

@@ -15,6 +15,8 @@ struct StartUpOptions {
     // The shipped pictures copied into a new data folder; empty: found from the program's
     // own path.
     std::string shippedImagesFolder;
+    // Called right after the platform started (tests set their box handler here).
+    std::function<void()> platformStarted;
     // Called once the frame's window is up and its start-up checks have run (tests act
     // here and close the frame).
     std::function<void(KeltoPOSMainFrame& frame)> frameShown;
