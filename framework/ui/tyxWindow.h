@@ -123,6 +123,14 @@ public:
     void setOpenPopup(tyxOpenPopup* popup) { openPopup = popup; }
     tyxOpenPopup* getOpenPopup() const { return openPopup; }
 
+    // Forgets the pressed component: a modal dialog took the input, so its release will
+    // never come here.
+    void releasePressedComponent()
+    {
+        pressedComponent = nullptr;
+        pressedComponentId = 0;
+    }
+
     // Focus: focusLost on the old component (which no longer has the focus by then),
     // then focusGained on the target. Nothing for null or the focused component.
     void setFocusTo(tyxComponent* target);
