@@ -17,6 +17,7 @@
 #include "framework/ui/LanguageService.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/TerminationSignals.h"
+#include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxToolBar.h"
 
 #include <sys/stat.h>
@@ -241,10 +242,15 @@ void backupDatabase(IDatabase* database)
                 u"Backup Database");
         return;
     }
-    tyxString folder;
+    tyxString folder = theApplication().getDataFolder();
     const std::function<bool(tyxString&)>& question = backupFolderQuestion();
-    // FIXME: the drive dialog (askDrive) answers this once it is merged.
-    if (!question || !question(folder) || folder.isEmpty())
+    // FIXME: ask with the drive dialog (askDrive) once it is merged; until then the folder
+    // is typed.
+    const int plain = 0;
+    const bool chosen = question ? question(folder)
+                                 : askString(nullptr, u"Folder of the backup copy:", folder, plain, u"Backup Database", -1);
+    folder.trim();
+    if (!chosen || folder.isEmpty())
         return;
     if (database->backupTo(folder) == 1) {
         infoBox(nullptr,
