@@ -55,19 +55,22 @@ grep -q "Set Administrator Password" "$log" && fail "the set-password dialog rep
 shoot vexapos-main.png
 # "File" at the left of the drawn menu bar.
 xdotool mousemove --window "$frame" 20 12 click 1
-sleep 0.5
+# The drop-down is a window of its own (a sanitized build is slow to show it).
+sleep 1.5
 shoot vexapos-menu.png
 # Create Missing Tables, Backup, Restore, Log Out, Exit: the fourth.
 xdotool key Down Down Down Down Return
-sleep 0.8
+sleep 2
 shoot vexapos-logged-out.png
 focus "VexaWholesale"
-# The Exit button of the login form (the form is centred on the 1280 x 1024 screen).
-xdotool mousemove --window "$frame" 695 425 click 1
-
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+# The Exit button of the login form (the form is centred on the 1280 x 1024 screen); pressed
+# again while the program is still there, in case the login card was not drawn yet.
+for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$frame" 695 425 click 1
+    for _ in $(seq 1 40); do
+        kill -0 "$pid" 2>/dev/null || break 2
+        sleep 0.1
+    done
 done
 kill -0 "$pid" 2>/dev/null && fail "the program did not end after Exit"
 wait "$pid"
