@@ -29,6 +29,16 @@ int Record::save(tyxString& error)
     return saveRow(error);
 }
 
+int Record::findOpenOnDate(const tyxString& employeeId, const tyxString& date)
+{
+    return findWhere({{u"ClockedInEmployeeID", employeeId}, {u"ClockInDate", date}, {u"ClockOutTime", u""}});
+}
+
+int Record::findNewestOnDate(const tyxString& employeeId, const tyxString& date)
+{
+    return findWhere({{u"ClockedInEmployeeID", employeeId}, {u"ClockInDate", date}});
+}
+
 int Record::findTodayForEmployee(const tyxString& employeeId)
 {
     return findWhere({{u"ClockedInEmployeeID", employeeId}, {u"ClockInDate", todayYYYYMMDD()}});

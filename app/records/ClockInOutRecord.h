@@ -12,6 +12,10 @@ public:
     using RecordTable::findByUid;
     // The employee's active row clocked in today (local date), updated last first.
     int findTodayForEmployee(const tyxString& employeeId);
+    // The employee's row of that day (YYYYMMDD) not clocked out yet, updated last first.
+    int findOpenOnDate(const tyxString& employeeId, const tyxString& date);
+    // The employee's row of that day updated last.
+    int findNewestOnDate(const tyxString& employeeId, const tyxString& date);
     using RecordTable::remove;
 
     tyxString ClockedInEmployeeID;

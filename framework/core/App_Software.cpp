@@ -84,6 +84,26 @@ App_Software::App_Software()
 
 void App_Software::setWholesaleEdition() { edition = wholesaleEdition; }
 
+const char16_t* const* App_Software::editionTexts(int& count)
+{
+    static const char16_t* const texts[] = {cellularEdition, gasStationEdition, retailEdition, jewelryEdition,
+                                            wholesaleEdition, restaurantEdition, salonEdition, rentalEdition};
+    count = 8;
+    return texts;
+}
+
+bool App_Software::selectEdition(const tyxString& text)
+{
+    int count = 0;
+    const char16_t* const* texts = editionTexts(count);
+    for (int i = 0; i < count; ++i)
+        if (text.equalsIgnoreCase(texts[i])) {
+            edition = texts[i];
+            return true;
+        }
+    return false;
+}
+
 bool App_Software::isCellular() const { return editionIs(cellularEdition); }
 bool App_Software::isGasStation() const { return editionIs(gasStationEdition); }
 bool App_Software::isRetail() const { return editionIs(retailEdition); }

@@ -28,6 +28,11 @@ public:
     void setApplicationName(const tyxString& name) { applicationName = name; }
     // The only writer of the edition: start-up calls it before any path is built.
     void setWholesaleEdition();
+    // Start-up's choice of one of the eight edition texts (ignoring case; the canonical
+    // text is stored). False, and nothing changed, for any other text.
+    bool selectEdition(const tyxString& text);
+    // The eight edition texts, in the order of the edition tests below.
+    static const char16_t* const* editionTexts(int& count);
     // Tests reach the other editions through this; the program never calls it.
     void setEditionForTesting(const tyxString& text) { edition = text; }
 

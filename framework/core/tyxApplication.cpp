@@ -367,6 +367,13 @@ void tyxApplication::writeLog(const tyxString& text) const
     while (end > 0 && (line.charAt(end - 1) == u'\r' || line.charAt(end - 1) == u'\n'))
         --end;
     line = line.left(end);
+    // One entry is one line: a line break inside (outside text) could forge a stamped line.
+    std::u16string flat(line.view());
+    for (char16_t& c : flat)
+        if (c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\u0085' || c == u'\u2028' ||
+            c == u'\u2029')
+            c = u' ';
+    line = tyxString(std::u16string_view(flat));
     // Before the folders are known there is no log (never the root folder).
     if (line.isEmpty() || dataFolder.isEmpty())
         return;

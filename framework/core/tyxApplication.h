@@ -127,8 +127,8 @@ public:
     tyxString getLogPath() const;
 
     // Appends "YYYYMMDDHHMMSS: text" (UTF-8) to the diagnostic log. The text is trimmed of
-    // blanks, then of trailing line ends; nothing is written when that leaves it empty, or
-    // when the log cannot be opened.
+    // blanks, then of trailing line ends; line breaks left inside become blanks. Nothing is
+    // written when that leaves it empty, or when the log cannot be opened.
     void writeLog(const tyxString& text) const;
 
     // Logged-in user; the password is not kept.

@@ -122,13 +122,16 @@ int IDatabase::saveLocation(const LocationRecord& record)
     return result;
 }
 
-int IDatabase::loadLocation(LocationRecord& record)
+int IDatabase::loadLocation(LocationRecord& record, bool* tableRead)
 {
     int handle = 0;
     const int created = RecordsetCreate(handle);
     std::int64_t count = 0;
-    if (created && RecordsetOpen(handle, locationTable, u"NativeID", 1) && RecordsetGetRecordCount(handle, count)
-        && count > 0) {
+    const bool read = created && RecordsetOpen(handle, locationTable, u"NativeID", 1) &&
+                      RecordsetGetRecordCount(handle, count);
+    if (tableRead != nullptr)
+        *tableRead = read;
+    if (read && count > 0) {
         record.locationid = u"1";
         for (const LocationField& field : locationFields)
             RecordsetGetFieldValue(handle, field.column, record.*field.field);

@@ -168,7 +168,8 @@ public:
     // Writes the first row of the location table (inserting it when there is none).
     int saveLocation(const LocationRecord& record);
     // Fills the record from that row, or empties every field when there is none; 1 always.
-    int loadLocation(LocationRecord& record);
+    // tableRead (when given) tells whether the table could be read at all.
+    int loadLocation(LocationRecord& record, bool* tableRead = nullptr);
 
     // --- Recordsets ------------------------------------------------------------------
     // Calling order: create; optionally add filters and set DISTINCT; open (or open-new);

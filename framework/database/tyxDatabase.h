@@ -71,6 +71,11 @@ public:
     std::vector<tyxString> getTableNames() override;
     std::vector<ColumnInfo> getColumnNames(const tyxString& table) override;
     int exportTableAsText(const tyxString& filePath) override;
+    // SQLite only: a copy of the whole database (sqlite3_backup) into a new file, mode 0600;
+    // never over an existing file. 0 with the reason in the last error otherwise.
+    int exportToSqliteFile(const tyxString& databaseName) override;
+    // SQLite only: the same copy as "<edition>-YYYYMMDDHHMMSS.db" in that folder.
+    int backupTo(const tyxString& folder) override;
     // Creates the location table and adds its columns; results are not reported.
     void createLocationTable();
     // CREATE TABLE with the standard columns, then ownColumns (", name type" each).

@@ -5,10 +5,50 @@
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 extern char** environ;
 
 namespace native {
+
+namespace {
+
+// An argument vector for posix_spawnp over copies of the texts.
+struct ArgumentVector {
+    explicit ArgumentVector(const std::vector<std::string>& arguments) : copies(arguments)
+    {
+        pointers.reserve(copies.size() + 1);
+        for (std::string& argument : copies)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+    }
+    std::vector<std::string> copies;
+    std::vector<char*> pointers;
+};
+
+} // namespace
+
+bool startProgram(const std::vector<std::string>& arguments, std::string& error)
+{
+    if (arguments.empty() || arguments[0].empty()) {
+        error = "no program to run";
+        return false;
+    }
+    ArgumentVector vector(arguments);
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, vector.pointers[0], nullptr, nullptr, vector.pointers.data(), environ);
+    if (failure != 0) {
+        error = arguments[0] + " cannot be started: " + std::strerror(failure);
+        return false;
+    }
+    // Only this child is waited for, so no other wait of the program loses its status.
+    std::thread([child] {
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
 
 RunResult runProgram(const std::vector<std::string>& arguments, int& exitStatus, std::string& error)
 {

@@ -15,4 +15,9 @@ enum class RunResult {
 // never through a shell, and waits until it ends. The child inherits the environment.
 RunResult runProgram(const std::vector<std::string>& arguments, int& exitStatus, std::string& error);
 
+// Starts the program arguments[0] (looked up on PATH) with that argument vector, never
+// through a shell, and returns at once; the process is reaped when it ends. False with the
+// reason when it could not be started.
+bool startProgram(const std::vector<std::string>& arguments, std::string& error);
+
 } // namespace native

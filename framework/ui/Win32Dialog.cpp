@@ -61,6 +61,11 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
 {
     if (running)
         return 0;
+    // The dialog takes the input: a press that opened it gets no release in its window.
+    for (const native::WindowHandle below : {owner, native::getActiveWindow()})
+        if (below != native::noWindow)
+            if (auto* window = static_cast<tyxWindow*>(native::getUserData(below)))
+                window->releasePressedComponent();
     closed = 0;
     closedNotified = false;
     ownerHandle = owner;

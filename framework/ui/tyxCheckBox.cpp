@@ -98,7 +98,11 @@ void tyxCheckBox::keyTyped(KeyEvent& event)
 
 void tyxCheckBox::rightMousePressed(MouseEvent& event)
 {
-    if (editLabelTranslation(this, tyxPoint(event.screenX, event.screenY), caption, true) != 0)
+    // The menu and the dialog run loops of their own, in which this box may be destroyed.
+    const LifetimeFlag::Token token = lifetime.watch();
+    const tyxString label = caption;
+    if (editLabelTranslation(this, tyxPoint(event.screenX, event.screenY), label, true) != 0 &&
+        LifetimeFlag::isAlive(token))
         repaint();
 }
 

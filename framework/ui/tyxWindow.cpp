@@ -3,6 +3,11 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/Win32Window.h"
+#include "framework/ui/DrawingStateSaver.h"
+#include "framework/ui/DefaultColors.h"
+#include "framework/ui/tyxFont.h"
+#include "framework/ui/tyxDrawable.h"
+#include "framework/ui/tyxMenuBar.h"
 #include "framework/ui/tyxOpenPopup.h"
 #include "framework/ui/tyxTablePanel.h"
 
@@ -69,6 +74,14 @@ tyxComponent* tyxWindow::findStackedTarget(int x, int y, bool enabledLeaves, boo
 
 void tyxWindow::mousePressed(MouseEvent& event)
 {
+    if (menuBar != nullptr && event.y >= 0 && event.y < menuBarHeight) {
+        for (std::size_t i = 0; i < menuCaptionRects.size(); ++i)
+            if (menuCaptionRects[i].contains(event.x, event.y)) {
+                openMenu(static_cast<int>(i));
+                break;
+            }
+        return;
+    }
     // A disabled control still gets the press; each control ignores it itself.
     tyxComponent* target = findStackedTarget(event.x, event.y, false, false);
     pressedComponent = target;
@@ -140,10 +153,52 @@ void tyxWindow::paintContentPanel(tyxDrawable* buffer)
 {
     tyxRect client;
     if (getClientRect(client)) {
-        contentPanel->setSize(client.width, client.height);
-        contentPanel->setLocation(client.x, client.y);
+        int top = 0;
+        if (menuBar != nullptr) {
+            top = menuBarHeight;
+            paintMenuBar(buffer, tyxRect(client.x, client.y, client.width, top));
+        }
+        contentPanel->setSize(client.width, client.height - top);
+        contentPanel->setLocation(client.x, client.y + top);
     }
     contentPanel->paintAll(buffer);
+}
+
+void tyxWindow::paintMenuBar(tyxDrawable* buffer, const tyxRect& row)
+{
+    menuCaptionRects.clear();
+    if (buffer == nullptr || menuBar == nullptr || menuBar->getHandle() == nullptr)
+        return;
+    DrawingStateSaver saver(*buffer);
+    buffer->fillPanelColor(row);
+    buffer->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+    buffer->setForegroundColor(defaultTextColor());
+    int x = row.x + 4;
+    for (const Win32MenuEntry& entry : menuBar->getHandle()->entries) {
+        const int width = buffer->getTextWidth(entry.text) + 16;
+        const tyxRect caption(x, row.y, width, row.height);
+        buffer->drawTextTransparent(entry.text, caption, 1);
+        menuCaptionRects.push_back(caption);
+        x += width;
+    }
+    buffer->drawLineWithColor(row.x, row.y + row.height - 1, row.x + row.width, row.y + row.height - 1,
+                              tyxColor(172, 168, 153));
+}
+
+int tyxWindow::openMenu(int index)
+{
+    if (menuBar == nullptr || index < 0 || index >= menuBar->getNativeBar().getMenuCount())
+        return 0;
+    tyxPoint corner(index < static_cast<int>(menuCaptionRects.size()) ? menuCaptionRects[index].x : 0, menuBarHeight);
+    clientToScreen(corner);
+    const int chosen = menuBar->getNativeBar().showMenu(index, corner.x, corner.y, this);
+    if (chosen > 0) {
+        ActionEvent event;
+        event.setId(chosen);
+        event.window = getHandle();
+        actionPerformed(event);
+    }
+    return chosen;
 }
 
 tyxComponent* tyxWindow::focusedComponent()
@@ -299,7 +354,9 @@ int tyxWindow::setMenuBar(tyxMenuBar* bar)
     if (getTopLevelWindow() == nullptr)
         return 0;
     menuBar = bar;
-    menuBarSet = 1;
+    menuBarSet = bar != nullptr ? 1 : 0;
+    if (bar == nullptr)
+        menuCaptionRects.clear();
     return 1;
 }
 

@@ -80,8 +80,15 @@ public:
     virtual tyxWindow* getTopLevelWindow() = 0;
     // Copies that rectangle of the back buffer to the screen; nonzero when copied.
     virtual int flush(int x, int y, int width, int height);
-    // FIXME: native menus come with the menus; until then the bar is only kept.
+    // Attaches a menu bar, or detaches it with null. The window draws it as a row above the
+    // content panel; a press on a caption opens its drop-down, and the chosen command
+    // reaches actionPerformed as an ActionEvent with the command's id.
     virtual int setMenuBar(tyxMenuBar* bar);
+    static constexpr int menuBarHeight = 24;
+    // The captions' places in the row, as last painted.
+    const std::vector<tyxRect>& getMenuCaptionRects() const { return menuCaptionRects; }
+    // Opens drop-down index under its caption and dispatches the choice; the chosen id.
+    int openMenu(int index);
     virtual void shortcutPressed(int key, int shift, int control);
 
     // Attributes.
@@ -115,6 +122,14 @@ public:
     // The modeless popup open over this window, null when none; hidePopups dismisses it.
     void setOpenPopup(tyxOpenPopup* popup) { openPopup = popup; }
     tyxOpenPopup* getOpenPopup() const { return openPopup; }
+
+    // Forgets the pressed component: a modal dialog took the input, so its release will
+    // never come here.
+    void releasePressedComponent()
+    {
+        pressedComponent = nullptr;
+        pressedComponentId = 0;
+    }
 
     // Focus: focusLost on the old component (which no longer has the focus by then),
     // then focusGained on the target. Nothing for null or the focused component.
@@ -157,7 +172,9 @@ protected:
     tyxTablePanel* contentPanel = nullptr;
     int maximized = 0;
     int centered = 1;
+    void paintMenuBar(tyxDrawable* buffer, const tyxRect& row);
     tyxMenuBar* menuBar = nullptr;
     int menuBarSet = 0;
+    std::vector<tyxRect> menuCaptionRects;
     tyxString iconFile;
 };

@@ -109,7 +109,10 @@ TEST_F(tyxApplicationTest, LogLinesAreStampedAndTrimmed)
         {u"   ", nullptr},
         {u"", nullptr},
         {u"Caf\u00e9 \u20ac", "Caf\xc3\xa9 \xe2\x82\xac"},
-        {u"two\nlines\n\n", "two\nlines"},
+        {u"two\nlines\n\n", "two lines"},
+        // Outside text cannot forge a stamped line of its own.
+        {u"user x\r\n20260101000000: logged in as ADMIN", "user x  20260101000000: logged in as ADMIN"},
+        {u"a\u2028b\u0085c", "a b c"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(tyxString(c.text).toUtf8());

@@ -1,0 +1,291 @@
+#include "app/shell/MainFrame.h"
+
+#include "app/records/AdminLoginRecord.h"
+#include "app/records/CurrentUserRights.h"
+#include "app/records/EmployeeRecord.h"
+#include "app/records/SchemaCreation.h"
+#include "app/shell/App_ChangePassword.h"
+#include "app/shell/CompanyInformation.h"
+#include "app/shell/DatabaseVersionCheck.h"
+#include "app/shell/DefaultUserFile.h"
+#include "app/shell/StartUp.h"
+#include "framework/core/App_Software.h"
+#include "framework/core/GlobalObjects.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/core/tyxFile.h"
+#include "framework/database/IDatabase.h"
+#include "framework/platform/Desktop.h"
+#include "framework/ui/MessageBoxes.h"
+#include "framework/ui/tyxMenu.h"
+#include "framework/ui/tyxMenuItem.h"
+
+namespace {
+
+tyxString trimmed(tyxString text)
+{
+    text.trim();
+    return text;
+}
+
+const char16_t* editionIconFile()
+{
+    const App_Software& software = *App_Software::instance();
+    if (software.isSalon())
+        return u"vexasalon.ico";
+    if (software.isRestaurant())
+        return u"vexarestaurant.ico";
+    if (software.isRetail())
+        return u"vexaretail.ico";
+    if (software.isJewelry())
+        return u"vexajewelry.ico";
+    if (software.isWholesale())
+        return u"vexawholesale.ico";
+    if (software.isRental())
+        return u"vexarental.ico";
+    if (software.isGasStation())
+        return u"vexagas.ico";
+    if (software.isCellular())
+        return u"vexawholesale.ico";
+    return u"vexaretail.ico";
+}
+
+} // namespace
+
+KeltoPOSMainFrame::KeltoPOSMainFrame() : dashboard(createHomeDashboard())
+{
+    theApplication().setOnScreenKeyboardEnabled(0);
+    const App_Software& software = *App_Software::instance();
+    setIconFile(theApplication().getImagesFolder() + u"/" + software.getEdition() + u".gif");
+    setMaximized();
+    setTitle(software.getEditionName());
+    dashboard->setAdminPanelListener(this);
+    dashboard->setAppController(this);
+}
+
+KeltoPOSMainFrame::~KeltoPOSMainFrame() { setMenuBar(nullptr); }
+
+void KeltoPOSMainFrame::buildContent()
+{
+    loginPanel.layoutLoginPanel(programVersion());
+    loginPanel.setActionHandler(this);
+
+    mainPage.setInsets(5, 5, 5, 5);
+    mainPage.addColumn(-1);
+    for (int height : {30, 30, 1, -1, 5, 25})
+        mainPage.addRow(height);
+    mainPage.add(dashboard->getPanel(), 0, 0, 1, 4);
+    mainPage.add(&statusBar, 0, 5);
+    adminPage.addColumn(-1);
+    adminPage.addRow(-1);
+
+    cardPanel.addCard(u"Login", &loginPanel);
+    cardPanel.addCard(u"Main", &mainPage);
+    cardPanel.addCard(u"Admin", &adminPage);
+    tyxTablePanel* content = getContentPanel();
+    content->addColumn(-1);
+    content->addRow(-1);
+    content->add(&cardPanel, 0, 0);
+    showStartCard();
+}
+
+void KeltoPOSMainFrame::windowOpened(WindowEvent&)
+{
+    buildContent();
+    // Writes the default company row on a database that has none.
+    CompanyInformation scratch;
+    loadCompanyInformation(theApplication().getDatabase(), &scratch);
+}
+
+void KeltoPOSMainFrame::windowActivated(WindowEvent&)
+{
+    if (activated)
+        return;
+    activated = 1;
+    onCreateWindow();
+    if (shownCallback)
+        shownCallback(*this);
+}
+
+void KeltoPOSMainFrame::onCreateWindow()
+{
+    setIcon(theApplication().getImagesFolder() + u"/" + editionIconFile());
+    if (checkDatabaseVersion(programVersion()) == 0)
+        loginPanel.rebuildDatabase();
+}
+
+void KeltoPOSMainFrame::showStartCard()
+{
+    if (loggedIn) {
+        cardPanel.showCard(u"Main");
+        setMenuBar(menuBar.get());
+    } else {
+        cardPanel.showCard(u"Login");
+        setMenuBar(nullptr);
+        setFocusTo(&loginPanel.getPasswordField());
+    }
+}
+
+void KeltoPOSMainFrame::buildMenuBar(bool administrator)
+{
+    setMenuBar(nullptr);
+    menuBar = std::make_unique<tyxMenuBar>();
+    tyxMenu file(u"File", 1021);
+    if (administrator) {
+        file.addItem(tyxMenuItem(u"Create Missing Tables", createMissingTablesCommand));
+        file.addItem(tyxMenuItem(u"Backup Database...", backupCommand));
+        file.addItem(tyxMenuItem(u"Restore Database...", restoreNoticeCommand));
+    }
+    file.addItem(tyxMenuItem(u"Log Out", logoutCommand));
+    file.addItem(tyxMenuItem(u"Exit", quitCommand));
+    menuBar->addMenu(file);
+}
+
+int KeltoPOSMainFrame::readLogin(const tyxString& userNameTyped, const tyxString& passwordTyped)
+{
+    const tyxString userName = trimmed(userNameTyped);
+    const tyxString password = trimmed(passwordTyped);
+    tyxString employeeId;
+    if (userName.equalsIgnoreCase(u"ADMIN")) {
+        switch (AdminLoginRecord::checkPassword(password)) {
+        case AdminLoginRecord::PasswordCheck::Accepted:
+            break;
+        case AdminLoginRecord::PasswordCheck::NotSet: {
+            // No password is built in: the first administrator login sets one.
+            App_ChangePassword setPassword(true);
+            if (!setPassword.run(this))
+                return 0;
+            break;
+        }
+        case AdminLoginRecord::PasswordCheck::Refused:
+            errorBox(this, u"Invalid User/password", tyxString());
+            return 0;
+        }
+        employeeId = u"0";
+    } else {
+        EmployeeRecord employee;
+        if (userName.isEmpty() || !employee.findByUserName(userName) || !employee.verifyPassword(password)) {
+            errorBox(this, u"Invalid User/password", tyxString());
+            return 0;
+        }
+        employeeId = employee.getUid().isEmpty() ? tyxString(u"0") : employee.getUid();
+    }
+    theApplication().setCurrentUser(employeeId, userName, password);
+    return 1;
+}
+
+int KeltoPOSMainFrame::login()
+{
+    const tyxString typedName = loginPanel.getUserNameField().getText();
+    if (!readLogin(typedName, loginPanel.getPasswordField().getText())) {
+        loginPanel.getPasswordField().setText(tyxString());
+        return 0;
+    }
+    tyxApplication& application = theApplication();
+    loggedIn = 1;
+    reloadCurrentUserRights();
+    statusBar.setRightText(u"Logged In as " + typedName + u"  ");
+    saveDefaultUser(application.getDataFolder(), application.getCurrentUserName());
+    loginPanel.showLastUser(application.getCurrentUserName());
+    dashboard->checkInitialSetup();
+    if (AfterLoginHook hook = getAfterLoginHook())
+        hook();
+    buildMenuBar(application.getCurrentEmployeeId() == u"0");
+    showStartCard();
+    repaint();
+    return 1;
+}
+
+void KeltoPOSMainFrame::openHelpFile()
+{
+    const tyxString path = theApplication().getDataFolder() + u"/" + App_Software::instance()->getEdition() + u".chm";
+    if (tyxFile::exists(path))
+        native::shellOpen(path.toUtf8());
+}
+
+int KeltoPOSMainFrame::mayClose(WindowEvent&) { return dashboard->canClose(); }
+
+void KeltoPOSMainFrame::keyEnter(KeyEvent& event)
+{
+    if (!loggedIn) {
+        login();
+        return;
+    }
+    tyxFrame::keyEnter(event);
+}
+
+void KeltoPOSMainFrame::keyF1(KeyEvent&) { openHelpFile(); }
+
+void KeltoPOSMainFrame::actionPerformed(ActionEvent& event)
+{
+    switch (event.getId()) {
+    case createMissingTablesCommand: {
+        if (!loggedIn || theApplication().getCurrentEmployeeId() != u"0")
+            return;
+        IDatabase* database = theApplication().getDatabase();
+        tyxString reason;
+        if (database != nullptr && createAllTables(database, reason))
+            database->afterSchemaCreated();
+        else
+            errorBox(this, u"The tables could not be created: " + reason, tyxString());
+        quit();
+        return;
+    }
+    case backupCommand:
+        if (loggedIn && theApplication().getCurrentEmployeeId() == u"0")
+            backupDatabase(theApplication().getDatabase());
+        return;
+    case restoreNoticeCommand:
+        showManualRestoreMessage();
+        return;
+    case helpCommand:
+        openHelpFile();
+        return;
+    case App_LoginPanel::loginCommand:
+        if (!loggedIn)
+            login();
+        return;
+    case 10:
+    case quitCommand:
+    case App_LoginPanel::exitCommand:
+        quit();
+        return;
+    case logoutCommand:
+        logout();
+        return;
+    default:
+        return;
+    }
+}
+
+void KeltoPOSMainFrame::onExit(int componentId)
+{
+    if (componentId != adminPage.getId())
+        return;
+    dashboard->refresh();
+    cardPanel.showCard(u"Main");
+}
+
+void KeltoPOSMainFrame::showAdministration() { cardPanel.showCard(u"Admin"); }
+
+void KeltoPOSMainFrame::logout()
+{
+    if (!dashboard->canClose())
+        return;
+    loggedIn = 0;
+    // Nothing on the login card runs as the user who left.
+    tyxApplication& application = theApplication();
+    const tyxString lastUser = application.getCurrentUserName();
+    application.setCurrentUser(tyxString(), tyxString(), tyxString());
+    dropCurrentUserRights();
+    statusBar.setRightText(tyxString());
+    loginPanel.showLastUser(lastUser);
+    showStartCard();
+    repaint();
+}
+
+void KeltoPOSMainFrame::quit()
+{
+    if (!dashboard->canClose())
+        return;
+    theApplication().closeAllWindows();
+}

@@ -1,0 +1,296 @@
+#include "app/shell/StartUp.h"
+
+#include "app/shell/ConnectionSettings.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/RebuildPath.h"
+#include "framework/core/App_Software.h"
+#include "framework/core/ColorScheme.h"
+#include "framework/core/DataFolders.h"
+#include "framework/core/FieldCipher.h"
+#include "framework/core/GlobalObjects.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/core/tyxFile.h"
+#include "framework/core/tyxIniFile.h"
+#include "framework/database/DatabaseFactory.h"
+#include "framework/database/IDatabase.h"
+#include "framework/platform/Platform.h"
+#include "framework/ui/LanguageService.h"
+#include "framework/ui/MessageBoxes.h"
+#include "framework/ui/TerminationSignals.h"
+#include "framework/ui/ValueDialogs.h"
+#include "framework/ui/tyxToolBar.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const char16_t* const themeSection = u"Theme";
+const char16_t* const defaultColors = u"silver|gold|244,250,210|197,188,142|214,225,199|60,98,143";
+
+std::function<bool(tyxString&)>& backupFolderQuestion()
+{
+    static std::function<bool(tyxString&)> question;
+    return question;
+}
+
+// Beside the installed program ("images" next to it) or in the build tree (the program
+// lies in <build>/app/shell, the pictures in <build>/images).
+std::string shippedImagesFromProgramPath()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::string();
+    const std::filesystem::path folder = program.parent_path();
+    for (const std::filesystem::path& candidate : {folder / "images", folder / ".." / ".." / "images"})
+        if (std::filesystem::is_directory(candidate, error))
+            return candidate.lexically_normal().string();
+    return std::string();
+}
+
+bool copyShippedImages(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    if (from.empty() || !std::filesystem::is_directory(from, error))
+        return false;
+    if (!std::filesystem::create_directories(to, error) && error)
+        return false;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from, error))
+        if (entry.is_regular_file(error))
+            std::filesystem::copy_file(entry.path(), std::filesystem::path(to) / entry.path().filename(),
+                                       std::filesystem::copy_options::skip_existing, error);
+    return true;
+}
+
+void stopProgram(const tyxString& text, const tyxString& caption) { warningBox(nullptr, text, caption); }
+
+int runFromSettings(const StartUpOptions& options)
+{
+    tyxString problem;
+    if (!selectEditionFromEnvironment(problem)) {
+        std::fprintf(stderr, "%s\n", problem.toUtf8().c_str());
+        return 2;
+    }
+    App_Software& software = *App_Software::instance();
+    software.setApplicationName(u"VexaPointOfSale");
+    software.setFulfilmentEnabled(1);
+
+    const tyxString dataFolder = utf8ToWide(dataFolderPath());
+    tyxFile::createFolders(dataFolder);
+    const tyxString settingsPath = dataFolder + u"/" + software.getEdition() + u".ini";
+    const tyxString imagesFolder = dataFolder + u"/images";
+    settingsFilePath() = settingsPath;
+
+    tyxString reason;
+    const std::string shipped =
+        options.shippedImagesFolder.empty() ? shippedImagesFromProgramPath() : options.shippedImagesFolder;
+    if (!prepareFirstRun(settingsPath, dataFolder, shipped, reason)) {
+        stopProgram(reason, u"Settings Error");
+        return 1;
+    }
+    loadThemeSettings(dataFolder);
+
+    tyxApplication& application = theApplication();
+    application.openDatabase(settingsPath);
+    application.initFolders(dataFolder, imagesFolder, settingsPath);
+
+    if (!fieldCipherReady(reason)) {
+        stopProgram(u"The key of the enciphered values cannot be used: " + reason +
+                        u"\nRestore the file field.key of this data folder from the backup it was saved with.",
+                    u"Key Error");
+        return 1;
+    }
+
+    ConnectionSettings settings;
+    if (application.readConnectionSettings(settingsPath, settings.databaseName, settings.provider, settings.server,
+                                           settings.port, settings.userName, settings.password,
+                                           settings.windowsAuthentication, settings.sqlDialect,
+                                           settings.rebuildDatabase, &problem) != 1) {
+        stopProgram(u"The settings file cannot be read: " + problem, u"Settings Error");
+        return 1;
+    }
+    if (settings.rebuildDatabase) {
+        runRebuildPath(settings, settingsPath);
+        if (ConnectionSettings::read(settingsPath).rebuildDatabase) {
+            // Every later start would rebuild again.
+            stopProgram(u"The setting RebuildDatabase of " + settingsPath +
+                            u" could not be set back to N. Make sure the file can be written.",
+                        u"Settings Error");
+            return 1;
+        }
+    }
+    if (!connectDatabaseFromSettings(application.getDatabase(), settingsPath))
+        return 1;
+    loadLanguageSettings();
+
+    {
+        KeltoPOSMainFrame frame;
+        frame.setShownCallback(options.frameShown);
+        frame.run();
+        if (options.shutDownStep)
+            options.shutDownStep("frame loop ended");
+        if (IDatabase* database = application.getDatabase())
+            database->disconnect();
+        if (options.shutDownStep)
+            options.shutDownStep("database disconnected");
+    }
+    if (options.shutDownStep)
+        options.shutDownStep("frame destroyed");
+    return 0;
+}
+
+} // namespace
+
+bool selectEditionFromEnvironment(tyxString& message)
+{
+    App_Software& software = *App_Software::instance();
+    const char* chosen = std::getenv("VEXAPOS_EDITION");
+    if (chosen == nullptr || *chosen == '\0') {
+        software.setWholesaleEdition();
+        return true;
+    }
+    if (software.selectEdition(utf8ToWide(chosen)))
+        return true;
+    int count = 0;
+    const char16_t* const* texts = App_Software::editionTexts(count);
+    message = u"VEXAPOS_EDITION \"" + utf8ToWide(chosen) + u"\" is not an edition. Use one of:";
+    for (int i = 0; i < count; ++i)
+        message += tyxString(u" ") + texts[i];
+    return false;
+}
+
+bool prepareFirstRun(const tyxString& settingsPath, const tyxString& dataFolder, const std::string& shippedImages,
+                     tyxString& reason)
+{
+    const std::string images = (dataFolder + u"/images").toUtf8();
+    std::error_code error;
+    if (!std::filesystem::exists(images, error))
+        copyShippedImages(shippedImages, images);
+
+    const std::string path = settingsPath.toUtf8();
+    if (std::filesystem::exists(path, error))
+        return true;
+    tyxIniFile settings;
+    settings.setValue(u"CONNECTIONTYPE", u"SqlDialect", u"SQLITE");
+    settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", u"Y");
+    settings.setValue(u"Connection", u"DatabaseName", theApplication().defaultDatabasePath());
+    // Made 0600 before anything is written: the file will hold the database password.
+    const mode_t previous = ::umask(077);
+    const bool saved = settings.saveAs(settingsPath, false);
+    ::umask(previous);
+    ::chmod(path.c_str(), 0600);
+    if (!saved) {
+        reason = u"The settings file " + settingsPath + u" cannot be written.";
+        return false;
+    }
+    return true;
+}
+
+void loadThemeSettings(const tyxString& dataFolder)
+{
+    const tyxString path = dataFolder + u"/AppTheme.ini";
+    tyxString colorName = u"silver";
+    tyxIniFile theme;
+    if (theme.load(path)) {
+        colorName = theme.getValue(themeSection, u"DefaultColor");
+        setTheme(colorName);
+    } else {
+        theme.setValue(themeSection, u"AvailableColors", defaultColors);
+        theme.setValue(themeSection, u"DefaultColor", u"silver");
+        theme.saveAs(path, true); // a theme file that cannot be written changes nothing
+    }
+    toolBarColorName() = colorName;
+    setThemeColorName(colorName);
+}
+
+int connectDatabaseFromSettings(IDatabase* database, const tyxString& settingsPath)
+{
+    if (database == nullptr)
+        return 0;
+    const ConnectionSettings settings = ConnectionSettings::read(settingsPath);
+    if (database->connect(settings.databaseName, settings.provider, settings.server, settings.port,
+                          settings.userName, settings.password, settings.windowsAuthentication) == 1)
+        return 1;
+    tyxString error;
+    database->getLastError(error);
+    warningBox(nullptr,
+               error + u"\nMake sure the application settings file " + settingsPath +
+                   u" is configured with the correct database path/name",
+               u"Connection Error");
+    return 0;
+}
+
+void setBackupFolderQuestion(std::function<bool(tyxString& folder)> question)
+{
+    backupFolderQuestion() = std::move(question);
+}
+
+void backupDatabase(IDatabase* database)
+{
+    if (database == nullptr)
+        return;
+    if (database->getDatabaseType() != tyxApplication::sqliteDatabaseKind) {
+        infoBox(nullptr,
+                u"A server database is not backed up by this program. Use the database server's own backup "
+                u"tools.",
+                u"Backup Database");
+        return;
+    }
+    tyxString folder = theApplication().getDataFolder();
+    const std::function<bool(tyxString&)>& question = backupFolderQuestion();
+    // FIXME: ask with the drive dialog (askDrive) once it is merged; until then the folder
+    // is typed.
+    const int plain = 0;
+    const bool chosen = question ? question(folder)
+                                 : askString(nullptr, u"Folder of the backup copy:", folder, plain, u"Backup Database", -1);
+    folder.trim();
+    if (!chosen || folder.isEmpty())
+        return;
+    if (database->backupTo(folder) == 1) {
+        infoBox(nullptr,
+                u"The database was copied into " + folder +
+                    u".\nKeep the file field.key of the data folder with every backup: without it the enciphered "
+                    u"values of the copy cannot be read.",
+                u"Backup Database");
+        return;
+    }
+    tyxString error;
+    database->getLastError(error);
+    errorBox(nullptr, u"The database could not be backed up: " + error, u"Backup Database");
+}
+
+void showManualRestoreMessage()
+{
+    theApplication().showMessage(u"Please copy the backup file manually over the current file. Make sure your "
+                                 u"application is shut down before you do that.",
+                                 u"Manual Restore.");
+}
+
+int runVexaPos(const StartUpOptions& options)
+{
+    if (!native::initialize(options.headless ? native::BackendKind::headless : native::backendFromEnvironment())) {
+        std::fprintf(stderr, "vexapos: %s\n", native::getLastErrorText().c_str());
+        return 1;
+    }
+    if (options.platformStarted)
+        options.platformStarted();
+    installDatabaseFactory();
+    installMessageBoxHook();
+    installTerminationHandlers();
+    // FIXME: install the file chooser and the on-screen keyboard here once they are merged.
+    const int result = runFromSettings(options);
+    shutDownLanguageService();
+    if (options.shutDownStep)
+        options.shutDownStep("language service shut down");
+    shutDownGlobalObjects();
+    if (options.shutDownStep)
+        options.shutDownStep("global objects shut down");
+    native::shutdown();
+    return result;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include "DialogScript.h"
+#include "ShellFixture.h"
+
+#include "app/records/SchemaCreation.h"
+#include "app/shell/App_ChangePassword.h"
+#include "app/shell/MainFrame.h"
+#include "framework/core/tyxApplication.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+// Every table, the fixture's folder as the data folder, and the main frame with its content
+// built (the loop is not run: each test acts on the frame and the dialogs it opens).
+class LoginFixture : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(createAllTables(database.get()));
+        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(folder + "/images"),
+                                     utf8ToWide(folder + "/VexaWholesale.ini"));
+        frame = std::make_unique<KeltoPOSMainFrame>();
+        frame->buildContent();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        theApplication().setCurrentUser(tyxString(), tyxString(), tyxString());
+        ShellFixture::TearDown();
+    }
+
+    int loginAs(const tyxString& userName, const tyxString& password)
+    {
+        frame->getLoginPanel().getUserNameField().setText(userName);
+        frame->getLoginPanel().getPasswordField().setText(password);
+        return frame->login();
+    }
+
+    // Runs the set-password dialog of the first administrator login.
+    DialogScript::Step setPassword(const tyxString& password, const tyxString& confirmation)
+    {
+        return DialogScript::with<App_ChangePassword>([password, confirmation](App_ChangePassword& dialog) {
+            dialog.getNewPasswordField().setText(password);
+            dialog.getConfirmationField().setText(confirmation);
+            dialog.onAccept();
+        });
+    }
+    static DialogScript::Step cancel()
+    {
+        return [](tyxWindow& dialog) { dialog.onCancel(); };
+    }
+
+    std::string fileBytes(const std::string& name) const
+    {
+        std::ifstream in(folder + "/" + name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    std::unique_ptr<KeltoPOSMainFrame> frame;
+};

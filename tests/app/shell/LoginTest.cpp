@@ -1,0 +1,206 @@
+#include "LoginFixture.h"
+
+#include "app/records/AdminLoginRecord.h"
+#include "app/records/CurrentUserRights.h"
+#include "app/records/EmployeePermissionsRecord.h"
+#include "app/records/EmployeeRecord.h"
+#include "app/shell/DefaultUserFile.h"
+#include "framework/ui/tyxGetStringDialog.h"
+
+namespace {
+
+const std::string invalidLogin = ": Invalid User/password";
+
+class LoginTest : public LoginFixture {
+protected:
+    std::string addEmployee(const tyxString& userName, const tyxString& password)
+    {
+        EmployeeRecord employee;
+        employee.FirstName = u"Pat";
+        employee.LastName = u"Lee";
+        employee.UserName = userName;
+        employee.setPassword(password);
+        tyxString error;
+        EXPECT_EQ(employee.save(error), 1) << utf8(error);
+        return utf8(employee.getUid());
+    }
+};
+
+TEST_F(LoginTest, FirstAdministratorLoginSetsThePasswordWhichIsThenComparedExactly)
+{
+    App_LoginPanel& panel = frame->getLoginPanel();
+    EXPECT_EQ(utf8(panel.getUserNameField().getText()), "ADMIN") << "no last-user file yet";
+    EXPECT_TRUE(panel.getPasswordField().getText().isEmpty());
+    {
+        DialogScript script(frame->getHandle(), {setPassword(u"Tulip-42", u"Tulip-42")});
+        EXPECT_EQ(loginAs(u"admin", u""), 1);
+    }
+    EXPECT_TRUE(unansweredBoxes.empty());
+    EXPECT_EQ(frame->isLoggedIn(), 1);
+    EXPECT_EQ(utf8(frame->getCardPanel().getCurrentCardName()), "Main");
+    EXPECT_EQ(utf8(frame->getStatusBar().getRightText()), "Logged In as admin  ");
+    EXPECT_EQ(utf8(theApplication().getCurrentEmployeeId()), "0");
+    EXPECT_EQ(getCurrentUserRights().EditEmployees, 1);
+    EXPECT_EQ(fileBytes("defaultuser.dat"), std::string("a\0d\0m\0i\0n\0", 10));
+    EXPECT_TRUE(panel.getPasswordField().getText().isEmpty());
+    EXPECT_NE(single("SELECT password FROM adminlogin"), "Tulip-42") << "stored as a hash";
+
+    frame->logout();
+    EXPECT_EQ(utf8(frame->getCardPanel().getCurrentCardName()), "Login");
+    EXPECT_TRUE(theApplication().getCurrentUserName().isEmpty());
+    EXPECT_TRUE(theApplication().getCurrentEmployeeId().isEmpty());
+    EXPECT_EQ(getCurrentUserRights().EditEmployees, 0) << "the rights went with the user";
+    EXPECT_EQ(frame->getMenuBar(), nullptr);
+    EXPECT_EQ(utf8(panel.getUserNameField().getText()), "admin");
+    EXPECT_TRUE(panel.getPasswordField().getText().isEmpty());
+
+    struct Case {
+        const char16_t* userName;
+        const char16_t* password;
+        int loggedIn;
+    };
+    const Case cases[] = {
+        {u"ADMIN", u"wrong", 0},
+        {u"ADMIN", u"tulip-42", 0}, // letter case counts
+        {u"ADMIN", u"", 0},
+        {u"  Admin ", u"  Tulip-42  ", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.password).toUtf8());
+        unansweredBoxes.clear();
+        EXPECT_EQ(loginAs(c.userName, c.password), c.loggedIn);
+        EXPECT_EQ(unansweredBoxes, c.loggedIn ? std::vector<std::string>{} : std::vector<std::string>{invalidLogin});
+        EXPECT_TRUE(panel.getPasswordField().getText().isEmpty()) << "the password box is emptied";
+        if (c.loggedIn)
+            frame->logout();
+    }
+    EXPECT_EQ(single("SELECT COUNT(*) FROM adminlogin"), "1");
+}
+
+TEST_F(LoginTest, SetPasswordCancelledOrUnconfirmedStoresNothingAndLogsNobodyIn)
+{
+    {
+        DialogScript script(frame->getHandle(), {cancel()});
+        EXPECT_EQ(loginAs(u"ADMIN", u""), 0);
+    }
+    {
+        // A mismatch keeps the dialog open with its warning; then Cancel.
+        DialogScript script(frame->getHandle(), {setPassword(u"one", u"One"), cancel()});
+        EXPECT_EQ(loginAs(u"ADMIN", u""), 0);
+    }
+    EXPECT_EQ(unansweredBoxes,
+              std::vector<std::string>{": The (confirm) password you entered does not match the new password."});
+    EXPECT_EQ(frame->isLoggedIn(), 0);
+    EXPECT_EQ(utf8(frame->getCardPanel().getCurrentCardName()), "Login");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM adminlogin"), "0");
+    EXPECT_TRUE(theApplication().getCurrentUserName().isEmpty());
+}
+
+TEST_F(LoginTest, EmployeeLogsInWithHisOwnPasswordAndRightsAndIsRemembered)
+{
+    const std::string clerk = addEmployee(u"clerk", u"pw-77");
+    EmployeePermissionsRecord permissions;
+    permissions.EmployeeID = utf8ToWide(clerk);
+    permissions.EditSuppliers = 1;
+    tyxString error;
+    ASSERT_EQ(permissions.save(error), 1);
+
+    for (const char16_t* refused : {u"PW-77", u"pw-7", u""}) {
+        EXPECT_EQ(loginAs(u"clerk", refused), 0);
+    }
+    EXPECT_EQ(loginAs(u"nobody", u"pw-77"), 0);
+    EXPECT_EQ(unansweredBoxes.size(), 4u);
+    EXPECT_EQ(loginAs(u" clerk ", u"pw-77"), 1);
+    EXPECT_EQ(utf8(theApplication().getCurrentEmployeeId()), clerk);
+    EXPECT_EQ(getCurrentUserRights().EditSuppliers, 1);
+    EXPECT_EQ(getCurrentUserRights().EditEmployees, 0);
+    EXPECT_EQ(fileBytes("defaultuser.dat"), std::string("c\0l\0e\0r\0k\0", 10));
+
+    // The right revoked while logged in is gone at the next login.
+    exec("UPDATE EmployeePermissions SET EditSuppliers = 0");
+    frame->logout();
+    EXPECT_EQ(loginAs(u"clerk", u"pw-77"), 1);
+    EXPECT_EQ(getCurrentUserRights().EditSuppliers, 0);
+    frame->logout();
+
+    // The next start pre-fills the name, never a password.
+    KeltoPOSMainFrame next;
+    next.buildContent();
+    EXPECT_EQ(utf8(next.getLoginPanel().getUserNameField().getText()), "clerk");
+    EXPECT_TRUE(next.getLoginPanel().getPasswordField().getText().isEmpty());
+}
+
+TEST_F(LoginTest, EnterLogsInOnTheLoginCardOnly)
+{
+    addEmployee(u"clerk", u"pw");
+    frame->getLoginPanel().getUserNameField().setText(u"clerk");
+    frame->getLoginPanel().getPasswordField().setText(u"pw");
+    KeyEvent enter;
+    frame->keyEnter(enter);
+    EXPECT_EQ(frame->isLoggedIn(), 1);
+    // On "Main" Enter goes to the focused control: no second login, no box.
+    frame->keyEnter(enter);
+    EXPECT_EQ(frame->isLoggedIn(), 1);
+    EXPECT_TRUE(unansweredBoxes.empty());
+}
+
+TEST_F(LoginTest, DatabaseToolsAskTheAdministratorPasswordFirst)
+{
+    {
+        DialogScript script(frame->getHandle(), {setPassword(u"Tulip-42", u"Tulip-42")});
+        ASSERT_EQ(loginAs(u"ADMIN", u""), 1);
+    }
+    frame->logout();
+    App_LoginPanel& panel = frame->getLoginPanel();
+    auto typeAndAccept = [](const tyxString& password) {
+        return DialogScript::with<tyxGetStringDialog>([password](tyxGetStringDialog& dialog) {
+            EXPECT_EQ(dialog.getField().isPasswordMode(), 1);
+            dialog.getField().setText(password);
+            dialog.onAccept();
+        });
+    };
+    ActionEvent rebuild;
+    rebuild.setId(App_LoginPanel::rebuildCommand);
+    {
+        DialogScript script(frame->getHandle(), {cancel()});
+        panel.actionPerformed(rebuild);
+    }
+    {
+        DialogScript script(frame->getHandle(), {typeAndAccept(u"tulip-42")});
+        panel.actionPerformed(rebuild);
+    }
+    EXPECT_EQ(unansweredBoxes, std::vector<std::string>{invalidLogin});
+    EXPECT_TRUE(panel.getMessageLabel().getText().isEmpty()) << "nothing was rebuilt";
+    {
+        DialogScript script(frame->getHandle(), {typeAndAccept(u"Tulip-42")});
+        panel.actionPerformed(rebuild);
+    }
+    EXPECT_EQ(utf8(panel.getMessageLabel().getText()), "Rebuilding the database completed successfully");
+    EXPECT_TRUE(theApplication().getCurrentUserName().isEmpty()) << "the tool logs nobody in";
+}
+
+TEST(DefaultUserFile, ReadsUpToTheFirstZeroAndAtMost255Characters)
+{
+    struct Case {
+        std::string bytes;
+        std::string name;
+    };
+    const Case cases[] = {
+        {std::string("B\0o\0b\0", 6), "Bob"},
+        {std::string("B\0o\0\0\0b\0", 8), "Bo"},
+        {std::string("B\0o\0b", 5), "Bo"}, // an odd last byte
+        {std::string(600, 'a'), std::string()},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const tyxString name =
+            parseDefaultUser(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size());
+        if (c.bytes.size() == 600) {
+            EXPECT_EQ(name.length(), 255);
+            continue;
+        }
+        EXPECT_EQ(name.toUtf8(), c.name);
+    }
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "app/shell/MainFrame.h"
+#include "app/shell/StartUp.h"
+
+#include "framework/core/App_Software.h"
+#include "framework/core/FieldCipher.h"
+#include "framework/platform/ModalAnswers.h"
+#include "tests/support/ScopedEnvironmentVariable.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The whole program on the headless backend, in a data folder of its own.
+class StartUpTest : public ::testing::Test {
+protected:
+    ScopedEnvironmentVariable temporaryFolderVariable{"TMPDIR"};
+    ScopedEnvironmentVariable dataFolderVariable{"VEXAPOS_DATA_DIR"};
+    ScopedEnvironmentVariable editionVariable{"VEXAPOS_EDITION"};
+
+    void SetUp() override
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vexa-start-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        data = folder + "/data";
+        temporaryFolderVariable.set(folder);
+        dataFolderVariable.set(data);
+        editionVariable.set("");
+        std::filesystem::create_directories(folder + "/shipped");
+        std::ofstream(folder + "/shipped/ok.gif") << "GIF89a";
+    }
+    void TearDown() override
+    {
+        App_Software::instance()->setWholesaleEdition();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // Starts the program; the frame closes itself once it is up.
+    int start(std::vector<std::string>* steps = nullptr)
+    {
+        StartUpOptions options;
+        options.headless = true;
+        options.shippedImagesFolder = folder + "/shipped";
+        options.platformStarted = [this] {
+            native::clearModalAnswers();
+            native::setUnexpectedBoxHandler([this](const std::string& text) { boxes.push_back(text); });
+        };
+        options.frameShown = [this](KeltoPOSMainFrame& frame) {
+            ++framesShown;
+            shownCard = frame.getCardPanel().getCurrentCardName().toUtf8();
+            frame.quit();
+        };
+        if (steps != nullptr)
+            options.shutDownStep = [steps](const char* step) { steps->push_back(step); };
+        return runVexaPos(options);
+    }
+
+    std::string read(const std::string& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::string folder;
+    std::string data;
+    std::vector<std::string> boxes;
+    int framesShown = 0;
+    std::string shownCard;
+};
+
+TEST_F(StartUpTest, FirstRunMakesTheDataFolderAndDatabaseThenShowsTheLoginCard)
+{
+    std::vector<std::string> steps;
+    EXPECT_EQ(start(&steps), 0);
+    EXPECT_EQ(framesShown, 1);
+    EXPECT_EQ(shownCard, "Login");
+    // A new database has no version row yet: the warning, then the rebuild writes one.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("outdated"), std::string::npos) << boxes[0];
+
+    const std::string settings = read(data + "/VexaWholesale.ini");
+    EXPECT_NE(settings.find("SqlDialect=SQLITE"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("RebuildDatabase=N"), std::string::npos) << "the rebuild runs once";
+    EXPECT_NE(settings.find("DatabaseName=" + data + "/VexaWholesale.db"), std::string::npos) << settings;
+    struct stat info {};
+    ASSERT_EQ(::stat((data + "/VexaWholesale.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(std::filesystem::exists(data + "/VexaWholesale.db"));
+    EXPECT_EQ(read(data + "/images/ok.gif"), "GIF89a");
+    const std::string theme = read(data + "/AppTheme.ini");
+    EXPECT_LT(theme.find("AvailableColors="), theme.find("DefaultColor=silver")) << theme;
+    EXPECT_TRUE(std::filesystem::exists(data + "/field.key"));
+
+    const std::vector<std::string> order = {"frame loop ended", "database disconnected", "frame destroyed",
+                                            "language service shut down", "global objects shut down"};
+    EXPECT_EQ(steps, order);
+
+    // The next start finds everything in place: no box, no rebuild, the theme as stored.
+    boxes.clear();
+    std::ofstream(data + "/AppTheme.ini") << "[Theme]\nAvailableColors=gold\n";
+    std::filesystem::remove(data + "/images/ok.gif");
+    EXPECT_EQ(start(), 0);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(framesShown, 2);
+    EXPECT_FALSE(std::filesystem::exists(data + "/images/ok.gif")) << "an existing images folder is left alone";
+}
+
+TEST_F(StartUpTest, UnreachableDatabaseShowsTheBoxAndEndsWithOneWithoutAFrame)
+{
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/VexaWholesale.ini")
+        << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=N\n[Connection]\nDatabaseName=" << folder
+        << "/no-such-folder/shop.db\n";
+    EXPECT_EQ(start(), 1);
+    EXPECT_EQ(framesShown, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Connection Error: ", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("Make sure the application settings file " + data +
+                            "/VexaWholesale.ini is configured with the correct database path/name"),
+              std::string::npos)
+        << boxes[0];
+}
+
+TEST_F(StartUpTest, EditionComesFromTheEnvironmentAndAnUnknownOneEndsWithTwo)
+{
+    editionVariable.set("vexasalon");
+    EXPECT_EQ(start(), 0);
+    EXPECT_TRUE(std::filesystem::exists(data + "/VexaSalon.ini"));
+    EXPECT_TRUE(std::filesystem::exists(data + "/VexaSalon.db"));
+
+    editionVariable.set("VexaBakery");
+    boxes.clear();
+    EXPECT_EQ(start(), 2);
+    EXPECT_TRUE(boxes.empty());
+    tyxString message;
+    EXPECT_FALSE(selectEditionFromEnvironment(message));
+    for (const char* edition : {"VexaCellular", "VexaGasStation", "VexaRetail", "VexaJewelry", "VexaWholesale",
+                                "VexaRestaurant", "VexaSalon", "VexaRental"})
+        EXPECT_NE(message.toUtf8().find(edition), std::string::npos) << edition;
+}
+
+TEST_F(StartUpTest, RefusedCipherKeyStopsBeforeTheDatabase)
+{
+    // Secrets were enciphered under a key whose file is gone: no new key replaces it.
+    ASSERT_EQ(start(), 0);
+    boxes.clear();
+    // A restore that forgot the key file (a folder of its own: a key once read is kept).
+    const std::string restored = folder + "/restored";
+    std::filesystem::copy(data, restored, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(restored + "/field.key");
+    std::ofstream(restored + "/VexaWholesale.ini", std::ios::app)
+        << "[Security]\nFieldKeyCheck=AAAAAAAAAAAAAAAAAAAAAA==\n";
+    dataFolderVariable.set(restored);
+    EXPECT_EQ(start(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Key Error: ", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("field.key"), std::string::npos);
+}
+
+} // namespace
