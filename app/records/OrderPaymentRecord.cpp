@@ -3,6 +3,7 @@
 #include "app/records/OrderRecord.h"
 #include "app/records/OrderRecordSupport.h"
 #include "app/records/PaymentMethodRecord.h"
+#include "framework/core/FieldCipher.h"
 #include "framework/database/IDatabase.h"
 
 using namespace orderrecords;
@@ -100,4 +101,15 @@ int OrderPaymentRecord::listForOrder(const tyxString& orderId, std::vector<Order
     out.clear();
     listWhere({{u"OrderID", orderId}}, out);
     return 1;
+}
+
+bool OrderPaymentRecord::listByReference(const tyxString& type, const tyxString& reference,
+                                         std::vector<OrderPaymentRecord>& out)
+{
+    out.clear();
+    tyxString stored;
+    encryptString(stored, reference);
+    if (stored.isEmpty())
+        return false;
+    return listWhere({{u"PaymentType", type}, {u"PaymentReferenceNo", stored}}, out);
 }

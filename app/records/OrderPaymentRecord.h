@@ -25,8 +25,13 @@ public:
 
     // Deletes the row and gives its amount back to the customer's balance, in one
     // transaction (its own, or the one open). 1 also when no row has the key.
+    using RecordTable::findByUid;
     static int remove(const tyxString& key);
     // The order's active payments, the one updated last first. Returns 1.
     static int listForOrder(const tyxString& orderId, std::vector<OrderPaymentRecord>& out);
+    // The active payments of that type whose reference is that text (compared in stored
+    // form). False when they cannot be read.
+    static bool listByReference(const tyxString& type, const tyxString& reference,
+                                std::vector<OrderPaymentRecord>& out);
 
 };

@@ -308,3 +308,37 @@ void Recordset::setAmount(const char16_t* column, double value) { set(column, am
 void Recordset::setFlag(const char16_t* column, bool value) { set(column, flagText(value)); }
 
 } // namespace orderrecords
+
+namespace orderrecords {
+
+bool openHeaderRow(IDatabase* db, Recordset& header, const tyxString& table, const tyxString& key, tyxString& error)
+{
+    if (!header.isValid())
+        return false;
+    if (key.isEmpty()) {
+        if (!header.openNew(table)) {
+            db->getLastError(error);
+            return false;
+        }
+        return db->RecordsetAddNew(header.handle()) != 0;
+    }
+    if (!header.openWhere(table, {{u"tyxuid", key}})) {
+        db->getLastError(error);
+        return false;
+    }
+    return header.first();
+}
+
+bool updateHeaderRow(IDatabase* db, Recordset& header, tyxString& key, tyxString& number, tyxString& error)
+{
+    tyxString writtenKey;
+    if (!db->RecordsetUpdate(header.handle(), writtenKey, number)) {
+        db->getLastError(error);
+        return false;
+    }
+    if (key.isEmpty())
+        key = writtenKey;
+    return true;
+}
+
+} // namespace orderrecords

@@ -145,3 +145,58 @@ private:
 using Transaction = RecordTransaction;
 
 } // namespace orderrecords
+
+namespace orderrecords {
+
+// The header save of a document with lines (quote, purchase order): a new row when key is
+// empty, else the stored row of key, false when that is gone (removed or made inactive
+// elsewhere). writeColumns(handle, inserting) fills the row; the row's number goes to
+// number, and for a new row its key to key.
+bool openHeaderRow(IDatabase* db, Recordset& header, const tyxString& table, const tyxString& key, tyxString& error);
+bool updateHeaderRow(IDatabase* db, Recordset& header, tyxString& key, tyxString& number, tyxString& error);
+template <class WriteColumns>
+bool saveHeaderRow(IDatabase* db, const tyxString& table, tyxString& key, tyxString& number, tyxString& error,
+                   WriteColumns&& writeColumns)
+{
+    Recordset header(db);
+    return openHeaderRow(db, header, table, key, error) && writeColumns(header.handle(), key.isEmpty()) &&
+           updateHeaderRow(db, header, key, number, error);
+}
+
+// The line at index of a document's lines, null out of range; and a copy of it into out
+// (0, out untouched, out of range).
+template <class Line>
+const Line* lineAtIndex(const std::vector<Line>& lines, int index)
+{
+    if (index < 0 || index >= static_cast<int>(lines.size()))
+        return nullptr;
+    return &lines[static_cast<std::size_t>(index)];
+}
+template <class Line>
+int copyLineAt(const std::vector<Line>& lines, int index, Line& out)
+{
+    const Line* line = lineAtIndex(lines, index);
+    if (line == nullptr)
+        return 0;
+    out.assign(*line);
+    return 1;
+}
+
+// Reads into lines the rows of table whose column names key, in the order they were
+// entered; false when the query failed.
+template <class Line>
+bool loadLinesInOrder(IDatabase* db, const tyxString& table, const char16_t* column, const tyxString& key,
+                      std::vector<Line>& lines)
+{
+    Recordset rows(db);
+    if (!rows.openWhere(table, {{column, key}}, u"NativeID", 1))
+        return false;
+    for (bool more = rows.first(); more; more = rows.next()) {
+        Line line;
+        line.load(rows.handle());
+        lines.push_back(line);
+    }
+    return true;
+}
+
+} // namespace orderrecords

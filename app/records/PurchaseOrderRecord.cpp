@@ -40,12 +40,7 @@ int PurchaseOrderRecord::clear()
     return 1;
 }
 
-const PurchaseOrderDetailRecord* PurchaseOrderRecord::lineAt(int index) const
-{
-    if (index < 0 || index >= getLineCount())
-        return nullptr;
-    return &lines[static_cast<size_t>(index)];
-}
+const PurchaseOrderDetailRecord* PurchaseOrderRecord::lineAt(int index) const { return lineAtIndex(lines, index); }
 
 int PurchaseOrderRecord::addLine(const tyxString& productId, const tyxString& sku, const tyxString& supplierSku,
                                  const tyxString& name, double orderQuantity, double unitCost)
@@ -63,11 +58,7 @@ int PurchaseOrderRecord::addLine(const tyxString& productId, const tyxString& sk
 
 int PurchaseOrderRecord::getLine(int index, PurchaseOrderDetailRecord& out) const
 {
-    const PurchaseOrderDetailRecord* line = lineAt(index);
-    if (line == nullptr)
-        return 0;
-    out.assign(*line);
-    return 1;
+    return copyLineAt(lines, index, out);
 }
 
 // --- Loading -----------------------------------------------------------------------------
@@ -83,15 +74,9 @@ int PurchaseOrderRecord::load(const tyxString& key)
         RecordTable::load(header.handle());
     }
     // In the order entered: a line updated in place keeps its row and so its number.
-    Recordset lineRows(db);
-    if (!lineRows.openWhere(PurchaseOrderDetailRecord::getTableName(), {{u"OrderID", tyxuid}}, u"NativeID", 1)) {
+    if (!loadLinesInOrder(db, PurchaseOrderDetailRecord::getTableName(), u"OrderID", tyxuid, lines)) {
         clear();
         return 0;
-    }
-    for (bool more = lineRows.first(); more; more = lineRows.next()) {
-        PurchaseOrderDetailRecord line;
-        line.load(lineRows.handle());
-        lines.push_back(line);
     }
     return 1;
 }
@@ -145,36 +130,9 @@ int PurchaseOrderRecord::save(tyxString& error)
 
 bool PurchaseOrderRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, tyxString& error)
 {
-    Recordset header(db);
-    if (!header.isValid())
-        return false;
-    const bool inserting = key.isEmpty();
-    if (inserting) {
-        if (!header.openNew(getTableName())) {
-            db->getLastError(error);
-            return false;
-        }
-        if (!db->RecordsetAddNew(header.handle()))
-            return false;
-    } else {
-        if (!header.openWhere(getTableName(), {{u"tyxuid", key}})) {
-            db->getLastError(error);
-            return false;
-        }
-        // Removed or made inactive elsewhere.
-        if (!header.first())
-            return false;
-    }
-    if (!writeColumnValues(db, header.handle(), inserting, error))
-        return false;
-    tyxString writtenKey;
-    if (!db->RecordsetUpdate(header.handle(), writtenKey, number)) {
-        db->getLastError(error);
-        return false;
-    }
-    if (inserting)
-        key = writtenKey;
-    return true;
+    return saveHeaderRow(db, getTableName(), key, number, error, [&](int handle, bool inserting) {
+        return writeColumnValues(db, handle, inserting, error);
+    });
 }
 
 namespace {

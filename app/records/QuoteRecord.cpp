@@ -42,12 +42,7 @@ int QuoteRecord::clear()
     return 1;
 }
 
-const QuoteDetailRecord* QuoteRecord::lineAt(int index) const
-{
-    if (index < 0 || index >= getLineCount())
-        return nullptr;
-    return &lines[static_cast<size_t>(index)];
-}
+const QuoteDetailRecord* QuoteRecord::lineAt(int index) const { return lineAtIndex(lines, index); }
 
 int QuoteRecord::addLine(const tyxString& productId, const tyxString& sku, const tyxString& categoryId,
                          const tyxString& name, double quantity, double unitPrice, const tyxString& employeeId)
@@ -79,14 +74,7 @@ int QuoteRecord::addLineAddOn(int index, const tyxString& description, double pr
     return 1;
 }
 
-int QuoteRecord::getLine(int index, QuoteDetailRecord& out) const
-{
-    const QuoteDetailRecord* line = lineAt(index);
-    if (line == nullptr)
-        return 0;
-    out.assign(*line);
-    return 1;
-}
+int QuoteRecord::getLine(int index, QuoteDetailRecord& out) const { return copyLineAt(lines, index, out); }
 
 double QuoteRecord::getLineTotal(int index) const
 {
@@ -126,15 +114,9 @@ int QuoteRecord::load(const tyxString& key)
         RecordTable::load(header.handle());
     }
     // In the order the lines were entered: each save inserts them in that order.
-    Recordset lineRows(db);
-    if (!lineRows.openWhere(QuoteDetailRecord::getTableName(), {{u"QuoteID", tyxuid}}, u"NativeID", 1)) {
+    if (!loadLinesInOrder(db, QuoteDetailRecord::getTableName(), u"QuoteID", tyxuid, lines)) {
         clear();
         return 0;
-    }
-    for (bool more = lineRows.first(); more; more = lineRows.next()) {
-        QuoteDetailRecord line;
-        line.load(lineRows.handle());
-        lines.push_back(line);
     }
     loadLineAddOns();
     return 1;
@@ -235,36 +217,9 @@ int QuoteRecord::save(tyxString& error)
 
 bool QuoteRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, tyxString& error)
 {
-    Recordset header(db);
-    if (!header.isValid())
-        return false;
-    const bool inserting = key.isEmpty();
-    if (inserting) {
-        if (!header.openNew(getTableName())) {
-            db->getLastError(error);
-            return false;
-        }
-        if (!db->RecordsetAddNew(header.handle()))
-            return false;
-    } else {
-        if (!header.openWhere(getTableName(), {{u"tyxuid", key}})) {
-            db->getLastError(error);
-            return false;
-        }
-        // Removed or made inactive elsewhere.
-        if (!header.first())
-            return false;
-    }
-    if (!writeColumnValues(db, header.handle(), inserting, error))
-        return false;
-    tyxString writtenKey;
-    if (!db->RecordsetUpdate(header.handle(), writtenKey, number)) {
-        db->getLastError(error);
-        return false;
-    }
-    if (inserting)
-        key = writtenKey;
-    return true;
+    return saveHeaderRow(db, getTableName(), key, number, error, [&](int handle, bool inserting) {
+        return writeColumnValues(db, handle, inserting, error);
+    });
 }
 
 bool QuoteRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredQuote,

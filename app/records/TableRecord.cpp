@@ -58,8 +58,10 @@ double TableRecord::amountFromText(std::u16string_view digits)
     for (; i < digits.size(); ++i) {
         const char16_t c = digits[i];
         if (c >= u'0' && c <= u'9') {
+            // Past 15 digits the mantissa is no longer exact (and past 18 it would overflow).
+            if (++count > 15)
+                return slow();
             mantissa = mantissa * 10 + (c - u'0');
-            ++count;
             if (decimals >= 0)
                 ++decimals;
         } else if (c == u'.' && decimals < 0) {
@@ -68,7 +70,7 @@ double TableRecord::amountFromText(std::u16string_view digits)
             return slow();
         }
     }
-    if (count == 0 || count > 15)
+    if (count == 0)
         return slow();
     if (mantissa == 0)
         return 0; // the text reader gives no negative zero

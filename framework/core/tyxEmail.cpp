@@ -56,7 +56,16 @@ std::string messageId(const std::string& from)
                  domain.end());
     if (domain.empty())
         domain = "localhost";
-    return "<" + std::to_string(now) + "." + std::to_string(device()) + "@" + domain + ">";
+    // Appended piece by piece: GCC 12 warns (-Wrestrict, a false positive) about the copy it
+    // inlines for a literal + std::string&& in a Release build.
+    std::string id(1, '<');
+    id += std::to_string(now);
+    id += '.';
+    id += std::to_string(device());
+    id += '@';
+    id += domain;
+    id += '>';
+    return id;
 }
 
 std::string bracketed(const std::string& address)

@@ -33,9 +33,7 @@ int tyxComboBox::addItem(const tyxString& text, const tyxString& value, int sort
 void tyxComboBox::removeAllItems()
 {
     list.removeAllItems();
-    validated = 0;
-    syncSelection();
-    repaint();
+    selectionSet();
 }
 
 bool tyxComboBox::getItem(int index, tyxString& text, tyxString& value) const
@@ -55,33 +53,23 @@ int tyxComboBox::findItemByText(const tyxString& text) const
 
 bool tyxComboBox::setSelectedText(const tyxString& text)
 {
-    if (text.isEmpty()) {
-        list.clearSelection();
-    } else {
-        const int index = list.findByText(text);
-        if (index < 0)
-            return false;
-        list.setSelectedIndex(index);
-    }
-    validated = 0;
-    syncSelection();
-    repaint();
-    return true;
+    return selectFound(text, findItemByText(text));
 }
 
 bool tyxComboBox::setSelectedValue(const tyxString& value)
 {
-    if (value.isEmpty()) {
+    return selectFound(value, value.isEmpty() ? -1 : list.findByValue(value));
+}
+
+bool tyxComboBox::selectFound(const tyxString& key, int index)
+{
+    if (key.isEmpty())
         list.clearSelection();
-    } else {
-        const int index = list.findByValue(value);
-        if (index < 0)
-            return false;
+    else if (index < 0)
+        return false;
+    else
         list.setSelectedIndex(index);
-    }
-    validated = 0;
-    syncSelection();
-    repaint();
+    selectionSet();
     return true;
 }
 
@@ -92,10 +80,15 @@ bool tyxComboBox::setSelectedIndex(int index)
         list.setSelectedIndex(index);
     else
         list.clearSelection();
+    selectionSet();
+    return inRange;
+}
+
+void tyxComboBox::selectionSet()
+{
     validated = 0;
     syncSelection();
     repaint();
-    return inRange;
 }
 
 void tyxComboBox::syncSelection()

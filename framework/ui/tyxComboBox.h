@@ -58,6 +58,11 @@ public:
 
 private:
     void moved(bool didMove);
+    // An empty key clears the selection; one that found no item (index below 0) changes
+    // nothing and gives false.
+    bool selectFound(const tyxString& key, int index);
+    // A selection set from outside: shown, and to be validated again.
+    void selectionSet();
 
     tyxDropdownList list;
     int wheelRemainder = 0;

@@ -6,14 +6,8 @@ tyxGetAmountOrPercentageDialog::tyxGetAmountOrPercentageDialog() = default;
 
 void tyxGetAmountOrPercentageDialog::setAllowedRange(double newMinimum, double newMaximum, int newDecimals)
 {
-    if (newMaximum < newMinimum)
-        return;
-    minimum = newMinimum;
-    maximum = newMaximum;
-    decimals = newDecimals;
-    amountField.setNumericMask(decimals);
-    rangeText = u"[Min Value = " + tyxString::fromDouble(minimum, 0) + u"]  [Max Value = " +
-                tyxString::fromDouble(maximum, 0) + u"]";
+    if (range.set(newMinimum, newMaximum, newDecimals, 0))
+        amountField.setNumericMask(range.decimals);
 }
 
 void tyxGetAmountOrPercentageDialog::buildContent(tyxTablePanel* panel)
@@ -31,7 +25,7 @@ void tyxGetAmountOrPercentageDialog::buildContent(tyxTablePanel* panel)
 
 void tyxGetAmountOrPercentageDialog::prepare()
 {
-    rangeLabel.setText(rangeText);
+    rangeLabel.setText(range.text);
     const tyxString amount = amountField.getText();
     amountField.setNumericMask(2);
     amountField.setText(amount);
@@ -49,7 +43,7 @@ bool tyxGetAmountOrPercentageDialog::validateInput()
         showWarningMessage(u"Please enter an amount or a ratio, but not both.", u"Too many entries.");
         return false;
     }
-    if (amount < minimum || amount > maximum) {
+    if (range.isOutside(amount)) {
         showWarningMessage(u"Amount is outside of the allowed range.", u"Please enter a new amount.");
         return false;
     }

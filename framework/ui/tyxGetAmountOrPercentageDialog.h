@@ -11,7 +11,7 @@ public:
     void setAllowedRange(double minimum, double maximum, int decimals);
     tyxMaskedField& getAmountField() { return amountField; }
     tyxSpinner& getSpinner() { return spinner; }
-    tyxString getRangeText() const { return rangeText; }
+    tyxString getRangeText() const { return range.text; }
 
 protected:
     void buildContent(tyxTablePanel* panel) override;
@@ -19,10 +19,7 @@ protected:
     bool validateInput() override;
 
 private:
-    double minimum = -1999999999;
-    double maximum = 1999999999;
-    int decimals = 2;
-    tyxString rangeText;
+    AllowedRange range;
     tyxMaskedField amountField;
     tyxLabel rangeLabel;
     tyxLabel percentageLabel;

@@ -6,14 +6,8 @@ tyxGetNumberDialog::tyxGetNumberDialog() = default;
 
 void tyxGetNumberDialog::setAllowedRange(double newMinimum, double newMaximum, int newDecimals)
 {
-    if (newMaximum < newMinimum)
-        return;
-    minimum = newMinimum;
-    maximum = newMaximum;
-    decimals = newDecimals;
-    field.setNumericMask(decimals);
-    rangeText = u"[Min Value = " + tyxString::fromDouble(minimum, 2) + u"]  [Max Value = " +
-                tyxString::fromDouble(maximum, 2) + u"]";
+    if (range.set(newMinimum, newMaximum, newDecimals, 2))
+        field.setNumericMask(range.decimals);
 }
 
 void tyxGetNumberDialog::buildContent(tyxTablePanel* panel)
@@ -28,7 +22,7 @@ void tyxGetNumberDialog::buildContent(tyxTablePanel* panel)
 
 void tyxGetNumberDialog::prepare()
 {
-    rangeLabel.setText(rangeText);
+    rangeLabel.setText(range.text);
     // The field always takes two decimals, whatever the caller passed.
     const tyxString value = field.getText();
     field.setNumericMask(2);
@@ -39,7 +33,7 @@ void tyxGetNumberDialog::prepare()
 bool tyxGetNumberDialog::validateInput()
 {
     const double value = field.getText().toDouble();
-    if (value < minimum || value > maximum) {
+    if (range.isOutside(value)) {
         showWarningMessage(u"Value is outside of the allowed range.", u"Please enter a new value.");
         return false;
     }

@@ -10,9 +10,9 @@ public:
     // Nothing when maximum is below minimum.
     void setAllowedRange(double minimum, double maximum, int decimals);
     tyxMaskedField& getField() { return field; }
-    tyxString getRangeText() const { return rangeText; }
-    double getMinimum() const { return minimum; }
-    double getMaximum() const { return maximum; }
+    tyxString getRangeText() const { return range.text; }
+    double getMinimum() const { return range.minimum; }
+    double getMaximum() const { return range.maximum; }
 
 protected:
     void buildContent(tyxTablePanel* panel) override;
@@ -20,10 +20,7 @@ protected:
     bool validateInput() override;
 
 private:
-    double minimum = -1999999999;
-    double maximum = 1999999999;
-    int decimals = 2;
-    tyxString rangeText;
+    AllowedRange range;
     tyxMaskedField field;
     tyxLabel rangeLabel;
 };

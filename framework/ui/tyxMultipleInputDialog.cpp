@@ -1,15 +1,9 @@
 #include "framework/ui/tyxMultipleInputDialog.h"
 
-#include "framework/core/tyxApplication.h"
 #include "framework/ui/tyxTablePanel.h"
+#include "framework/ui/tyxValueDialog.h"
 
 #include <algorithm>
-
-namespace {
-
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
-} // namespace
 
 tyxMultipleInputDialog::tyxMultipleInputDialog()
 {
@@ -71,12 +65,7 @@ void tyxMultipleInputDialog::windowOpened(WindowEvent&)
     setSize(500, 50 * n + 120);
     setCentered(1);
     accepted = 0;
-    okButton.setText(u"OK");
-    okButton.setActionHandler(this);
-    okButton.setImage(imagePath(u"ok.gif"), 0);
-    cancelButton.setText(u"Cancel");
-    cancelButton.setActionHandler(this);
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    tyxValueDialog::dressOkCancel(okButton, cancelButton, this);
     flattenLabels();
     tyxTablePanel* panel = getContentPanel();
     if (panel == nullptr || built)

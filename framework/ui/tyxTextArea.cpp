@@ -161,6 +161,13 @@ void tyxTextArea::afterMove(bool shift, const Position& from)
     repaint();
 }
 
+void tyxTextArea::finishLineMove(bool shift, const Position& from)
+{
+    caretColumn = std::min(caretColumn, lineLength(caretLine));
+    refitColumns();
+    afterMove(shift, from);
+}
+
 void tyxTextArea::keyUp(KeyEvent& event)
 {
     bringCaretIntoView();
@@ -169,9 +176,7 @@ void tyxTextArea::keyUp(KeyEvent& event)
         --caretLine;
     if (caretLine < firstVisibleLine)
         firstVisibleLine = caretLine;
-    caretColumn = std::min(caretColumn, lineLength(caretLine));
-    refitColumns();
-    afterMove(event.shiftDown != 0, from);
+    finishLineMove(event.shiftDown != 0, from);
 }
 
 void tyxTextArea::keyDown(KeyEvent& event)
@@ -182,9 +187,7 @@ void tyxTextArea::keyDown(KeyEvent& event)
         ++caretLine;
     if (caretLine >= firstVisibleLine + visibleLineCount)
         ++firstVisibleLine;
-    caretColumn = std::min(caretColumn, lineLength(caretLine));
-    refitColumns();
-    afterMove(event.shiftDown != 0, from);
+    finishLineMove(event.shiftDown != 0, from);
 }
 
 void tyxTextArea::keyPageUp(KeyEvent& event)
@@ -194,9 +197,7 @@ void tyxTextArea::keyPageUp(KeyEvent& event)
     caretLine = std::max(caretLine - visibleLineCount, 0);
     if (caretLine < firstVisibleLine)
         firstVisibleLine = caretLine;
-    caretColumn = std::min(caretColumn, lineLength(caretLine));
-    refitColumns();
-    afterMove(event.shiftDown != 0, from);
+    finishLineMove(event.shiftDown != 0, from);
 }
 
 void tyxTextArea::keyPageDown(KeyEvent& event)
@@ -205,9 +206,7 @@ void tyxTextArea::keyPageDown(KeyEvent& event)
     const Position from{caretLine, caretColumn};
     caretLine = std::min(caretLine + visibleLineCount, getLineCount() - 1);
     firstVisibleLine = std::max(caretLine - visibleLineCount + 1, 0);
-    caretColumn = std::min(caretColumn, lineLength(caretLine));
-    refitColumns();
-    afterMove(event.shiftDown != 0, from);
+    finishLineMove(event.shiftDown != 0, from);
 }
 
 void tyxTextArea::keyLeft(KeyEvent& event)
@@ -436,14 +435,21 @@ void tyxTextArea::keyTyped(KeyEvent& event)
     repaint();
 }
 
-void tyxTextArea::keyEnter(KeyEvent&)
+bool tyxTextArea::startsEdit()
 {
     if (!isEnabled())
-        return;
+        return false;
     if (deleteSelection()) {
         repaint();
-        return;
+        return false;
     }
+    return true;
+}
+
+void tyxTextArea::keyEnter(KeyEvent&)
+{
+    if (!startsEdit())
+        return;
     if (maxLength > 0 && textLength() + 2 > maxLength)
         return;
     clampCaret();
@@ -461,12 +467,8 @@ void tyxTextArea::keyEnter(KeyEvent&)
 
 void tyxTextArea::keyBackspace(KeyEvent&)
 {
-    if (!isEnabled())
+    if (!startsEdit())
         return;
-    if (deleteSelection()) {
-        repaint();
-        return;
-    }
     clampCaret();
     if (caretColumn > 0) {
         lines[static_cast<std::size_t>(caretLine)].text.removeAt(caretColumn - 1);
@@ -490,12 +492,8 @@ void tyxTextArea::keyBackspace(KeyEvent&)
 
 void tyxTextArea::keyDelete(KeyEvent&)
 {
-    if (!isEnabled())
+    if (!startsEdit())
         return;
-    if (deleteSelection()) {
-        repaint();
-        return;
-    }
     clampCaret();
     if (caretColumn < lineLength(caretLine)) {
         lines[static_cast<std::size_t>(caretLine)].text.removeAt(caretColumn);

@@ -97,8 +97,12 @@ private:
     void refitColumns();
     // Shift extends from the anchor, else the selection ends.
     void afterMove(bool shift, const Position& from);
+    // After a move to another line: the column as near as that line allows, then afterMove.
+    void finishLineMove(bool shift, const Position& from);
     void spanSelection();
     bool deleteSelection();
+    // An editing key on a disabled area does nothing, and on a selection only deletes it: false then.
+    bool startsEdit();
     tyxString selectedText() const;
     void copySelection();
     void paste();

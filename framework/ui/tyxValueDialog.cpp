@@ -24,6 +24,18 @@ bool tyxValueDialog::run(tyxComponent* opener)
     return result == 1;
 }
 
+bool tyxValueDialog::AllowedRange::set(double newMinimum, double newMaximum, int newDecimals, int shownDecimals)
+{
+    if (newMaximum < newMinimum)
+        return false;
+    minimum = newMinimum;
+    maximum = newMaximum;
+    decimals = newDecimals;
+    text = u"[Min Value = " + tyxString::fromDouble(minimum, shownDecimals) + u"]  [Max Value = " +
+           tyxString::fromDouble(maximum, shownDecimals) + u"]";
+    return true;
+}
+
 void tyxValueDialog::layOut(int width, int height, std::initializer_list<int> columns,
                             std::initializer_list<int> rowHeights)
 {
@@ -38,16 +50,21 @@ void tyxValueDialog::layOut(int width, int height, std::initializer_list<int> co
         panel->addRow(row);
 }
 
+void tyxValueDialog::dressOkCancel(tyxButton& ok, tyxButton& cancel, tyxActionHandler* handler)
+{
+    ok.setText(u"OK");
+    ok.setActionHandler(handler);
+    ok.setImage(imagePath(u"ok.gif"), 0);
+    cancel.setText(u"Cancel");
+    cancel.setActionHandler(handler);
+    cancel.setImage(imagePath(u"cancel.gif"), 0);
+}
+
 void tyxValueDialog::windowOpened(WindowEvent&)
 {
     setCentered(1);
     result = 0;
-    okButton.setText(u"OK");
-    okButton.setActionHandler(this);
-    okButton.setImage(imagePath(u"ok.gif"), 0);
-    cancelButton.setText(u"Cancel");
-    cancelButton.setActionHandler(this);
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    dressOkCancel(okButton, cancelButton, this);
     promptLabel.setText(prompt);
     promptLabel.setAlignment(0);
     tyxTablePanel* panel = getContentPanel();

@@ -23,6 +23,10 @@ public:
     // Runs the dialog over parent (the main frame when null); true when accepted.
     bool run(tyxComponent* opener);
 
+    // The standard OK and Cancel of a dialog: captions, pictures, and their clicks sent to
+    // handler.
+    static void dressOkCancel(tyxButton& ok, tyxButton& cancel, tyxActionHandler* handler);
+
     void windowOpened(WindowEvent& event) override;
     void onAccept() override;
     void onCancel() override;
@@ -40,6 +44,18 @@ protected:
     virtual bool validateInput() { return true; }
     virtual void storeResult() {}
     virtual void clearResult() {}
+
+    // The limits a typed number must lie within, and the line under the field that shows them.
+    struct AllowedRange {
+        double minimum = -1999999999;
+        double maximum = 1999999999;
+        int decimals = 2;
+        tyxString text;
+        // Nothing, and false, when maximum is below minimum; the line shows the limits with
+        // shownDecimals decimals.
+        bool set(double newMinimum, double newMaximum, int newDecimals, int shownDecimals);
+        bool isOutside(double value) const { return value < minimum || value > maximum; }
+    };
 
     tyxString prompt;
     tyxLabel promptLabel;

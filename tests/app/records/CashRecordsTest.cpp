@@ -11,30 +11,13 @@ protected:
     void SetUp() override
     {
         RecordsFixture::SetUp();
-        ASSERT_EQ(database->beginTransaction(), 1);
-        ExpenseRecord::createTable(database.get());
-        CashTipRecord::createTable(database.get());
-        CashierShiftRecord::createTable(database.get());
-        ASSERT_EQ(database->commitTransaction(), 1);
+        createTables<ExpenseRecord, CashTipRecord, CashierShiftRecord>();
         theApplication().setCurrentUser(u"E1", u"ann", u"");
     }
     void TearDown() override
     {
         theApplication().setCurrentUser(u"", u"", u"");
         RecordsFixture::TearDown();
-    }
-
-    // The first row of the table in the layer's default order, loaded the way screens walk.
-    template <class R>
-    bool loadFirstRow(R& record)
-    {
-        int handle = 0;
-        if (database->RecordsetCreate(handle) != 1)
-            return false;
-        const bool found = database->RecordsetOpen(handle, R::getTableName(), u"", 1) == 1 &&
-                           database->RecordsetMoveFirst(handle) == 1 && record.load(handle) == 1;
-        database->RecordsetClose(handle);
-        return found;
     }
 
     static std::string join(const std::string& prefix, const std::string& suffix)

@@ -17,6 +17,9 @@ template <class Tell>
 {
     tyxDatabase db;
     db.setDatabaseType(IDatabase::typeSqlite);
+    // A loaded machine (a sanitized build beside other work) can make one save wait longer
+    // than the program's default; the test is about lost work, not about the wait.
+    db.setBusyTimeoutSeconds(120);
     if (db.connect(file, u"", u"", u"", u"", u"", 0) != 1)
         ::_exit(101);
     theApplication().setDatabase(&db, false);

@@ -15,27 +15,8 @@ protected:
     void SetUp() override
     {
         RecordsFixture::SetUp();
-        ASSERT_EQ(database->beginTransaction(), 1);
-        FuelTypeRecord::createTable(database.get());
-        FuelTankRecord::createTable(database.get());
-        FuelPumpRecord::createTable(database.get());
-        FuelSaleRecord::createTable(database.get());
-        FuelPurchaseRecord::createTable(database.get());
-        DailyIncomeRecord::createTable(database.get());
-        PriceAdjustmentRecord::createTable(database.get());
-        ASSERT_EQ(database->commitTransaction(), 1);
-    }
-
-    template <class R>
-    bool loadFirstRow(R& record)
-    {
-        int handle = 0;
-        if (database->RecordsetCreate(handle) != 1)
-            return false;
-        const bool found = database->RecordsetOpen(handle, R::getTableName(), u"", 1) == 1 &&
-                           database->RecordsetMoveFirst(handle) == 1 && record.load(handle) == 1;
-        database->RecordsetClose(handle);
-        return found;
+        createTables<FuelTypeRecord, FuelTankRecord, FuelPumpRecord, FuelSaleRecord, FuelPurchaseRecord,
+                     DailyIncomeRecord, PriceAdjustmentRecord>();
     }
 };
 

@@ -301,7 +301,8 @@ TEST(TableRecordAmounts, ReadTheSameNumberAsTheTextReader)
 {
     const char16_t* texts[] = {u"0",        u"9.99",  u"-12.50", u"0.1",    u"1234567890.12345", u"123456789012345",
                                u"1234567890123456", u"-0", u"5.",     u".5",     u"1e5",              u" 7",
-                               u"",         u"-",     u"abc",    u"2.675",  u"0.000001",         u"99999999999999.9"};
+                               u"",         u"-",     u"abc",    u"2.675",  u"0.000001",         u"99999999999999.9",
+                               u"12140001923456789017"};
     for (const char16_t* text : texts) {
         const tyxString value(text);
         const double expected = value.toDouble();

@@ -50,4 +50,26 @@ protected:
         return query("SELECT name FROM pragma_table_info('" + table + "')");
     }
     static std::string utf8(const tyxString& text) { return text.toUtf8(); }
+
+    // The tables of the records named, in one transaction as the schema build makes them.
+    template <class... Records>
+    void createTables()
+    {
+        ASSERT_EQ(database->beginTransaction(), 1);
+        (Records::createTable(database.get()), ...);
+        ASSERT_EQ(database->commitTransaction(), 1);
+    }
+
+    // The first row of the table in the layer's default order, loaded the way screens walk.
+    template <class R>
+    bool loadFirstRow(R& record)
+    {
+        int handle = 0;
+        if (database->RecordsetCreate(handle) != 1)
+            return false;
+        const bool found = database->RecordsetOpen(handle, R::getTableName(), u"", 1) == 1 &&
+                           database->RecordsetMoveFirst(handle) == 1 && record.load(handle) == 1;
+        database->RecordsetClose(handle);
+        return found;
+    }
 };

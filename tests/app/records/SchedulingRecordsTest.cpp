@@ -17,15 +17,8 @@ protected:
     void SetUp() override
     {
         RecordsFixture::SetUp();
-        ASSERT_EQ(database->beginTransaction(), 1);
-        AppointmentRecord::createTable(database.get());
-        AppointmentRequestRecord::createTable(database.get());
-        EmployeeScheduleRecord::createTable(database.get());
-        EmployeePermissionsRecord::createTable(database.get());
-        ReservationRecord::createTable(database.get());
-        FloorLayoutItemRecord::createTable(database.get());
-        ModifierRecord::createTable(database.get());
-        ASSERT_EQ(database->commitTransaction(), 1);
+        createTables<AppointmentRecord, AppointmentRequestRecord, EmployeeScheduleRecord, EmployeePermissionsRecord,
+                     ReservationRecord, FloorLayoutItemRecord, ModifierRecord>();
     }
 
     // Each case changes a valid record; the save must fail with the message and write nothing.

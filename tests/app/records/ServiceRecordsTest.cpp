@@ -10,10 +10,7 @@ protected:
     void SetUp() override
     {
         RecordsFixture::SetUp();
-        ASSERT_EQ(database->beginTransaction(), 1);
-        AirtimePaymentRecord::createTable(database.get());
-        RepairOrderRecord::createTable(database.get());
-        ASSERT_EQ(database->commitTransaction(), 1);
+        createTables<AirtimePaymentRecord, RepairOrderRecord>();
         savedEdition = App_Software::instance()->getEdition();
     }
     void TearDown() override

@@ -12,12 +12,7 @@ protected:
     void SetUp() override
     {
         RecordsFixture::SetUp();
-        ASSERT_EQ(database->beginTransaction(), 1);
-        ClockInOutRecord::createTable(database.get());
-        PayrollRecord::createTable(database.get());
-        SMSCarrierRecord::createTable(database.get());
-        EmployeeTimeOffRecord::createTable(database.get());
-        ASSERT_EQ(database->commitTransaction(), 1);
+        createTables<ClockInOutRecord, PayrollRecord, SMSCarrierRecord, EmployeeTimeOffRecord>();
     }
 
     static ClockInOutRecord clocking(const char16_t* employee, const tyxString& date, const char16_t* time)

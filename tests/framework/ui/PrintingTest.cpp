@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,29 @@ int pageCount(const std::string& pdf)
     const std::string info = runOutput("pdfinfo '" + pdf + "' 2>/dev/null");
     const std::size_t at = info.find("Pages:");
     return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+// A greyscale map as pdftoppm -gray writes it: one byte a pixel, row by row.
+struct GreyMap {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+    int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+// False when the file is not there.
+bool readGreyMap(const std::string& file, GreyMap& map)
+{
+    std::ifstream check(file);
+    if (!check.good())
+        return false;
+    std::string magic;
+    int max = 0;
+    check >> magic >> map.width >> map.height >> max;
+    check.get();
+    map.pixels.resize(static_cast<std::size_t>(map.width * map.height));
+    check.read(reinterpret_cast<char*>(map.pixels.data()), static_cast<std::streamsize>(map.pixels.size()));
+    return true;
 }
 
 class Printing : public ControlsFixture {
@@ -286,16 +311,10 @@ TEST_F(Printing, ABoxedCellIsOutlinedAndASeparatorRulesTheMiddle)
     // The first rows of the page at full resolution, as a greyscale map.
     runOutput("pdftoppm -r 600 -gray -x " + std::to_string(left - 10) + " -y " + std::to_string(top - 10) +
               " -W 200 -H " + std::to_string(3 * height + 20) + " -f 1 -l 1 -singlefile '" + pdf + "' '" + png + "'");
-    std::ifstream check(png + ".pgm");
-    ASSERT_TRUE(check.good());
-    std::string magic;
-    int w = 0, h = 0, max = 0;
-    check >> magic >> w >> h >> max;
-    check.get();
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(w * h));
-    check.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    GreyMap map;
+    ASSERT_TRUE(readGreyMap(png + ".pgm", map));
     auto grey = [&](int x, int y) {
-        const int value = pixels[static_cast<std::size_t>(y * w + x)];
+        const int value = map.at(x, y);
         return value > 120 && value < 200;
     };
     int outline = 0;
@@ -349,17 +368,11 @@ TEST_F(Printing, GiftCertificatePrintsInTheTopThirdOfTheSheet)
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     const std::string png = (folder / "gift").string();
     runOutput("pdftoppm -r 20 -gray -singlefile '" + pdf + "' '" + png + "'");
-    std::ifstream check(png + ".pgm");
-    ASSERT_TRUE(check.good());
-    std::string magic;
-    int w = 0, h = 0, max = 0;
-    check >> magic >> w >> h >> max;
-    check.get();
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(w * h));
-    check.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
-    auto row = [&](int y) { return pixels[static_cast<std::size_t>(y * w + w / 4)]; };
-    EXPECT_LT(row(h / 6), 100) << "the dark panel in the top third";
-    EXPECT_GT(row(h / 2), 250) << "the rest of the sheet stays white";
+    GreyMap map;
+    ASSERT_TRUE(readGreyMap(png + ".pgm", map));
+    auto row = [&](int y) { return map.at(map.width / 4, y); };
+    EXPECT_LT(row(map.height / 6), 100) << "the dark panel in the top third";
+    EXPECT_GT(row(map.height / 2), 250) << "the rest of the sheet stays white";
 }
 
 TEST_F(Printing, GiftCertificateThroughTheTestQueue)

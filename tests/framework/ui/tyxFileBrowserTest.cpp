@@ -356,15 +356,20 @@ TEST_F(FileBrowserTest, ChooseFileToOpenThroughTheInstalledHook)
     installFileChooserHook();
     struct Case {
         const char* name;
-        native::ModalAnswer answer;
+        int answerCode;
+        std::string answerPath;
         bool chosen;
         tyxString path;
     };
-    for (const Case& c : {Case{"typed without extension", {1, tree.string() + "/report"}, true, root + u"/report.txt"},
-                          Case{"cancelled", {2, tree.string() + "/a.txt"}, false, u""},
-                          Case{"no path", {1, ""}, false, u""}}) {
+    const std::vector<Case> cases{Case{"typed without extension", 1, tree.string() + "/report", true, root + u"/report.txt"},
+                                  Case{"cancelled", 2, tree.string() + "/a.txt", false, u""},
+                                  Case{"no path", 1, "", false, u""}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        native::pushModalAnswer(c.answer);
+        native::ModalAnswer answer;
+        answer.code = c.answerCode;
+        answer.text = c.answerPath;
+        native::pushModalAnswer(answer);
         std::vector<tyxString> paths{u"stale"};
         const bool chosen = tyxFile::chooseFileToOpen(nullptr, paths, false, u"", u"", u"txt", root);
         EXPECT_EQ(chosen, c.chosen);

@@ -1,9 +1,7 @@
-#include "ControlsFixture.h"
+#include "InputFieldFixture.h"
 
 #include "framework/core/tyxTextUtils.h"
 #include "framework/ui/KeyboardOpener.h"
-#include "framework/ui/WindowProcedure.h"
-#include "framework/ui/tyxDataChangeHandler.h"
 #include "framework/ui/tyxFont.h"
 #include "framework/ui/tyxTextField.h"
 
@@ -13,50 +11,19 @@
 
 namespace {
 
-class ChangeRecorder : public tyxDataChangeHandler {
-public:
-    void dataChanged(ChangeEvent& event) override { events.push_back(event); }
-    std::vector<ChangeEvent> events;
-};
-
 // One field in a frame's content panel; keys and characters go through the frame's
 // window procedure, so they are routed as the running program routes them.
-class TextField : public ControlsFixture {
+class TextField : public InputFieldFixture {
 protected:
     void SetUp() override
     {
-        ControlsFixture::SetUp();
-        frame = std::make_unique<tyxFrame>();
-        // The running loop links the window to the frame; here the test does.
-        native::setUserData(frame->getHandle(), static_cast<tyxWindow*>(frame.get()));
-        field.setParent(frame->getContentPanel());
-        frame->getContentPanel()->add(&field, 0, 0);
-        field.setLocation(10, 10); // no layout runs here: the bounds stay as set
-        field.setSize(200, 24);
+        InputFieldFixture::SetUp();
+        place(field, 10, 10, 200, 24); // no layout runs here: the bounds stay as set
         field.setDataChangeHandler(&changes);
         field.setActionHandler(&actions);
-        neighbour.setParent(frame->getContentPanel());
-        frame->getContentPanel()->add(&neighbour, 0, 0);
-        neighbour.setLocation(10, 50);
-        neighbour.setSize(200, 24);
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        ControlsFixture::TearDown();
+        place(neighbour, 10, 50, 200, 24);
     }
 
-    void send(native::Message message)
-    {
-        message.window = frame->getHandle();
-        windowProcedure(message);
-    }
-    void type(const std::string& ascii)
-    {
-        for (char c : ascii)
-            send(character(c));
-    }
-    void press(int virtualKey, bool shift = false, bool ctrl = false) { send(key(virtualKey, shift, ctrl)); }
     // Focused, caret at the end, nothing selected, no events recorded yet.
     void start(const tyxString& text)
     {
@@ -83,10 +50,9 @@ protected:
     }
     std::string text() const { return field.getText().toUtf8(); }
 
-    std::unique_ptr<tyxFrame> frame;
     tyxTextField field;
     tyxTextField neighbour;
-    ChangeRecorder changes;
+    ChangeLog changes;
     ActionRecorder actions;
 };
 
