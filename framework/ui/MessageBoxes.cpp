@@ -79,6 +79,13 @@ int questionBox(tyxComponent* owner, const tyxString& text, const tyxString& cap
     return showBox(owner, text, caption, questionKind(kind));
 }
 
+int showDeveloperReminder()
+{
+    return showBox(nullptr,
+                   u"Change the logic so newly added records using the new encryption do not get re-encrypted", u"",
+                   MessageBoxKind::Information);
+}
+
 void installMessageBoxHook()
 {
     setMessageHook([](const tyxString& caption, const tyxString& text, MessageBoxKind kind) {

@@ -15,6 +15,9 @@ void errorBox(tyxComponent* owner, const tyxString& text, const tyxString& capti
 // 2 No, 3 OK, 4 anything else (Cancel, Escape, the close box, a box that failed).
 int questionBox(tyxComponent* owner, const tyxString& text, const tyxString& caption, int kind);
 
+// The fixed reminder of unfinished encryption work: ownerless, OK only, no title.
+int showDeveloperReminder();
+
 // Routes the message boxes asked for below the user interface (the core message hook)
 // to these boxes, ownerless. Start-up and fixtures call it once.
 void installMessageBoxHook();

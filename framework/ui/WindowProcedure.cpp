@@ -5,6 +5,7 @@
 #include "framework/platform/VirtualKey.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/ApplicationWindows.h"
+#include "framework/ui/ExportScreenOpener.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/tyxOpenPopup.h"
 #include "framework/ui/tyxWindow.h"
@@ -74,9 +75,10 @@ bool keyDown(tyxWindow& window, const native::Message& message)
         return true;
     }
     if (key == native::vk::f12) {
-        // FIXME: Ctrl+Shift+F12 opens the database export dialog (administrator only)
-        // once it exists; it never reaches keyF12.
-        if (!(message.ctrlDown && message.shiftDown))
+        // Ctrl+Shift+F12 is the export screen's alone, even where it does not open.
+        if (message.ctrlDown && message.shiftDown)
+            openExportScreen(window);
+        else
             window.keyF12(event);
         return true;
     }

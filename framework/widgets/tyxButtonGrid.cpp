@@ -422,7 +422,9 @@ bool tyxButtonGrid::fireButton(int index)
 
 void tyxButtonGrid::mousePressed(MouseEvent& event)
 {
-    setFocusedComponent(this);
+    // A grid made unfocusable (a keyboard's pads) leaves the focus, and so the caret, where it is.
+    if (isFocusable())
+        setFocusedComponent(this);
     if (buttons.empty())
         return;
     KeyEvent key;

@@ -1,6 +1,7 @@
 #include "DemoFrame.h"
 
 #include "DemoDialog.h"
+#include "pickers/DialogPictures.h"
 
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/Surface.h"
@@ -76,6 +77,13 @@ void DemoFrame::windowActivated(WindowEvent&)
             calendars.writeAppointmentPicture(screenshotPath);
     } else if (screenshotKind == Screenshot::inputsCard) {
         writeInputsPicture();
+    } else if (screenshotKind == Screenshot::keyboardDialog || screenshotKind == Screenshot::pickNumberDialog ||
+               screenshotKind == Screenshot::dateRangeDialog) {
+        writeDialogPicture(this,
+                           screenshotKind == Screenshot::keyboardDialog     ? DialogPicture::keyboard
+                           : screenshotKind == Screenshot::pickNumberDialog ? DialogPicture::pickNumber
+                                                                            : DialogPicture::dateRange,
+                           screenshotPath);
     } else if (screenshotKind == Screenshot::ticketCard) {
         cards.showCard(u"Ticket");
         ticket.showMiddle();

@@ -31,6 +31,9 @@ public:
         appointmentDialog,
         touchCard,
         ticketCard,
+        keyboardDialog,
+        pickNumberDialog,
+        dateRangeDialog,
         panelsCard,
         fileDialog,
         colorDialog

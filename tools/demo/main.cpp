@@ -4,6 +4,9 @@
 // the inputs card with a long drop-down list open, --screenshot-printing FILE.png the
 // printing card, --screenshot-calendars FILE.png the calendars card, --screenshot-appointment
 // FILE.png its open appointment dialog, --screenshot-ticket FILE.png the order ticket,
+// --screenshot-keyboard FILE.png the on-screen keyboard with a value typed, --screenshot-pick-number
+// FILE.png the number grid of 1 to 12, --screenshot-date-range FILE.png the two calendars of a
+// date range,
 // --screenshot-panels, --screenshot-file-dialog and --screenshot-color-dialog FILE.png the
 // panels card and its two dialogs, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
@@ -18,6 +21,7 @@
 #include "framework/ui/tyxFileDialog.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/WindowProcedure.h"
+#include "framework/widgets/OnScreenKeyboard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +42,7 @@ int usage()
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-inputs FILE.png |"
                  " --screenshot-printing FILE.png | --screenshot-calendars FILE.png |"
                  " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-ticket FILE.png |"
+                 " --screenshot-keyboard FILE.png | --screenshot-pick-number FILE.png | --screenshot-date-range FILE.png |"
                  " --screenshot-panels FILE.png | --screenshot-file-dialog FILE.png | --screenshot-color-dialog FILE.png | --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
@@ -57,7 +62,8 @@ int main(int argc, char** argv)
              argument == "--screenshot-calendars" || argument == "--screenshot-appointment" || argument == "--screenshot-touch" ||
              argument == "--screenshot-ticket" ||
              argument == "--screenshot-panels" || argument == "--screenshot-file-dialog" ||
-             argument == "--screenshot-color-dialog") &&
+             argument == "--screenshot-color-dialog" || argument == "--screenshot-keyboard" ||
+             argument == "--screenshot-pick-number" || argument == "--screenshot-date-range") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
@@ -71,6 +77,9 @@ int main(int argc, char** argv)
                    : argument == "--screenshot-panels"   ? DemoFrame::Screenshot::panelsCard
                    : argument == "--screenshot-file-dialog"  ? DemoFrame::Screenshot::fileDialog
                    : argument == "--screenshot-color-dialog" ? DemoFrame::Screenshot::colorDialog
+                   : argument == "--screenshot-keyboard" ? DemoFrame::Screenshot::keyboardDialog
+                   : argument == "--screenshot-pick-number" ? DemoFrame::Screenshot::pickNumberDialog
+                   : argument == "--screenshot-date-range" ? DemoFrame::Screenshot::dateRangeDialog
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);
@@ -85,6 +94,11 @@ int main(int argc, char** argv)
     }
     installMessageBoxHook();
     installFileChooserHook();
+    installOnScreenKeyboard();
+    // The framework's own pictures (the fields' keyboard icon, OK and Cancel); no data folder.
+    tyxString images;
+    images.fromUtf8(imagesFolder());
+    theApplication().initFolders(u"", images, u"");
     installTerminationHandlers();
     if (kind == DemoFrame::Screenshot::dialog)
         native::pushModalAnswer({1, ""}); // the dialog's question, answered Yes

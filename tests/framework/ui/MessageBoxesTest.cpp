@@ -41,6 +41,18 @@ TEST_F(MessageBoxes, EachBoxIsDescribedByCaptionAndTextAndAnUnexpectedOneFails)
     EXPECT_EQ(native::pendingModalAnswers(), 0) << "each box takes one answer";
 }
 
+TEST_F(MessageBoxes, TheDeveloperReminderIsAnUntitledOkBox)
+{
+    std::vector<std::string> shown;
+    native::setUnexpectedBoxHandler([&](const std::string& text) { shown.push_back(text); });
+    native::pushModalAnswer({2, ""}); // an OK-only box answers OK whatever is pressed
+    EXPECT_EQ(showDeveloperReminder(), 3);
+    EXPECT_TRUE(shown.empty());
+    showDeveloperReminder();
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         ": Change the logic so newly added records using the new encryption do not get re-encrypted"}));
+}
+
 TEST_F(MessageBoxes, ComponentFormsAndTheCoreHookShowTheSameBoxes)
 {
     tyxFrame frame;

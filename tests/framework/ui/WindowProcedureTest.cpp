@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "framework/platform/Input.h"
+#include "framework/ui/ExportScreenOpener.h"
 #include "framework/ui/WindowProcedure.h"
 
 #include <string>
@@ -165,6 +166,43 @@ TEST_F(WindowProcedure, KeysGoToTheirOwnSlots)
         EXPECT_EQ(frame->last.shiftDown, entry.shift ? 1 : 0);
         EXPECT_EQ(frame->last.ctrlDown, entry.ctrl ? 1 : 0);
     }
+}
+
+TEST_F(WindowProcedure, CtrlShiftF12OpensTheExportScreenForTheAdministratorOnly)
+{
+    struct {
+        const char* name;
+        const char16_t* employee; // who is logged in ("" before login)
+        bool opener;
+        bool ctrl, shift;
+        int opened;
+        const char* call;
+    } cases[] = {
+        {"administrator", u"0", true, true, true, 1, ""},
+        {"another user", u"7", true, true, true, 0, ""},
+        {"before login", u"", true, true, true, 0, ""},
+        {"no opener set", u"0", false, true, true, 0, ""},
+        {"F12 alone", u"0", true, false, false, 0, "keyF12"},
+        {"Ctrl+F12", u"0", true, true, false, 0, "keyF12"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        theApplication().setCurrentUser(entry.employee, u"", u"");
+        std::vector<tyxWindow*> parents;
+        if (entry.opener)
+            setExportScreenOpener([&](tyxWindow& parent) { parents.push_back(&parent); });
+        send(key(native::vk::f12, entry.shift, entry.ctrl));
+        setExportScreenOpener({});
+        ASSERT_EQ(static_cast<int>(parents.size()), entry.opened);
+        if (entry.opened) {
+            EXPECT_EQ(parents[0], frame.get());
+        }
+        if (*entry.call == 0)
+            EXPECT_TRUE(frame->calls.empty());
+        else
+            EXPECT_EQ(frame->calls, std::vector<std::string>{entry.call});
+    }
+    theApplication().setCurrentUser(u"", u"", u"");
 }
 
 TEST_F(WindowProcedure, CharactersArriveTypedWithControlLettersRaised)

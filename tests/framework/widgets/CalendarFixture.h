@@ -4,11 +4,23 @@
 #include "framework/platform/Surface.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/DefaultColors.h"
+#include "framework/ui/KeyboardOpener.h"
+#include "framework/widgets/OnScreenKeyboard.h"
 
 // A shown frame whose content panel holds the control under test alone, filling it;
 // input is posted to the frame and handled as the program's loop would.
 class CalendarFixture : public InputFieldFixture {
 protected:
+    void SetUp() override
+    {
+        InputFieldFixture::SetUp();
+        installOnScreenKeyboard(); // as at start-up: fields open the real keyboard
+    }
+    void TearDown() override
+    {
+        setKeyboardOpener({});
+        InputFieldFixture::TearDown();
+    }
     void showAlone(tyxComponent& control, int width, int height)
     {
         tyxTablePanel* panel = frame->getContentPanel();

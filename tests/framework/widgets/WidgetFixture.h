@@ -1,7 +1,9 @@
 #pragma once
 #include "tests/framework/ui/ControlsFixture.h"
 
+#include "framework/ui/KeyboardOpener.h"
 #include "framework/ui/WindowProcedure.h"
+#include "framework/widgets/OnScreenKeyboard.h"
 #include "framework/ui/tyxFrame.h"
 
 #include <memory>
@@ -15,6 +17,7 @@ protected:
     void SetUp() override
     {
         ControlsFixture::SetUp();
+        installOnScreenKeyboard(); // as at start-up: fields open the real keyboard
         frame = std::make_unique<tyxFrame>();
         native::setUserData(frame->getHandle(), static_cast<tyxWindow*>(frame.get()));
         native::moveWindow(frame->getHandle(), native::Rect{0, 0, 1000, 800}, false);
@@ -22,6 +25,7 @@ protected:
     void TearDown() override
     {
         frame.reset();
+        setKeyboardOpener({});
         ControlsFixture::TearDown();
     }
 
