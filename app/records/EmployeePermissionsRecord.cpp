@@ -33,6 +33,7 @@ const Record::Schema& Record::schema()
                                   flagNumber(u"EditProducts", 1, &Record::EditProducts),
                                   flagNumber(u"MakeInventoryAdjustments", 1, &Record::MakeInventoryAdjustments),
                               },
+                              {u"EmployeeID"},
                               {u"EmployeeID"}};
     return table;
 }

@@ -14,6 +14,7 @@ const Record::Schema& Record::schema()
                                   text(u"StartTime", 5, &Record::StartTime),
                                   text(u"EndTime", 5, &Record::EndTime),
                               },
+                              {u"EmployeeID"},
                               {u"EmployeeID"}};
     return table;
 }

@@ -22,7 +22,10 @@ const Record::Schema& Record::schema()
                                   text(u"GuestName", 30, &Record::GuestName),
                                   text(u"OrderID", 40, &Record::OrderID),
                               },
-                              {}};
+                              // The finder's value without letters compares the bare column, with letters
+                              // ignoring case: each form needs its own index.
+                              {u"OrderID"},
+                              {u"OrderID"}};
     return table;
 }
 

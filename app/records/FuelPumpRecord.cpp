@@ -12,7 +12,10 @@ const Record::Schema& Record::schema()
                                   text(u"Description", 60, &Record::Description),
                                   text(u"Location", 40, &Record::Location),
                               },
-                              {}};
+                              // The finder's value without letters compares the bare column, with letters
+                              // ignoring case: each form needs its own index.
+                              {u"PumpNo"},
+                              {u"PumpNo"}};
     return table;
 }
 

@@ -26,7 +26,10 @@ const Record::Schema& Record::schema()
                                   text(u"Position", 40, &Record::Position),
                                   text(u"Depth", 20, &Record::Depth),
                               },
-                              {}};
+                              // The finder's value without letters compares the bare column, with letters
+                              // ignoring case: each form needs its own index.
+                              {u"TankNo"},
+                              {u"TankNo"}};
     return table;
 }
 

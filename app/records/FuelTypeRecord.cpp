@@ -17,7 +17,10 @@ const Record::Schema& Record::schema()
                                   amount(u"Blend2Percent", &Record::Blend2Percent),
                                   text(u"FuelCategory", 20, &Record::FuelCategory),
                               },
-                              {}};
+                              // The finder's value without letters compares the bare column, with letters
+                              // ignoring case: each form needs its own index.
+                              {u"Name"},
+                              {u"Name"}};
     return table;
 }
 

@@ -20,7 +20,8 @@ const PurchaseOrderDetailRecord::Schema& PurchaseOrderDetailRecord::schema()
                                   amount(u"ReceivedQuantity", &Record::ReceivedQuantity, ColumnWrite::OnInsert),
                                   amount(u"UnitCost", &Record::UnitCost),
                               },
-                              {u"OrderID", u"Name", u"Sku"}};
+                              {u"OrderID", u"Name", u"Sku"},
+                              {u"OrderID"}};
     return table;
 }
 

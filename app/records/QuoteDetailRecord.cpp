@@ -19,7 +19,8 @@ const QuoteDetailRecord::Schema& QuoteDetailRecord::schema()
                                   amount(u"AddOnsPricePerUnit", &Record::AddOnsPricePerUnit),
                                   amount(u"DiscountRate", &Record::DiscountRate),
                               },
-                              {u"QuoteID", u"Sku"}};
+                              {u"QuoteID", u"Sku"},
+                              {u"QuoteID"}};
     return table;
 }
 

@@ -1,26 +1,20 @@
 // Several processes saving orders into one SQLite file at once, and saves cut off by a kill.
 #include "OrderFixture.h"
+#include "tests/support/ChildProcess.h"
 
 #include <chrono>
+#include <optional>
 #include <random>
-#include <thread>
-
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 // In a child process: saves count orders (for ever when count < 0) of three lines and one
 // payment through its own database object on the file; the exit code is the number of
-// failed saves (at most 100), 101 when the file cannot be opened. With a report pipe it
-// writes "c" once connected and "s" after each save.
-[[noreturn]] void saveOrdersInChild(const tyxString& file, int count, int seed, int report = -1)
+// failed saves (at most 100), 101 when the file cannot be opened. It tells "c" once
+// connected and "s" after each save.
+template <class Tell>
+[[noreturn]] void saveOrdersInChild(const tyxString& file, int count, int seed, Tell tell)
 {
-    auto tell = [report](char what) {
-        if (report >= 0 && ::write(report, &what, 1) != 1)
-            ::_exit(102);
-    };
     tyxDatabase db;
     db.setDatabaseType(IDatabase::typeSqlite);
     // A loaded machine (a sanitized build beside other work) can make one save wait longer
@@ -82,18 +76,15 @@ TEST_F(ConcurrentSaves, TwoProcessesSaveAThousandOrdersEachIntoOneFile)
 {
     // The children get connections of their own; none is carried across the fork.
     database->disconnect();
-    pid_t children[2];
+    std::optional<ChildProcess> children[2];
     for (int i = 0; i < 2; ++i) {
-        children[i] = ::fork();
-        ASSERT_GE(children[i], 0);
-        if (children[i] == 0)
-            saveOrdersInChild(utf8ToWide(file()), 1000, i);
+        children[i].emplace([this, i](auto) { saveOrdersInChild(utf8ToWide(file()), 1000, i, [](char) {}); });
+        ASSERT_TRUE(children[i]->started());
     }
-    for (pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed (101: no connection)";
+    for (std::optional<ChildProcess>& child : children) {
+        ASSERT_TRUE(child->wait());
+        ASSERT_TRUE(WIFEXITED(child->status()));
+        EXPECT_EQ(WEXITSTATUS(child->status()), 0) << "saves that failed (101: no connection)";
     }
     ASSERT_EQ(database->connect(utf8ToWide(file()), u"", u"", u"", u"", u"", 0), 1);
     EXPECT_EQ(count("OrderHeader"), 2000);
@@ -106,31 +97,21 @@ TEST_F(ConcurrentSaves, SavesKilledAtRandomMomentsLeaveOnlyWholeOrders)
 {
     database->disconnect();
     std::mt19937 random(20261226);
-    std::uniform_int_distribution<int> delay(0, 25);
     constexpr int kills = 200;
     for (int i = 0; i < kills; ++i) {
-        int report[2];
-        ASSERT_EQ(::pipe(report), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(report[0]);
-            saveOrdersInChild(utf8ToWide(file()), -1, i, report[1]);
-        }
-        ::close(report[1]);
+        ChildProcess child([this, i](auto tell) { saveOrdersInChild(utf8ToWide(file()), -1, i, tell); });
+        ASSERT_TRUE(child.started());
         // The kill lands after the child is connected (and, one time in four, after
         // its first save), at a random moment of the next few saves, however fast this
         // machine runs.
-        char seen = 0;
-        ASSERT_EQ(::read(report[0], &seen, 1), 1);
+        char seen = child.nextReport();
+        ASSERT_NE(seen, 0);
         while (i % 4 == 0 && seen != 's')
-            ASSERT_EQ(::read(report[0], &seen, 1), 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ::close(report[0]);
-        EXPECT_TRUE(WIFSIGNALED(status)) << "a saver ended by itself, code " << WEXITSTATUS(status);
+            ASSERT_NE(seen = child.nextReport(), 0);
+        child.killAfterRandomPause(random, std::chrono::milliseconds(0), std::chrono::milliseconds(25));
+        ASSERT_NE(child.status(), -1) << "the saver was not reaped";
+        EXPECT_TRUE(WIFSIGNALED(child.status()))
+            << "a saver ended by itself, code " << WEXITSTATUS(child.status());
     }
     ASSERT_EQ(database->connect(utf8ToWide(file()), u"", u"", u"", u"", u"", 0), 1);
     EXPECT_GT(count("OrderHeader"), 0);

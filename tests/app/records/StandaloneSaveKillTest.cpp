@@ -1,15 +1,14 @@
 // Payments, refunds and received stock saved on their own by a till that is killed at
 // random: after every kill each customer's balance is what its rows give and each
 // product's stock what its movements give.
-#include "KilledChild.h"
 #include "ShopFixture.h"
+#include "tests/support/ChildProcess.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -128,12 +127,13 @@ TEST_F(StandaloneSaveKillTest, EveryKillLeavesBalancesAndStockTheirRows)
     std::map<std::string, double> offsets;
     for (int kill = 0; kill < kills; ++kill) {
         {
-            KilledChild till(
-                [&file, kill](auto ready) { runTill(file, 1000u + static_cast<unsigned>(kill), ready); });
+            ChildProcess till([&file, kill](auto tell) {
+                runTill(file, 1000u + static_cast<unsigned>(kill), [&tell] { tell(char{1}); });
+            });
             ASSERT_TRUE(till.started());
             ASSERT_TRUE(till.waitReady());
-            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(1000, 40000)(random)));
-            killedRunning += till.kill() ? 1 : 0;
+            killedRunning +=
+                till.killAfterRandomPause(random, std::chrono::microseconds(1000), std::chrono::microseconds(40000)) ? 1 : 0;
         }
         std::error_code ignored;
         killedMidWrite += std::filesystem::file_size(fileName + "-journal", ignored) > 0 && !ignored ? 1 : 0;

@@ -2,13 +2,13 @@
 #include "DatabaseFixture.h"
 
 #include "framework/core/tyxApplication.h"
+#include "tests/support/ChildProcess.h"
 
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -143,9 +143,7 @@ TEST_F(SqliteLocking, AFileTheProgramMayNotWriteIsRefusedAtConnect)
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
     // Run as a user the file does not let write (root may write anything).
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    ChildProcess child([&file](auto) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(10);
         tyxDatabase readOnly;
@@ -155,10 +153,10 @@ TEST_F(SqliteLocking, AFileTheProgramMayNotWriteIsRefusedAtConnect)
         tyxString error;
         readOnly.getLastError(error);
         ::_exit(error == u"attempt to write a readonly database" && !readOnly.isConnected() ? 0 : 12);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no other user, 11: connected, 12: wrong message";
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.wait());
+    ASSERT_TRUE(WIFEXITED(child.status()));
+    EXPECT_EQ(WEXITSTATUS(child.status()), 0) << "10: no other user, 11: connected, 12: wrong message";
     ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
 }
