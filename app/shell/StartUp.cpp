@@ -1,5 +1,6 @@
 #include "app/shell/StartUp.h"
 
+#include "app/shell/App_ExportDatabaseDialog.h"
 #include "app/shell/ConnectionSettings.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/RebuildPath.h"
@@ -14,11 +15,15 @@
 #include "framework/database/DatabaseFactory.h"
 #include "framework/database/IDatabase.h"
 #include "framework/platform/Platform.h"
+#include "framework/ui/ExportScreenOpener.h"
 #include "framework/ui/LanguageService.h"
 #include "framework/ui/MessageBoxes.h"
+#include "framework/ui/SettingDialogs.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/ValueDialogs.h"
+#include "framework/ui/tyxFileDialog.h"
 #include "framework/ui/tyxToolBar.h"
+#include "framework/widgets/OnScreenKeyboard.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -244,11 +249,7 @@ void backupDatabase(IDatabase* database)
     }
     tyxString folder = theApplication().getDataFolder();
     const std::function<bool(tyxString&)>& question = backupFolderQuestion();
-    // FIXME: ask with the drive dialog (askDrive) once it is merged; until then the folder
-    // is typed.
-    const int plain = 0;
-    const bool chosen = question ? question(folder)
-                                 : askString(nullptr, u"Folder of the backup copy:", folder, plain, u"Backup Database", -1);
+    const bool chosen = question ? question(folder) : askDrive(nullptr, folder, u"Backup Database");
     folder.trim();
     if (!chosen || folder.isEmpty())
         return;
@@ -283,7 +284,13 @@ int runVexaPos(const StartUpOptions& options)
     installDatabaseFactory();
     installMessageBoxHook();
     installTerminationHandlers();
-    // FIXME: install the file chooser and the on-screen keyboard here once they are merged.
+    installFileChooserHook();
+    installOnScreenKeyboard();
+    // Ctrl+Shift+F12 opens the export screen (the opener runs it for the administrator only).
+    setExportScreenOpener([](tyxWindow& parent) {
+        App_ExportDatabaseDialog dialog(4);
+        dialog.showModal(&parent);
+    });
     const int result = runFromSettings(options);
     shutDownLanguageService();
     if (options.shutDownStep)

@@ -49,8 +49,7 @@ int connectDatabaseFromSettings(IDatabase* database, const tyxString& settingsPa
 // The main frame's backup command: asks a folder and writes a copy of a SQLite database
 // into it; a server database is not backed up here. The outcome is shown.
 void backupDatabase(IDatabase* database);
-// Until the drive dialog is in, the folder question goes through this seam; tests answer it.
-// FIXME: ask with askDrive once the drive dialog is merged.
+// The folder question is the drive dialog; tests answer it through this seam instead.
 void setBackupFolderQuestion(std::function<bool(tyxString& folder)> question);
 
 void showManualRestoreMessage();
