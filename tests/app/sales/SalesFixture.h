@@ -93,8 +93,10 @@ protected:
         settings.setValue(u"PaymentGateway", u"ProductionHost",
                           utf8ToWide(productionHost == "<stand-in>" ? server.host : productionHost));
         settings.setValue(u"PaymentGateway", u"TestHost", utf8ToWide(server.testHost));
-        settings.setValue(u"PaymentGateway", u"ConnectTimeout", u"2");
-        settings.setValue(u"PaymentGateway", u"Timeout", u"1");
+        // Short enough that the stand-in's 4-second reply times out, long enough for a TLS
+        // exchange on a machine loaded by a sanitized run.
+        settings.setValue(u"PaymentGateway", u"ConnectTimeout", u"5");
+        settings.setValue(u"PaymentGateway", u"Timeout", u"3");
         settings.setValue(u"Security", u"CAFile", trusted ? utf8ToWide(server.caFile) : tyxString());
         ASSERT_TRUE(settings.saveAs(theApplication().getSettingsPath(), true));
     }

@@ -164,14 +164,14 @@ TEST_F(Email, RefusedBeforeConnecting)
         std::string attachment;
         const char* expected;
     } cases[] = {
-        {"a line break in the recipient", u"a@example.test\r\nRCPT TO:<b@example.test>", u"", u"Hi", "",
+        {"a line break in the recipient", u"a@refused.example.test\r\nRCPT TO:<b@refused.example.test>", u"", u"Hi", "",
          "the recipient holds a line break"},
-        {"a line break in a copy", u"a@example.test", u"c@example.test\nBcc: d@example.test", u"Hi", "",
+        {"a line break in a copy", u"a@refused.example.test", u"c@refused.example.test\nBcc: d@example.test", u"Hi", "",
          "the copy recipient holds a line break"},
-        {"a line break in the subject", u"a@example.test", u"", u"Hi\nBcc: x@example.test", "",
+        {"a line break in the subject", u"a@refused.example.test", u"", u"Hi\nBcc: x@example.test", "",
          "the subject holds a line break"},
-        {"a missing attachment", u"a@example.test", u"", u"Hi", folderPath + "/missing.pdf", "does not exist"},
-        {"a folder as attachment", u"a@example.test", u"", u"Hi", folderPath, "is not a file"},
+        {"a missing attachment", u"a@refused.example.test", u"", u"Hi", folderPath + "/missing.pdf", "does not exist"},
+        {"a folder as attachment", u"a@refused.example.test", u"", u"Hi", folderPath, "is not a file"},
     };
     forgetEarlierMessages();
     for (const auto& c : cases) {
@@ -181,9 +181,11 @@ TEST_F(Email, RefusedBeforeConnecting)
             << c.name;
         EXPECT_NE(error.toUtf8().find(c.expected), std::string::npos) << c.name << ": " << error.toUtf8();
     }
-    EXPECT_TRUE(newMessages("plain").empty());
+    // Other tests deliver to the same listener meanwhile: only this test's recipients count.
+    for (const std::string& message : newMessages("plain"))
+        EXPECT_EQ(message.find("refused.example.test"), std::string::npos) << message;
     tyxString error;
-    EXPECT_FALSE(sendSmtpMailTo(error, 0, u"s@example.test", u"127.0.0.1", u"25", u"", u"", u"a@example.test", u"Hi",
+    EXPECT_FALSE(sendSmtpMailTo(error, 0, u"s@example.test", u"127.0.0.1", u"25", u"", u"", u"a@refused.example.test", u"Hi",
                                 u"", u"/no/such/file", timeouts));
     EXPECT_EQ(error.toUtf8().rfind("Failed to add the attachment to the email:\n", 0), 0U);
 }
