@@ -5,18 +5,17 @@
 // statements (names ending in "Raw").
 #include "app/records/PurchaseOrderRecord.h"
 #include "app/records/QuoteRecord.h"
+#include "bench/BenchSqlite.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -24,46 +23,10 @@ constexpr int storedDocuments = 100000;
 constexpr int linesPerDocument = 100;
 constexpr int addOnsPerLine = 2;
 
-std::string benchFolder()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vexa-bench-documents-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    return pattern;
-}
-
-void run(sqlite3* db, const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        std::abort();
-    }
-}
-
-sqlite3_stmt* prepare(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        std::abort();
-    }
-    return statement;
-}
-
-void step(sqlite3_stmt* statement)
-{
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        std::fprintf(stderr, "%s: %s\n", sqlite3_sql(statement), sqlite3_errmsg(sqlite3_db_handle(statement)));
-        std::abort();
-    }
-    sqlite3_reset(statement);
-}
-
-void bindText(sqlite3_stmt* statement, int index, const std::string& text)
-{
-    sqlite3_bind_text(statement, index, text.c_str(), -1, SQLITE_TRANSIENT);
-}
+using benchSqlite::bindText;
+using benchSqlite::prepare;
+using benchSqlite::run;
+using benchSqlite::step;
 
 // Keys as the database layer makes them: digits only.
 std::string key(long long base, long long i) { return std::to_string(base + i); }
@@ -71,7 +34,7 @@ std::string key(long long base, long long i) { return std::to_string(base + i); 
 struct Fixture {
     Fixture()
     {
-        folder = benchFolder();
+        folder = benchSqlite::benchFolder("documents");
         setenv("TMPDIR", folder.c_str(), 1);
         setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
         database = std::make_unique<tyxDatabase>();

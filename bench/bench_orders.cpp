@@ -12,6 +12,7 @@
 #include "app/records/ProductPartRecord.h"
 #include "app/records/ProductRecord.h"
 #include "app/records/RefundRecord.h"
+#include "bench/BenchSqlite.h"
 #include "framework/core/FieldCipher.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
@@ -24,7 +25,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,46 +33,10 @@ const int storedOrders = std::getenv("VEXA_BENCH_ORDERS") ? std::atoi(std::geten
 constexpr int customers = 10000;
 constexpr int products = 100000;
 
-std::string benchFolder()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vexa-bench-orders-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    return pattern;
-}
-
-void run(sqlite3* db, const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        std::abort();
-    }
-}
-
-sqlite3_stmt* prepare(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        std::abort();
-    }
-    return statement;
-}
-
-void step(sqlite3_stmt* statement)
-{
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        std::fprintf(stderr, "%s: %s\n", sqlite3_sql(statement), sqlite3_errmsg(sqlite3_db_handle(statement)));
-        std::abort();
-    }
-    sqlite3_reset(statement);
-}
-
-void bindText(sqlite3_stmt* statement, int index, const std::string& text)
-{
-    sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
+using benchSqlite::bindText;
+using benchSqlite::prepare;
+using benchSqlite::run;
+using benchSqlite::step;
 
 // A key of the layer's form (17-digit stamp, 8 station digits, counter) for row i of a table.
 std::string layerKey(long long i, int table)
@@ -107,7 +71,7 @@ void createTables(IDatabase* db)
 struct Fixture {
     explicit Fixture(bool inMemory)
     {
-        folder = benchFolder();
+        folder = benchSqlite::benchFolder("orders");
         setenv("TMPDIR", folder.c_str(), 1);
         setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
         static const unsigned char key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};

@@ -8,6 +8,7 @@
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/tyxComponent.h"
 #include "framework/ui/tyxGraphics.h"
+#include "framework/ui/tyxPopupWindow.h"
 #include "framework/ui/tyxPopupMenu.h"
 #include "framework/ui/tyxWindow.h"
 
@@ -231,19 +232,12 @@ void tyxDropdownList::open(tyxComponent* comboBox, int x, int y, int width, int 
     }
     if (isOpen())
         return;
-    if (!native::isClassRegistered(listClassName) &&
-        !native::registerClass(native::WindowClass{listClassName, &listWindowProcedure, 0}))
-        return;
     tyxPoint point(x, y);
     boxWindow->clientToScreen(point);
-    std::uint32_t style = native::windowStyle::popup | native::windowStyle::transientPopup;
-    if (!borderOnly)
-        style |= native::windowStyle::caption | native::windowStyle::systemMenu | native::windowStyle::thickFrame |
-                 native::windowStyle::minimizeBox | native::windowStyle::maximizeBox;
     tyxWindow* topLevel = boxWindow->getTopLevelWindow();
     const native::WindowHandle owner = topLevel != nullptr ? topLevel->getHandle() : boxWindow->getHandle();
-    const native::WindowHandle created = native::createWindow(
-        listClassName, "", style, owner, native::Rect{point.x, point.y, point.x + width, point.y + height});
+    const native::WindowHandle created =
+        tyxPopupWindow::create(listClassName, &listWindowProcedure, owner, point, width, height, borderOnly);
     if (created == native::noWindow)
         return;
     window = created;
@@ -454,15 +448,10 @@ void tyxDropdownList::mouseWheel(int delta)
 
 void tyxDropdownList::paint()
 {
-    native::Surface* surface = native::isWindow(window) ? native::getWindowSurface(window) : nullptr;
-    native::Rect client;
-    if (surface == nullptr || !native::getClientRect(window, client))
-        return;
     tyxGraphics graphics;
-    graphics.getNativeGraphic()->attachDC(surface);
-    const tyxRect r(0, 0, client.right - client.left, client.bottom - client.top);
-    graphics.setFont(u"Arial", 9, 0, 0, 0);
-    graphics.fillRectWithColor(r, tyxColor(255, 255, 255));
+    tyxRect r;
+    if (!tyxPopupWindow::beginPaint(window, graphics, r))
+        return;
     tyxRect area(r.x + 5, r.y + 5, r.width - 10, r.height - 7);
     const int lineHeight = std::max(graphics.getTextHeight(u"M"), 1);
     const int visible = std::max(area.height / lineHeight, 1);

@@ -2,10 +2,10 @@
 
 #include "framework/core/tyxPoint.h"
 #include "framework/platform/Desktop.h"
-#include "framework/platform/Surface.h"
 #include "framework/platform/VirtualKey.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxGraphics.h"
+#include "framework/ui/tyxPopupWindow.h"
 #include "framework/ui/tyxWindow.h"
 
 #include <algorithm>
@@ -42,16 +42,9 @@ void tyxTooltip::show(tyxWindow* owner, int x, int y, int width, int height, int
         point.y = std::max(0, screenHeight - height - bottomAllowance + 1);
     if (isOpen())
         return;
-    if (!native::isClassRegistered(tipClassName) &&
-        !native::registerClass(native::WindowClass{tipClassName, &tipWindowProcedure, 0}))
-        return;
-    std::uint32_t style = native::windowStyle::popup | native::windowStyle::transientPopup;
-    if (!borderOnly)
-        style |= native::windowStyle::caption | native::windowStyle::systemMenu | native::windowStyle::thickFrame |
-                 native::windowStyle::minimizeBox | native::windowStyle::maximizeBox;
-    const native::WindowHandle created = native::createWindow(
-        tipClassName, "", style, topLevel->getHandle(),
-        native::Rect{point.x, point.y, point.x + width, point.y + height});
+    const native::WindowHandle created = tyxPopupWindow::create(tipClassName, &tipWindowProcedure,
+                                                                topLevel->getHandle(), point, width, height,
+                                                                borderOnly != 0);
     if (created == native::noWindow)
         return;
     window = created;
@@ -96,15 +89,10 @@ void tyxTooltip::timerFired(std::int64_t) {}
 
 void tyxTooltip::paint()
 {
-    native::Surface* surface = native::isWindow(window) ? native::getWindowSurface(window) : nullptr;
-    native::Rect client;
-    if (surface == nullptr || !native::getClientRect(window, client))
-        return;
     tyxGraphics graphics;
-    graphics.getNativeGraphic()->attachDC(surface);
-    const tyxRect r(0, 0, client.right - client.left, client.bottom - client.top);
-    graphics.setFont(u"Arial", 9, 0, 0, 0);
-    graphics.fillRectWithColor(r, tyxColor(255, 255, 255));
+    tyxRect r;
+    if (!tyxPopupWindow::beginPaint(window, graphics, r))
+        return;
     graphics.setForegroundColor(tyxColor(0, 0, 0));
     if (!tipText.isEmpty())
         graphics.drawTextTransparent(tipText, r, 4);

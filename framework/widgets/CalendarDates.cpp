@@ -40,3 +40,19 @@ void raiseCalendarSelection(tyxComponent& calendar, const tyxString& previousTex
 const char16_t* monthAbbreviation(int index) { return monthNames[((index % 12) + 12) % 12]; }
 
 const char16_t* weekdayAbbreviation(int index) { return weekdayNames[((index % 7) + 7) % 7]; }
+
+bool typeYearDigit(int& year, char16_t typed, bool ctrlDown)
+{
+    if (ctrlDown || !isDigit(typed) || year >= 1000)
+        return false;
+    year = year * 10 + (typed - u'0');
+    return true;
+}
+
+bool eraseYearDigit(int& year)
+{
+    if (year <= 0)
+        return false;
+    year /= 10;
+    return true;
+}

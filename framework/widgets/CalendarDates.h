@@ -12,6 +12,10 @@ tyxString calendarDateText(int year, int month, int day);
 int dayWithinMonth(int year, int month, int day);
 // A SelectionEvent from the calendar (id and source id its own) with both texts.
 void raiseCalendarSelection(tyxComponent& calendar, const tyxString& previousText, const tyxString& newText);
+// The year typed on the keyboard: a digit (Ctrl not held) appended while the year has
+// fewer than four, or the last digit taken back; true when the year changed.
+bool typeYearDigit(int& year, char16_t typed, bool ctrlDown);
+bool eraseYearDigit(int& year);
 // The three-letter captions, index 0 January / Sunday.
 const char16_t* monthAbbreviation(int index);
 const char16_t* weekdayAbbreviation(int index);

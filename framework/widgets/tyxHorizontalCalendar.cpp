@@ -200,11 +200,8 @@ void tyxHorizontalCalendar::rightMousePressed(MouseEvent& event)
 
 void tyxHorizontalCalendar::keyTyped(KeyEvent& event)
 {
-    const auto c = static_cast<char16_t>(event.keyCode & 0xFFFF);
-    if (event.ctrlDown || !isDigit(c) || year >= 1000)
-        return;
-    year = year * 10 + (c - u'0');
-    repaint();
+    if (typeYearDigit(year, static_cast<char16_t>(event.keyCode & 0xFFFF), event.ctrlDown))
+        repaint();
 }
 
 void tyxHorizontalCalendar::keyDelete(KeyEvent&)
@@ -215,8 +212,6 @@ void tyxHorizontalCalendar::keyDelete(KeyEvent&)
 
 void tyxHorizontalCalendar::keyBackspace(KeyEvent&)
 {
-    if (year > 0) {
-        year /= 10;
+    if (eraseYearDigit(year))
         repaint();
-    }
 }

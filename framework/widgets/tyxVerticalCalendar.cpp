@@ -183,11 +183,8 @@ void tyxVerticalCalendar::rightMousePressed(MouseEvent& event)
 
 void tyxVerticalCalendar::keyTyped(KeyEvent& event)
 {
-    const auto c = static_cast<char16_t>(event.keyCode & 0xFFFF);
-    if (event.ctrlDown || !isDigit(c) || year >= 1000)
-        return;
-    year = year * 10 + (c - u'0');
-    repaint();
+    if (typeYearDigit(year, static_cast<char16_t>(event.keyCode & 0xFFFF), event.ctrlDown))
+        repaint();
 }
 
 void tyxVerticalCalendar::keyDelete(KeyEvent&)
@@ -198,8 +195,6 @@ void tyxVerticalCalendar::keyDelete(KeyEvent&)
 
 void tyxVerticalCalendar::keyBackspace(KeyEvent&)
 {
-    if (year > 0) {
-        year /= 10;
+    if (eraseYearDigit(year))
         repaint();
-    }
 }

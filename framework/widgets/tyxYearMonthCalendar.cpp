@@ -130,11 +130,8 @@ void tyxYearMonthCalendar::mouseDoubleClicked(MouseEvent& event) { mousePressed(
 
 void tyxYearMonthCalendar::keyTyped(KeyEvent& event)
 {
-    const auto c = static_cast<char16_t>(event.keyCode & 0xFFFF);
-    if (event.ctrlDown || !isDigit(c) || year >= 1000)
-        return;
-    year = year * 10 + (c - u'0');
-    repaint();
+    if (typeYearDigit(year, static_cast<char16_t>(event.keyCode & 0xFFFF), event.ctrlDown))
+        repaint();
 }
 
 void tyxYearMonthCalendar::keyDelete(KeyEvent&)
@@ -145,8 +142,6 @@ void tyxYearMonthCalendar::keyDelete(KeyEvent&)
 
 void tyxYearMonthCalendar::keyBackspace(KeyEvent&)
 {
-    if (year > 0) {
-        year /= 10;
+    if (eraseYearDigit(year))
         repaint();
-    }
 }

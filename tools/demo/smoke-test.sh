@@ -7,44 +7,12 @@
 # Pictures of the screen (the box, the controls card, the controls dialog, the inputs
 # card) are left in the output folder.
 set -u
+name="smoke test"
 demo="$1"
 out="${2:-.}"
 log="$out/demo-smoke.log"
-: > "$log"
-
-"$demo" > "$log" 2>&1 &
-pid=$!
-
-fail() {
-    echo "smoke test: $1" >&2
-    echo "focused window: $(xdotool getwindowfocus getwindowname 2>&1)" >&2
-    cat "$log" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# A picture of the whole screen, when ImageMagick is there.
-shoot() {
-    if command -v import > /dev/null; then
-        import -window root "$out/$1" 2>/dev/null
-    fi
-}
-
-# Waits (up to 10 seconds: the machine may be busy) for a line of the demo's output.
-expect_log() {
-    for _ in $(seq 1 100); do
-        grep -q "$1" "$log" && return 0
-        sleep 0.1
-    done
-    fail "$2"
-}
-
-# Waits for a window with that title and gives it the keyboard.
-focus() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1) || fail "no window \"$1\""
-    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-    sleep 0.3
-}
+. "$(dirname "$0")/smoke-lib.sh"
+smoke_start
 
 focus "VexaPointOfSale demo"
 xdotool key F5
@@ -77,12 +45,4 @@ grep -q "status: Amount: 12.34.\|status: Amount: .*a" "$log" && fail "the numeri
 shoot demo-inputs-xvfb.png
 xdotool key Escape
 
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the demo did not end after its frame closed"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
-echo "smoke test: passed"
+smoke_finish

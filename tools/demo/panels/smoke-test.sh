@@ -4,39 +4,15 @@
 # press elsewhere, opens the colour dialog from the colour field, picks a swatch, presses
 # OK and reads the colour from the status line; closes the frame and expects exit code 0.
 set -u
+name="panels smoke test"
 demo="$1"
 out="${2:-.}"
 log="$out/demo-panels-smoke.log"
-: > "$log"
+. "$(dirname "$0")/../smoke-lib.sh"
+smoke_start
 
-"$demo" > "$log" 2>&1 &
-pid=$!
-
-fail() {
-    echo "panels smoke test: $1" >&2
-    echo "visible windows: $(xdotool search --onlyvisible --name '' getwindowname %@ 2>&1 | tr '\n' '|')" >&2
-    cat "$log" >&2
-    kill "$pid" 2>/dev/null
-    exit 1
-}
-
-shoot() {
-    if command -v import > /dev/null; then
-        import -window root "$out/$1" 2>/dev/null
-    fi
-}
-
-expect_log() {
-    for _ in $(seq 1 100); do
-        grep -q "$1" "$log" && return 0
-        sleep 0.1
-    done
-    fail "$2"
-}
-
-frame=$(timeout 20 xdotool search --sync --onlyvisible --name '^VexaPointOfSale demo$' | tail -n 1) || fail "no frame"
-xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
-sleep 0.3
+focus "VexaPointOfSale demo"
+frame=$window
 xdotool key F9
 sleep 0.5
 # The middle of "Show tip" in the frame's client area (the panels card's layout).
@@ -69,15 +45,6 @@ sleep 0.3
 xdotool mousemove --window "$dialog" 200 375 click 1
 expect_log "status: Colour: 228, 55, 51" "the colour field did not report the chosen colour"
 
-xdotool windowfocus --sync "$frame" 2>/dev/null || xdotool windowfocus "$frame"
-sleep 0.3
+focus_window "$frame"
 xdotool key Escape
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the demo did not end"
-wait "$pid"
-code=$?
-[ "$code" -eq 0 ] || fail "exit code $code"
-echo "panels smoke test passed"
+smoke_finish
