@@ -15,33 +15,47 @@ focus "VexaPointOfSale demo"
 frame=$window
 xdotool key F9
 sleep 0.5
+# Windows without a title before the tip opens (the tip and the dialog have none either).
+baseline=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
 # The middle of "Show tip" in the frame's client area (the panels card's layout).
 xdotool mousemove --window "$frame" 97 471 click 1
 expect_log "status: Tip shown" "the tip button did not answer"
 # The tip is a window of its own, with no title.
 for _ in $(seq 1 50); do
     count=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
-    [ "$count" -ge 2 ] && break
+    [ "$count" -gt "$baseline" ] && break
     sleep 0.1
 done
-[ "$count" -ge 2 ] || fail "no tip window"
+[ "$count" -gt "$baseline" ] || fail "no tip window"
 shoot demo-panels-tip-xvfb.png
 # A press elsewhere closes the tip; then the colour field opens the colour dialog.
 xdotool mousemove --window "$frame" 900 800 click 1
-sleep 0.5
+# The tip has no title either: wait until it is gone, so it is never taken for the dialog.
+for _ in $(seq 1 100); do
+    count=$(xdotool search --onlyvisible --name '' 2>/dev/null | wc -l)
+    [ "$count" -le "$baseline" ] && break
+    sleep 0.1
+done
+[ "$count" -le "$baseline" ] || fail "the tip did not close"
+sleep 0.3
+before=$(xdotool search --onlyvisible --name '' 2>/dev/null)
 xdotool mousemove --window "$frame" 441 194 click 1
+# The dialog is the visible window that was not there before the press.
 dialog=""
 for _ in $(seq 1 100); do
-    dialog=$(xdotool search --onlyvisible --name '^$' 2>/dev/null | grep -v "^$frame\$" | tail -n 1)
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        echo "$before" | grep -qx "$id" || dialog=$id
+    done
     [ -n "$dialog" ] && break
     sleep 0.1
 done
 [ -n "$dialog" ] || fail "no colour dialog"
-sleep 0.5
+# Time to lay out and paint on a busy machine before the presses land.
+sleep 1
 shoot demo-panels-color-dialog-xvfb.png
 # Swatch 4 (228, 55, 51), then OK, in the dialog's client area.
 xdotool mousemove --window "$dialog" 289 45 click 1
-sleep 0.3
+sleep 0.6
 xdotool mousemove --window "$dialog" 200 375 click 1
 expect_log "status: Colour: 228, 55, 51" "the colour field did not report the chosen colour"
 
