@@ -1,11 +1,19 @@
-// The database layer's real paths on a 1,000,000-row table, each next to raw SQLite with
-// prepared statements doing the same work (names ending in "Raw").
+// The database layer's real paths on 1,000,000-row tables, each next to raw SQLite with
+// prepared statements doing the same work (names ending in "Raw"). Run the pairs
+// interleaved: --benchmark_enable_random_interleaving=true.
 //
-//   find by key       selectByUid / a recordset filtered on tyxuid  vs one prepared SELECT
+//   record finders    CustomerRecord::findByUid, findByName, ProductRecord::findBySku,
+//                     OrderRecord::load (header, lines, add-ons)
+//                                                 vs prepared SELECTs of the same columns
 //   recordset open    count query + first window of 50 rows          vs the same two queries
-//   last page         window load at the last 50 rows                vs the same paged SELECT
+//   last page         window load at the last 50 rows: the layer's OFFSET paging beside
+//                     the same statement (what the method costs, not a better method)
 //   insert            10,000 rows through a new-row recordset, one transaction
 //                                                                     vs prepared INSERT
+#include "app/records/CustomerRecord.h"
+#include "app/records/OrderRecord.h"
+#include "app/records/ProductRecord.h"
+#include "framework/core/tyxApplication.h"
 #include "framework/database/ReadOnlyCursor.h"
 #include "framework/database/tyxDatabase.h"
 
@@ -122,86 +130,310 @@ void readRow(sqlite3_stmt* statement, std::vector<std::u16string>& values)
 const char* selectColumns = "SELECT NativeID,tyxuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,"
                             "CreatedDate,Name,Code,Price FROM Product";
 
-// --- find by key ---------------------------------------------------------------------
+// --- the record finders ----------------------------------------------------------------
+//
+// 1,000,000 customers and products and orders with 1,000,000 lines, keys as the layer makes
+// them (17-digit stamp, 8 station digits, counter) and names with letters; tables and
+// indexes made by the record classes. Each finder runs next to raw prepared statements
+// reading the same columns ("Raw").
 
-void BM_FindByUid_SelectByUid(benchmark::State& state)
+// A key of the layer's form for row i of a table.
+std::string layerKey(int i, int table)
 {
-    tyxDatabase& db = *fixture().database;
-    int i = 0;
+    const long long millis = (static_cast<long long>(i) * 37 + table * 11) % 86400000;
+    char key[48];
+    std::snprintf(key, sizeof key, "20260101%02lld%02lld%02lld%03lld%08d%d", millis / 3600000, millis / 60000 % 60,
+                  millis / 1000 % 60, millis % 1000, 31415926 + table, i + 1);
+    return key;
+}
+
+std::string customerName(int i)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, "Customer %07d Smith", i);
+    return name;
+}
+
+std::string productSku(int i)
+{
+    char sku[32];
+    std::snprintf(sku, sizeof sku, "SKU-%06d-B", i);
+    return sku;
+}
+
+// The columns a record reads, as its load asks for them, joined for a raw SELECT.
+template <class R>
+std::string columnList()
+{
+    std::string list;
+    for (const tyxString& name : R::loadColumnNames()) {
+        if (!list.empty())
+            list += ',';
+        list.append(name.toUtf8());
+    }
+    return list;
+}
+
+struct RecordFixture {
+    RecordFixture()
+    {
+        folder = benchFolder();
+        database = std::make_unique<tyxDatabase>();
+        database->setDatabaseType(IDatabase::typeSqlite);
+        if (!database->connect(utf8ToWide(folder + "/records.db"), u"", u"", u"", u"", u"", 0))
+            std::abort();
+        theApplication().setDatabase(database.get(), false);
+        database->beginTransaction();
+        CustomerRecord::createTable(database.get());
+        ProductRecord::createTable(database.get());
+        OrderRecord::createTables(database.get());
+        database->commitTransaction();
+        sqlite3* db = handle();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        fill("INSERT INTO Customer (tyxuid, lastupdatedate, lastupdatetime, isactive, Name, FirstName, LastName, "
+             "AddressLine1, Telephone, Email, Balance, CreditLimit) VALUES (?1, '20260101', substr(?1, 9, 9), 'Y', ?2, "
+             "'Customer', ?3, '12 High Street', '555-0100', 'someone@example.com', 0, 500)",
+             tableRows, [](sqlite3_stmt* insert, int i) {
+                 bind(insert, 1, layerKey(i, 1));
+                 bind(insert, 2, customerName(i));
+                 bind(insert, 3, "Smith " + std::to_string(i));
+             });
+        fill("INSERT INTO Product (tyxuid, lastupdatedate, lastupdatetime, isactive, Sku, Name, CategoryID, Price, "
+             "ProductCost, CurrentInventory, IsSerialized, IsRentalProduct) VALUES (?1, '20260101', substr(?1, 9, 9), "
+             "'Y', ?2, ?3, 'CAT', 9.99, 4.5, 100, 'N', 'N')",
+             tableRows, [](sqlite3_stmt* insert, int i) {
+                 bind(insert, 1, layerKey(i, 2));
+                 bind(insert, 2, productSku(i));
+                 bind(insert, 3, "Product " + std::to_string(i));
+             });
+        // Three lines an order, one add-on on the first line of every third order.
+        const int orders = (tableRows + 2) / 3;
+        fill("INSERT INTO OrderHeader (tyxuid, lastupdatedate, lastupdatetime, isactive, OrderDate, CustomerID, "
+             "EmployeeID, OrderStatus, OrderType, OrderTotal, PaymentsTotal) VALUES (?1, '20260101', substr(?1, 9, 9), "
+             "'Y', '20260101', ?2, 'E1', 'Settled', 'DineIn', 30, 30)",
+             orders, [](sqlite3_stmt* insert, int i) {
+                 bind(insert, 1, layerKey(i, 3));
+                 bind(insert, 2, layerKey(i % tableRows, 1));
+             });
+        fill("INSERT INTO OrderDetail (tyxuid, lastupdatedate, lastupdatetime, isactive, OrderID, CustomerID, ProductID, "
+             "Sku, Name, OrderQuantity, ShippedQuantity, UnitPrice, Tax1Rate, Tax1Amount, CategoryID, IsTaxExempt, "
+             "VATIncluded) VALUES (?1, '20260101', substr(?1, 9, 9), 'Y', ?2, ?3, ?4, ?5, 'Product', 1, 1, 10, 5, 0.5, "
+             "'CAT', 'N', 'N')",
+             orders * 3, [](sqlite3_stmt* insert, int i) {
+                 bind(insert, 1, layerKey(i, 4));
+                 bind(insert, 2, layerKey(i / 3, 3));
+                 bind(insert, 3, layerKey(i / 3 % tableRows, 1));
+                 bind(insert, 4, layerKey(i * 7 % tableRows, 2));
+                 bind(insert, 5, productSku(i * 7 % tableRows));
+             });
+        fill("INSERT INTO OrderDetailAddOn (tyxuid, lastupdatedate, lastupdatetime, isactive, OrderID, OrderDetailID, "
+             "Description, Price) VALUES (?1, '20260101', substr(?1, 9, 9), 'Y', ?2, ?3, 'Extra cheese', 1.5)",
+             orders / 3, [](sqlite3_stmt* insert, int i) {
+                 bind(insert, 1, layerKey(i, 5));
+                 bind(insert, 2, layerKey(i * 3, 3));
+                 bind(insert, 3, layerKey(i * 9, 4));
+             });
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        orderCount = orders;
+    }
+    ~RecordFixture()
+    {
+        theApplication().setDatabase(nullptr, false);
+        database.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    template <class Values>
+    void fill(const char* sql, int count, Values values)
+    {
+        sqlite3_stmt* insert = nullptr;
+        if (sqlite3_prepare_v2(handle(), sql, -1, &insert, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(handle()));
+            std::abort();
+        }
+        for (int i = 0; i < count; ++i) {
+            values(insert, i);
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                std::abort();
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+    }
+    static void bind(sqlite3_stmt* statement, int index, const std::string& text)
+    {
+        sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    sqlite3* handle() const { return static_cast<sqlite3*>(database->getNativeHandle()); }
+
+    std::string folder;
+    std::unique_ptr<tyxDatabase> database;
+    int orderCount = 0;
+};
+
+RecordFixture& records()
+{
+    static RecordFixture instance;
+    return instance;
+}
+
+// Spreads the looked-up rows over the table.
+int pick(long long& i, int count)
+{
+    return static_cast<int>((i++ * 7727) % count);
+}
+
+// One prepared statement read the plain way: bind the texts, step, copy every column's
+// text; how many rows it gave.
+int readRows(sqlite3_stmt* statement, std::initializer_list<const std::string*> values,
+             std::vector<std::string>& columns)
+{
+    int index = 1;
+    for (const std::string* value : values)
+        RecordFixture::bind(statement, index++, *value);
+    int rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const int count = sqlite3_column_count(statement);
+        columns.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const unsigned char* text = sqlite3_column_text(statement, i);
+            columns[static_cast<std::size_t>(i)].assign(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        ++rows;
+    }
+    sqlite3_reset(statement);
+    return rows;
+}
+
+sqlite3_stmt* prepared(const std::string& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(records().handle(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql.c_str(), sqlite3_errmsg(records().handle()));
+        std::abort();
+    }
+    return statement;
+}
+
+void BM_CustomerFindByUid(benchmark::State& state)
+{
+    records();
+    long long i = 0;
     for (auto _ : state) {
-        std::vector<tyxStringPair> fields{{u"Name", {}}, {u"Code", {}}, {u"Price", {}}};
-        const int found = db.selectByUid(u"Product", utf8ToWide(keyFor(static_cast<int>(static_cast<long long>(i++) * 7727 % tableRows))), fields);
-        benchmark::DoNotOptimize(found);
-        benchmark::DoNotOptimize(fields);
+        CustomerRecord customer;
+        if (customer.findByUid(utf8ToWide(layerKey(pick(i, tableRows), 1))) != 1)
+            state.SkipWithError("not found");
+        benchmark::DoNotOptimize(customer);
     }
 }
-BENCHMARK(BM_FindByUid_SelectByUid);
+BENCHMARK(BM_CustomerFindByUid);
 
-void BM_FindByUid_SelectByUidRaw(benchmark::State& state)
+void BM_CustomerFindByUidRaw(benchmark::State& state)
 {
-    sqlite3* db = fixture().handle();
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "select * from Product where tyxuid=?", -1, &statement, nullptr);
-    std::vector<std::u16string> values;
-    int i = 0;
+    sqlite3_stmt* statement = prepared("SELECT " + columnList<CustomerRecord>() + " FROM Customer WHERE tyxuid = ?");
+    std::vector<std::string> columns;
+    long long i = 0;
     for (auto _ : state) {
-        const std::string key = keyFor(static_cast<int>(static_cast<long long>(i++) * 7727 % tableRows));
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(statement) == SQLITE_ROW)
-            readRow(statement, values);
-        sqlite3_reset(statement);
-        benchmark::DoNotOptimize(values);
+        const std::string key = layerKey(pick(i, tableRows), 1);
+        if (readRows(statement, {&key}, columns) != 1)
+            state.SkipWithError("not found");
+        benchmark::DoNotOptimize(columns);
     }
     sqlite3_finalize(statement);
 }
-BENCHMARK(BM_FindByUid_SelectByUidRaw);
+BENCHMARK(BM_CustomerFindByUidRaw);
 
-// What a record class does to load one row: a recordset filtered on its key.
-void BM_FindByUid_Recordset(benchmark::State& state)
+void BM_CustomerFindByName(benchmark::State& state)
 {
-    tyxDatabase& db = *fixture().database;
-    int i = 0;
+    records();
+    long long i = 0;
     for (auto _ : state) {
-        int handle = 0;
-        db.RecordsetCreate(handle);
-        db.RecordsetAddFilterColumn(handle, u"tyxuid", u"=", utf8ToWide(keyFor(static_cast<int>(static_cast<long long>(i++) * 7727 % tableRows))));
-        db.RecordsetOpen(handle, u"Product", u"", 0);
-        tyxString name;
-        db.RecordsetGetFieldValue(handle, u"Name", name);
-        db.RecordsetClose(handle);
-        benchmark::DoNotOptimize(name);
+        CustomerRecord customer;
+        if (customer.findByName(utf8ToWide(customerName(pick(i, tableRows))), nullptr) != 1)
+            state.SkipWithError("not found");
+        benchmark::DoNotOptimize(customer);
     }
 }
-BENCHMARK(BM_FindByUid_Recordset);
+BENCHMARK(BM_CustomerFindByName);
 
-void BM_FindByUid_RecordsetRaw(benchmark::State& state)
+void BM_CustomerFindByNameRaw(benchmark::State& state)
 {
-    sqlite3* db = fixture().handle();
-    const std::string where = " WHERE tyxuid=? and (UPPER(isActive)<>? or isActive IS NULL  )";
-    sqlite3_stmt* count = nullptr;
-    sqlite3_stmt* page = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT count(*) as TotalMatchingRecordCount FROM Product" + where).c_str(), -1, &count,
-                       nullptr);
-    sqlite3_prepare_v2(db,
-                       (selectColumns + where + " ORDER BY lastupdatetime DESC, NativeID DESC LIMIT 50 OFFSET 0").c_str(),
-                       -1, &page, nullptr);
-    std::vector<std::u16string> values;
-    int i = 0;
+    sqlite3_stmt* statement =
+        prepared("SELECT " + columnList<CustomerRecord>() + " FROM Customer WHERE Name = ? COLLATE NOCASE");
+    std::vector<std::string> columns;
+    long long i = 0;
     for (auto _ : state) {
-        const std::string key = keyFor(static_cast<int>(static_cast<long long>(i++) * 7727 % tableRows));
-        for (sqlite3_stmt* statement : {count, page}) {
-            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(statement, 2, "N", -1, SQLITE_STATIC);
-            while (sqlite3_step(statement) == SQLITE_ROW)
-                readRow(statement, values);
-            sqlite3_reset(statement);
-        }
-        benchmark::DoNotOptimize(values);
+        const std::string name = customerName(pick(i, tableRows));
+        if (readRows(statement, {&name}, columns) != 1)
+            state.SkipWithError("not found");
+        benchmark::DoNotOptimize(columns);
     }
-    sqlite3_finalize(count);
-    sqlite3_finalize(page);
+    sqlite3_finalize(statement);
 }
-BENCHMARK(BM_FindByUid_RecordsetRaw);
+BENCHMARK(BM_CustomerFindByNameRaw);
+
+void BM_ProductFindBySku(benchmark::State& state)
+{
+    records();
+    long long i = 0;
+    for (auto _ : state) {
+        ProductRecord product;
+        if (product.findBySku(utf8ToWide(productSku(pick(i, tableRows)))) != 1)
+            state.SkipWithError("not found");
+        benchmark::DoNotOptimize(product);
+    }
+}
+BENCHMARK(BM_ProductFindBySku);
+
+void BM_ProductFindBySkuRaw(benchmark::State& state)
+{
+    sqlite3_stmt* statement =
+        prepared("SELECT " + columnList<ProductRecord>() + " FROM Product WHERE Sku = ? COLLATE NOCASE");
+    std::vector<std::string> columns;
+    long long i = 0;
+    for (auto _ : state) {
+        const std::string sku = productSku(pick(i, tableRows));
+        if (readRows(statement, {&sku}, columns) != 1)
+            state.SkipWithError("not found");
+        benchmark::DoNotOptimize(columns);
+    }
+    sqlite3_finalize(statement);
+}
+BENCHMARK(BM_ProductFindBySkuRaw);
+
+void BM_OrderLoad(benchmark::State& state)
+{
+    const int orders = records().orderCount;
+    long long i = 0;
+    for (auto _ : state) {
+        OrderRecord order;
+        if (order.load(utf8ToWide(layerKey(pick(i, orders), 3))) != 1 || order.getLineCount() != 3)
+            state.SkipWithError("not loaded");
+        benchmark::DoNotOptimize(order);
+    }
+}
+BENCHMARK(BM_OrderLoad);
+
+void BM_OrderLoadRaw(benchmark::State& state)
+{
+    const int orders = records().orderCount;
+    sqlite3_stmt* header = prepared("SELECT " + columnList<OrderRecord>() + " FROM OrderHeader WHERE tyxuid = ?");
+    sqlite3_stmt* lines = prepared("SELECT " + columnList<OrderDetailRecord>()
+                                   + " FROM OrderDetail WHERE OrderID = ? ORDER BY NativeID");
+    sqlite3_stmt* addOns = prepared("SELECT " + columnList<OrderDetailAddOnRecord>()
+                                    + " FROM OrderDetailAddOn WHERE OrderID = ? ORDER BY NativeID");
+    std::vector<std::string> columns;
+    long long i = 0;
+    for (auto _ : state) {
+        const std::string key = layerKey(pick(i, orders), 3);
+        if (readRows(header, {&key}, columns) != 1 || readRows(lines, {&key}, columns) != 3)
+            state.SkipWithError("not loaded");
+        readRows(addOns, {&key}, columns);
+        benchmark::DoNotOptimize(columns);
+    }
+    for (sqlite3_stmt* statement : {header, lines, addOns})
+        sqlite3_finalize(statement);
+}
+BENCHMARK(BM_OrderLoadRaw);
 
 // --- a recordset over the whole table ------------------------------------------------
 

@@ -1,7 +1,10 @@
-// Saving a sale: an order of 10 lines with 2 payments into a database that already holds
-// 1,000,000 orders (each with a line and a payment), through OrderRecord::save, next to
-// the same rows written with raw SQLite prepared statements in one transaction (names
-// ending in "Raw"). A re-save of an unchanged stored order is measured too.
+// Saving a sale into a shop's database: realistic orders (3 to 10 lines, 1 or 2 payments,
+// 10,000 customers, 100,000 products; keys as the layer makes them), 1,000,000 of them
+// already stored (VEXA_BENCH_ORDERS to change), on disk and in memory ("/1"), through
+// OrderRecord::save, next to the same rows and moves written with raw SQLite prepared
+// statements in one transaction (names ending in "Raw"). Run the pairs interleaved:
+// --benchmark_enable_random_interleaving=true. A re-save of an unchanged stored order is
+// measured too.
 #include "app/records/CustomerRecord.h"
 #include "app/records/OrderPaymentRecord.h"
 #include "app/records/OrderRecord.h"
@@ -22,11 +25,13 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr int storedOrders = 1000000;
-constexpr int linesPerOrder = 10;
+const int storedOrders = std::getenv("VEXA_BENCH_ORDERS") ? std::atoi(std::getenv("VEXA_BENCH_ORDERS")) : 1000000;
+constexpr int customers = 10000;
+constexpr int products = 100000;
 
 std::string benchFolder()
 {
@@ -66,11 +71,41 @@ void step(sqlite3_stmt* statement)
 
 void bindText(sqlite3_stmt* statement, int index, const std::string& text)
 {
-    sqlite3_bind_text(statement, index, text.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// A key of the layer's form (17-digit stamp, 8 station digits, counter) for row i of a table.
+std::string layerKey(long long i, int table)
+{
+    const long long millis = (i * 53 + table * 7) % 86400000;
+    char key[96];
+    std::snprintf(key, sizeof key, "20260101%02lld%02lld%02lld%03lld%08d%lld", millis / 3600000, millis / 60000 % 60,
+                  millis / 1000 % 60, millis % 1000, 27182818 + table, i + 1);
+    return key;
+}
+std::string customerKey(long long i) { return layerKey(i, 1); }
+std::string productKey(long long i) { return layerKey(i, 2); }
+std::string productSku(long long i) { return "SKU-" + std::to_string(100000 + i); }
+
+// The lines of stored order i (3 to 10) and its payments (1 or 2).
+int linesOf(long long i) { return 3 + static_cast<int>(i * 7 % 8); }
+int paymentsOf(long long i) { return 1 + static_cast<int>(i % 3 == 0); }
+
+// The tables and indexes as the program makes them; every index but the unique key is
+// made after the rows are in, which SQLite does far faster than row by row.
+void createTables(IDatabase* db)
+{
+    OrderRecord::createTables(db);
+    OrderPaymentRecord::createTable(db);
+    RefundRecord::createTable(db);
+    PaymentMethodRecord::createTable(db);
+    CustomerRecord::createTable(db);
+    ProductRecord::createTable(db);
+    ProductPartRecord::createTable(db);
 }
 
 struct Fixture {
-    Fixture()
+    explicit Fixture(bool inMemory)
     {
         folder = benchFolder();
         setenv("TMPDIR", folder.c_str(), 1);
@@ -79,23 +114,34 @@ struct Fixture {
         setFieldCipherKey(key);
         database = std::make_unique<tyxDatabase>();
         database->setDatabaseType(IDatabase::typeSqlite);
-        if (!database->connect(utf8ToWide(folder + "/orders.db"), u"", u"", u"", u"", u"", 0))
+        const std::string file = inMemory ? std::string(":memory:") : folder + "/orders.db";
+        if (!database->connect(utf8ToWide(file), u"", u"", u"", u"", u"", 0))
             std::abort();
-        theApplication().setDatabase(database.get(), false);
-        theApplication().setCurrentUser(u"E1", u"clerk", u"");
-
         IDatabase* db = database.get();
         db->beginTransaction();
-        OrderRecord::createTables(db);
-        OrderPaymentRecord::createTable(db);
-        RefundRecord::createTable(db);
-        PaymentMethodRecord::createTable(db);
-        CustomerRecord::createTable(db);
-        ProductRecord::createTable(db);
-        ProductPartRecord::createTable(db);
+        createTables(db);
         db->commitTransaction();
+        sqlite3* raw = handle();
+        run(raw, "BEGIN");
+        {
+            // Dropped for the fill, made again by createTables below.
+            std::vector<std::string> indexes;
+            sqlite3_stmt* list = prepare(raw, "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                                              "AND name NOT LIKE '%\\_tyxuid' ESCAPE '\\'");
+            while (sqlite3_step(list) == SQLITE_ROW)
+                indexes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+            sqlite3_finalize(list);
+            for (const std::string& index : indexes)
+                run(raw, ("DROP INDEX " + index).c_str());
+        }
         fill();
+        run(raw, "COMMIT");
+        db->beginTransaction();
+        createTables(db);
+        db->commitTransaction();
 
+        theApplication().setDatabase(database.get(), false);
+        theApplication().setCurrentUser(u"E1", u"clerk", u"");
         PaymentMethodRecord cash;
         cash.Name = u"Cash";
         cash.PaymentType = u"Cash";
@@ -104,105 +150,165 @@ struct Fixture {
     }
     ~Fixture()
     {
-        theApplication().setDatabase(nullptr, false);
+        if (theApplication().getDatabase() == database.get())
+            theApplication().setDatabase(nullptr, false);
         database.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
     sqlite3* handle() const { return static_cast<sqlite3*>(database->getNativeHandle()); }
+    // The application's database is the one of the benchmark that runs.
+    void use() { theApplication().setDatabase(database.get(), false); }
 
-    // The stored orders: raw inserts, one transaction, for speed.
     void fill()
     {
         sqlite3* db = handle();
-        run(db, "BEGIN");
-        run(db, "INSERT INTO Customer (tyxuid, Name, Balance, isactive) VALUES ('C1', 'Bench Customer', 0, 'Y')");
-        for (int p = 0; p < linesPerOrder; ++p) {
-            const std::string sql = "INSERT INTO Product (tyxuid, Sku, Name, Price, CurrentInventory, IsSerialized, "
-                                    "IsRentalProduct, isactive) VALUES ('P" + std::to_string(p) + "', 'SKU" +
-                                    std::to_string(p) + "', 'Item', 10, 1000000000, 'N', 'N', 'Y')";
-            run(db, sql.c_str());
+        sqlite3_stmt* customer = prepare(db, "INSERT INTO Customer (tyxuid, lastupdatedate, lastupdatetime, isactive, "
+                                             "Name, FirstName, LastName, Balance) VALUES (?1, '20260101', "
+                                             "substr(?1, 9, 9), 'Y', ?2, 'Pat', ?3, 0)");
+        for (int i = 0; i < customers; ++i) {
+            bindText(customer, 1, customerKey(i));
+            bindText(customer, 2, "Pat Customer" + std::to_string(i));
+            bindText(customer, 3, "Customer" + std::to_string(i));
+            step(customer);
         }
+        sqlite3_finalize(customer);
+        sqlite3_stmt* product = prepare(db, "INSERT INTO Product (tyxuid, lastupdatedate, lastupdatetime, isactive, Sku, "
+                                            "Name, CategoryID, Price, ProductCost, CurrentInventory, IsSerialized, "
+                                            "IsRentalProduct, CommissionRate) VALUES (?1, '20260101', substr(?1, 9, 9), "
+                                            "'Y', ?2, ?3, 'CAT', ?4, 2, 1000000, 'N', 'N', 0)");
+        for (int i = 0; i < products; ++i) {
+            bindText(product, 1, productKey(i));
+            bindText(product, 2, productSku(i));
+            bindText(product, 3, "Product " + std::to_string(i));
+            sqlite3_bind_double(product, 4, 1 + i % 50);
+            step(product);
+        }
+        sqlite3_finalize(product);
         sqlite3_stmt* header = prepare(db, "INSERT INTO OrderHeader (tyxuid, lastupdatedate, lastupdatetime, isactive, "
-                                           "OrderDate, CustomerID, OrderStatus, OrderType, OrderTotal, PaymentsTotal) "
-                                           "VALUES (?, '20260101', ?, 'Y', '20260101', ?, 'Settled', 'DineIn', 10.5, "
-                                           "10.5)");
+                                           "OrderDate, CustomerID, EmployeeID, OrderStatus, OrderType, OrderTotal, "
+                                           "PaymentsTotal) VALUES (?1, '20260101', substr(?1, 9, 9), 'Y', '20260101', ?2, "
+                                           "'E1', 'Settled', 'DineIn', ?3, ?3)");
         sqlite3_stmt* line = prepare(db, "INSERT INTO OrderDetail (tyxuid, lastupdatedate, lastupdatetime, isactive, "
-                                         "OrderID, CustomerID, ProductID, OrderQuantity, ShippedQuantity, UnitPrice, "
-                                         "Tax1Rate, Tax1Amount) VALUES (?, '20260101', ?, 'Y', ?, ?, 'P0', 1, 1, 10, "
-                                         "5, 0.5)");
-        sqlite3_stmt* payment = prepare(db, "INSERT INTO OrderPayment (tyxuid, lastupdatedate, lastupdatetime, "
-                                            "isactive, OrderID, CustomerID, PaymentType, PaymentDate, PaymentAmount) "
-                                            "VALUES (?, '20260101', ?, 'Y', ?, ?, 'Cash', '20260101', 10.5)");
-        char text[32];
-        for (int i = 0; i < storedOrders; ++i) {
-            std::snprintf(text, sizeof text, "%09d", i % 235959999);
-            const std::string time = text;
-            const std::string order = "H" + std::to_string(i);
-            const std::string customer = "K" + std::to_string(i % 5000);
+                                         "OrderID, CustomerID, EmployeeID, ProductID, Sku, Name, OrderQuantity, "
+                                         "ShippedQuantity, UnitPrice, Tax1Rate, Tax1Amount, CategoryID, IsTaxExempt, "
+                                         "VATIncluded) VALUES (?1, '20260101', substr(?1, 9, 9), 'Y', ?2, ?3, 'E1', ?4, "
+                                         "?5, 'Product', 1, 1, 10, 5, 0.5, 'CAT', 'N', 'N')");
+        sqlite3_stmt* payment = prepare(db, "INSERT INTO OrderPayment (tyxuid, lastupdatedate, lastupdatetime, isactive, "
+                                            "OrderID, CustomerID, PaymentType, PaymentDate, PaymentAmount) VALUES (?1, "
+                                            "'20260101', substr(?1, 9, 9), 'Y', ?2, ?3, ?4, '20260101', ?5)");
+        long long lineCount = 0;
+        long long paymentCount = 0;
+        for (long long i = 0; i < storedOrders; ++i) {
+            const std::string order = layerKey(i, 3);
+            const std::string buyer = customerKey(i * 31 % customers);
+            const int lines = linesOf(i);
             bindText(header, 1, order);
-            bindText(header, 2, time);
-            bindText(header, 3, customer);
+            bindText(header, 2, buyer);
+            sqlite3_bind_double(header, 3, lines * 10.5);
             step(header);
-            bindText(line, 1, "L" + std::to_string(i));
-            bindText(line, 2, time);
-            bindText(line, 3, order);
-            bindText(line, 4, customer);
-            step(line);
-            bindText(payment, 1, "Y" + std::to_string(i));
-            bindText(payment, 2, time);
-            bindText(payment, 3, order);
-            bindText(payment, 4, customer);
-            step(payment);
+            for (int l = 0; l < lines; ++l) {
+                const long long item = (i * 97 + l * 1009) % products;
+                bindText(line, 1, layerKey(lineCount++, 4));
+                bindText(line, 2, order);
+                bindText(line, 3, buyer);
+                bindText(line, 4, productKey(item));
+                bindText(line, 5, productSku(item));
+                step(line);
+            }
+            const int payments = paymentsOf(i);
+            for (int p = 0; p < payments; ++p) {
+                bindText(payment, 1, layerKey(paymentCount++, 5));
+                bindText(payment, 2, order);
+                bindText(payment, 3, buyer);
+                bindText(payment, 4, p == 0 ? "Cash" : "CreditCard");
+                sqlite3_bind_double(payment, 5, lines * 10.5 / payments);
+                step(payment);
+            }
         }
         sqlite3_finalize(header);
         sqlite3_finalize(line);
         sqlite3_finalize(payment);
-        run(db, "COMMIT");
     }
 
     std::string folder;
     std::unique_ptr<tyxDatabase> database;
 };
 
-Fixture& fixture()
+Fixture& fixture(bool inMemory)
 {
-    static Fixture instance;
-    return instance;
+    static Fixture onDisk(false);
+    if (!inMemory) {
+        onDisk.use();
+        return onDisk;
+    }
+    static Fixture memory(true);
+    memory.use();
+    return memory;
 }
 
-OrderRecord benchOrder()
+// The sale of iteration n: its customer, 3 to 10 lines of products across the range.
+struct Sale {
+    std::string customer;
+    std::vector<long long> items;
+};
+Sale saleFor(long long n)
+{
+    Sale sale;
+    sale.customer = customerKey(n * 7919 % customers);
+    const int lines = linesOf(n);
+    for (int l = 0; l < lines; ++l)
+        sale.items.push_back((n * 7727 + l * 15485863LL) % products);
+    return sale;
+}
+
+OrderRecord orderFor(const Sale& sale)
 {
     OrderRecord order;
-    order.CustomerID = u"C1";
-    for (int p = 0; p < linesPerOrder; ++p) {
-        const tyxString product = u"P" + tyxString::fromInt(p);
-        order.addLine(product, u"SKU" + tyxString::fromInt(p), u"", u"CAT", u"Category", u"Item", 2, 10, u"", u"", 0,
-                      0, 0, 5, 0, 0, 0, u"1", u"");
-    }
+    order.CustomerID = utf8ToWide(sale.customer);
+    for (long long item : sale.items)
+        order.addLine(utf8ToWide(productKey(item)), utf8ToWide(productSku(item)), u"", u"CAT", u"Category",
+                      u"Product", 2, 1 + static_cast<double>(item % 50), u"", u"", 0, 0, 0, 5, 0, 0, 0, u"1", u"");
     return order;
 }
 
-std::vector<PaymentData> benchPayments()
+double totalOf(const Sale& sale)
 {
+    double total = 0;
+    for (long long item : sale.items)
+        total += 2 * (1 + static_cast<double>(item % 50)) * 1.05;
+    return total;
+}
+
+std::vector<PaymentData> paymentsFor(long long n, double total)
+{
+    std::vector<PaymentData> payments;
     PaymentData cash;
     cash.PaymentType = u"Cash";
-    cash.PaymentAmount = 100;
-    PaymentData card;
-    card.PaymentType = u"CreditCard";
-    card.PaymentReferenceNo = u"4111111111111111";
-    card.GatewayTransactionID = u"T-1";
-    card.GatewayAuthorizationCode = u"A-1";
-    card.PaymentAmount = 110;
-    return {cash, card};
+    cash.PaymentAmount = paymentsOf(n) == 2 ? 20 : total;
+    payments.push_back(cash);
+    if (paymentsOf(n) == 2) {
+        PaymentData card;
+        card.PaymentType = u"CreditCard";
+        card.PaymentReferenceNo = u"4111111111111111";
+        card.GatewayTransactionID = u"T-1";
+        card.GatewayAuthorizationCode = u"A-1";
+        card.PaymentAmount = total - 20;
+        payments.push_back(card);
+    }
+    return payments;
 }
 
 void BM_OrderSave(benchmark::State& state)
 {
-    fixture();
-    const std::vector<PaymentData> payments = benchPayments();
+    fixture(state.range(0) != 0);
+    long long n = 0;
     for (auto _ : state) {
-        OrderRecord order = benchOrder();
+        state.PauseTiming();
+        const Sale sale = saleFor(++n);
+        OrderRecord order = orderFor(sale);
+        const std::vector<PaymentData> payments = paymentsFor(n, totalOf(sale));
+        state.ResumeTiming();
         tyxString error;
         if (!order.save(payments, {}, 1, 1, error)) {
             state.SkipWithError(error.toUtf8().c_str());
@@ -211,29 +317,32 @@ void BM_OrderSave(benchmark::State& state)
         benchmark::DoNotOptimize(order);
     }
 }
-BENCHMARK(BM_OrderSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The same stored rows and moves, written straight through prepared statements.
+// The same stored rows and moves, written straight through prepared statements: the
+// header, each line with its stock move, each payment, and the customer's balance.
 void BM_OrderSaveRaw(benchmark::State& state)
 {
-    sqlite3* db = fixture().handle();
-    sqlite3_stmt* begin = prepare(db, "BEGIN");
+    sqlite3* db = fixture(state.range(0) != 0).handle();
+    sqlite3_stmt* begin = prepare(db, "BEGIN IMMEDIATE");
     sqlite3_stmt* commit = prepare(db, "COMMIT");
+    sqlite3_stmt* facts = prepare(db, "SELECT tyxuid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost FROM "
+                                      "Product WHERE tyxuid = ?");
     sqlite3_stmt* header = prepare(
         db, "INSERT INTO OrderHeader (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
             "CreatedDate, OrderDate, CustomerID, EmployeeID, ShipToName, ShipToAddressLine1, ShipToAddressLine2, "
             "ShipToTelephone, ShippingMethod, OrderType, OrderStatus, OrderNote, GratuityAmount, GratuityPercent, "
             "GratuityPaidToEmployeeNo, SurchargeAmount, SurchargePercent, OrderTotal, PaymentsTotal, RefundsTotal) "
-            "VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', '20261221', 'C1', '', '', "
-            "'', '', '', '', 'DineIn', 'New', '', 0, 0, '', 0, 0, 210, 210, 0)");
+            "VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', '20261221', ?, '', '', "
+            "'', '', '', '', 'DineIn', 'New', '', 0, 0, '', 0, 0, ?, ?, 0)");
     sqlite3_stmt* line = prepare(
         db, "INSERT INTO OrderDetail (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
             "CreatedDate, CustomerID, EmployeeID, OrderID, ProductID, Sku, SerialNumber, Name, OrderQuantity, "
             "ShippedQuantity, FullfilledQuantity, OrderQuantityPrintedToKitchen, UnitPrice, AddOnsPricePerUnit, "
             "VATAmountPerUnit, Tax1Rate, Tax2Rate, Tax3Rate, Tax1Amount, Tax2Amount, Tax3Amount, DiscountRate, "
             "SeatOrCheckNo, CategoryID, IsTaxExempt, VATIncluded, RentalStartDateTime, ProductCost, CommissionAmount) "
-            "VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', 'C1', 'E1', ?, ?, ?, '', "
-            "'Item', 2, 2, 0, 0, 10, 0, 0, 5, 0, 0, 1, 0, 0, 0, '1', 'CAT', 'N', 'N', '', 0, 0)");
+            "VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', ?, 'E1', ?, ?, ?, '', "
+            "'Product', 2, 2, 0, 0, ?, 0, 0, 5, 0, 0, ?, 0, 0, 0, '1', 'CAT', 'N', 'N', '', 2, 0)");
     sqlite3_stmt* stock = prepare(db, "UPDATE Product SET CurrentInventory = COALESCE(CurrentInventory, 0) + ? "
                                       "WHERE tyxuid = ?");
     sqlite3_stmt* payment = prepare(
@@ -241,58 +350,78 @@ void BM_OrderSaveRaw(benchmark::State& state)
             "CreatedDate, OrderID, LayawayItemID, CustomerID, EmployeeID, PaymentType, PaymentMethodName, "
             "PaymentReferenceNo, PaymentDate, GatewayTransactionID, GatewayAuthorizationCode, "
             "GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, GatewayAuthorizationType, GatewayID, "
-            "PaymentAmount) VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', ?, '', 'C1', "
+            "PaymentAmount) VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', ?, '', ?, "
             "'E1', ?, 'Cash', ?, '20261221', ?, ?, '', '', '', '', '', ?)");
     sqlite3_stmt* balance = prepare(db, "UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) "
                                         "WHERE tyxuid = ?");
-    const std::string cardReference = encryptField(u"4111111111111111");
     static long long counter = 0;
+    long long n = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const Sale sale = saleFor(++n);
+        const double total = totalOf(sale);
+        const std::vector<PaymentData> payments = paymentsFor(n, total);
+        state.ResumeTiming();
         step(begin);
-        const std::string order = "RAW" + std::to_string(++counter);
+        const std::string order = layerKey(storedOrders + ++counter, 6);
+        for (long long item : sale.items) {
+            bindText(facts, 1, productKey(item));
+            while (sqlite3_step(facts) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_double(facts, 4));
+            sqlite3_reset(facts);
+        }
         bindText(header, 1, order);
+        bindText(header, 2, sale.customer);
+        sqlite3_bind_double(header, 3, total);
+        sqlite3_bind_double(header, 4, total);
         step(header);
-        sqlite3_bind_double(balance, 1, 210);
-        bindText(balance, 2, "C1");
+        sqlite3_bind_double(balance, 1, total);
+        bindText(balance, 2, sale.customer);
         step(balance);
-        for (int p = 0; p < linesPerOrder; ++p) {
-            const std::string product = "P" + std::to_string(p);
-            bindText(line, 1, order + "-" + std::to_string(p));
-            bindText(line, 2, order);
-            bindText(line, 3, product);
-            bindText(line, 4, "SKU" + std::to_string(p));
+        int index = 0;
+        for (long long item : sale.items) {
+            const double price = 1 + static_cast<double>(item % 50);
+            bindText(line, 1, order + std::to_string(++index));
+            bindText(line, 2, sale.customer);
+            bindText(line, 3, order);
+            bindText(line, 4, productKey(item));
+            bindText(line, 5, productSku(item));
+            sqlite3_bind_double(line, 6, price);
+            sqlite3_bind_double(line, 7, price * 2 * 0.05);
             step(line);
             sqlite3_bind_int(stock, 1, -2);
-            bindText(stock, 2, product);
+            bindText(stock, 2, productKey(item));
             step(stock);
         }
-        for (int i = 0; i < 2; ++i) {
-            bindText(payment, 1, order + "-P" + std::to_string(i));
+        for (const PaymentData& paid : payments) {
+            bindText(payment, 1, order + "P" + std::to_string(++index));
             bindText(payment, 2, order);
-            bindText(payment, 3, i == 0 ? "Cash" : "CreditCard");
-            bindText(payment, 4, i == 0 ? encryptField(u"") : cardReference);
-            bindText(payment, 5, encryptField(i == 0 ? u"" : u"T-1"));
-            bindText(payment, 6, encryptField(i == 0 ? u"" : u"A-1"));
-            sqlite3_bind_double(payment, 7, i == 0 ? 100 : 110);
+            bindText(payment, 3, sale.customer);
+            bindText(payment, 4, paid.PaymentType.toUtf8());
+            bindText(payment, 5, encryptField(paid.PaymentReferenceNo));
+            bindText(payment, 6, encryptField(paid.GatewayTransactionID));
+            bindText(payment, 7, encryptField(paid.GatewayAuthorizationCode));
+            sqlite3_bind_double(payment, 8, paid.PaymentAmount);
             step(payment);
-            sqlite3_bind_double(balance, 1, i == 0 ? -100 : -110);
-            bindText(balance, 2, "C1");
+            sqlite3_bind_double(balance, 1, -paid.PaymentAmount);
+            bindText(balance, 2, sale.customer);
             step(balance);
         }
         step(commit);
     }
-    for (sqlite3_stmt* statement : {begin, commit, header, line, stock, payment, balance})
+    for (sqlite3_stmt* statement : {begin, commit, facts, header, line, stock, payment, balance})
         sqlite3_finalize(statement);
 }
-BENCHMARK(BM_OrderSaveRaw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderSaveRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The sale screen's save of a stored order it did not change: nothing may move.
 void BM_OrderResaveUnchanged(benchmark::State& state)
 {
-    fixture();
-    OrderRecord order = benchOrder();
+    fixture(state.range(0) != 0);
+    const Sale sale = saleFor(1);
+    OrderRecord order = orderFor(sale);
     tyxString error;
-    if (!order.save(benchPayments(), {}, 1, 1, error)) {
+    if (!order.save(paymentsFor(1, totalOf(sale)), {}, 1, 1, error)) {
         state.SkipWithError(error.toUtf8().c_str());
         return;
     }
@@ -306,7 +435,7 @@ void BM_OrderResaveUnchanged(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_OrderResaveUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderResaveUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

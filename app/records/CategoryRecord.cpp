@@ -10,7 +10,8 @@ const CategoryRecord::Schema& CategoryRecord::schema()
                                   color(u"ForegroundColor", 15, &CategoryRecord::ForegroundColor),
                                   whole(u"SortOrder", &CategoryRecord::SortOrder),
                               },
-                              {u"Name", u"SortOrder"}};
+                              {u"Name", u"SortOrder"},
+                              {u"Name"}};
     return table;
 }
 

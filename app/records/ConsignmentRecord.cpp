@@ -12,7 +12,8 @@ const Record::Schema& Record::schema()
                                   text(u"OwnerIdentification", 40, &Record::OwnerIdentification),
                                   amount(u"MinimumSellingPrice", &Record::MinimumSellingPrice),
                               },
-                              {u"ProductID", u"SerialNumber", u"OwnerName"}};
+                              {u"ProductID", u"SerialNumber", u"OwnerName"},
+                              {u"ProductID", u"SerialNumber"}};
     return table;
 }
 

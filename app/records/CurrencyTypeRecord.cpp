@@ -7,7 +7,8 @@ const CurrencyTypeRecord::Schema& CurrencyTypeRecord::schema()
                                   text(u"Name", 40, &CurrencyTypeRecord::Name),
                                   text(u"Description", 80, &CurrencyTypeRecord::Description),
                               },
-                              {}};
+                              {u"Name"},
+                              {u"Name"}};
     return table;
 }
 

@@ -42,7 +42,8 @@ const Record::Schema& Record::schema()
                                   text(u"Picture", 40, &Record::Picture),
                                   text(u"Active", 1, &Record::Active),
                               },
-                              {u"Name", u"FirstName", u"LastName", u"DateOfBirth", u"Telephone", u"Email"}};
+                              {u"Name", u"FirstName", u"LastName", u"DateOfBirth", u"Telephone", u"Email"},
+                              {u"Name"}};
     return table;
 }
 

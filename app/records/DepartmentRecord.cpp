@@ -7,6 +7,7 @@ const DepartmentRecord::Schema& DepartmentRecord::schema()
                                   text(u"Location", 80, &DepartmentRecord::Location),
                                   text(u"Name", 80, &DepartmentRecord::Name),
                               },
+                              {u"Name"},
                               {u"Name"}};
     return table;
 }

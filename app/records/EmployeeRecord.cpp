@@ -37,7 +37,8 @@ const Record::Schema& Record::schema()
                                   flag(u"IsServiceStaff", 1, &Record::IsServiceStaff),
                                   declared(u"Active", 1),
                               },
-                              {u"FirstName", u"LastName", u"DateOfBirth", u"Telephone", u"Email"}};
+                              {u"FirstName", u"LastName", u"DateOfBirth", u"Telephone", u"Email", u"UserName"},
+                              {u"UserName"}};
     return table;
 }
 

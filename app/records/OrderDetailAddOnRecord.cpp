@@ -10,7 +10,13 @@ const OrderDetailAddOnRecord::Schema& OrderDetailAddOnRecord::schema()
                                   text(u"Description", 60, &Record::Description),
                                   amount(u"Price", &Record::Price),
                               },
-                              {u"OrderDetailID"}};
+                              {u"OrderDetailID", u"OrderID"},
+                              {u"OrderID"}};
     return table;
+}
+
+bool OrderDetailAddOnRecord::listForOrder(const tyxString& orderId, std::vector<OrderDetailAddOnRecord>& out)
+{
+    return listWhere({{u"OrderID", orderId}}, out, u"NativeID");
 }
 

@@ -47,8 +47,14 @@ const OrderDetailRecord::Schema& OrderDetailRecord::schema()
             amount(u"CommissionAmount", &Record::CommissionAmount),
             text(u"RentalStartDateTime", 20, &Record::RentalStartDateTime),
         },
-        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"}};
+        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"},
+        {u"OrderID"}};
     return table;
+}
+
+bool OrderDetailRecord::listForOrder(const tyxString& orderId, std::vector<OrderDetailRecord>& out)
+{
+    return listWhere({{u"OrderID", orderId}}, out, u"NativeID");
 }
 
 int OrderDetailRecord::clear()

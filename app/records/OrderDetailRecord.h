@@ -27,6 +27,10 @@ public:
     // the order's to attach. A DiscountRate outside 0..100 becomes 0.
     // The active row with that key; 0 and the record unchanged when there is none.
     int findByUid(const tyxString& key);
+    // The order's lines in the order they were entered (a line updated in place keeps its
+    // row and so its place), without add-ons, with one statement; false when they cannot
+    // be read.
+    static bool listForOrder(const tyxString& orderId, std::vector<OrderDetailRecord>& out);
     // Prices a new line from the product and the tax rates in force. Returns 1.
     int setFromProduct(const ProductRecord& product, double quantity, double addOnsPricePerUnit,
                        double discountRate);

@@ -30,7 +30,8 @@ const OrderPaymentRecord::Schema& OrderPaymentRecord::schema()
                                   text(u"GatewayID", 40, &Record::GatewayID),
                                   amount(u"PaymentAmount", &Record::PaymentAmount),
                               },
-                              {u"OrderID", u"CustomerID", u"PaymentDate"}};
+                              {u"OrderID", u"CustomerID", u"PaymentDate"},
+                              {u"OrderID"}};
     return table;
 }
 

@@ -223,53 +223,37 @@ int OrderRecord::computeLineAmounts(int index, double& tax1, double& tax2, doubl
 
 int OrderRecord::load(const tyxString& key)
 {
-    clear();
-    IDatabase* db = database();
-    {
-        Recordset header(db);
-        if (!header.findWhere(getTableName(), {{u"tyxuid", key}}))
-            return 0;
-        RecordTable::load(header.handle());
-    }
-    // Lines and add-ons come in the order they were entered: a line updated in place
-    // keeps its row and so its number.
-    Recordset lineRows(db);
-    if (!lineRows.openWhere(OrderDetailRecord::getTableName(), {{u"OrderID", tyxuid}}, u"NativeID", 1)) {
+    if (!findWhere({{u"tyxuid", key}}))
+        return 0;
+    return loadLines();
+}
+
+int OrderRecord::loadByNativeId(const tyxString& orderNumber)
+{
+    if (!findWhere({{u"NativeID", orderNumber}}))
+        return 0;
+    return loadLines();
+}
+
+int OrderRecord::loadLines()
+{
+    // One statement for the lines and one for the add-ons.
+    if (!OrderDetailRecord::listForOrder(tyxuid, lines)) {
         clear();
         return 0;
     }
-    for (bool more = lineRows.first(); more; more = lineRows.next()) {
-        OrderDetailRecord line;
-        line.load(lineRows.handle());
-        lines.push_back(line);
-    }
-    Recordset addOnRows(db);
-    if (!addOnRows.openWhere(OrderDetailAddOnRecord::getTableName(), {{u"OrderID", tyxuid}}, u"NativeID", 1))
+    std::vector<OrderDetailAddOnRecord> addOns;
+    if (!OrderDetailAddOnRecord::listForOrder(tyxuid, addOns))
         return 1;
-    for (bool more = addOnRows.first(); more; more = addOnRows.next()) {
-        OrderDetailAddOnRecord addOn;
-        addOn.load(addOnRows.handle());
+    for (OrderDetailAddOnRecord& addOn : addOns) {
         for (OrderDetailRecord& line : lines) {
             if (line.tyxuid.equalsIgnoreCase(addOn.OrderDetailID)) {
-                line.addOns.push_back(addOn);
+                line.addOns.push_back(std::move(addOn));
                 break;
             }
         }
     }
     return 1;
-}
-
-int OrderRecord::loadByNativeId(const tyxString& orderNumber)
-{
-    tyxString key;
-    {
-        Recordset header(database());
-        if (header.findWhere(getTableName(), {{u"NativeID", orderNumber}}))
-            key = header.text(u"tyxuid");
-    }
-    if (key.isEmpty())
-        return 0;
-    return load(key);
 }
 
 // --- Static operations -------------------------------------------------------------------

@@ -116,6 +116,9 @@ public:
     double RefundsTotal = 0;
 
 private:
+    // After the header is loaded: its lines and their add-ons. 0 (and the record cleared)
+    // when the lines cannot be read.
+    int loadLines();
     // The line at index, or null for an index out of range.
     const OrderDetailRecord* lineAt(int index) const;
     OrderDetailRecord* lineAt(int index);

@@ -90,8 +90,12 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
 
     IDatabase* db = database();
     Transaction transaction(db);
-    if (!transaction.isOpen())
+    if (!transaction.isOpen()) {
+        // Another station's save holding the file past the busy timeout: say so.
+        if (db)
+            db->getLastError(error);
         return 0;
+    }
 
     double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
     if (computeTotals(subtotal, tax, discount, gratuity, surcharge, total))

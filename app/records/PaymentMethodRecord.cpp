@@ -13,7 +13,8 @@ const PaymentMethodRecord::Schema& PaymentMethodRecord::schema()
                                   text(u"Name", 80, &PaymentMethodRecord::Name),
                                   text(u"PaymentType", 30, &PaymentMethodRecord::PaymentType),
                               },
-                              {}};
+                              {u"PaymentType"},
+                              {u"PaymentType"}};
     return table;
 }
 

@@ -26,7 +26,8 @@ const Record::Schema& Record::schema()
                                   flagNumber(u"IsMultiSelect", 1, &Record::IsMultiSelect),
                                   flagNumber(u"IsDefaultSelection", 1, &Record::IsDefaultSelection),
                               },
-                              {}};
+                              {u"ProductAddOnName"},
+                              {u"ProductAddOnName"}};
     return table;
 }
 

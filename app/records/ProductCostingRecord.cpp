@@ -11,6 +11,7 @@ const Record::Schema& Record::schema()
                                   amount(u"Quantity", &Record::Quantity),
                                   amount(u"Cost", &Record::Cost),
                               },
+                              {u"ProductID"},
                               {u"ProductID"}};
     return table;
 }

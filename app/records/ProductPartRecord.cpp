@@ -14,6 +14,7 @@ const Record::Schema& Record::schema()
                                   text(u"RentalLastReturnDateTime", 20, &Record::RentalLastReturnDateTime),
                                   text(u"RentedByCustomerID", 40, &Record::RentedByCustomerID),
                               },
+                              {u"ProductID", u"SerialNumber"},
                               {u"ProductID", u"SerialNumber"}};
     return table;
 }

@@ -46,7 +46,8 @@ const Record::Schema& Record::schema()
                                   whole(u"RentalDurationLength", &Record::RentalDurationLength),
                                   text(u"RentalDurationPeriod", 10, &Record::RentalDurationPeriod),
                               },
-                              {u"Name", u"Sku", u"CategoryID", u"DepartmentID", u"SortOrder"}};
+                              {u"Name", u"Sku", u"CategoryID", u"DepartmentID", u"SortOrder", u"ImportedProductID"},
+                              {u"Sku", u"ImportedProductID", u"Name"}};
     return table;
 }
 

@@ -50,6 +50,11 @@ public:
     // from zero), so what a save prices, sums or moves is what a later read of the row
     // gives back.
     void roundToStoredAmounts();
+    // The columns a load reads, in order: tyxuid, NativeID, then the schema's read columns.
+    static const std::vector<tyxString>& loadColumnNames();
+    // Fills the record from values in the order of loadColumnNames (moved out of values);
+    // a column whose present entry is 0 leaves its member at the clear value.
+    int loadValues(std::vector<tyxString>& values, const std::vector<std::uint8_t>& present);
 
 protected:
     struct Filter {
@@ -113,8 +118,9 @@ protected:
 
     // --- Operations the record classes build on ------------------------------------------
     // Clears the record, then loads the first active row matching every filter (text
-    // columns compare ignoring case) in the default order, newest update first. count,
-    // when given, receives the number of matching rows (0 when none is found).
+    // columns compare ignoring case) in the default order, newest update first, with one
+    // statement that reads that row alone. count, when given, receives the number of
+    // matching rows (0 when none is found), at the cost of a count.
     int findWhere(std::initializer_list<Filter> filters, std::int64_t* count = nullptr);
     int findByUid(const tyxString& uid) { return findWhere({{u"tyxuid", uid}}); }
     int loadActive() { return findWhere({{u"isActive", u"N", u"<>"}}); }
@@ -163,6 +169,9 @@ protected:
 private:
     R& self() { return static_cast<R&>(*this); }
     void readColumn(IDatabase* db, int handle, const Column& column);
+    // Sets the column's member from its stored text.
+    void applyColumnText(const Column& column, tyxString&& value);
+    static std::vector<RecordsetFilter> conditionsOf(std::initializer_list<Filter> filters);
     // The text a save writes; false when an enciphered value cannot be enciphered.
     bool columnText(const Column& column, tyxString& out, tyxString& error) const;
     // The column texts an insert (or an update) writes, in the column order.
@@ -176,7 +185,59 @@ int RecordTable<R>::createTable(IDatabase* db, const Schema& schema)
     std::vector<ColumnDeclaration> columns;
     for (const Column& column : schema.columns)
         columns.push_back({column.name, column.isDecimal() ? u"decimal" : u"varchar", column.length});
-    return createTableWithColumns(db, schema.table, columns, schema.indexes);
+    createTableWithColumns(db, schema.table, columns, schema.indexes);
+    // Made when missing, so a database from before gains them too.
+    if (db) {
+        db->createCaseIgnoringIndex(schema.table, u"tyxuid");
+        for (const char16_t* column : schema.caseIgnoringIndexes)
+            db->createCaseIgnoringIndex(schema.table, column);
+    }
+    return 1;
+}
+
+template <class R>
+const std::vector<tyxString>& RecordTable<R>::loadColumnNames()
+{
+    static const std::vector<tyxString> names = [] {
+        std::vector<tyxString> list{tyxString(u"tyxuid"), tyxString(u"NativeID")};
+        for (const Column& column : R::schema().columns)
+            if (column.isRead())
+                list.emplace_back(column.name);
+        return list;
+    }();
+    return names;
+}
+
+template <class R>
+int RecordTable<R>::loadValues(std::vector<tyxString>& values, const std::vector<std::uint8_t>& present)
+{
+    R& record = self();
+    record.clear();
+    auto has = [&](std::size_t index) { return index < values.size() && index < present.size() && present[index]; };
+    if (has(0))
+        tyxuid = std::move(values[0]);
+    if (has(1))
+        NativeID = std::move(values[1]);
+    std::size_t index = 2;
+    for (const Column& column : R::schema().columns) {
+        if (!column.isRead())
+            continue;
+        if (has(index))
+            applyColumnText(column, std::move(values[index]));
+        ++index;
+    }
+    record.afterLoad();
+    return 1;
+}
+
+template <class R>
+std::vector<RecordsetFilter> RecordTable<R>::conditionsOf(std::initializer_list<Filter> filters)
+{
+    std::vector<RecordsetFilter> conditions;
+    conditions.reserve(filters.size());
+    for (const Filter& filter : filters)
+        conditions.emplace_back(filter.column, filter.operatorText, filter.value, 0, 0);
+    return conditions;
 }
 
 template <class R>
@@ -199,51 +260,46 @@ int RecordTable<R>::load(int handle)
 template <class R>
 void RecordTable<R>::readColumn(IDatabase* db, int handle, const Column& column)
 {
-    R& record = self();
     tyxString value;
+    if (db->RecordsetGetFieldValue(handle, column.name, value))
+        applyColumnText(column, std::move(value));
+}
+
+template <class R>
+void RecordTable<R>::applyColumnText(const Column& column, tyxString&& value)
+{
+    R& record = self();
     if (column.textElement) {
-        db->RecordsetGetFieldValue(handle, column.name, column.textElement(record));
+        column.textElement(record) = std::move(value);
         return;
     }
     if (column.amountElement) {
-        double number = 0;
-        if (db->RecordsetGetFieldValueAsDouble(handle, column.name, number))
-            column.amountElement(record) = number;
+        column.amountElement(record) = amountFromText(value);
         return;
     }
     switch (column.kind) {
     case ColumnKind::Text:
-        db->RecordsetGetFieldValue(handle, column.name, record.*std::get<tyxString R::*>(column.member));
+        record.*std::get<tyxString R::*>(column.member) = std::move(value);
         break;
     case ColumnKind::Flag:
-        if (db->RecordsetGetFieldValue(handle, column.name, value))
-            record.*std::get<bool R::*>(column.member) = value.equalsIgnoreCase(u"Y");
+        record.*std::get<bool R::*>(column.member) = value.equalsIgnoreCase(u"Y");
         break;
     case ColumnKind::FlagNumber:
-        if (db->RecordsetGetFieldValue(handle, column.name, value))
-            record.*std::get<int R::*>(column.member) = value.equalsIgnoreCase(u"Y") ? 1 : 0;
+        record.*std::get<int R::*>(column.member) = value.equalsIgnoreCase(u"Y") ? 1 : 0;
         break;
     case ColumnKind::Amount:
-    case ColumnKind::PreciseAmount: {
-        double number = 0;
-        if (db->RecordsetGetFieldValueAsDouble(handle, column.name, number))
-            record.*std::get<double R::*>(column.member) = number;
+    case ColumnKind::PreciseAmount:
+        record.*std::get<double R::*>(column.member) = amountFromText(value);
         break;
-    }
-    case ColumnKind::Whole: {
-        long number = 0;
-        if (db->RecordsetGetFieldValueAsLong(handle, column.name, number))
-            record.*std::get<int R::*>(column.member) = static_cast<int>(number);
+    case ColumnKind::Whole:
+        record.*std::get<int R::*>(column.member) = static_cast<int>(value.toLong());
         break;
-    }
     case ColumnKind::Color:
-        if (db->RecordsetGetFieldValue(handle, column.name, value))
-            parseColor(value, record.*std::get<tyxColor R::*>(column.member));
+        parseColor(value, record.*std::get<tyxColor R::*>(column.member));
         break;
     case ColumnKind::Enciphered:
         // A value typed in by hand before the column was enciphered stays as it is.
-        if (db->RecordsetGetFieldValue(handle, column.name, value))
-            record.*std::get<tyxString R::*>(column.member) = decryptIfEnciphered(value);
+        record.*std::get<tyxString R::*>(column.member) = decryptIfEnciphered(value);
         break;
     }
 }
@@ -252,22 +308,23 @@ template <class R>
 int RecordTable<R>::findWhere(std::initializer_list<Filter> filters, std::int64_t* count)
 {
     R& record = self();
-    record.clear();
     if (count)
         *count = 0;
     IDatabase* db = database();
-    RecordsetHandle recordset(db);
-    if (!recordset.isValid())
+    // A refused filter fails the read: it never widens the search to rows it was meant
+    // to exclude.
+    const std::vector<RecordsetFilter> conditions = conditionsOf(filters);
+    std::vector<std::vector<tyxString>> rows;
+    std::vector<std::uint8_t> present;
+    if (!db || db->selectRows(getTableName(), conditions, loadColumnNames(), tyxString(), 0, 1, rows, &present) != 1
+        || rows.empty()) {
+        record.clear();
         return 0;
-    // A refused filter must not widen the search to rows it was meant to exclude.
-    for (const Filter& filter : filters)
-        if (db->RecordsetAddFilterColumn(recordset.get(), filter.column, filter.operatorText, filter.value, 0, 0) != 1)
-            return 0;
-    if (db->RecordsetOpen(recordset.get(), getTableName(), u"", 1) != 1 || db->RecordsetMoveFirst(recordset.get()) != 1)
-        return 0;
-    const int result = record.load(recordset.get());
+    }
+    // loadValues clears the record first.
+    const int result = record.loadValues(rows.front(), present);
     if (count)
-        db->RecordsetGetRecordCount(recordset.get(), *count);
+        db->countRows(getTableName(), conditions, *count);
     return result;
 }
 
@@ -414,19 +471,18 @@ bool RecordTable<R>::listWhere(std::initializer_list<Filter> filters, std::vecto
                                const tyxString& orderColumn)
 {
     IDatabase* db = database();
-    RecordsetHandle recordset(db);
-    if (!recordset.isValid())
+    if (!db)
         return false;
-    for (const Filter& filter : filters)
-        if (db->RecordsetAddFilterColumn(recordset.get(), filter.column, filter.operatorText, filter.value, 0, 0) != 1)
-            return false;
-    if (db->RecordsetOpen(recordset.get(), getTableName(), orderColumn, 1) != 1)
+    std::vector<std::vector<tyxString>> rows;
+    std::vector<std::uint8_t> present;
+    if (db->selectRows(getTableName(), conditionsOf(filters), loadColumnNames(), orderColumn, 1, 0, rows, &present)
+        != 1)
         return false;
-    for (bool more = db->RecordsetMoveFirst(recordset.get()) == 1; more;
-         more = db->RecordsetMoveNext(recordset.get()) == 1) {
+    out.reserve(out.size() + rows.size());
+    for (std::vector<tyxString>& values : rows) {
         R record;
-        record.load(recordset.get());
-        out.push_back(record);
+        record.loadValues(values, present);
+        out.push_back(std::move(record));
     }
     return true;
 }
@@ -496,7 +552,10 @@ void RecordTable<R>::clearColumns()
         std::visit(
             [&record](auto member) {
                 using Pointer = decltype(member);
-                if constexpr (!std::is_same_v<Pointer, std::monostate>) {
+                if constexpr (std::is_same_v<Pointer, tyxString R::*>) {
+                    // Emptied in place: a new empty text would allocate its room.
+                    record.*member = u"";
+                } else if constexpr (!std::is_same_v<Pointer, std::monostate>) {
                     using Value = std::remove_reference_t<decltype(record.*member)>;
                     record.*member = Value();
                 }

@@ -20,7 +20,8 @@ const RefundRecord::Schema& RefundRecord::schema()
                                   text(u"PaymentType", 40, &Record::PaymentType),
                                   amount(u"RefundAmount", &Record::RefundAmount),
                               },
-                              {u"CustomerID", u"OrderID", u"ReturnsBatchID"}};
+                              {u"CustomerID", u"OrderID", u"ReturnsBatchID"},
+                              {u"OrderID"}};
     return table;
 }
 

@@ -14,7 +14,8 @@ const SupplierRecord::Schema& SupplierRecord::schema()
                                   text(u"AccountNumber", 40, &SupplierRecord::AccountNumber),
                                   text(u"PaymentTerm", 10, &SupplierRecord::PaymentTerm),
                               },
-                              {u"Name", u"AccountNumber"}};
+                              {u"Name", u"AccountNumber"},
+                              {u"Name"}};
     return table;
 }
 

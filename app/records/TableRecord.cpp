@@ -44,6 +44,39 @@ int TableRecord::createTableWithColumns(IDatabase* db, const tyxString& table,
     return 1;
 }
 
+double TableRecord::amountFromText(const tyxString& text)
+{
+    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const std::u16string_view digits = text.view();
+    std::size_t i = 0;
+    const bool negative = !digits.empty() && digits[0] == u'-';
+    if (negative)
+        ++i;
+    std::int64_t mantissa = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; i < digits.size(); ++i) {
+        const char16_t c = digits[i];
+        if (c >= u'0' && c <= u'9') {
+            mantissa = mantissa * 10 + (c - u'0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return text.toDouble();
+        }
+    }
+    if (count == 0 || count > 15)
+        return text.toDouble();
+    if (mantissa == 0)
+        return 0; // the text reader gives no negative zero
+    // Both numbers are exact doubles, so the quotient is the correctly rounded value.
+    const double value = static_cast<double>(mantissa) / powers[decimals < 0 ? 0 : decimals];
+    return negative ? -value : value;
+}
+
 void TableRecord::keepPercent(double& rate)
 {
     if (rate < 0 || rate > 100)
@@ -60,6 +93,6 @@ bool TableRecord::requireText(const tyxString& value, const char16_t* message, t
 
 void TableRecord::clearKeys()
 {
-    tyxuid = tyxString();
-    NativeID = tyxString();
+    tyxuid = u"";
+    NativeID = u"";
 }

@@ -36,6 +36,10 @@ public:
 
     // The rule for a percent read from a row: one outside 0 to 100 is taken as 0.
     static void keepPercent(double& rate);
+    // A stored amount as tyxString::toDouble reads it; a plain decimal of at most 15
+    // digits ("-12.50") is worked out directly (one exact division, so the very same
+    // number), anything else goes through toDouble.
+    static double amountFromText(const tyxString& text);
 
     // One own column as the database layer creates it.
     struct ColumnDeclaration {

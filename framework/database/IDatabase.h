@@ -118,6 +118,25 @@ public:
                              const std::vector<tyxString>& values) = 0;
     // Reads the row with that key into the values of fields (by column name).
     virtual int selectByUid(const tyxString& table, const tyxString& key, std::vector<tyxStringPair>& fields) = 0;
+    // Reads with one statement (no count, no window) the rows matching the filters, which
+    // are checked and compared as a recordset's (only rows whose isActive is not 'N' unless
+    // a filter names isActive), in the order of orderColumn (empty: the one updated last
+    // first), at most rowLimit of them (0: all). Each row holds the values of columns in
+    // their order, trimmed, NULL as empty; a column the table lacks is not read, its value
+    // stays empty and present (when given) holds 0 for it. 1 when the statement ran, rows
+    // or none; 0 with the last error.
+    virtual int selectRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                           const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
+                           std::int64_t rowLimit, std::vector<std::vector<tyxString>>& rows,
+                           std::vector<std::uint8_t>* present = nullptr) = 0;
+    // The number of rows selectRows would read without a limit; 1 when counted.
+    virtual int countRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                          std::int64_t& count) = 0;
+    // On SQLite an index on the column declared COLLATE NOCASE (table_column_nocase), which
+    // serves the case-ignoring equalities and patterns, with lastupdatetime after it so that
+    // the default order comes from the index; made when missing. Servers compare with
+    // UPPER and get none. 1 when the index exists afterwards.
+    virtual int createCaseIgnoringIndex(const tyxString& table, const tyxString& column) = 0;
     // Inserts one row with a new key and the standard columns; the handle's column list
     // decides which values are written as numbers.
     virtual int insertRow(int handle, const tyxString& table, const std::vector<tyxStringPair>& fields,
@@ -155,8 +174,12 @@ public:
     // "=", "<>", "<", ">", "<=", ">=", "contains", "startsWith", "endsWith", "%". On text
     // columns both sides compare upper-cased; "<>" also matches NULL. With isExpression the
     // value names a column of the same table instead of a value.
+    // A refused filter (an unknown operator here, an unknown column at open) makes every
+    // open of the set fail with that error until RecordsetClearFilters.
     int RecordsetAddFilterColumn(int handle, const tyxString& column, const tyxString& operatorText,
                                  const tyxString& value, int option = 0, int isExpression = 0);
+    // Before opening only. Drops every filter, and a refusal with them.
+    int RecordsetClearFilters(int handle);
     // Before opening only. Makes the set read-only and orders it by these columns.
     int RecordsetSetDistinctClause(int handle, const tyxString& columns);
     // Counts the matching rows and loads the first window; row 0 is current. Unless a

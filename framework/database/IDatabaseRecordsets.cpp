@@ -93,9 +93,24 @@ int IDatabase::RecordsetAddFilterColumn(int handle, const tyxString& column, con
     }
     if (!RecordsetFilter::isKnownOperator(operatorText)) {
         m_lastError = tyxString(u"The filter operator ") + operatorText + u" is not a known comparison";
+        entry->refusedFilter = m_lastError;
         return 0;
     }
     entry->filters.emplace_back(column, operatorText, value, option, isExpression);
+    return 1;
+}
+
+int IDatabase::RecordsetClearFilters(int handle)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry)
+        return 0;
+    if (entry->open) {
+        reportMisuse(u"RecordsetClearFilters cannot be called after opening the recordset");
+        return 0;
+    }
+    entry->filters.clear();
+    entry->refusedFilter = tyxString();
     return 1;
 }
 
@@ -119,6 +134,10 @@ int IDatabase::RecordsetOpen(int handle, const tyxString& table, const tyxString
     RecordsetEntry* entry = findRecordset(handle);
     if (!entry || entry->open)
         return 0;
+    if (!entry->refusedFilter.isEmpty()) {
+        m_lastError = entry->refusedFilter;
+        return 0;
+    }
     std::vector<RecordsetFilter> conditions = entry->filters;
     bool filtersActive = false;
     for (const RecordsetFilter& filter : conditions)

@@ -26,21 +26,11 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
     m_valuesRead = 0;
     m_steppedOnce = false;
     m_atEnd = false;
+    m_failed = false;
     if (!connection)
         return 0;
     if (databaseType == IDatabase::typeSqlite) {
-        if (!connection->sqliteHandle())
-            return 0;
-        const std::string text = sql.toUtf8();
-        sqlite3_stmt* statement = connection->acquireStatement(text, m_lastError);
-        if (!statement)
-            return 0;
-        if (!connection->bindParameters(statement, parameters)) {
-            m_lastError = connection->sqliteMessage();
-            connection->releaseStatement(statement);
-            return 0;
-        }
-        m_statement = statement;
+        return executeUtf8(connection, sql.toUtf8(), parameters);
     } else if (databaseType == IDatabase::typeOdbc) {
         ODBCConnection* odbc = connection->odbc();
         void* statement = odbc ? odbc->openQuery(sql, textsOf(parameters)) : nullptr;
@@ -54,6 +44,33 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
     } else {
         return 0;
     }
+    m_open = 1;
+    readColumns();
+    return 1;
+}
+
+int ReadOnlyCursor::executeUtf8(NativeConnection* connection, std::string_view sql, const SqlParameters& parameters)
+{
+    if (m_open)
+        close();
+    m_connection = connection;
+    m_databaseType = IDatabase::typeSqlite;
+    m_columns.clear();
+    m_valuesRead = 0;
+    m_steppedOnce = false;
+    m_atEnd = false;
+    m_failed = false;
+    if (!connection || !connection->sqliteHandle())
+        return 0;
+    sqlite3_stmt* statement = connection->acquireStatement(sql, m_lastError);
+    if (!statement)
+        return 0;
+    if (!connection->bindParameters(statement, parameters)) {
+        m_lastError = connection->sqliteMessage();
+        connection->releaseStatement(statement);
+        return 0;
+    }
+    m_statement = statement;
     m_open = 1;
     readColumns();
     return 1;
@@ -112,8 +129,14 @@ int ReadOnlyCursor::next()
     if (m_databaseType == IDatabase::typeSqlite) {
         if (m_atEnd)
             return 0;
-        moved = sqlite3_step(m_statement) == SQLITE_ROW ? 1 : 0;
+        const int rc = sqlite3_step(m_statement);
+        moved = rc == SQLITE_ROW ? 1 : 0;
         m_atEnd = !moved;
+        // A step that fails (another connection's lock, a damaged file) is no end of rows.
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            m_failed = true;
+            m_lastError = m_connection->sqliteMessage();
+        }
         // A kept statement that the schema has outdated is compiled anew by its first
         // step, and "SELECT *" may then have other columns.
         if (moved && !m_steppedOnce && !sqliteColumnsFit())
@@ -173,6 +196,15 @@ tyxString ReadOnlyCursor::getFieldValueAt(int index)
     if (!m_valuesRead)
         readValues();
     return m_columns[static_cast<std::size_t>(index)].value;
+}
+
+tyxString ReadOnlyCursor::takeFieldValueAt(int index)
+{
+    if (!m_open || index < 0 || index >= static_cast<int>(m_columns.size()))
+        return tyxString();
+    if (!m_valuesRead)
+        readValues();
+    return std::move(m_columns[static_cast<std::size_t>(index)].value);
 }
 
 int ReadOnlyCursor::columnIndex(const tyxString& column) const

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NativeConnection;
@@ -34,17 +35,24 @@ public:
     // open. On failure the last error holds the engine's message.
     int execute(NativeConnection* connection, int databaseType, const tyxString& sql,
                 const SqlParameters& parameters = {});
+    // execute on SQLite with the text given as UTF-8.
+    int executeUtf8(NativeConnection* connection, std::string_view sql, const SqlParameters& parameters = {});
     // 1 when it moved to a row; the first call moves to the first row.
     int next();
     int getColumnCount() const;
     const std::vector<ColumnInfo>& getColumns() const { return m_columns; }
     tyxString getFieldValueAt(int index);
+    // The value, moved out: the column then reads as empty until the next row.
+    tyxString takeFieldValueAt(int index);
     // The first column whose name equals the argument ignoring case; empty when none.
     tyxString getFieldValue(const tyxString& column);
     // The same into out; 1 when the result has the column (out is then set), else 0 and
     // out emptied.
     int getFieldValue(tyxString& out, const tyxString& column);
     tyxString getLastError() const { return m_lastError; }
+    // True when the latest next on SQLite found no row because the step failed (the last
+    // error then says why), not because the rows had ended.
+    bool hasFailed() const { return m_failed; }
     int close();
 
 private:
@@ -73,6 +81,7 @@ private:
     bool m_steppedOnce = false;
     // Type 1001: the last step found no row. Another step would start the statement over.
     bool m_atEnd = false;
+    bool m_failed = false;
     // The result's columns; value holds the current row's text.
     std::vector<ColumnInfo> m_columns;
     // Type 1001: the columns' names as SQLite gives them (UTF-8), to tell whether a

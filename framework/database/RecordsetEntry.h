@@ -50,6 +50,10 @@ struct RecordsetEntry {
     // Column list of SELECT DISTINCT, trimmed and checked; empty when not set.
     tyxString distinct;
     std::vector<RecordsetFilter> filters;
+    // Why the latest refused filter was refused; while set, an open fails with it, so a
+    // caller that overlooked the refusal never reads (or deletes) the unfiltered table.
+    // Cleared with the filters.
+    tyxString refusedFilter;
     // The columns of the last page read, or of the table for a set opened for new rows.
     std::vector<ColumnInfo> columns;
     // The table's own columns, read at open: what filter, order and distinct columns are

@@ -14,12 +14,17 @@
 #include "framework/database/tyxDatabase.h"
 
 #include "framework/core/DataFolders.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/core/tyxIniFile.h"
 #include "framework/database/ODBCConnection.h"
 #include "framework/database/SqlQuoting.h"
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 namespace {
@@ -58,7 +63,66 @@ void createPrivateFileIfMissing(const std::string& path)
         ::close(fd);
 }
 
+// Seconds a statement waits for another connection's lock: "BusyTimeout" of the
+// "Connection" section of the settings file, 5 when the file or the key is missing.
+double busyTimeoutFromSettings(const tyxString& settingsPath)
+{
+    constexpr double fallback = 5;
+    tyxIniFile settings;
+    if (settingsPath.isEmpty() || !settings.load(settingsPath))
+        return fallback;
+    tyxString text = settings.getValue(u"Connection", u"BusyTimeout");
+    text.trim();
+    if (text.isEmpty())
+        return fallback;
+    // A text that is no plain number of seconds ("2", "0.5") keeps the default.
+    int digits = 0;
+    for (int i = 0; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c != u'.')
+            return fallback;
+    }
+    if (digits == 0)
+        return fallback;
+    const double seconds = text.toDouble();
+    return seconds > 86400 ? 86400 : seconds; // a day is plenty
+}
+
+// A setting of one statement ("PRAGMA ..."); false with SQLite's message when refused.
+bool runPragma(sqlite3* handle, const char* sql, std::string* result, tyxString& error)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        error = utf8ToWide(sqlite3_errmsg(handle));
+        return false;
+    }
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW && result) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        *result = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE)
+        error = utf8ToWide(sqlite3_errmsg(handle));
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
 } // namespace
+
+std::uint64_t tyxDatabase::drawStationPart()
+{
+    // From the system's random source; the clock and the process number are the fallback
+    // of a system without one (they still differ between processes).
+    std::uint64_t bits = 0;
+    if (getrandom(&bits, sizeof bits, 0) != static_cast<ssize_t>(sizeof bits))
+        bits = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+               ^ (static_cast<std::uint64_t>(::getpid()) << 32);
+    return bits % stationPartRange;
+}
 
 tyxDatabase::tyxDatabase() = default;
 
@@ -111,8 +175,28 @@ int tyxDatabase::openSqliteFile(const tyxString& path)
             sqlite3_close_v2(handle);
         return 0;
     }
+    auto refuse = [&](const tyxString& error) {
+        m_lastError = error;
+        sqlite3_close_v2(handle);
+        return 0;
+    };
+    // SQLite opens a file it may not write for reading only, and every save would then
+    // fail: the program needs to write its database, so such a file is refused at once.
+    if (sqlite3_db_readonly(handle, "main") == 1)
+        return refuse(u"attempt to write a readonly database");
+    const double seconds = m_busyTimeoutSeconds >= 0 ? m_busyTimeoutSeconds
+                                                     : busyTimeoutFromSettings(theApplication().getSettingsPath());
+    sqlite3_busy_timeout(handle, static_cast<int>(seconds * 1000));
+    // Write-ahead logging lets readers and one writer work at once (other stations,
+    // reports); with synchronous FULL a sale reported saved survives a power cut. A file
+    // that cannot take the log (a memory database) keeps its journal.
+    tyxString error;
+    if (!runPragma(handle, "PRAGMA encoding = \"UTF-8\"", nullptr, error)
+        || !runPragma(handle, "PRAGMA journal_mode = WAL", nullptr, error)
+        || !runPragma(handle, "PRAGMA synchronous = FULL", nullptr, error))
+        return refuse(error);
     m_native.attachSqlite(handle);
-    sqlite3_exec(handle, "PRAGMA encoding = \"UTF-8\"", nullptr, nullptr, nullptr);
+    m_stationPart = drawStationPart();
     m_connected = 1;
     createLocationTable();
     return 1;
@@ -131,6 +215,7 @@ int tyxDatabase::openDatabaseFile(const tyxString& pathOrConnectionString)
             m_lastError = m_native.odbc()->getLastError();
             return 0;
         }
+        m_stationPart = drawStationPart();
         m_connected = 1;
         createLocationTable();
         return 1;
@@ -151,6 +236,7 @@ int tyxDatabase::connect(const tyxString& databaseName, const tyxString& driver,
         if (!openDatabaseFile(text))
             return 0;
         m_databaseName = databaseName;
+        m_stationPart = drawStationPart();
         return 1;
     }
     return 0;
@@ -201,6 +287,7 @@ int tyxDatabase::createDatabase(const tyxString& databaseName, const tyxString& 
     odbc->execute(u"sp_grantdbaccess 'tyxuser' , 'tyxuser';", {});
     odbc->execute(u"sp_addrolemember 'db_owner', 'tyxuser';", {});
     odbc->execute(u"EXEC sp_defaultdb ?, ?", {u"tyxuser", databaseName});
+    m_stationPart = drawStationPart();
     m_connected = 1;
     createLocationTable();
     return 1;

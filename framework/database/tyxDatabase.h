@@ -43,6 +43,13 @@ public:
     // "DatabaseLoginPassword", tyxApplication::readDatabaseLoginPassword). No password is
     // built in: while it is empty, createDatabase of the server kind refuses.
     void setServerLoginPassword(const tyxString& password) { m_serverLoginPassword = password; }
+    // Seconds a SQLite statement waits for another connection's lock, used by the next
+    // connect. Unless set, connect reads "BusyTimeout" of the "Connection" section of the
+    // application's settings file (default 5).
+    void setBusyTimeoutSeconds(double seconds) { m_busyTimeoutSeconds = seconds; }
+    // The digits of this object's station part of new keys (drawn at every connect).
+    std::uint64_t getStationPart() const { return m_stationPart; }
+    void setStationPart(std::uint64_t part) { m_stationPart = part % stationPartRange; }
 
     // "Driver=...;Server=...;Database=...;" then "Trusted_Connection=1;" or
     // "Uid=...;Pwd=...;". A value holding ";", "{" or "}" or blanks at its ends is
@@ -60,6 +67,7 @@ public:
     // A new SQLite table gets every column in its CREATE statement: each added column
     // would otherwise make SQLite parse the whole schema again.
     int createTableWithColumns(const tyxString& table, const std::vector<ColumnSpec>& columns) override;
+    int createCaseIgnoringIndex(const tyxString& table, const tyxString& column) override;
     std::vector<tyxString> getTableNames() override;
     std::vector<ColumnInfo> getColumnNames(const tyxString& table) override;
     int exportTableAsText(const tyxString& filePath) override;
@@ -77,6 +85,11 @@ public:
     int selectActive(const tyxString& table, const std::vector<tyxString>& columns,
                      const std::vector<tyxString>& values) override;
     int selectByUid(const tyxString& table, const tyxString& key, std::vector<tyxStringPair>& fields) override;
+    int selectRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                   const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
+                   std::int64_t rowLimit, std::vector<std::vector<tyxString>>& rows,
+                   std::vector<std::uint8_t>* present = nullptr) override;
+    int countRows(const tyxString& table, const std::vector<RecordsetFilter>& filters, std::int64_t& count) override;
     int insertRow(int handle, const tyxString& table, const std::vector<tyxStringPair>& fields,
                   tyxString& outKey, tyxString& outNativeId) override;
     int updateRow(int handle, const tyxString& table, const tyxString& key,
@@ -93,9 +106,11 @@ public:
     // The condition text of the filters (without WHERE) and its values. A column must be
     // one of columns (the table's own), and so must an expression value; otherwise the
     // result is false and error says why. With an empty columns list nothing is checked
-    // (for tests of the text alone).
+    // (for tests of the text alone). foldWithCollation: SQLite's form, where an equality
+    // or a pattern ignores case by the NOCASE collation instead of UPPER.
     static bool buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
-                                 tyxString& conditionText, SqlParameters& parameters, tyxString& error);
+                                 tyxString& conditionText, SqlParameters& parameters, tyxString& error,
+                                 bool foldWithCollation = false, std::vector<std::uint8_t>* forms = nullptr);
 
 private:
     // Key, date, time and stamp of one insert; the clock is read once.
@@ -116,6 +131,15 @@ private:
     int runSqliteStatement(std::string_view sql, const SqlParameters& parameters);
     int runOdbc(const tyxString& sql, const SqlParameters& parameters);
     tyxString pagingClause(std::int64_t firstRow, std::int64_t rowCount) const;
+    // " ORDER BY ..." of a page: the column list (empty: lastupdatetime descending), then
+    // NativeID the same way when the table has it, so that ties keep one order.
+    static tyxString orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared);
+    // The checked WHERE text of a one-statement read (" WHERE ..." or empty) and its
+    // values, with the table's listing; isActive <> 'N' is added unless a filter names
+    // it. attempt 0 may use the kept listing unchecked (then unchecked is set).
+    bool prepareRead(const tyxString& table, const std::vector<RecordsetFilter>& filters, const tyxString& orderColumn,
+                     int attempt, std::shared_ptr<const std::vector<ColumnInfo>>& declared, tyxString& wherePart,
+                     SqlParameters& parameters, bool& unchecked, std::vector<std::uint8_t>* forms);
     // Checks a comma-separated column list against the table's columns.
     bool checkColumnList(const tyxString& list, const std::vector<ColumnInfo>& columns, const tyxString& what);
     void appendWindowRow(RecordsetEntry& entry, const tyxString& key, std::vector<tyxString>&& values);
@@ -123,11 +147,25 @@ private:
     // empty list for a table that does not exist.
     std::shared_ptr<const std::vector<ColumnInfo>> tableColumns(const tyxString& table);
     std::vector<ColumnInfo> readColumnNames(const tyxString& table);
+    // The last error of an open that found no columns for the table.
+    void reportMissingTable(const tyxString& table);
+
+    // New keys are the 17-digit clock stamp, this many station digits and the counter.
+    static constexpr int stationDigits = 8;
+    static constexpr std::uint64_t stationPartRange = 100000000;
+    static std::uint64_t drawStationPart();
+    // The next new key; a fresh clock reading and counter value.
+    void makeNewKey();
 
     // 1 while a connection is open.
     int m_connected = 0;
     // Raised by 1 before each row insert; its low 32 bits end every new key.
     std::uint64_t m_insertCounter = 0;
+    // Drawn from the system's random source at connect, so that two database objects
+    // (stations, processes) saving in the same millisecond make different keys.
+    std::uint64_t m_stationPart = 0;
+    // -1: from the settings file at connect.
+    double m_busyTimeoutSeconds = -1;
     // Rows changed by the latest successful statement; -1 when unknown.
     std::int64_t m_lastChangeCount = -1;
     // Password for the server login that createDatabase adds; never built in.
@@ -147,6 +185,22 @@ private:
     // Column listings by table name, valid while SQLite's schema version is
     // m_schemaVersion (-1: none kept).
     std::int64_t m_schemaVersion = -1;
+    // The statement of a one-statement read of one shape, with the listing it was checked
+    // against; valueForms tell how each filter value becomes its parameter (bit 0:
+    // upper-cased; bits 1-2: contains, ends with, starts with).
+    struct ReadShape {
+        std::shared_ptr<const std::vector<ColumnInfo>> listing;
+        std::vector<tyxString> columns;
+        tyxString sql;
+        std::string sqlUtf8;
+        std::vector<std::uint8_t> read;
+        std::vector<std::uint8_t> valueForms;
+        // Every column asked for is read.
+        bool complete = false;
+    };
+    std::unordered_map<std::u16string, ReadShape> m_readShapes;
+    // The latest column listing failed to read (rather than finding no such table).
+    bool m_listingFailed = false;
     std::unordered_map<tyxString, std::shared_ptr<const std::vector<ColumnInfo>>> m_columnCache;
     mutable std::int64_t m_clockSecond = -1;
     mutable tyxString m_clockDate;

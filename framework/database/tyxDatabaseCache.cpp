@@ -261,9 +261,20 @@ int tyxDatabaseCache::RecordsetAddFilterColumn(int handle, const tyxString& colu
         return 0;
     if (!RecordsetFilter::isKnownOperator(operatorText)) {
         m_lastError = tyxString(u"Unknown filter operator: ") + operatorText;
+        entry->refusedFilter = m_lastError;
         return 0;
     }
     entry->filters.emplace_back(column, trimmedCopy(operatorText), value, option, isExpression);
+    return 1;
+}
+
+int tyxDatabaseCache::RecordsetClearFilters(int handle)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry || entry->spoolFile)
+        return 0;
+    entry->filters.clear();
+    entry->refusedFilter = tyxString();
     return 1;
 }
 
@@ -407,6 +418,10 @@ int tyxDatabaseCache::RecordsetOpen(int handle, const tyxString& table, const ty
     RecordsetEntry* entry = findRecordset(handle);
     if (!entry || entry->spoolFile || !m_open)
         return 0;
+    if (!entry->refusedFilter.isEmpty()) {
+        m_lastError = entry->refusedFilter;
+        return 0;
+    }
     const std::string path = createUniqueTemporaryFile("tyxrs", ".spool");
     if (path.empty()) {
         m_lastError = u"The spool file could not be created";

@@ -69,9 +69,12 @@ public:
     // Handles come from one counter shared by every instance, apart from the main
     // database's.
     int RecordsetCreate(int& handle);
-    // Before opening only. The options are kept with the filter and not used here.
+    // Before opening only. The options are kept with the filter and not used here. After
+    // a refused filter every open fails with its error until RecordsetClearFilters.
     int RecordsetAddFilterColumn(int handle, const tyxString& column, const tyxString& operatorText,
                                  const tyxString& value, int option = 0, int isExpression = 0);
+    // Before opening only: drops the filters and a refusal with them.
+    int RecordsetClearFilters(int handle);
     // Runs the SELECT (order column empty, or a column of the table) and spools the keys.
     // The recordset then stands on its last row (row 0 when it has none).
     int RecordsetOpen(int handle, const tyxString& table, const tyxString& orderColumn, int ascending);

@@ -6,12 +6,15 @@
 //   expression filter may only name another column of the table; anything else fails
 //   with a clear last error before any statement runs;
 // - a case-ignoring equality on a value without letters compares the bare column, so a
-//   look-up by key or number uses the column's index;
+//   look-up by key or number uses the column's index; on SQLite one with letters, and a
+//   pattern, compares the bare column with NOCASE (an index declared so serves it);
 // - pages follow one total order (the asked order, then NativeID), so consecutive windows
 //   neither repeat nor skip rows that tie on the order column.
 #include "framework/database/tyxDatabase.h"
 
 #include "framework/database/ReadOnlyCursor.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -41,10 +44,13 @@ tyxString invalidTableError(const tyxString& table)
 } // namespace
 
 bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
-                                   tyxString& conditionText, SqlParameters& parameters, tyxString& error)
+                                   tyxString& conditionText, SqlParameters& parameters, tyxString& error,
+                                   bool foldWithCollation, std::vector<std::uint8_t>* forms)
 {
     conditionText = tyxString();
     parameters.clear();
+    if (forms)
+        forms->clear();
     for (const RecordsetFilter& filter : filters) {
         const ColumnInfo* info = findColumn(columns, filter.column);
         if (!info) {
@@ -62,41 +68,68 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
         }
         // UPPER makes a number text, and texts compare by character ("9.5" > "100"): a
         // number column is compared as it is.
-        const bool upper = !filter.column.equalsIgnoreCase(u"NativeID") && !info->numeric;
+        const bool ignoresCase = !filter.column.equalsIgnoreCase(u"NativeID") && !info->numeric;
         tyxString value = filter.value;
-        if (upper && !filter.expression)
-            value.toUpperCase();
         const bool isEquality = filter.operatorText == u"=" || filter.operatorText == u"<>";
+        // SQLite's upper() and its NOCASE collation both fold ASCII letters only, so an
+        // equality or a pattern on SQLite compares the bare column with NOCASE, which an
+        // index declared COLLATE NOCASE serves (LIKE ignores ASCII case by itself). The
+        // order comparisons keep UPPER: NOCASE folds to lower case, which would sort
+        // "_" and its neighbours differently.
+        const bool collate = ignoresCase && foldWithCollation && (isEquality || filter.isPatternOperator());
+        if (ignoresCase && !collate && !filter.expression)
+            value.toUpperCase();
         // Without letters, UPPER changes neither side of an equality: the bare column can
-        // use its index.
-        const bool wrapColumn = upper && (filter.expression || !isEquality || hasAsciiLetter(value));
+        // use its plain index.
+        const bool wrapColumn =
+            ignoresCase && !collate && (filter.expression || !isEquality || hasAsciiLetter(value));
+        const bool addCollation = collate && isEquality && (filter.expression || hasAsciiLetter(value));
         const tyxString columnForm = wrapColumn ? tyxString(u"UPPER(") + filter.column + u")" : filter.column;
-        const tyxString otherSide = filter.expression ? (upper ? tyxString(u"UPPER(") + filter.value + u")" : filter.value)
-                                                      : tyxString(u"?");
+        tyxString otherSide = filter.expression
+                                  ? (wrapColumn ? tyxString(u"UPPER(") + filter.value + u")" : filter.value)
+                                  : tyxString(u"?");
+        if (addCollation)
+            otherSide += u" COLLATE NOCASE";
 
         tyxString condition;
+        std::uint8_t form = ignoresCase && !collate ? 1 : 0;
         if (filter.isPatternOperator()) {
             condition = columnForm + u" LIKE " + otherSide;
             if (!filter.expression) {
-                if (filter.operatorText.equalsIgnoreCase(u"contains"))
+                if (filter.operatorText.equalsIgnoreCase(u"contains")) {
                     value = tyxString(u"%") + value + u"%";
-                else if (filter.operatorText.equalsIgnoreCase(u"endsWith"))
+                    form |= 1 << 1;
+                } else if (filter.operatorText.equalsIgnoreCase(u"endsWith")) {
                     value = tyxString(u"%") + value;
-                else
+                    form |= 2 << 1;
+                } else {
                     value += u"%";
+                    form |= 3 << 1;
+                }
             }
         } else {
             condition = columnForm + filter.operatorText + otherSide;
             if (filter.operatorText == u"<>")
                 condition = tyxString(u"(") + condition + u" or " + filter.column + u" IS NULL " + u" )";
         }
-        if (!filter.expression)
+        if (!filter.expression) {
             parameters.emplace_back(value);
+            if (forms)
+                forms->push_back(form);
+        }
         if (!conditionText.isEmpty())
             conditionText += u" and ";
         conditionText += condition;
     }
     return true;
+}
+
+void tyxDatabase::reportMissingTable(const tyxString& table)
+{
+    // A listing that could not be read ("database is locked") says so; only a table that
+    // is really missing is called invalid.
+    if (!m_listingFailed)
+        m_lastError = invalidTableError(table);
 }
 
 bool tyxDatabase::checkColumnList(const tyxString& list, const std::vector<ColumnInfo>& columns, const tyxString& what)
@@ -119,6 +152,296 @@ tyxString tyxDatabase::pagingClause(std::int64_t firstRow, std::int64_t rowCount
         return tyxString(u" OFFSET ") + tyxString::fromInt64(firstRow) + u" ROWS FETCH NEXT "
                + tyxString::fromInt64(rowCount) + u" ROWS ONLY";
     return tyxString(u" LIMIT ") + tyxString::fromInt64(rowCount) + u" OFFSET " + tyxString::fromInt64(firstRow);
+}
+
+tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared)
+{
+    const bool byDefault = orderColumn.isEmpty();
+    const tyxString column = byDefault ? tyxString(u"lastupdatetime") : orderColumn;
+    const tyxString direction = !byDefault && ascending ? tyxString(u" ASC") : tyxString(u" DESC");
+    tyxString order = tyxString(u" ORDER BY ") + column + direction;
+    if (!column.equalsIgnoreCase(u"NativeID") && findColumn(declared, u"NativeID"))
+        order += tyxString(u", NativeID") + direction;
+    return order;
+}
+
+bool tyxDatabase::prepareRead(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                              const tyxString& orderColumn, int attempt,
+                              std::shared_ptr<const std::vector<ColumnInfo>>& declared, tyxString& wherePart,
+                              SqlParameters& parameters, bool& unchecked, std::vector<std::uint8_t>* forms)
+{
+    declared.reset();
+    if (attempt == 0 && m_databaseType == typeSqlite && m_schemaVersion >= 0) {
+        auto kept = m_columnCache.find(table);
+        if (kept != m_columnCache.end())
+            declared = kept->second;
+    }
+    unchecked = declared != nullptr;
+    if (!declared)
+        declared = tableColumns(table);
+    if (declared->empty()) {
+        reportMissingTable(table);
+        return false;
+    }
+    std::vector<RecordsetFilter> conditions = filters;
+    bool namesIsActive = false;
+    for (const RecordsetFilter& filter : conditions)
+        namesIsActive = namesIsActive || filter.column.equalsIgnoreCase(u"isActive");
+    if (!namesIsActive)
+        conditions.emplace_back(u"isActive", u"<>", u"N");
+    tyxString condition;
+    tyxString error;
+    if ((!orderColumn.isEmpty() && !checkColumnList(orderColumn, *declared, u"order"))
+        || !buildWhereClause(conditions, *declared, condition, parameters, error, m_databaseType == typeSqlite, forms)) {
+        if (!error.isEmpty())
+            m_lastError = error;
+        return false;
+    }
+    wherePart = condition.isEmpty() ? tyxString() : tyxString(u" WHERE ") + condition;
+    return true;
+}
+
+namespace {
+
+// The parameter of a filter value in the form buildWhereClause gave it.
+SqlParameter valueInForm(const tyxString& value, std::uint8_t form)
+{
+    tyxString text = value;
+    if (form & 1)
+        text.toUpperCase();
+    switch (form >> 1) {
+    case 1:
+        return SqlParameter(tyxString(u"%") + text + u"%");
+    case 2:
+        return SqlParameter(tyxString(u"%") + text);
+    case 3:
+        text += u"%";
+        return SqlParameter(text);
+    default:
+        return SqlParameter(text);
+    }
+}
+
+// A column of the current row as a cursor reads it (trimmed of blanks, NULL as empty),
+// straight from SQLite's UTF-8.
+tyxString columnText(sqlite3_stmt* statement, int column, std::u16string& buffer)
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (!bytes)
+        return tyxString();
+    std::size_t end = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
+    std::size_t start = 0;
+    while (start < end && bytes[start] == ' ')
+        ++start;
+    while (end > start && bytes[end - 1] == ' ')
+        --end;
+    buffer.resize(end - start);
+    for (std::size_t i = start; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80)
+            return utf8ToWide(std::string_view(bytes + start, end - start));
+        buffer[i - start] = byte;
+    }
+    return tyxString(std::u16string_view(buffer));
+}
+
+void appendKeyPart(std::u16string& key, const tyxString& text)
+{
+    key += text.view();
+    key += u'\x1';
+}
+
+} // namespace
+
+int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                            const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
+                            std::int64_t rowLimit, std::vector<std::vector<tyxString>>& rows,
+                            std::vector<std::uint8_t>* present)
+{
+    rows.clear();
+    if (!m_connected || (m_databaseType != typeSqlite && m_databaseType != typeOdbc)) {
+        m_lastError = u"The database is not connected";
+        return 0;
+    }
+    tyxString order = orderColumn;
+    order.trim();
+    // Reads of one shape (table, filter columns and operators, which values hold letters,
+    // columns, order, limit) come again and again: the statement text of a shape is kept
+    // with the listing it was checked against, and made anew once that listing is gone.
+    std::u16string key;
+    key.reserve(512);
+    appendKeyPart(key, table);
+    for (const RecordsetFilter& filter : filters) {
+        appendKeyPart(key, filter.column);
+        appendKeyPart(key, filter.operatorText);
+        key += filter.expression ? u'E' : hasAsciiLetter(filter.value) ? u'L' : u'D';
+    }
+    // The columns themselves are compared with the kept shape's, which costs less than
+    // making them part of the key.
+    key += u'\x2';
+    key += tyxString::fromInt64(static_cast<std::int64_t>(columns.size())).view();
+    key += u'\x1';
+    appendKeyPart(key, order);
+    key += ascending ? u'A' : u'D';
+    key += tyxString::fromInt64(rowLimit).view();
+
+    // The first try may use the kept listing: a statement that fails on it, or a column
+    // missing from it (another connection may have added it), sends the read once more
+    // over a fresh listing.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const ReadShape* shape = nullptr;
+        if (attempt == 0 && m_databaseType == typeSqlite) {
+            auto found = m_readShapes.find(key);
+            auto kept = found != m_readShapes.end() ? m_columnCache.find(table) : m_columnCache.end();
+            // A shape that lacks a column is checked afresh each time: another connection
+            // may have added it meanwhile.
+            if (kept != m_columnCache.end() && kept->second == found->second.listing && found->second.complete
+                && found->second.columns == columns)
+                shape = &found->second;
+        }
+        const bool reused = shape != nullptr;
+        SqlParameters parameters;
+        bool unchecked = false;
+        if (reused) {
+            // The values in the forms the checked text gave them.
+            bool namesIsActive = false;
+            std::size_t form = 0;
+            for (const RecordsetFilter& filter : filters) {
+                namesIsActive = namesIsActive || filter.column.equalsIgnoreCase(u"isActive");
+                if (!filter.expression && form < shape->valueForms.size())
+                    parameters.push_back(valueInForm(filter.value, shape->valueForms[form++]));
+            }
+            if (!namesIsActive && form < shape->valueForms.size())
+                parameters.push_back(valueInForm(u"N", shape->valueForms[form]));
+        } else {
+            std::shared_ptr<const std::vector<ColumnInfo>> declared;
+            tyxString wherePart;
+            std::vector<std::uint8_t> forms;
+            if (!prepareRead(table, filters, order, attempt, declared, wherePart, parameters, unchecked, &forms)) {
+                if (unchecked) {
+                    m_columnCache.clear();
+                    m_schemaVersion = -1;
+                    continue;
+                }
+                return 0;
+            }
+            ReadShape made;
+            made.listing = declared;
+            made.columns = columns;
+            made.valueForms = std::move(forms);
+            made.read.assign(columns.size(), 0);
+            tyxString sql(u"SELECT ");
+            int selected = 0;
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const ColumnInfo* info = findColumn(*declared, columns[i]);
+                if (!info)
+                    continue;
+                made.read[i] = 1;
+                if (selected++ > 0)
+                    sql += u',';
+                sql += info->name;
+            }
+            if (unchecked && selected != static_cast<int>(columns.size())) {
+                m_columnCache.clear();
+                m_schemaVersion = -1;
+                continue;
+            }
+            made.complete = selected == static_cast<int>(columns.size());
+            if (selected == 0)
+                sql += u"1";
+            sql += tyxString(u" FROM ") + table + wherePart + orderClause(order, ascending, *declared);
+            if (rowLimit > 0)
+                sql += pagingClause(0, rowLimit);
+            made.sql = sql;
+            made.sqlUtf8 = sql.toUtf8();
+            if (m_readShapes.size() >= 256)
+                m_readShapes.clear();
+            shape = &(m_readShapes[key] = std::move(made));
+        }
+
+        const std::vector<std::uint8_t>& read = shape->read;
+        bool failed = false;
+        tyxString error;
+        if (m_databaseType == typeSqlite) {
+            // Straight on the kept statement: values by column index, no description.
+            sqlite3_stmt* statement = m_native.acquireStatement(shape->sqlUtf8, error);
+            failed = !statement || !m_native.bindParameters(statement, parameters);
+            if (statement && failed && error.isEmpty())
+                error = m_native.sqliteMessage();
+            int rc = SQLITE_DONE;
+            std::u16string buffer;
+            while (!failed && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
+                // Built value by value: an empty text costs an allocation of its own.
+                std::vector<tyxString>& row = rows.emplace_back();
+                row.reserve(columns.size());
+                int index = 0;
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    row.push_back(read[i] ? columnText(statement, index++, buffer) : tyxString());
+            }
+            if (!failed && rc != SQLITE_DONE) {
+                failed = true;
+                error = m_native.sqliteMessage();
+            }
+            m_native.releaseStatement(statement);
+        } else {
+            ReadOnlyCursor cursor;
+            failed = !cursor.execute(&m_native, m_databaseType, shape->sql, parameters);
+            while (!failed && cursor.next()) {
+                std::vector<tyxString>& row = rows.emplace_back(columns.size());
+                int index = 0;
+                for (std::size_t i = 0; i < columns.size(); ++i)
+                    if (read[i])
+                        row[i] = cursor.takeFieldValueAt(index++);
+            }
+            failed = failed || cursor.hasFailed();
+            error = cursor.getLastError();
+        }
+        if (failed) {
+            m_lastError = error;
+            rows.clear();
+            if (reused || unchecked) {
+                m_readShapes.erase(key);
+                m_columnCache.clear();
+                m_schemaVersion = -1;
+                continue;
+            }
+            return 0;
+        }
+        if (present)
+            *present = read;
+        return 1;
+    }
+    return 0;
+}
+
+int tyxDatabase::countRows(const tyxString& table, const std::vector<RecordsetFilter>& filters, std::int64_t& count)
+{
+    count = 0;
+    if (!m_connected || (m_databaseType != typeSqlite && m_databaseType != typeOdbc)) {
+        m_lastError = u"The database is not connected";
+        return 0;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::shared_ptr<const std::vector<ColumnInfo>> declared;
+        tyxString wherePart;
+        SqlParameters parameters;
+        bool unchecked = false;
+        if (prepareRead(table, filters, tyxString(), attempt, declared, wherePart, parameters, unchecked, nullptr)) {
+            ReadOnlyCursor cursor;
+            if (cursor.execute(&m_native, m_databaseType, tyxString(u"SELECT count(*) FROM ") + table + wherePart,
+                               parameters)
+                && cursor.next()) {
+                count = cursor.getFieldValueAt(0).toInt64();
+                return 1;
+            }
+            m_lastError = cursor.getLastError();
+        }
+        if (!unchecked)
+            return 0;
+        m_columnCache.clear();
+        m_schemaVersion = -1;
+    }
+    return 0;
 }
 
 int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::vector<RecordsetFilter>& conditions,
@@ -150,7 +473,7 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
 
         const std::vector<ColumnInfo>& tableList = *declared;
         if (tableList.empty()) {
-            m_lastError = invalidTableError(table);
+            reportMissingTable(table);
             return 0;
         }
         tyxString condition;
@@ -158,7 +481,7 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
         tyxString error;
         const bool checked = (entry->orderColumn.isEmpty() || checkColumnList(entry->orderColumn, tableList, u"order"))
                              && (entry->distinct.isEmpty() || checkColumnList(entry->distinct, tableList, u"distinct"))
-                             && buildWhereClause(conditions, tableList, condition, parameters, error);
+                             && buildWhereClause(conditions, tableList, condition, parameters, error, onSqlite);
         if (!checked) {
             if (!error.isEmpty())
                 m_lastError = error;
@@ -227,17 +550,9 @@ int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCo
     if (entry->isOpenedForNewRows())
         return 1;
 
-    tyxString order;
-    if (!entry->distinct.isEmpty()) {
-        order = tyxString(u" ORDER BY ") + entry->distinct + u" DESC";
-    } else {
-        const bool byDefault = entry->orderColumn.isEmpty();
-        const tyxString column = byDefault ? tyxString(u"lastupdatetime") : entry->orderColumn;
-        const tyxString direction = !byDefault && entry->ascending ? tyxString(u" ASC") : tyxString(u" DESC");
-        order = tyxString(u" ORDER BY ") + column + direction;
-        if (!column.equalsIgnoreCase(u"NativeID") && findColumn(entry->declaredColumns(), u"NativeID"))
-            order += tyxString(u", NativeID") + direction;
-    }
+    const tyxString order = !entry->distinct.isEmpty()
+                                ? tyxString(u" ORDER BY ") + entry->distinct + u" DESC"
+                                : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns());
     const tyxString paging = firstRow >= 0 && rowCount > 0 ? pagingClause(firstRow, rowCount) : tyxString();
 
     ReadOnlyCursor cursor;
@@ -292,7 +607,7 @@ int tyxDatabase::openNewRecordset(int handle, const tyxString& table)
     entry->columns.clear();
     std::shared_ptr<const std::vector<ColumnInfo>> declared = tableColumns(table);
     if (declared->empty()) {
-        m_lastError = invalidTableError(table);
+        reportMissingTable(table);
         return 0;
     }
     entry->open = 1;

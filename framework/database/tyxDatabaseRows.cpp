@@ -3,13 +3,19 @@
 // Guarantees:
 // - every value (field value, key, filter value) is a bound parameter; texts are stored
 //   exactly as given, quotes included;
-// - a new key is date (8) + time with milliseconds (9) + the insert counter, raised before
-//   each insert and never reused, so two inserts in one millisecond still differ;
+// - a new key is date (8) + time with milliseconds (9) + the object's station part (8
+//   digits, drawn at connect) + the insert counter, raised before each insert and never
+//   reused: two inserts in one millisecond differ, and so do two objects' (stations,
+//   processes on one file); an insert refused for its key alone is tried once more with a
+//   new key and a new station part;
 // - the write stamps come from one reading of the clock per statement;
 // - an insert that fails leaves no row; an UPDATE or DELETE that matches no row succeeds.
 //
-// Transactions: "BEGIN TRANSACTION" .. "COMMIT TRANSACTION" / "ROLLBACK TRANSACTION" on
-// SQLite; there is no nesting, so a second begin fails with SQLite's message.
+// Transactions: "BEGIN TRANSACTION" .. "COMMIT TRANSACTION" / "ROLLBACK
+// TRANSACTION" on SQLite; there is no nesting, so a second begin fails with SQLite's
+// message. A transaction takes the write lock when it begins (waiting up to the busy
+// timeout for another writer): one that began reading could not take it later, once
+// another connection wrote meanwhile, and would fail without waiting.
 #include "framework/database/tyxDatabase.h"
 
 #include "framework/database/ODBCConnection.h"
@@ -29,6 +35,15 @@ constexpr const char16_t* insertManagedColumns[] = {u"tyxuid",         u"NativeI
 // On update a caller may set isactive, locationid and createddate.
 constexpr const char16_t* updateManagedColumns[] = {u"tyxuid", u"NativeID", u"lastupdatetime", u"updatedatetime",
                                                     u"lastupdatedate"};
+
+// The refusal of an insert whose key another row has (the unique index on tyxuid).
+bool isKeyClash(sqlite3* handle, int type, const tyxString& error)
+{
+    if (type == IDatabase::typeSqlite)
+        return handle && sqlite3_extended_errcode(handle) == SQLITE_CONSTRAINT_UNIQUE && error.contains(u".tyxuid", 0);
+    return error.contains(u"_tyxuid", 0)
+           && (error.contains(u"duplicate", 0) || error.contains(u"unique", 0) || error.contains(u"UNIQUE", 1));
+}
 
 bool isBlank(std::string_view text)
 {
@@ -66,6 +81,23 @@ const tyxDatabase::WriteStamp& tyxDatabase::readClock() const
     m_clock.stamp = m_clock.date;
     m_clock.stamp += m_clock.time;
     return m_clock;
+}
+
+void tyxDatabase::makeNewKey()
+{
+    ++m_insertCounter;
+    const WriteStamp& clock = readClock();
+    m_newKey = clock.stamp;
+    // Fixed width, so no station and counter pair can spell another's.
+    const auto station = static_cast<unsigned>(m_stationPart % stationPartRange);
+    char16_t digits[stationDigits];
+    unsigned rest = station;
+    for (int i = stationDigits - 1; i >= 0; --i) {
+        digits[i] = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    }
+    m_newKey += tyxString(std::u16string_view(digits, stationDigits));
+    m_newKey += tyxString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0x7fffffffu));
 }
 
 SqlParameter tyxDatabase::valueForm(const RecordsetEntry* entry, const tyxString& column, const tyxString& value) const
@@ -227,7 +259,7 @@ int runTransactionStep(NativeConnection& native, int connected, int type, Transa
     if (!connected)
         return 0;
     if (type == IDatabase::typeSqlite) {
-        const char* sql = step == TransactionStep::Begin    ? "BEGIN TRANSACTION"
+        const char* sql = step == TransactionStep::Begin    ? "BEGIN IMMEDIATE TRANSACTION"
                           : step == TransactionStep::Commit ? "COMMIT TRANSACTION"
                                                             : "ROLLBACK TRANSACTION";
         if (sqlite3_exec(native.sqliteHandle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -314,10 +346,8 @@ int tyxDatabase::insertRow(int handle, const tyxString& table, const std::vector
         m_lastError = u"Invalid recordset handle";
         return 0;
     }
-    ++m_insertCounter;
-    const WriteStamp& clock = readClock();
-    m_newKey = clock.stamp;
-    m_newKey += tyxString::fromInt(static_cast<std::int32_t>(m_insertCounter & 0xffffffffu));
+    makeNewKey();
+    const WriteStamp& clock = m_clock;
     const tyxString& key = m_newKey;
 
     bool sameInsert = handle == m_insertHandle && table == m_insertTable && fields.size() == m_insertFieldNames.size();
@@ -356,8 +386,18 @@ int tyxDatabase::insertRow(int handle, const tyxString& table, const std::vector
         const tyxString& value = fields[m_insertWritten[i]].value;
         parameters.push_back(m_insertNumeric[i] ? numberForm(value) : SqlParameter::borrowed(value));
     }
-    const int inserted = m_connected && m_databaseType == typeSqlite ? runSqliteStatement(m_insertSqlUtf8, parameters)
-                                                                     : executeSql(m_insertSql, parameters);
+    auto runInsert = [&] {
+        return m_connected && m_databaseType == typeSqlite ? runSqliteStatement(m_insertSqlUtf8, parameters)
+                                                           : executeSql(m_insertSql, parameters);
+    };
+    int inserted = runInsert();
+    if (!inserted && isKeyClash(m_native.sqliteHandle(), m_databaseType, m_lastError)) {
+        // Another object made the same key: this one's station part is drawn anew.
+        m_stationPart = drawStationPart();
+        // The key and stamp parameters borrow the texts that this renews in place.
+        makeNewKey();
+        inserted = runInsert();
+    }
     if (!inserted)
         return 0;
 

@@ -169,6 +169,20 @@ int tyxDatabase::createIndex(const tyxString& table, const tyxString& column, in
     return executeSql(sql);
 }
 
+int tyxDatabase::createCaseIgnoringIndex(const tyxString& table, const tyxString& column)
+{
+    if (!m_connected || table.isEmpty() || column.isEmpty())
+        return 0;
+    if (m_databaseType != typeSqlite)
+        return 1;
+    // lastupdatetime follows (and the row id after it, as in every index), so the rows of
+    // one value come newest first straight from the index: a finder's default order
+    // needs no sort.
+    const tyxString head = tyxString(u"CREATE INDEX IF NOT EXISTS ") + table + u"_" + column + u"_nocase ON " + table
+                           + u"(" + column + u" COLLATE NOCASE";
+    return executeSql(head + u", lastupdatetime)") || executeSql(head + u")") ? 1 : 0;
+}
+
 std::vector<tyxString> tyxDatabase::getTableNames()
 {
     std::vector<tyxString> names;
@@ -222,6 +236,7 @@ std::shared_ptr<const std::vector<ColumnInfo>> tyxDatabase::tableColumns(const t
 
 std::vector<ColumnInfo> tyxDatabase::readColumnNames(const tyxString& table)
 {
+    m_listingFailed = false;
     std::vector<ColumnInfo> columns;
     if (!m_connected)
         return columns;
@@ -241,10 +256,16 @@ std::vector<ColumnInfo> tyxDatabase::readColumnNames(const tyxString& table)
                             u"SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
                             {table})) {
             m_lastError = cursor.getLastError();
+            m_listingFailed = true;
             return columns;
         }
-        if (!cursor.next())
+        if (!cursor.next()) {
+            if (cursor.hasFailed()) {
+                m_lastError = cursor.getLastError();
+                m_listingFailed = true;
+            }
             return columns;
+        }
         storedName = cursor.getFieldValueAt(0);
         createText = cursor.getFieldValueAt(1);
     }
@@ -272,6 +293,11 @@ std::vector<ColumnInfo> tyxDatabase::readColumnNames(const tyxString& table)
         column.numeric = isNumericTypeName(column.typeName) ? 1 : 0;
         column.size = declaredSize(createText, column.name);
         columns.push_back(std::move(column));
+    }
+    if (cursor.hasFailed()) {
+        m_lastError = cursor.getLastError();
+        m_listingFailed = true;
+        columns.clear();
     }
     return columns;
 }

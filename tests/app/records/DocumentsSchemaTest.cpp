@@ -49,7 +49,8 @@ TEST_F(DocumentsSchemaTest, TablesHaveTheirColumnsAndIndexesAndMayBeCreatedAgain
         EXPECT_EQ(own, c.columns);
         EXPECT_EQ(single(std::string("SELECT COALESCE(group_concat(name), '') FROM (SELECT ii.name FROM "
                                      "pragma_index_list('") + c.table + "') il, pragma_index_info(il.name) ii "
-                         "WHERE il.\"unique\" = 0 AND ii.name <> 'lastupdatedate' ORDER BY ii.name)"),
+                         "WHERE il.\"unique\" = 0 AND il.name NOT LIKE '%\\_nocase' ESCAPE '\\' "
+                         "AND ii.name <> 'lastupdatedate' ORDER BY ii.name)"),
                   c.indexed);
     }
 }

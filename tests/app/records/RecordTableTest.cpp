@@ -3,6 +3,7 @@
 #include "RecordsFixture.h"
 
 #include <algorithm>
+#include <cstring>
 
 // A record with one column of every kind, declared the way the record classes declare
 // theirs.
@@ -293,4 +294,18 @@ TEST_F(RecordTableTest, LoadReadsTheCurrentRowOfAScreensOwnWalk)
     }
     EXPECT_EQ(database->RecordsetClose(handle), 1);
     EXPECT_EQ(codes, (std::vector<tyxString>{u"A", u"B"}));
+}
+
+// The quick reading of stored amounts gives the very number the text reader gives.
+TEST(TableRecordAmounts, ReadTheSameNumberAsTheTextReader)
+{
+    const char16_t* texts[] = {u"0",        u"9.99",  u"-12.50", u"0.1",    u"1234567890.12345", u"123456789012345",
+                               u"1234567890123456", u"-0", u"5.",     u".5",     u"1e5",              u" 7",
+                               u"",         u"-",     u"abc",    u"2.675",  u"0.000001",         u"99999999999999.9"};
+    for (const char16_t* text : texts) {
+        const tyxString value(text);
+        const double expected = value.toDouble();
+        const double quick = TableRecord::amountFromText(value);
+        EXPECT_EQ(std::memcmp(&expected, &quick, sizeof quick), 0) << value.toUtf8() << ": " << quick << " vs " << expected;
+    }
 }

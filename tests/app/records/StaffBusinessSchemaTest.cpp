@@ -123,7 +123,7 @@ std::vector<Expected> expectedTables()
         {"ProductAddOn", ProductAddOnRecord::createTable,
          {{"ProductAddOnName", v(30)}, {"GroupName", v(40)}, {"AddOnName", v(30)}, {"AddOnDescription", v(50)},
           {"AddOnPrice", D}, {"IsMultiSelect", v(1)}, {"IsDefaultSelection", v(1)}},
-         {}},
+         {"ProductAddOnName"}},
         {"Modifier", ModifierRecord::createTable, {{"CategoryID", v(40)}, {"Name", v(60)}, {"Price", D}}, {}},
         {"Expense", ExpenseRecord::createTable,
          {{"PaidToID", v(40)}, {"PaidToName", v(40)}, {"InvoiceNo", v(40)}, {"PaidByID", v(40)},
@@ -223,7 +223,7 @@ TEST_F(StaffBusinessSchemaTest, EveryTableHasItsColumnsInOrderWithTheirTypesAndI
             expectedIndexes.push_back(std::string(table.table) + "_" + column);
         EXPECT_EQ(query("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '" +
                         std::string(table.table) + "' AND name NOT IN ('" + table.table + "_tyxuid', '" + table.table +
-                        "_lastupdatedate') ORDER BY rowid"),
+                        "_lastupdatedate') AND name NOT LIKE '%\\_nocase' ESCAPE '\\' ORDER BY rowid"),
                   expectedIndexes);
         EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = '" +
                          std::string(table.table) + "' AND sql LIKE '%UNIQUE%'"),

@@ -56,6 +56,43 @@ TEST(RecordsetFilterText, FiltersBecomeConditionsWithParameters)
     }
 }
 
+// SQLite's form: equalities and patterns ignore case by NOCASE on the bare column, so an
+// index declared COLLATE NOCASE serves them; the order comparisons keep UPPER.
+TEST(RecordsetFilterText, SqliteComparesWithTheNocaseCollation)
+{
+    std::vector<ColumnInfo> columns = columnsNamed({u"NativeID", u"tyxuid", u"isactive", u"Name", u"Code", u"Price"});
+    columns[5].numeric = 1;
+    struct Case {
+        RecordsetFilter filter;
+        const char* text;
+        const char* parameter;
+    };
+    const Case cases[] = {
+        {{u"Name", u"=", u"smith"}, "Name=? COLLATE NOCASE", "smith"},
+        {{u"Name", u"=", u"Café 7"}, "Name=? COLLATE NOCASE", "Café 7"},
+        {{u"isActive", u"<>", u"N"}, "(isActive<>? COLLATE NOCASE or isActive IS NULL  )", "N"},
+        {{u"Name", u"contains", u"ab"}, "Name LIKE ?", "%ab%"},
+        {{u"Name", u"startsWith", u"Ab"}, "Name LIKE ?", "Ab%"},
+        {{u"Code", u"endsWith", u"x"}, "Code LIKE ?", "%x"},
+        // Without letters the bare column's plain index serves, as on a server.
+        {{u"tyxuid", u"=", u"20260101120000000017"}, "tyxuid=?", "20260101120000000017"},
+        {{u"Name", u">", u"a_b"}, "UPPER(Name)>?", "A_B"},
+        {{u"Price", u"=", u"5"}, "Price=?", "5"},
+        {{u"Name", u"=", u"Code", 0, 1}, "Name=Code COLLATE NOCASE", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        tyxString text, error;
+        SqlParameters parameters;
+        ASSERT_TRUE(tyxDatabase::buildWhereClause({c.filter}, columns, text, parameters, error, true)) << error;
+        EXPECT_EQ(text.toUtf8(), c.text);
+        ASSERT_EQ(parameters.size(), c.parameter ? 1u : 0u);
+        if (c.parameter) {
+            EXPECT_EQ(parameters[0].text().toUtf8(), c.parameter);
+        }
+    }
+}
+
 TEST(RecordsetFilterText, RefusesWhatIsNotTheTablesOrAKnownOperator)
 {
     const std::vector<ColumnInfo> columns = columnsNamed({u"Name", u"Code"});

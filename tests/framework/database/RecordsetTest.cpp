@@ -210,6 +210,17 @@ TEST_F(Recordset, RefusesOperatorsAndColumnsThatAreNotTheTables)
     ASSERT_EQ(database->RecordsetCreate(handle), 1);
     EXPECT_EQ(database->RecordsetAddFilterColumn(handle, u"Name", u"= 'x' OR 1=1 --", u"y"), 0);
     EXPECT_EQ(lastError(), "The filter operator = 'x' OR 1=1 -- is not a known comparison");
+    // A caller that overlooks the refusal must not get (and then delete) the whole table.
+    EXPECT_EQ(database->RecordsetOpen(handle, u"Product", u"", 1), 0);
+    EXPECT_EQ(lastError(), "The filter operator = 'x' OR 1=1 -- is not a known comparison");
+    EXPECT_EQ(database->RecordsetDeleteAll(handle), 0);
+    EXPECT_EQ(single("SELECT count(*) FROM Product"), "3");
+    // Once the filters are cleared the set opens again.
+    ASSERT_EQ(database->RecordsetClearFilters(handle), 1);
+    ASSERT_EQ(database->RecordsetAddFilterColumn(handle, u"Code", u"=", u"1"), 1);
+    ASSERT_EQ(database->RecordsetOpen(handle, u"Product", u"", 1), 1);
+    EXPECT_EQ(count(handle), 1);
+    EXPECT_EQ(database->RecordsetClearFilters(handle), 0);
     database->RecordsetClose(handle);
 
     struct Case {
@@ -498,4 +509,63 @@ TEST_F(Recordset, MisuseWithoutAHookGoesToTheLog)
                   ": Invalid function: RecordsetAddFilterColumn cannot be called after opening the recordset: Code\n"),
               std::string::npos)
         << content.str();
+}
+
+TEST_F(Recordset, OneStatementReadsGiveColumnsInTheirOrderWithoutACount)
+{
+    makeProductTable();
+    insertProducts(3);
+    ASSERT_EQ(database->executeSql(u"UPDATE Product SET Price = 2.5, Name = '  Item 001  ' WHERE Code = '1'"), 1);
+    ASSERT_EQ(database->executeSql(u"UPDATE Product SET isactive = 'N' WHERE Code = '2'"), 1);
+    const std::vector<tyxString> columns{u"code", u"Colour", u"Name", u"Price"};
+    std::vector<std::vector<tyxString>> rows;
+    std::vector<std::uint8_t> present;
+    {
+        // Once the statement is made, each read is that one statement, no count.
+        const std::vector<tyxString> known{u"Code", u"Name"};
+        ASSERT_EQ(database->selectRows(u"Product", {{u"Name", u"=", u"item 002"}}, known, u"", 0, 1, rows), 1);
+        StatementTrace trace(raw());
+        ASSERT_EQ(database->selectRows(u"Product", {{u"Name", u"=", u"ITEM 000"}}, known, u"", 0, 1, rows), 1);
+        ASSERT_EQ(trace.statements.size(), 1u);
+        EXPECT_EQ(trace.statements[0].find("count("), std::string::npos);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][1].toUtf8(), "Item 000");
+    }
+    ASSERT_EQ(database->selectRows(u"Product", {{u"Name", u"contains", u"ITEM"}}, columns, u"Code", 1, 0, rows, &present),
+              1)
+        << lastError();
+    // Inactive rows are left out; a column the table lacks is not read; values trimmed.
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(present, (std::vector<std::uint8_t>{1, 0, 1, 1}));
+    EXPECT_EQ(rows[0][0].toUtf8() + "|" + rows[0][1].toUtf8() + "|" + rows[0][2].toUtf8(), "0||Item 000");
+    EXPECT_EQ(rows[1][2].toUtf8(), "Item 001");
+    EXPECT_DOUBLE_EQ(rows[1][3].toDouble(), 2.5);
+
+    // A limit; and the newest first without an order column.
+    ASSERT_EQ(database->selectRows(u"Product", {}, columns, u"", 0, 1, rows), 1);
+    ASSERT_EQ(rows.size(), 1u);
+    std::int64_t count = 0;
+    ASSERT_EQ(database->countRows(u"Product", {{u"isActive", u"=", u"n"}}, count), 1);
+    EXPECT_EQ(count, 1);
+
+    // Refusals fail before any statement runs.
+    EXPECT_EQ(database->selectRows(u"Product", {{u"Name) OR (1=1", u"=", u"x"}}, columns, u"", 0, 0, rows), 0);
+    EXPECT_EQ(lastError(), "The filter column Name) OR (1=1 is not a column of the table");
+    EXPECT_EQ(database->selectRows(u"Product", {{u"Name", u"= 1 OR", u"x"}}, columns, u"", 0, 0, rows), 0);
+    EXPECT_EQ(database->selectRows(u"Product", {}, columns, u"Name; DROP TABLE Product", 0, 0, rows), 0);
+    EXPECT_EQ(database->selectRows(u"Nope", {}, columns, u"", 0, 0, rows), 0);
+    EXPECT_EQ(single("SELECT count(*) FROM Product"), "3");
+
+    // A column another connection adds is read from then on.
+    tyxDatabase other;
+    ASSERT_EQ(other.openDatabaseFile(path(u"main.db")), 1);
+    ASSERT_EQ(other.addColumn(u"Product", u"Colour", u"varchar", 80, 10), 1);
+    ASSERT_EQ(other.executeSql(u"UPDATE Product SET Colour = 'red'"), 1);
+    other.disconnect();
+    ASSERT_EQ(database->selectRows(u"Product", {{u"Name", u"contains", u"ITEM"}}, columns, u"Code", 1, 0, rows,
+                                   &present),
+              1);
+    EXPECT_EQ(present, (std::vector<std::uint8_t>{1, 1, 1, 1}));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][1].toUtf8(), "red");
 }

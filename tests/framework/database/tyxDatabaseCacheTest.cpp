@@ -201,6 +201,9 @@ TEST_F(ScratchDatabaseTest, CallerNamesCannotCarrySql)
     ASSERT_EQ(cache->RecordsetCreate(handle), 1);
     // An operator outside the fixed list is refused when it is added.
     EXPECT_EQ(cache->RecordsetAddFilterColumn(handle, u"Name", u"= 1 OR 1 =", u"x"), 0);
+    // and the set never opens unfiltered after it, until the filters are cleared.
+    EXPECT_EQ(cache->RecordsetOpen(handle, u"Grid", u"", 1), 0);
+    ASSERT_EQ(cache->RecordsetClearFilters(handle), 1);
     // A filter column the table does not have fails the open.
     EXPECT_EQ(cache->RecordsetAddFilterColumn(handle, u"Name) OR (1", u"=", u"x"), 1);
     EXPECT_EQ(cache->RecordsetOpen(handle, u"Grid", u"", 1), 0);

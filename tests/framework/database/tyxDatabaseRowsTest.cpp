@@ -1,6 +1,10 @@
 // Row writing, keys, statements and transactions.
 #include "DatabaseFixture.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
 using tyxDatabaseRows = DatabaseFixture;
 
 namespace {
@@ -28,13 +32,54 @@ TEST_F(tyxDatabaseRows, KeysAreDateTimeAndCounterWithMatchingStamps)
         EXPECT_EQ(date.size(), 8u);
         EXPECT_EQ(time.size(), 9u);
         EXPECT_TRUE(allDigits(date + time));
-        // One clock reading gives key, stamps and creation date.
-        EXPECT_EQ(key, date + time + std::to_string(i + 1));
+        // One clock reading gives key, stamps and creation date; the station part of this
+        // object follows in eight digits, then the counter.
+        char station[16];
+        std::snprintf(station, sizeof station, "%08llu", static_cast<unsigned long long>(database->getStationPart()));
+        EXPECT_EQ(key, date + time + station + std::to_string(i + 1));
+        EXPECT_LE(key.size(), 40u);
         EXPECT_EQ(single("SELECT updatedatetime" + where), date + time);
         EXPECT_EQ(single("SELECT CreatedDate" + where), date);
         EXPECT_EQ(single("SELECT locationid || isactive" + where), "1Y");
     }
     EXPECT_NE(keys[0], keys[1]);
+}
+
+TEST_F(tyxDatabaseRows, StationsSavingAtOnceMakeDifferentKeysAndAClashIsTriedOnceMore)
+{
+    makeProductTable();
+    // Two objects on one file draw their own station parts.
+    tyxDatabase other;
+    other.setDatabaseType(IDatabase::typeSqlite);
+    ASSERT_EQ(other.connect(path(u"main.db"), u"", u"", u"", u"", u"", 0), 1);
+    EXPECT_NE(other.getStationPart(), database->getStationPart());
+
+    // Every key this object could make for its first insert in the next two seconds is
+    // taken already: the insert is refused for its key, draws a new station part and
+    // succeeds with a new key.
+    database->setStationPart(4242);
+    char station[16];
+    std::snprintf(station, sizeof station, "%08d", 4242);
+    const auto now = std::chrono::system_clock::now();
+    ASSERT_EQ(database->beginTransaction(), 1);
+    for (int millis = 0; millis < 2000; ++millis) {
+        const auto at = std::chrono::system_clock::to_time_t(now + std::chrono::milliseconds(millis));
+        const auto fraction = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  (now + std::chrono::milliseconds(millis)).time_since_epoch()).count() % 1000;
+        std::tm local{};
+        localtime_r(&at, &local);
+        char key[64];
+        std::snprintf(key, sizeof key, "%04d%02d%02d%02d%02d%02d%03d%s1", local.tm_year + 1900, local.tm_mon + 1,
+                      local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(fraction), station);
+        ASSERT_EQ(database->executeSql(u"INSERT INTO Product(tyxuid, Name) VALUES(?, 'taken')", {utf8ToWide(key)}), 1);
+    }
+    ASSERT_EQ(database->commitTransaction(), 1);
+    const std::vector<tyxString> keys = insertProducts(1);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(single("SELECT count(*) FROM Product WHERE Name <> 'taken'"), "1");
+    EXPECT_EQ(single("SELECT count(*) FROM Product WHERE tyxuid='" + keys[0].toUtf8() + "'"), "1");
+    EXPECT_NE(database->getStationPart(), 4242u);
+    EXPECT_EQ(keys[0].toUtf8().find(station, 17), std::string::npos);
 }
 
 TEST_F(tyxDatabaseRows, InsertWritesNoStandardColumnOfTheCaller)

@@ -1,0 +1,206 @@
+// Every finder of the record classes reads through an index, whatever its value holds.
+#include "RecordsFixture.h"
+
+#include "app/records/CategoryRecord.h"
+#include "app/records/ConsignmentRecord.h"
+#include "app/records/CurrencyTypeRecord.h"
+#include "app/records/CustomerRecord.h"
+#include "app/records/DepartmentRecord.h"
+#include "app/records/EmployeeRecord.h"
+#include "app/records/GenericTypeRecord.h"
+#include "app/records/InventoryAdjustmentRecord.h"
+#include "app/records/OrderPaymentRecord.h"
+#include "app/records/OrderRecord.h"
+#include "app/records/PaymentMethodRecord.h"
+#include "app/records/ProductAddOnRecord.h"
+#include "app/records/ProductCostingRecord.h"
+#include "app/records/ProductInventoryRecord.h"
+#include "app/records/ProductPartRecord.h"
+#include "app/records/ProductRecord.h"
+#include "app/records/RefundRecord.h"
+#include "app/records/ReturnsRecord.h"
+#include "app/records/SupplierRecord.h"
+
+#include <functional>
+
+namespace {
+
+struct Finder {
+    const char* name;
+    const char* table;
+    std::function<void(const tyxString&)> run;
+};
+
+} // namespace
+
+using FinderQueryPlan = RecordsFixture;
+
+TEST_F(FinderQueryPlan, EveryFinderSearchesAnIndex)
+{
+    CategoryRecord::createTable(database.get());
+    ConsignmentRecord::createTable(database.get());
+    CurrencyTypeRecord::createTable(database.get());
+    CustomerRecord::createTable(database.get());
+    DepartmentRecord::createTable(database.get());
+    EmployeeRecord::createTable(database.get());
+    GenericTypeRecord::createTable(database.get());
+    InventoryAdjustmentRecord::createTable(database.get());
+    OrderRecord::createTables(database.get());
+    OrderPaymentRecord::createTable(database.get());
+    PaymentMethodRecord::createTable(database.get());
+    ProductAddOnRecord::createTable(database.get());
+    ProductCostingRecord::createTable(database.get());
+    ProductInventoryRecord::createTable(database.get());
+    ProductPartRecord::createTable(database.get());
+    ProductRecord::createTable(database.get());
+    RefundRecord::createTable(database.get());
+    ReturnsRecord::createTable(database.get());
+    SupplierRecord::createTable(database.get());
+
+    const Finder finders[] = {
+        {"Category::findByUid", "Category", [](const tyxString& v) { CategoryRecord().findByUid(v); }},
+        {"Category::findByNameAndType", "Category",
+         [](const tyxString& v) { CategoryRecord().findByNameAndType(v, u"Retail"); }},
+        {"Consignment::findByProductAndSerial", "Consignment",
+         [](const tyxString& v) { ConsignmentRecord().findByProductAndSerial(v, v); }},
+        {"Consignment::findByProductID", "Consignment", [](const tyxString& v) { ConsignmentRecord().findByProductID(v); }},
+        {"CurrencyType::findByUid", "CurrencyType", [](const tyxString& v) { CurrencyTypeRecord().findByUid(v); }},
+        {"CurrencyType::findByName", "CurrencyType", [](const tyxString& v) { CurrencyTypeRecord().findByName(v); }},
+        {"Customer::findByUid", "Customer", [](const tyxString& v) { CustomerRecord().findByUid(v); }},
+        {"Customer::findByName", "Customer", [](const tyxString& v) { std::int64_t count = 0; CustomerRecord().findByName(v, &count); }},
+        {"Department::findByUid", "Department", [](const tyxString& v) { DepartmentRecord().findByUid(v); }},
+        {"Department::findByName", "Department", [](const tyxString& v) { DepartmentRecord().findByName(v); }},
+        {"Employee::findByUid", "Employee", [](const tyxString& v) { EmployeeRecord().findByUid(v); }},
+        {"Employee::findByUserName", "Employee", [](const tyxString& v) { EmployeeRecord().findByUserName(v); }},
+        {"GenericType::findByUid", "GenericType", [](const tyxString& v) { GenericTypeRecord().findByUid(v); }},
+        {"InventoryAdjustment::findByUid", "InventoryAdjustment",
+         [](const tyxString& v) { InventoryAdjustmentRecord().findByUid(v); }},
+        {"Order::load (header)", "OrderHeader", [](const tyxString& v) { OrderRecord().load(v); }},
+        {"Order::loadByNativeId", "OrderHeader", [](const tyxString&) { OrderRecord().loadByNativeId(u"12"); }},
+        {"OrderDetail::findByUid", "OrderDetail", [](const tyxString& v) { OrderDetailRecord().findByUid(v); }},
+        {"OrderDetail::listForOrder", "OrderDetail",
+         [](const tyxString& v) {
+             std::vector<OrderDetailRecord> lines;
+             OrderDetailRecord::listForOrder(v, lines);
+         }},
+        {"OrderDetailAddOn::listForOrder", "OrderDetailAddOn",
+         [](const tyxString& v) {
+             std::vector<OrderDetailAddOnRecord> addOns;
+             OrderDetailAddOnRecord::listForOrder(v, addOns);
+         }},
+        {"OrderPayment::listForOrder", "OrderPayment",
+         [](const tyxString& v) {
+             std::vector<OrderPaymentRecord> payments;
+             OrderPaymentRecord::listForOrder(v, payments);
+         }},
+        {"PaymentMethod::findByUid", "PaymentMethod", [](const tyxString& v) { PaymentMethodRecord().findByUid(v); }},
+        {"PaymentMethod::findActiveByType", "PaymentMethod",
+         [](const tyxString& v) { PaymentMethodRecord().findActiveByType(v); }},
+        {"ProductAddOn::findByUid", "ProductAddOn", [](const tyxString& v) { ProductAddOnRecord().findByUid(v); }},
+        {"ProductAddOn::findByNameAndGroup", "ProductAddOn",
+         [](const tyxString& v) { ProductAddOnRecord().findByNameAndGroup(v, u"Sauces"); }},
+        {"ProductCosting::findByProductAndDescription", "ProductCosting",
+         [](const tyxString& v) { ProductCostingRecord().findByProductAndDescription(v, u"Freight"); }},
+        {"ProductInventory::findByUid", "ProductInventory",
+         [](const tyxString& v) { ProductInventoryRecord().findByUid(v); }},
+        {"ProductPart::findByUid", "ProductPart", [](const tyxString& v) { ProductPartRecord().findByUid(v); }},
+        {"ProductPart::findByProductAndSerial", "ProductPart",
+         [](const tyxString& v) { ProductPartRecord().findByProductAndSerial(v, v); }},
+        {"ProductPart::findBySerialNumber", "ProductPart",
+         [](const tyxString& v) { ProductPartRecord().findBySerialNumber(v); }},
+        {"Product::findByUid", "Product", [](const tyxString& v) { ProductRecord().findByUid(v); }},
+        {"Product::findBySku", "Product", [](const tyxString& v) { ProductRecord().findBySku(v); }},
+        {"Product::findByImportedProductID", "Product",
+         [](const tyxString& v) { ProductRecord().findByImportedProductID(v); }},
+        {"Product::findByName", "Product", [](const tyxString& v) { ProductRecord().findByName(v); }},
+        {"Refund::findByUid", "Refund", [](const tyxString& v) { RefundRecord().findByUid(v); }},
+        {"Refund::listForOrder", "Refund",
+         [](const tyxString& v) {
+             std::vector<RefundRecord> refunds;
+             RefundRecord::listForOrder(v, refunds);
+         }},
+        {"Returns::findByUid", "Returns", [](const tyxString& v) { ReturnsRecord().findByUid(v); }},
+        {"Supplier::findByUid", "Supplier", [](const tyxString& v) { SupplierRecord().findByUid(v); }},
+        {"Supplier::findByName", "Supplier", [](const tyxString& v) { SupplierRecord().findByName(v); }},
+    };
+    // A key as the layer makes it, names with letters and accents, and a key with letters
+    // (from an import).
+    const tyxString values[] = {u"2026010112000000012345678901", u"Crème brûlée 2", u"ab12CD"};
+    for (const Finder& finder : finders) {
+        for (const tyxString& value : values) {
+            SCOPED_TRACE(std::string(finder.name) + " with " + value.toUtf8());
+            std::vector<std::string> reads;
+            {
+                StatementTrace trace(raw());
+                finder.run(value);
+                for (const std::string& statement : trace.statements)
+                    if (statement.rfind("SELECT", 0) == 0
+                        && statement.find(std::string(" FROM ") + finder.table + " ") != std::string::npos)
+                        reads.push_back(statement);
+            }
+            ASSERT_FALSE(reads.empty());
+            for (const std::string& read : reads) {
+                // The plan of the statement as it ran (its values unbound: the text
+                // already tells whether it compares with NOCASE).
+                const std::vector<std::string> plan = rows("EXPLAIN QUERY PLAN " + read);
+                bool searched = false;
+                for (const std::string& step : plan) {
+                    EXPECT_EQ(step.find("SCAN"), std::string::npos) << read << "\n" << step;
+                    searched = searched || step.find("SEARCH") != std::string::npos;
+                }
+                EXPECT_TRUE(searched) << read;
+            }
+        }
+    }
+}
+
+// The case-ignoring finders match exactly the rows that an upper-cased comparison matched:
+// ASCII letters fold, accented letters and digits compare as they are.
+TEST_F(FinderQueryPlan, CaseIgnoringFindsMatchWhatUpperCaseMatched)
+{
+    ProductRecord::createTable(database.get());
+    CustomerRecord::createTable(database.get());
+    const char16_t* stored[] = {u"Crème brûlée", u"SKU-0042", u"0042", u"Straße 7", u"ÉCLAIR", u"a_b"};
+    for (const char16_t* text : stored) {
+        ProductRecord product;
+        product.Sku = text;
+        product.Name = text;
+        product.CategoryID = u"cat";
+        CustomerRecord customer;
+        customer.Name = text;
+        customer.FirstName = u"F";
+        customer.LastName = text;
+        tyxString error;
+        ASSERT_EQ(product.save(error), 1) << error;
+        ASSERT_EQ(customer.save(error), 1) << error;
+    }
+    struct Case {
+        const char16_t* searched;
+        const char* found; // the stored text found, or "" for none
+    };
+    const Case cases[] = {
+        {u"crème BRÛLÉE", ""},           {u"CRèME BRûLéE", "Crème brûlée"}, {u"crème brûlée", "Crème brûlée"},
+        {u"sku-0042", "SKU-0042"},       {u"0042", "0042"},                 {u"42", ""},
+        {u"STRASSE 7", ""},              {u"STRAßE 7", "Straße 7"},         {u"éclair", ""},
+        {u"Éclair", "ÉCLAIR"},           {u"A_B", "a_b"},                   {u"a%b", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.searched).toUtf8());
+        const std::string before =
+            single("SELECT Sku FROM Product WHERE UPPER(Sku) = UPPER('" + tyxString(c.searched).toUtf8() + "')");
+        EXPECT_EQ(before == "<none>" ? "" : before, c.found) << "what the upper-cased comparison finds";
+        ProductRecord bySku;
+        ProductRecord byName;
+        CustomerRecord customer;
+        std::int64_t count = 0;
+        const bool expected = *c.found != 0;
+        EXPECT_EQ(bySku.findBySku(c.searched) == 1, expected);
+        EXPECT_EQ(byName.findByName(c.searched) == 1, expected);
+        EXPECT_EQ(customer.findByName(c.searched, &count) == 1, expected);
+        EXPECT_EQ(count, expected ? 1 : 0);
+        if (expected) {
+            EXPECT_EQ(bySku.Sku.toUtf8(), c.found);
+            EXPECT_EQ(customer.Name.toUtf8(), c.found);
+        }
+    }
+}
