@@ -101,7 +101,16 @@ std::string privateTemporaryFolderPath()
 
 std::string createUniqueTemporaryFile(const std::string& prefix, const std::string& suffix)
 {
-    const std::string folder = privateTemporaryFolderPath();
+    return createUniqueFileIn(privateTemporaryFolderPath(), prefix, suffix);
+}
+
+std::string createUniqueFileIn(const std::string& folder, const std::string& prefix, const std::string& suffix)
+{
+    if (!folder.empty()) {
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(folder, ignored) && ::mkdir(folder.c_str(), 0700) != 0)
+            return std::string();
+    }
     if (folder.empty() || prefix.find('/') != std::string::npos || suffix.find('/') != std::string::npos)
         return std::string();
     std::string path = folder + "/" + prefix + "XXXXXX" + suffix;

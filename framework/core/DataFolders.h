@@ -19,5 +19,7 @@ std::string privateTemporaryFolderPath();
 // A new empty file (mode 0600) with a unique name in the private temporary folder:
 // prefix, six random characters, suffix. "" when it cannot be made.
 std::string createUniqueTemporaryFile(const std::string& prefix, const std::string& suffix);
+// The same in a folder of the caller's (made, mode 0700, when missing).
+std::string createUniqueFileIn(const std::string& folder, const std::string& prefix, const std::string& suffix);
 // Removes the private temporary folder with everything in it (shut-down).
 void removePrivateTemporaryFolder();

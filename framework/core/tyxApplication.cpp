@@ -154,6 +154,15 @@ bool tyxApplication::getInstalledPrinters(std::vector<tyxString>& out) const
     return true;
 }
 
+tyxString tyxApplication::getTrustedCaFile() const
+{
+    tyxIniFile settings;
+    if (settingsPath.isEmpty() || !settings.load(settingsPath))
+        return tyxString();
+    tyxString file = settings.getValue(u"Security", u"CAFile");
+    return file.trim();
+}
+
 void tyxApplication::showMessage(const tyxString& text, const tyxString& caption)
 {
     showCoreMessage(caption, text, MessageBoxKind::Error);

@@ -99,6 +99,10 @@ public:
     // Empties the list and fills it with the installed printers; true.
     bool getInstalledPrinters(std::vector<tyxString>& out) const;
 
+    // The PEM file of extra certificate authorities that every TLS connection trusts
+    // besides the system's: the settings file's "Security" "CAFile", empty by default.
+    tyxString getTrustedCaFile() const;
+
     // An error box with an OK button and no owner (through the core message hook).
     void showMessage(const tyxString& text, const tyxString& caption);
 

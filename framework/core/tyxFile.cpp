@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -238,6 +239,87 @@ bool tyxFile::copyFile(const tyxString& source, const tyxString& target, bool fa
         return false;
     }
     return out.close();
+}
+
+namespace {
+
+tyxString systemReason(int error) { return utf8ToWide(std::strerror(error)); }
+
+// Writes to a fresh file beside the target, then renames it over the target.
+bool replaceTarget(const std::string& to, const char* data, std::int64_t count, tyxString& reason)
+{
+    if (to.empty()) {
+        reason = u"No file name was given.";
+        return false;
+    }
+    std::string pattern = to + ".XXXXXX";
+    const int descriptor = ::mkstemp(pattern.data());
+    if (descriptor < 0) {
+        reason = systemReason(errno);
+        return false;
+    }
+    int error = 0;
+    for (std::int64_t done = 0; done < count && error == 0;) {
+        const ssize_t wrote = ::write(descriptor, data + done, static_cast<std::size_t>(count - done));
+        if (wrote < 0 && errno != EINTR)
+            error = errno;
+        else if (wrote > 0)
+            done += wrote;
+    }
+    if (error == 0 && ::fsync(descriptor) != 0)
+        error = errno;
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0) {
+        // mkstemp makes the file private; a replaced picture keeps the usual modes.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::chmod(pattern.c_str(), 0666 & ~mask);
+        if (::rename(pattern.c_str(), to.c_str()) != 0)
+            error = errno;
+    }
+    if (error != 0) {
+        ::unlink(pattern.c_str());
+        reason = systemReason(error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool tyxFile::writeWhole(const tyxString& target, const void* data, std::int64_t count, tyxString& reason)
+{
+    if (count < 0 || (count > 0 && data == nullptr)) {
+        reason = u"Nothing to write.";
+        return false;
+    }
+    return replaceTarget(target.toUtf8(), static_cast<const char*>(data), count, reason);
+}
+
+bool tyxFile::copyWhole(const tyxString& source, const tyxString& target, tyxString& reason)
+{
+    const std::string from = source.toUtf8();
+    struct stat info {};
+    if (from.empty() || ::stat(from.c_str(), &info) != 0) {
+        reason = from.empty() ? tyxString(u"No file name was given.") : systemReason(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = systemReason(S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        return false;
+    }
+    std::ifstream in(from, std::ios::binary);
+    if (!in) {
+        reason = systemReason(errno != 0 ? errno : EACCES);
+        return false;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        reason = systemReason(EIO);
+        return false;
+    }
+    return replaceTarget(target.toUtf8(), bytes.data(), static_cast<std::int64_t>(bytes.size()), reason);
 }
 
 bool tyxFile::writeText(const tyxString& path, const tyxString& text)

@@ -42,6 +42,12 @@ public:
     static bool exists(const tyxString& path); // a file that opens for reading (not a folder)
     static bool deleteFile(const tyxString& path);
     static bool copyFile(const tyxString& source, const tyxString& target, bool failIfExists);
+    // Replace the target whole: the bytes (or the source's bytes) go to a new file in the
+    // target's folder, which is then renamed over the target, so a failure at any step
+    // leaves the old target as it was and no half-written file behind. On failure reason
+    // holds the system's explanation.
+    static bool writeWhole(const tyxString& target, const void* data, std::int64_t count, tyxString& reason);
+    static bool copyWhole(const tyxString& source, const tyxString& target, tyxString& reason);
     // Writes the text as UTF-8, creating or emptying the file.
     static bool writeText(const tyxString& path, const tyxString& text);
     // Zero-fills the buffer once the file is open, then reads from its start; true only

@@ -85,6 +85,27 @@ int printFile(const std::string& printer, const std::string& pdfPath, const std:
     return job;
 }
 
+void defaultPageSize(const std::string& printer, double& widthPoints, double& heightPoints)
+{
+    widthPoints = 612;
+    heightPoints = 792;
+    if (printer.empty() || printer == pdfPrinterName)
+        return;
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+    if (destination == nullptr)
+        return;
+    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination);
+    cups_size_t size{};
+    if (info != nullptr && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination, info, 0, &size) == 1 &&
+        size.width > 0 && size.length > 0) {
+        // Media sizes come in hundredths of a millimetre.
+        widthPoints = size.width * 72.0 / 2540.0;
+        heightPoints = size.length * 72.0 / 2540.0;
+    }
+    cupsFreeDestInfo(info);
+    cupsFreeDests(1, destination);
+}
+
 std::vector<std::string> listFontFamilies()
 {
     std::vector<std::string> names;

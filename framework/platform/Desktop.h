@@ -25,6 +25,10 @@ constexpr const char* pdfPrinterName = "PDF";
 // getLastErrorText ("PDF" is no queue: the caller keeps the file instead).
 int printFile(const std::string& printer, const std::string& pdfPath, const std::string& title);
 
+// The page size of a queue's default media, in points; Letter (612 by 792) for "PDF", a
+// queue that names none, or one that cannot be asked.
+void defaultPageSize(const std::string& printer, double& widthPoints, double& heightPoints);
+
 // Installed font family names, sorted.
 std::vector<std::string> listFontFamilies();
 

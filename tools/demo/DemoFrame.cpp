@@ -7,14 +7,15 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  Esc Quit", 1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with five cards; the keys above "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  Esc Quit", 1),
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with six cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
               u"card (F7) shows the fields a cashier types into."),
       drawing(imagesFolder),
-      platform(imagesFolder)
+      platform(imagesFolder),
+      printing(imagesFolder)
 {
     setTitle(u"VexaPointOfSale demo");
 }
@@ -45,6 +46,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Platform", &platformCard);
     cards.addCard(u"Controls", &controls);
     cards.addCard(u"Inputs", &inputs);
+    cards.addCard(u"Printing", &printing);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -58,7 +60,9 @@ void DemoFrame::windowActivated(WindowEvent&)
     } else if (screenshotKind == Screenshot::inputsCard) {
         writeInputsPicture();
     } else {
-        cards.showCard(screenshotKind == Screenshot::controlsCard ? u"Controls" : u"Drawing");
+        cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
+                       : screenshotKind == Screenshot::printingCard ? u"Printing"
+                                                                     : u"Drawing");
         native::writeWindowPng(getHandle(), screenshotPath);
     }
     native::postMessage(getHandle(), native::MessageCode::close);
@@ -93,6 +97,13 @@ void DemoFrame::writeInputsPicture()
     }
     picture.writePng(screenshotPath);
     inputs.getLongBox().getList().close(true);
+}
+
+void DemoFrame::keyF8(KeyEvent&) { cards.showCard(u"Printing"); }
+void DemoFrame::keyF9(KeyEvent&)
+{
+    cards.showCard(u"Printing");
+    printing.openDialog(PrintingPage::askQuantity);
 }
 void DemoFrame::keyEscape(KeyEvent&) { close(); }
 

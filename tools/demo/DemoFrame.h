@@ -3,6 +3,7 @@
 #include "DemoPages.h"
 #include "controls/ControlsDemo.h"
 #include "inputs/InputsDemo.h"
+#include "printing/PrintingDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxFrame.h"
@@ -10,12 +11,12 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over five cards. F2, F3, F4, F6 and F7 switch cards,
-// F5 opens the modal dialog, Escape closes the frame.
+// The demo's main frame: a caption row over its cards. F2, F3, F4, F6, F7 and F8 switch cards,
+// F5 opens the modal dialog, F9 the number prompt of the printing card, Escape closes the frame.
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, dialog };
+    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog };
 
     explicit DemoFrame(const std::string& imagesFolder);
 
@@ -30,6 +31,8 @@ public:
     void keyF5(KeyEvent& event) override;
     void keyF6(KeyEvent& event) override;
     void keyF7(KeyEvent& event) override;
+    void keyF8(KeyEvent& event) override;
+    void keyF9(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
 
 private:
@@ -47,6 +50,7 @@ private:
     PlatformPage platform;
     ControlsPage controls;
     InputsPage inputs;
+    PrintingPage printing;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;

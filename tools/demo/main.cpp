@@ -1,7 +1,8 @@
 // vexa-demo: the framework running: a frame with cards, a modal dialog and a message box.
 // With --screenshot FILE.png it draws headless and writes the frame's picture (the drawing
 // card); --screenshot-controls FILE.png writes the controls card, --screenshot-inputs FILE.png
-// the inputs card with a long drop-down list open, --screenshot-dialog
+// the inputs card with a long drop-down list open, --screenshot-printing FILE.png the printing
+// card, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
 // every window after that time, as the close-all timer does.
 #include "DemoFrame.h"
@@ -11,6 +12,7 @@
 #include "framework/platform/Platform.h"
 #include "framework/platform/Timers.h"
 #include "framework/ui/MessageBoxes.h"
+#include "framework/ui/tyxFileDialog.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/WindowProcedure.h"
 
@@ -31,6 +33,7 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-inputs FILE.png |"
+                 " --screenshot-printing FILE.png |"
                  " --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
@@ -46,12 +49,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog" ||
-             argument == "--screenshot-inputs") &&
+             argument == "--screenshot-inputs" || argument == "--screenshot-printing") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
                    : argument == "--screenshot-controls" ? DemoFrame::Screenshot::controlsCard
                    : argument == "--screenshot-inputs"   ? DemoFrame::Screenshot::inputsCard
+                   : argument == "--screenshot-printing" ? DemoFrame::Screenshot::printingCard
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);
@@ -65,6 +69,7 @@ int main(int argc, char** argv)
         return 1;
     }
     installMessageBoxHook();
+    installFileChooserHook();
     installTerminationHandlers();
     if (kind == DemoFrame::Screenshot::dialog)
         native::pushModalAnswer({1, ""}); // the dialog's question, answered Yes

@@ -177,6 +177,42 @@ TEST_F(tyxFileTest, WholeFileOperations)
     EXPECT_FALSE(tyxFile::writeText(file("no/such/folder.txt"), u"x"));
 }
 
+TEST_F(tyxFileTest, WholeReplacementKeepsTheOldFileOnFailure)
+{
+    const tyxString target = file("picture.gif");
+    const tyxString source = file("new.png");
+    ScratchFolder::writeBytes(target.toUtf8(), "old bytes");
+    ScratchFolder::writeBytes(source.toUtf8(), std::string("\x89PNG\0data", 9));
+    std::filesystem::create_directories(scratch.file("a-folder"));
+
+    struct Case {
+        const char* name;
+        tyxString source;
+        tyxString target;
+    };
+    for (const Case& c : {Case{"folder as source", file("a-folder"), target}, Case{"missing source", file("none"), target},
+                          Case{"missing target folder", source, file("no/such/picture.gif")}}) {
+        SCOPED_TRACE(c.name);
+        tyxString reason;
+        EXPECT_FALSE(tyxFile::copyWhole(c.source, c.target, reason));
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_EQ(ScratchFolder::readBytes(target.toUtf8()), "old bytes");
+    }
+    tyxString reason;
+    ASSERT_TRUE(tyxFile::copyWhole(source, target, reason)) << reason.toUtf8();
+    EXPECT_EQ(ScratchFolder::readBytes(target.toUtf8()), std::string("\x89PNG\0data", 9));
+    // Onto itself the file keeps its bytes.
+    ASSERT_TRUE(tyxFile::copyWhole(target, target, reason));
+    EXPECT_EQ(ScratchFolder::readBytes(target.toUtf8()), std::string("\x89PNG\0data", 9));
+    ASSERT_TRUE(tyxFile::writeWhole(target, "abc", 3, reason));
+    EXPECT_EQ(ScratchFolder::readBytes(target.toUtf8()), "abc");
+    // No temporary file is left beside the target.
+    std::vector<tyxFileEntry> entries;
+    ASSERT_TRUE(tyxFile::listFolder(entries, folder(), u"*"));
+    for (const std::string& name : namesOf(entries))
+        EXPECT_EQ(name.find("picture.gif."), std::string::npos) << name;
+}
+
 TEST_F(tyxFileTest, CreateFoldersStopsBeforeAFileName)
 {
     const std::string base = scratch.path();

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/FileChooserHook.h"
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/Desktop.h"
@@ -9,6 +10,7 @@
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxDrawable.h"
+#include "framework/ui/tyxFileDialog.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "tests/support/ScopedEnvironmentVariable.h"
@@ -42,6 +44,7 @@ protected:
         ASSERT_TRUE(native::initialize(native::BackendKind::headless));
         native::setUnexpectedBoxHandler([](const std::string& text) { ADD_FAILURE() << "unexpected box: " << text; });
         native::clearModalAnswers();
+        installFileChooserHook();
     }
 
     void TearDown() override
@@ -51,6 +54,7 @@ protected:
         native::shutdown();
         destroyTheApplication();
         setMessageHook({});
+        setFileChooserHook({});
         // The next test of this process must find the folders it started with.
         dataFolderVariable.restore();
         temporaryFolderVariable.restore();

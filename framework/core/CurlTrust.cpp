@@ -1,0 +1,41 @@
+#include "framework/core/CurlTrust.h"
+
+#include "framework/core/tyxApplication.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <fstream>
+
+namespace {
+
+CURLcode addAuthorities(CURL*, void* sslContext, void* self)
+{
+    const auto* trust = static_cast<const CurlTrust*>(self);
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    // Added to the bundle libcurl already loaded; CURLOPT_CAINFO would replace it.
+    if (store == nullptr || X509_STORE_load_locations(store, trust->getCaFile().c_str(), nullptr) != 1)
+        return CURLE_SSL_CACERT_BADFILE;
+    return CURLE_OK;
+}
+
+} // namespace
+
+bool CurlTrust::apply(void* curlHandle, std::string& error)
+{
+    CURL* curl = static_cast<CURL*>(curlHandle);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    caFile = theApplication().getTrustedCaFile().toUtf8();
+    if (caFile.empty())
+        return true;
+    std::ifstream probe(caFile);
+    if (!probe.good()) {
+        error = "the certificate authority file \"" + caFile + "\" cannot be read";
+        return false;
+    }
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &addAuthorities);
+    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, this);
+    return true;
+}

@@ -1,0 +1,47 @@
+#include "framework/ui/tyxGetNumberDialog.h"
+
+#include "framework/ui/tyxTablePanel.h"
+
+tyxGetNumberDialog::tyxGetNumberDialog() = default;
+
+void tyxGetNumberDialog::setAllowedRange(double newMinimum, double newMaximum, int newDecimals)
+{
+    if (newMaximum < newMinimum)
+        return;
+    minimum = newMinimum;
+    maximum = newMaximum;
+    decimals = newDecimals;
+    field.setNumericMask(decimals);
+    rangeText = u"[Min Value = " + tyxString::fromDouble(minimum, 2) + u"]  [Max Value = " +
+                tyxString::fromDouble(maximum, 2) + u"]";
+}
+
+void tyxGetNumberDialog::buildContent(tyxTablePanel* panel)
+{
+    layOut(500, 200, {150, -1, 100, 100}, {25, 25, 25, 15, 30});
+    panel->add(&promptLabel, 0, 0, 4, 1);
+    panel->add(&field, 0, 1, 1, 1);
+    panel->add(&rangeLabel, 0, 2, 4, 1);
+    panel->add(&okButton, 2, 4, 1, 1);
+    panel->add(&cancelButton, 3, 4, 1, 1);
+}
+
+void tyxGetNumberDialog::prepare()
+{
+    rangeLabel.setText(rangeText);
+    // The field always takes two decimals, whatever the caller passed.
+    const tyxString value = field.getText();
+    field.setNumericMask(2);
+    field.setText(value);
+    setFocusTo(&field);
+}
+
+bool tyxGetNumberDialog::validateInput()
+{
+    const double value = field.getText().toDouble();
+    if (value < minimum || value > maximum) {
+        showWarningMessage(u"Value is outside of the allowed range.", u"Please enter a new value.");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,237 @@
+#include "framework/ui/tyxLinePrinter.h"
+
+#include "framework/ui/PrintedValueFormat.h"
+#include "framework/ui/tyxPrintDialog.h"
+
+#include <algorithm>
+
+namespace {
+
+const tyxColor ruleColor{158, 158, 158};
+
+} // namespace
+
+tyxLinePrinter::tyxLinePrinter() = default;
+
+tyxLinePrinter::~tyxLinePrinter()
+{
+    endDocument();
+}
+
+PrintCell tyxLinePrinter::makeCell(const tyxString& text, int relativeWidth, int alignment, int valueType,
+                                   const tyxColor& background, const tyxColor& textColor, const tyxString& face,
+                                   int size, int bold, int italic, int boxed, int underlined)
+{
+    PrintCell cell;
+    cell.text = text;
+    cell.relativeWidth = relativeWidth;
+    cell.alignment = alignment;
+    cell.valueType = valueType;
+    cell.background = background;
+    cell.textColor = textColor;
+    cell.fontFace = face;
+    cell.fontSize = size;
+    cell.bold = bold;
+    cell.italic = italic;
+    cell.boxed = boxed;
+    cell.underlined = underlined;
+    return cell;
+}
+
+void tyxLinePrinter::addHeaderLine(int boxed, int underlined, int separator)
+{
+    headerLines.push_back(PrintLine{boxed, underlined, separator, {}});
+}
+
+void tyxLinePrinter::addFooterLine(int boxed, int underlined, int separator)
+{
+    footerLines.push_back(PrintLine{boxed, underlined, separator, {}});
+}
+
+void tyxLinePrinter::addHeaderCell(const tyxString& text, int relativeWidth, int alignment, int valueType,
+                                   const tyxColor& background, const tyxColor& textColor, const tyxString& face,
+                                   int size, int bold, int italic, int boxed, int underlined)
+{
+    if (!headerLines.empty())
+        headerLines.back().cells.push_back(makeCell(text, relativeWidth, alignment, valueType, background, textColor,
+                                                    face, size, bold, italic, boxed, underlined));
+}
+
+void tyxLinePrinter::addFooterCell(const tyxString& text, int relativeWidth, int alignment, int valueType,
+                                   const tyxColor& background, const tyxColor& textColor, const tyxString& face,
+                                   int size, int bold, int italic, int boxed, int underlined)
+{
+    if (!footerLines.empty())
+        footerLines.back().cells.push_back(makeCell(text, relativeWidth, alignment, valueType, background, textColor,
+                                                    face, size, bold, italic, boxed, underlined));
+}
+
+void tyxLinePrinter::addCell(const tyxString& text, int relativeWidth, int alignment, int valueType,
+                             const tyxColor& background, const tyxColor& textColor, const tyxString& face, int size,
+                             int bold, int italic, int boxed, int underlined)
+{
+    current.cells.push_back(makeCell(text, relativeWidth, alignment, valueType, background, textColor, face, size,
+                                     bold, italic, boxed, underlined));
+}
+
+void tyxLinePrinter::beginLine(int boxed, int underlined, int separator)
+{
+    current.boxed = boxed;
+    current.underlined = underlined;
+    current.separator = separator;
+    current.cells.clear();
+}
+
+int tyxLinePrinter::printLine()
+{
+    const int printed = printBodyLine(current);
+    current.cells.clear();
+    return printed;
+}
+
+int tyxLinePrinter::printEmptyLine()
+{
+    beginLine(0, 0, 0);
+    return printBodyLine(current);
+}
+
+int tyxLinePrinter::printSeparatorLine()
+{
+    beginLine(0, 0, 1);
+    const int printed = printBodyLine(current);
+    current.cells.clear();
+    return printed;
+}
+
+bool tyxLinePrinter::startDocument()
+{
+    if (started)
+        return true;
+    tyxString printer;
+    if (!tyxPrintDialog::choosePrinter(printer))
+        return false;
+    if (!job.open(printer))
+        return false;
+    job.setDocumentName(u"tyxLinePrinter");
+    graphics.getNativeGraphic()->attachDC(job.getSurface());
+    // The sheet itself: the printout has no unprintable border.
+    const int width = job.getPageWidth();
+    const int height = job.getPageHeight();
+    const int marginX = width * 5 / 100;
+    const int marginY = height * 5 / 100;
+    area = tyxRect(marginX, marginY, width - 2 * marginX, height - 2 * marginY);
+    currentY = 0;
+    pageOpen = 0;
+    started = 1;
+    return true;
+}
+
+int tyxLinePrinter::endDocument()
+{
+    if (!started)
+        return 1;
+    if (pageOpen) {
+        if (!current.cells.empty())
+            printLine();
+        job.endPage();
+    }
+    const bool printed = job.finish();
+    graphics.getNativeGraphic()->releaseMemory();
+    started = 0;
+    pageOpen = 0;
+    return printed ? 1 : 0;
+}
+
+void tyxLinePrinter::selectFont(const PrintCell& cell)
+{
+    graphics.setFont(cell.fontFace, cell.fontSize, cell.bold, cell.italic, 0);
+}
+
+int tyxLinePrinter::lineHeight(const std::vector<PrintCell>& cells)
+{
+    if (cells.empty()) {
+        graphics.setFont(u"Arial", 9, 0, 0, 0);
+        return graphics.getTextHeight(u"Ag");
+    }
+    int height = 0;
+    for (const PrintCell& cell : cells) {
+        selectFont(cell);
+        height = std::max(height, graphics.getTextHeight(cell.text));
+    }
+    return height;
+}
+
+std::vector<int> tyxLinePrinter::cellWidths(const PrintLine& line) const
+{
+    std::vector<int> widths;
+    long long total = 0;
+    for (const PrintCell& cell : line.cells)
+        total += cell.relativeWidth;
+    const int count = static_cast<int>(line.cells.size());
+    for (const PrintCell& cell : line.cells) {
+        // Widths that add up to nothing cannot be shared out by them: equal shares.
+        if (total <= 0)
+            widths.push_back(count > 0 ? area.width / count : 0);
+        else
+            widths.push_back(static_cast<int>(static_cast<long long>(area.width) * cell.relativeWidth / total));
+    }
+    return widths;
+}
+
+int tyxLinePrinter::printBodyLine(const PrintLine& line)
+{
+    if (!started)
+        return 0;
+    if (pageOpen) {
+        const int height = lineHeight(line.cells);
+        if (currentY + height > bodyBottom) {
+            job.endPage();
+            pageOpen = 0;
+        }
+    }
+    if (!pageOpen) {
+        pageOpen = 1;
+        int y = area.y;
+        for (const PrintLine& header : headerLines)
+            y += drawLine(header, y);
+        bodyBottom = area.y + area.height - 1;
+        for (auto footer = footerLines.rbegin(); footer != footerLines.rend(); ++footer) {
+            const int height = lineHeight(footer->cells);
+            drawLine(*footer, bodyBottom - height);
+            bodyBottom -= height;
+        }
+        currentY = y;
+    }
+    currentY += drawLine(line, currentY);
+    return 1;
+}
+
+int tyxLinePrinter::drawLine(const PrintLine& line, int y)
+{
+    const int height = lineHeight(line.cells);
+    if (!line.cells.empty()) {
+        const std::vector<int> widths = cellWidths(line);
+        int x = area.x;
+        for (std::size_t i = 0; i < line.cells.size(); ++i) {
+            const PrintCell& cell = line.cells[i];
+            selectFont(cell);
+            const tyxRect box(x, y, widths[i], graphics.getTextHeight(cell.text));
+            graphics.fillRectWithColor(box, cell.background);
+            graphics.setForegroundColor(cell.textColor);
+            graphics.drawText(formatValueByType(cell.text, cell.valueType, 2), box, cell.alignment, 1, 1);
+            if (cell.boxed)
+                graphics.drawRectOutlineWithColor(box, ruleColor);
+            else if (cell.underlined)
+                graphics.drawLineWithColor(box.x, box.y + box.height - 1, box.x + box.width, box.y + box.height - 1,
+                                           ruleColor);
+            x += widths[i];
+        }
+    }
+    if (line.boxed)
+        graphics.drawRectOutlineWithColor(tyxRect(area.x, y, area.width, height), ruleColor);
+    else if (line.underlined)
+        graphics.drawLineWithColor(area.x, y + height, area.x + area.width, y + height, ruleColor);
+    else if (line.separator)
+        graphics.drawLineWithColor(area.x, y + height / 2, area.x + area.width, y + height / 2, ruleColor);
+    return height;
+}
