@@ -82,6 +82,8 @@ public:
     void addFilter(const tyxString& column, const tyxString& op, const tyxString& value, int flag1 = 0, int flag2 = 0);
     void clearFilters() { filters.clear(); }
     void addListText(const tyxString& column) { sortableColumns.push_back(column); }
+    // Reloads in that order and marks the column as a header double click does.
+    bool sortBy(const tyxString& column, bool ascending);
     void setLookupColumn(const tyxString& column, const tyxString& table, const tyxString& keyColumn,
                          const tyxString& displayColumns);
     void addLookupPair(const tyxString& column, const tyxString& code, const tyxString& text);

@@ -570,6 +570,16 @@ void tyxGrid::mouseMoved(MouseEvent& event)
     }
 }
 
+bool tyxGrid::sortBy(const tyxString& column, bool ascending)
+{
+    if (!reload(column, ascending))
+        return false;
+    sortColumn = column;
+    sortAscending = ascending;
+    repaint();
+    return true;
+}
+
 void tyxGrid::mouseDoubleClicked(MouseEvent& event)
 {
     if (getRowCount() <= 0)
@@ -586,7 +596,8 @@ void tyxGrid::mouseDoubleClicked(MouseEvent& event)
     if (inArea(headerArea, x, y)) {
         for (int c = 0; c <= lastVisibleColumn && c < static_cast<int>(columns.size()); ++c) {
             const tyxGridColumn& column = columns[static_cast<std::size_t>(c)];
-            if (x < column.x || x > column.x + column.width - 1)
+            const int right = c == lastVisibleColumn ? headerArea.x + headerArea.width - 1 : column.x + column.width - 1;
+            if (x < column.x || x > right)
                 continue;
             bool sortable = false;
             for (const tyxString& name : sortableColumns)
@@ -594,12 +605,7 @@ void tyxGrid::mouseDoubleClicked(MouseEvent& event)
             if (!sortable)
                 return;
             const bool ascending = !(column.name.equalsIgnoreCase(sortColumn) && sortAscending);
-            const tyxString name = column.name;
-            if (reload(name, ascending)) {
-                sortColumn = name;
-                sortAscending = ascending;
-                repaint();
-            }
+            sortBy(tyxString(column.name), ascending);
             return;
         }
         return;

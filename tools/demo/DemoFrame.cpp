@@ -7,7 +7,7 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  Esc Quit", 1),
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Grid  |  Esc Quit", 1),
       welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with six cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
@@ -47,6 +47,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Controls", &controls);
     cards.addCard(u"Inputs", &inputs);
     cards.addCard(u"Printing", &printing);
+    cards.addCard(u"Grid", &grid);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -62,6 +63,7 @@ void DemoFrame::windowActivated(WindowEvent&)
     } else {
         cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
                        : screenshotKind == Screenshot::printingCard ? u"Printing"
+                       : screenshotKind == Screenshot::gridCard     ? u"Grid"
                                                                      : u"Drawing");
         native::writeWindowPng(getHandle(), screenshotPath);
     }
@@ -74,6 +76,7 @@ void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
 void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
 void DemoFrame::keyF6(KeyEvent&) { cards.showCard(u"Controls"); }
 void DemoFrame::keyF7(KeyEvent&) { cards.showCard(u"Inputs"); }
+void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Grid"); }
 
 void DemoFrame::writeInputsPicture()
 {

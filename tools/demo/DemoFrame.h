@@ -3,6 +3,7 @@
 #include "DemoPages.h"
 #include "controls/ControlsDemo.h"
 #include "inputs/InputsDemo.h"
+#include "grid/GridDemo.h"
 #include "printing/PrintingDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
@@ -16,7 +17,7 @@
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, dialog };
+    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, gridCard, dialog };
 
     explicit DemoFrame(const std::string& imagesFolder);
 
@@ -33,6 +34,7 @@ public:
     void keyF7(KeyEvent& event) override;
     void keyF8(KeyEvent& event) override;
     void keyF9(KeyEvent& event) override;
+    void keyF10(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
 
 private:
@@ -51,6 +53,7 @@ private:
     ControlsPage controls;
     InputsPage inputs;
     PrintingPage printing;
+    GridPage grid;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;

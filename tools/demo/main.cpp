@@ -33,7 +33,7 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-inputs FILE.png |"
-                 " --screenshot-printing FILE.png |"
+                 " --screenshot-printing FILE.png | --screenshot-grid FILE.png |"
                  " --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
@@ -49,13 +49,15 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog" ||
-             argument == "--screenshot-inputs" || argument == "--screenshot-printing") &&
+             argument == "--screenshot-inputs" || argument == "--screenshot-printing" ||
+             argument == "--screenshot-grid") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
                    : argument == "--screenshot-controls" ? DemoFrame::Screenshot::controlsCard
                    : argument == "--screenshot-inputs"   ? DemoFrame::Screenshot::inputsCard
                    : argument == "--screenshot-printing" ? DemoFrame::Screenshot::printingCard
+                   : argument == "--screenshot-grid"     ? DemoFrame::Screenshot::gridCard
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);
