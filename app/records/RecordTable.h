@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <initializer_list>
 #include <type_traits>
 #include <utility>
@@ -52,9 +53,6 @@ public:
     void roundToStoredAmounts();
     // The columns a load reads, in order: tyxuid, NativeID, then the schema's read columns.
     static const std::vector<tyxString>& loadColumnNames();
-    // Fills the record from values in the order of loadColumnNames (moved out of values);
-    // a column whose present entry is 0 leaves its member at the clear value.
-    int loadValues(std::vector<tyxString>& values, const std::vector<std::uint8_t>& present);
 
 protected:
     struct Filter {
@@ -171,6 +169,11 @@ private:
     void readColumn(IDatabase* db, int handle, const Column& column);
     // Sets the column's member from its stored text.
     void applyColumnText(const Column& column, tyxString&& value);
+    // The same from a text that ends with a 0 after length characters; a text member
+    // keeps its room.
+    void applyColumnText(const Column& column, const char16_t* text, std::size_t length);
+    // Sets tyxuid (0), NativeID (1) or a read column (2 on) in the order of loadColumnNames.
+    void applyLoadedValue(std::size_t index, const char16_t* text, std::size_t length);
     static std::vector<RecordsetFilter> conditionsOf(std::initializer_list<Filter> filters);
     // The text a save writes; false when an enciphered value cannot be enciphered.
     bool columnText(const Column& column, tyxString& out, tyxString& error) const;
@@ -206,28 +209,6 @@ const std::vector<tyxString>& RecordTable<R>::loadColumnNames()
         return list;
     }();
     return names;
-}
-
-template <class R>
-int RecordTable<R>::loadValues(std::vector<tyxString>& values, const std::vector<std::uint8_t>& present)
-{
-    R& record = self();
-    record.clear();
-    auto has = [&](std::size_t index) { return index < values.size() && index < present.size() && present[index]; };
-    if (has(0))
-        tyxuid = std::move(values[0]);
-    if (has(1))
-        NativeID = std::move(values[1]);
-    std::size_t index = 2;
-    for (const Column& column : R::schema().columns) {
-        if (!column.isRead())
-            continue;
-        if (has(index))
-            applyColumnText(column, std::move(values[index]));
-        ++index;
-    }
-    record.afterLoad();
-    return 1;
 }
 
 template <class R>
@@ -305,27 +286,92 @@ void RecordTable<R>::applyColumnText(const Column& column, tyxString&& value)
 }
 
 template <class R>
+void RecordTable<R>::applyColumnText(const Column& column, const char16_t* text, std::size_t length)
+{
+    R& record = self();
+    const std::u16string_view value(text, length);
+    const bool isYes = length == 1 && (text[0] == u'Y' || text[0] == u'y');
+    if (column.textElement || column.amountElement) {
+        applyColumnText(column, tyxString(value));
+        return;
+    }
+    switch (column.kind) {
+    case ColumnKind::Text: {
+        tyxString& member = record.*std::get<tyxString R::*>(column.member);
+        // A text holding a 0 of its own is copied whole.
+        if (std::char_traits<char16_t>::length(text) == length)
+            member = text;
+        else
+            member = tyxString(value);
+        break;
+    }
+    case ColumnKind::Flag:
+        record.*std::get<bool R::*>(column.member) = isYes;
+        break;
+    case ColumnKind::FlagNumber:
+        record.*std::get<int R::*>(column.member) = isYes ? 1 : 0;
+        break;
+    case ColumnKind::Amount:
+    case ColumnKind::PreciseAmount:
+        record.*std::get<double R::*>(column.member) = amountFromText(value);
+        break;
+    default:
+        applyColumnText(column, tyxString(value));
+        break;
+    }
+}
+
+template <class R>
+void RecordTable<R>::applyLoadedValue(std::size_t index, const char16_t* text, std::size_t length)
+{
+    // The read columns by their place in loadColumnNames, found once.
+    static const std::vector<const Column*> readColumns = [] {
+        std::vector<const Column*> list;
+        for (const Column& column : R::schema().columns)
+            if (column.isRead())
+                list.push_back(&column);
+        return list;
+    }();
+    if (index < 2) {
+        tyxString& key = index == 0 ? tyxuid : NativeID;
+        if (std::char_traits<char16_t>::length(text) == length)
+            key = text;
+        else
+            key = tyxString(std::u16string_view(text, length));
+    } else if (index - 2 < readColumns.size()) {
+        applyColumnText(*readColumns[index - 2], text, length);
+    }
+}
+
+template <class R>
 int RecordTable<R>::findWhere(std::initializer_list<Filter> filters, std::int64_t* count)
 {
     R& record = self();
+    record.clear();
     if (count)
         *count = 0;
     IDatabase* db = database();
+    if (!db)
+        return 0;
     // A refused filter fails the read: it never widens the search to rows it was meant
-    // to exclude.
+    // to exclude. The values go straight into the cleared record.
     const std::vector<RecordsetFilter> conditions = conditionsOf(filters);
-    std::vector<std::vector<tyxString>> rows;
     std::vector<std::uint8_t> present;
-    if (!db || db->selectRows(getTableName(), conditions, loadColumnNames(), tyxString(), 0, 1, rows, &present) != 1
-        || rows.empty()) {
-        record.clear();
+    bool found = false;
+    const int read = db->visitRows(getTableName(), conditions, loadColumnNames(), tyxString(), 0, 1, present,
+                                   [&](std::size_t, std::size_t column, const char16_t* text, std::size_t length) {
+                                       found = true;
+                                       applyLoadedValue(column, text, length);
+                                   });
+    if (read != 1 || !found) {
+        if (found)
+            record.clear();
         return 0;
     }
-    // loadValues clears the record first.
-    const int result = record.loadValues(rows.front(), present);
+    record.afterLoad();
     if (count)
         db->countRows(getTableName(), conditions, *count);
-    return result;
+    return 1;
 }
 
 template <class R>
@@ -473,17 +519,21 @@ bool RecordTable<R>::listWhere(std::initializer_list<Filter> filters, std::vecto
     IDatabase* db = database();
     if (!db)
         return false;
-    std::vector<std::vector<tyxString>> rows;
+    const std::size_t first = out.size();
     std::vector<std::uint8_t> present;
-    if (db->selectRows(getTableName(), conditionsOf(filters), loadColumnNames(), orderColumn, 1, 0, rows, &present)
-        != 1)
+    const int read = db->visitRows(getTableName(), conditionsOf(filters), loadColumnNames(), orderColumn, 1, 0, present,
+                                   [&](std::size_t row, std::size_t column, const char16_t* text, std::size_t length) {
+                                       // A new record is cleared by its construction.
+                                       while (out.size() <= first + row)
+                                           out.emplace_back();
+                                       out[first + row].applyLoadedValue(column, text, length);
+                                   });
+    if (read != 1) {
+        out.resize(first);
         return false;
-    out.reserve(out.size() + rows.size());
-    for (std::vector<tyxString>& values : rows) {
-        R record;
-        record.loadValues(values, present);
-        out.push_back(std::move(record));
     }
+    for (std::size_t i = first; i < out.size(); ++i)
+        out[i].afterLoad();
     return true;
 }
 

@@ -44,10 +44,10 @@ int TableRecord::createTableWithColumns(IDatabase* db, const tyxString& table,
     return 1;
 }
 
-double TableRecord::amountFromText(const tyxString& text)
+double TableRecord::amountFromText(std::u16string_view digits)
 {
     static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const std::u16string_view digits = text.view();
+    const auto slow = [digits] { return tyxString(digits).toDouble(); };
     std::size_t i = 0;
     const bool negative = !digits.empty() && digits[0] == u'-';
     if (negative)
@@ -65,11 +65,11 @@ double TableRecord::amountFromText(const tyxString& text)
         } else if (c == u'.' && decimals < 0) {
             decimals = 0;
         } else {
-            return text.toDouble();
+            return slow();
         }
     }
     if (count == 0 || count > 15)
-        return text.toDouble();
+        return slow();
     if (mantissa == 0)
         return 0; // the text reader gives no negative zero
     // Both numbers are exact doubles, so the quotient is the correctly rounded value.

@@ -39,7 +39,8 @@ public:
     // A stored amount as tyxString::toDouble reads it; a plain decimal of at most 15
     // digits ("-12.50") is worked out directly (one exact division, so the very same
     // number), anything else goes through toDouble.
-    static double amountFromText(const tyxString& text);
+    static double amountFromText(std::u16string_view text);
+    static double amountFromText(const tyxString& text) { return amountFromText(text.view()); }
 
     // One own column as the database layer creates it.
     struct ColumnDeclaration {

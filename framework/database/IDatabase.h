@@ -8,6 +8,7 @@
 #include "framework/database/tyxStringPair.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class NativeConnection;
@@ -129,6 +130,14 @@ public:
                            const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
                            std::int64_t rowLimit, std::vector<std::vector<tyxString>>& rows,
                            std::vector<std::uint8_t>* present = nullptr) = 0;
+    // The same read, handing the values over as they come instead of collecting them:
+    // visit(row, column, text, length) for each column read (column indexes columns; text
+    // is trimmed and ends with a 0 after length characters; NULL gives length 0). present
+    // is filled before the first value.
+    using RowVisitor = std::function<void(std::size_t row, std::size_t column, const char16_t* text, std::size_t length)>;
+    virtual int visitRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                          const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
+                          std::int64_t rowLimit, std::vector<std::uint8_t>& present, const RowVisitor& visit) = 0;
     // The number of rows selectRows would read without a limit; 1 when counted.
     virtual int countRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
                           std::int64_t& count) = 0;

@@ -89,6 +89,9 @@ public:
                    const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
                    std::int64_t rowLimit, std::vector<std::vector<tyxString>>& rows,
                    std::vector<std::uint8_t>* present = nullptr) override;
+    int visitRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                  const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
+                  std::int64_t rowLimit, std::vector<std::uint8_t>& present, const RowVisitor& visit) override;
     int countRows(const tyxString& table, const std::vector<RecordsetFilter>& filters, std::int64_t& count) override;
     int insertRow(int handle, const tyxString& table, const std::vector<tyxStringPair>& fields,
                   tyxString& outKey, tyxString& outNativeId) override;

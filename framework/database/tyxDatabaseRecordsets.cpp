@@ -264,12 +264,13 @@ SqlParameter valueInForm(const tyxString& value, std::uint8_t form)
 }
 
 // A column of the current row as a cursor reads it (trimmed of blanks, NULL as empty),
-// straight from SQLite's UTF-8.
-tyxString columnText(sqlite3_stmt* statement, int column, std::u16string& buffer)
+// straight from SQLite's UTF-8, into buffer (which ends with a 0).
+void columnText(sqlite3_stmt* statement, int column, std::u16string& buffer)
 {
+    buffer.clear();
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (!bytes)
-        return tyxString();
+        return;
     std::size_t end = static_cast<std::size_t>(sqlite3_column_bytes(statement, column));
     std::size_t start = 0;
     while (start < end && bytes[start] == ' ')
@@ -279,11 +280,12 @@ tyxString columnText(sqlite3_stmt* statement, int column, std::u16string& buffer
     buffer.resize(end - start);
     for (std::size_t i = start; i < end; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte >= 0x80)
-            return utf8ToWide(std::string_view(bytes + start, end - start));
+        if (byte >= 0x80) {
+            buffer.assign(utf8ToWide(std::string_view(bytes + start, end - start)).view());
+            return;
+        }
         buffer[i - start] = byte;
     }
-    return tyxString(std::u16string_view(buffer));
 }
 
 void appendKeyPart(std::u16string& key, const tyxString& text)
@@ -300,6 +302,28 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
                             std::vector<std::uint8_t>* present)
 {
     rows.clear();
+    std::vector<std::uint8_t> read;
+    const int result = visitRows(table, filters, columns, orderColumn, ascending, rowLimit, read,
+                                 [&](std::size_t row, std::size_t column, const char16_t* text, std::size_t length) {
+                                     while (rows.size() <= row) {
+                                         std::vector<tyxString>& values = rows.emplace_back();
+                                         values.reserve(columns.size());
+                                         for (std::size_t i = 0; i < columns.size(); ++i)
+                                             values.emplace_back(std::u16string_view());
+                                     }
+                                     rows[row][column] = tyxString(std::u16string_view(text, length));
+                                 });
+    if (!result)
+        rows.clear();
+    if (present)
+        present->swap(read);
+    return result;
+}
+
+int tyxDatabase::visitRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
+                           const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
+                           std::int64_t rowLimit, std::vector<std::uint8_t>& present, const RowVisitor& visit)
+{
     if (!m_connected || (m_databaseType != typeSqlite && m_databaseType != typeOdbc)) {
         m_lastError = u"The database is not connected";
         return 0;
@@ -400,9 +424,11 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
             shape = &(m_readShapes[key] = std::move(made));
         }
 
-        const std::vector<std::uint8_t>& read = shape->read;
+        present = shape->read;
+        const std::vector<std::uint8_t>& read = present;
         bool failed = false;
         tyxString error;
+        std::size_t rowIndex = 0;
         if (m_databaseType == typeSqlite) {
             // Straight on the kept statement: values by column index, no description.
             sqlite3_stmt* statement = m_native.acquireStatement(shape->sqlUtf8, error);
@@ -412,12 +438,14 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
             int rc = SQLITE_DONE;
             std::u16string buffer;
             while (!failed && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-                // Built value by value: an empty text costs an allocation of its own.
-                std::vector<tyxString>& row = rows.emplace_back();
-                row.reserve(columns.size());
                 int index = 0;
-                for (std::size_t i = 0; i < columns.size(); ++i)
-                    row.push_back(read[i] ? columnText(statement, index++, buffer) : tyxString());
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    if (!read[i])
+                        continue;
+                    columnText(statement, index++, buffer);
+                    visit(rowIndex, i, buffer.c_str(), buffer.size());
+                }
+                ++rowIndex;
             }
             if (!failed && rc != SQLITE_DONE) {
                 failed = true;
@@ -428,18 +456,23 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
             ReadOnlyCursor cursor;
             failed = !cursor.execute(&m_native, m_databaseType, shape->sql, parameters);
             while (!failed && cursor.next()) {
-                std::vector<tyxString>& row = rows.emplace_back(columns.size());
                 int index = 0;
-                for (std::size_t i = 0; i < columns.size(); ++i)
-                    if (read[i])
-                        row[i] = cursor.takeFieldValueAt(index++);
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    if (!read[i])
+                        continue;
+                    const tyxString value = cursor.takeFieldValueAt(index++);
+                    visit(rowIndex, i, value.view().data(), value.view().size());
+                }
+                ++rowIndex;
             }
             failed = failed || cursor.hasFailed();
             error = cursor.getLastError();
         }
         if (failed) {
             m_lastError = error;
-            rows.clear();
+            // Rows handed over already belong to the caller, who drops them on a failure.
+            if (rowIndex > 0)
+                return 0;
             if (reused || unchecked) {
                 m_readShapes.erase(key);
                 m_columnCache.clear();
@@ -448,8 +481,6 @@ int tyxDatabase::selectRows(const tyxString& table, const std::vector<RecordsetF
             }
             return 0;
         }
-        if (present)
-            *present = read;
         return 1;
     }
     return 0;

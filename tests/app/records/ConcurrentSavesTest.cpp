@@ -13,14 +13,20 @@ namespace {
 
 // In a child process: saves count orders (for ever when count < 0) of three lines and one
 // payment through its own database object on the file; the exit code is the number of
-// failed saves (at most 100), 101 when the file cannot be opened.
-[[noreturn]] void saveOrdersInChild(const tyxString& file, int count, int seed)
+// failed saves (at most 100), 101 when the file cannot be opened. With a report pipe it
+// writes "c" once connected and "s" after each save.
+[[noreturn]] void saveOrdersInChild(const tyxString& file, int count, int seed, int report = -1)
 {
+    auto tell = [report](char what) {
+        if (report >= 0 && ::write(report, &what, 1) != 1)
+            ::_exit(102);
+    };
     tyxDatabase db;
     db.setDatabaseType(IDatabase::typeSqlite);
     if (db.connect(file, u"", u"", u"", u"", u"", 0) != 1)
         ::_exit(101);
     theApplication().setDatabase(&db, false);
+    tell('c');
     int failed = 0;
     for (int i = 0; count < 0 || i < count; ++i) {
         OrderRecord order;
@@ -36,6 +42,7 @@ namespace {
         tyxString error;
         if (order.save({payment}, {}, 1, 1, error) != 1 && failed < 100)
             ++failed;
+        tell('s');
     }
     theApplication().setDatabase(nullptr, false);
     db.disconnect();
@@ -99,14 +106,27 @@ TEST_F(ConcurrentSaves, SavesKilledAtRandomMomentsLeaveOnlyWholeOrders)
     std::uniform_int_distribution<int> delay(0, 25);
     constexpr int kills = 200;
     for (int i = 0; i < kills; ++i) {
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0)
-            saveOrdersInChild(utf8ToWide(file()), -1, i);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + delay(random)));
+        if (child == 0) {
+            ::close(report[0]);
+            saveOrdersInChild(utf8ToWide(file()), -1, i, report[1]);
+        }
+        ::close(report[1]);
+        // The kill lands after the child is connected (and, one time in four, after
+        // its first save), at a random moment of the next few saves, however fast this
+        // machine runs.
+        char seen = 0;
+        ASSERT_EQ(::read(report[0], &seen, 1), 1);
+        while (i % 4 == 0 && seen != 's')
+            ASSERT_EQ(::read(report[0], &seen, 1), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(report[0]);
         EXPECT_TRUE(WIFSIGNALED(status)) << "a saver ended by itself, code " << WEXITSTATUS(status);
     }
     ASSERT_EQ(database->connect(utf8ToWide(file()), u"", u"", u"", u"", u"", 0), 1);

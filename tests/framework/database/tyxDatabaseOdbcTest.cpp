@@ -229,6 +229,20 @@ TEST_P(ServerDatabaseTest, DialectOneStatements)
     EXPECT_EQ(page.substr(page.size() - paging.size()), paging) << page;
     // The server pages only an ordered result.
     EXPECT_NE(page.find(" ORDER BY Name ASC"), std::string::npos) << page;
+
+    // A finder's one-statement read: servers keep UPPER, and the one row is the first of
+    // an ordered result.
+    statements.clear();
+    std::vector<std::vector<tyxString>> rows;
+    database->selectRows(u"Customer", {{u"Name", u"=", u"joan"}}, {u"tyxuid", u"Name"}, u"", 0, 1, rows);
+    ASSERT_EQ(statements.size(), 1u);
+    EXPECT_EQ(statements[0], "SELECT tyxuid,Name FROM Customer WHERE UPPER(Name)=? and (UPPER(isActive)<>? or isActive "
+                             "IS NULL  ) ORDER BY lastupdatetime DESC, NativeID DESC OFFSET 0 ROWS FETCH NEXT 1 ROWS "
+                             "ONLY");
+    // and no case-ignoring index is made there.
+    statements.clear();
+    EXPECT_EQ(database->createCaseIgnoringIndex(u"Customer", u"Name"), 1);
+    EXPECT_TRUE(statements.empty());
 }
 
 // The server creation path over the SQLite driver: "USE master;" is no SQLite statement,
