@@ -345,6 +345,17 @@ bool Surface::drawLine(int x1, int y1, int x2, int y2)
     if (x1 == x2 && y1 == y2)
         return true;
     cairo_t* context = state->context;
+    if (y1 == y2 || x1 == x2) {
+        // Straight runs as one rectangle of the same pixels: a rule across a 600 dpi page
+        // would otherwise be thousands of one-dot squares in the printout.
+        const int left = x1 == x2 ? x1 : (x1 < x2 ? x1 : x2 + 1);
+        const int top = y1 == y2 ? y1 : (y1 < y2 ? y1 : y2 + 1);
+        cairo_rectangle(context, left, top, x1 == x2 ? 1 : std::abs(x2 - x1), y1 == y2 ? 1 : std::abs(y2 - y1));
+        setSource(context, state->text);
+        cairo_fill(context);
+        changed(Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1});
+        return true;
+    }
     // Bresenham, pixel by pixel, so diagonals match the system's pen and the end
     // point stays for the next segment.
     int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;

@@ -81,6 +81,7 @@ public:
 
     bool popupKeyDown(int virtualKey) override;
     void dismissPopup() override { close(true); }
+    native::WindowHandle popupWindow() const override { return window; }
 
     // Geometry and state of the last paint, for tests.
     native::WindowHandle getWindowHandle() const { return window; }

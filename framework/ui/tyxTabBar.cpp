@@ -142,7 +142,7 @@ void tyxTabBar::paintTab(tyxDrawable& drawable, const TabBarTab& tab, bool isSel
     }
     drawable.setForegroundColor(isSelected ? tyxColor(255, 255, 255) : tyxColor(0, 0, 0));
     drawable.setBackgroundMode(true);
-    drawable.drawText(tab.caption, tyxRect(r.x + 4, r.y, r.width - 4, r.height), 1, 1, 1);
+    drawable.drawText(tab.caption, tyxRect(r.x + 4, r.y, r.width - 4, r.height), 4, 1, 1);
     const tyxColor edge(148, 148, 148);
     drawable.drawLineWithColor(r.x, bottom, r.x, r.y + 10, edge);
     drawable.drawLineWithColor(r.x, r.y + 10, r.x + 10, r.y, edge);

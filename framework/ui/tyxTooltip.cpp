@@ -70,12 +70,16 @@ void tyxTooltip::close()
         return;
     const native::WindowHandle closing = window;
     window = native::noWindow;
+    tyxWindow* owner = ownerWindow;
     if (ownerWindow != nullptr && ownerWindow->getOpenPopup() == this)
         ownerWindow->setOpenPopup(nullptr);
     ownerWindow = nullptr;
     // Gone already when its owner went first.
     if (native::isWindow(closing)) {
         native::setUserData(closing, nullptr);
+        // A tip the display focused hands the keys back to its window.
+        if (native::getFocus() == closing && owner != nullptr && native::isWindow(owner->getHandle()))
+            native::setFocus(owner->getHandle());
         native::destroyWindow(closing);
     }
 }

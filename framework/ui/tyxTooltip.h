@@ -31,6 +31,7 @@ public:
 
     bool popupKeyDown(int virtualKey) override;
     void dismissPopup() override { close(); }
+    native::WindowHandle popupWindow() const override { return window; }
 
 private:
     void paint();

@@ -1,6 +1,7 @@
 #include "framework/ui/tyxWindow.h"
 
 #include "framework/core/tyxApplication.h"
+#include "framework/platform/Window.h"
 #include "framework/ui/Win32Window.h"
 #include "framework/ui/tyxOpenPopup.h"
 #include "framework/ui/tyxTablePanel.h"
@@ -271,7 +272,9 @@ void tyxWindow::focusGained(FocusEvent& event)
 
 void tyxWindow::focusLost(FocusEvent& event)
 {
-    hidePopups();
+    const native::WindowHandle gaining = native::getFocus();
+    if (openPopup == nullptr || gaining == native::noWindow || openPopup->popupWindow() != gaining)
+        hidePopups();
     tyxComponent* focused = focusedComponent();
     if (focused != nullptr && focused->isEnabled() && focused->isShowing())
         focused->focusLost(event);

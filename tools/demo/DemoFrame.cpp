@@ -7,15 +7,20 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F10 Grid  |  Esc Quit", 1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with six cards; the keys above "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  "
+              u"F10 Panels  |  F11 Grid  |  Esc Quit",
+              1),
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with eight cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
-              u"card (F7) shows the fields a cashier types into."),
+              u"card (F7) shows the fields a cashier types into; the Printing card (F8) the tool bar, the value "
+              u"prompts, the gift certificate and printing; the Panels card (F10) the tabbed pane, the radio "
+              u"group, the picture and colour fields, the colour chart, the rearranger and a tip."),
       drawing(imagesFolder),
       platform(imagesFolder),
-      printing(imagesFolder)
+      printing(imagesFolder),
+      panels(imagesFolder)
 {
     setTitle(u"VexaPointOfSale demo");
 }
@@ -48,6 +53,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Inputs", &inputs);
     cards.addCard(u"Printing", &printing);
     cards.addCard(u"Grid", &grid);
+    cards.addCard(u"Panels", &panels);
 }
 
 void DemoFrame::windowActivated(WindowEvent&)
@@ -60,6 +66,12 @@ void DemoFrame::windowActivated(WindowEvent&)
         dialog.showModal(this);
     } else if (screenshotKind == Screenshot::inputsCard) {
         writeInputsPicture();
+    } else if (screenshotKind >= Screenshot::panelsCard) {
+        cards.showCard(u"Panels");
+        panels.writePicture(screenshotKind == Screenshot::panelsCard   ? PanelsPage::Picture::card
+                            : screenshotKind == Screenshot::fileDialog ? PanelsPage::Picture::fileDialog
+                                                                       : PanelsPage::Picture::colorDialog,
+                            *this, screenshotPath);
     } else {
         cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
                        : screenshotKind == Screenshot::printingCard ? u"Printing"
@@ -76,7 +88,13 @@ void DemoFrame::keyF4(KeyEvent&) { cards.showCard(u"Platform"); }
 void DemoFrame::keyF5(KeyEvent&) { openDialog(); }
 void DemoFrame::keyF6(KeyEvent&) { cards.showCard(u"Controls"); }
 void DemoFrame::keyF7(KeyEvent&) { cards.showCard(u"Inputs"); }
-void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Grid"); }
+void DemoFrame::keyF8(KeyEvent&) { cards.showCard(u"Printing"); }
+void DemoFrame::keyF9(KeyEvent&)
+{
+    cards.showCard(u"Printing");
+    printing.openDialog(PrintingPage::askQuantity);
+}
+void DemoFrame::keyF11(KeyEvent&) { cards.showCard(u"Grid"); }
 
 void DemoFrame::writeInputsPicture()
 {
@@ -101,13 +119,7 @@ void DemoFrame::writeInputsPicture()
     picture.writePng(screenshotPath);
     inputs.getLongBox().getList().close(true);
 }
-
-void DemoFrame::keyF8(KeyEvent&) { cards.showCard(u"Printing"); }
-void DemoFrame::keyF9(KeyEvent&)
-{
-    cards.showCard(u"Printing");
-    printing.openDialog(PrintingPage::askQuantity);
-}
+void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Panels"); }
 void DemoFrame::keyEscape(KeyEvent&) { close(); }
 
 void DemoFrame::openDialog()

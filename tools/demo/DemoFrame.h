@@ -2,9 +2,10 @@
 #include "DemoCaption.h"
 #include "DemoPages.h"
 #include "controls/ControlsDemo.h"
-#include "inputs/InputsDemo.h"
 #include "grid/GridDemo.h"
+#include "panels/PanelsDemo.h"
 #include "printing/PrintingDemo.h"
+#include "inputs/InputsDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxFrame.h"
@@ -12,12 +13,23 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over its cards. F2, F3, F4, F6, F7 and F8 switch cards,
-// F5 opens the modal dialog, F9 the number prompt of the printing card, Escape closes the frame.
+// The demo's main frame: a caption row over eight cards. F2, F3, F4, F6, F7, F8, F10 and F11
+// switch cards, F5 opens the modal dialog, F9 the number prompt of the printing card,
+// Escape closes the frame.
 class DemoFrame : public tyxFrame {
 public:
     // What a headless run writes once the frame shows.
-    enum class Screenshot { drawingCard, controlsCard, inputsCard, printingCard, gridCard, dialog };
+    enum class Screenshot {
+        drawingCard,
+        controlsCard,
+        inputsCard,
+        printingCard,
+        gridCard,
+        dialog,
+        panelsCard,
+        fileDialog,
+        colorDialog
+    };
 
     explicit DemoFrame(const std::string& imagesFolder);
 
@@ -35,6 +47,7 @@ public:
     void keyF8(KeyEvent& event) override;
     void keyF9(KeyEvent& event) override;
     void keyF10(KeyEvent& event) override;
+    void keyF11(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
 
 private:
@@ -54,6 +67,7 @@ private:
     InputsPage inputs;
     PrintingPage printing;
     GridPage grid;
+    PanelsPage panels;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;
     int dialogsShown = 0;

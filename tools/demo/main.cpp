@@ -1,8 +1,9 @@
 // vexa-demo: the framework running: a frame with cards, a modal dialog and a message box.
 // With --screenshot FILE.png it draws headless and writes the frame's picture (the drawing
 // card); --screenshot-controls FILE.png writes the controls card, --screenshot-inputs FILE.png
-// the inputs card with a long drop-down list open, --screenshot-printing FILE.png the printing
-// card, --screenshot-dialog
+// the inputs card with a long drop-down list open, --screenshot-printing FILE.png the
+// printing card, --screenshot-panels, --screenshot-file-dialog and --screenshot-color-dialog
+// FILE.png the panels card and its two dialogs, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
 // every window after that time, as the close-all timer does.
 #include "DemoFrame.h"
@@ -33,7 +34,9 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: vexa-demo [--screenshot FILE.png | --screenshot-controls FILE.png | --screenshot-inputs FILE.png |"
-                 " --screenshot-printing FILE.png | --screenshot-grid FILE.png |"
+                 " --screenshot-printing FILE.png | --screenshot-panels FILE.png |"
+                 " --screenshot-file-dialog FILE.png | --screenshot-color-dialog FILE.png |"
+                 " --screenshot-grid FILE.png |"
                  " --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
@@ -50,13 +53,17 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if ((argument == "--screenshot" || argument == "--screenshot-controls" || argument == "--screenshot-dialog" ||
              argument == "--screenshot-inputs" || argument == "--screenshot-printing" ||
-             argument == "--screenshot-grid") &&
+             argument == "--screenshot-panels" || argument == "--screenshot-file-dialog" ||
+             argument == "--screenshot-color-dialog" || argument == "--screenshot-grid") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
                    : argument == "--screenshot-controls" ? DemoFrame::Screenshot::controlsCard
                    : argument == "--screenshot-inputs"   ? DemoFrame::Screenshot::inputsCard
                    : argument == "--screenshot-printing" ? DemoFrame::Screenshot::printingCard
+                   : argument == "--screenshot-panels"   ? DemoFrame::Screenshot::panelsCard
+                   : argument == "--screenshot-file-dialog"  ? DemoFrame::Screenshot::fileDialog
+                   : argument == "--screenshot-color-dialog" ? DemoFrame::Screenshot::colorDialog
                    : argument == "--screenshot-grid"     ? DemoFrame::Screenshot::gridCard
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {

@@ -10,6 +10,7 @@
 #include "framework/ui/tyxPrinter.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -317,6 +318,17 @@ TEST_F(Printing, GiftCertificatePanelsOnScreen)
     EXPECT_EQ(at(396, 152), (native::Color{255, 255, 255})) << "panel B";
     EXPECT_EQ(at(5, 190), (native::Color{145, 188, 14})) << "band D from the last row of A";
     EXPECT_EQ(at(100, 159), (native::Color{145, 188, 14}));
+    // Grey rules under the rows, across from B.x + 3 bx: four of five rows, not the number's
+    // (the last row reaches into the band at this size). Rows 0 and 199 are the border.
+    std::vector<int> rules;
+    for (int y = 1; y < 199; ++y)
+        if (at(240, y) == (native::Color{128, 128, 128}))
+            rules.push_back(y);
+    ASSERT_EQ(rules.size(), 4U);
+    const int gapAfterSecond = rules[2] - rules[1];
+    const int regularGap = rules[1] - rules[0];
+    EXPECT_GT(gapAfterSecond, regularGap + regularGap / 2) << "the certificate number row has none";
+    EXPECT_EQ(rules[3] - rules[2], regularGap);
 
     certificate.setVisible(0);
     screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{1, 2, 3});
@@ -370,6 +382,23 @@ TEST_F(Printing, GiftCertificateThroughTheTestQueue)
     }
     EXPECT_NE(text.find("GC-Q1"), std::string::npos);
     EXPECT_NE(text.find("$40.00"), std::string::npos);
+}
+
+TEST_F(Printing, PagesTakeTheQueuesDefaultMediaOrLetter)
+{
+    double width = 0, height = 0;
+    native::defaultPageSize("PDF", width, height);
+    EXPECT_EQ(width, 612);
+    EXPECT_EQ(height, 792);
+    native::defaultPageSize("No Such Queue", width, height);
+    EXPECT_EQ(width, 612) << "a queue that cannot be asked gives Letter";
+    const char* queue = std::getenv("VEXA_CUPS_QUEUE");
+    ASSERT_NE(queue, nullptr) << "the CUPS test server is not running (scripts/servers/cups.sh)";
+    native::defaultPageSize(queue, width, height);
+    // The generic PDF queue's default media: Letter or A4 by the machine's paper size.
+    const bool letter = std::abs(width - 612) < 1 && std::abs(height - 792) < 1;
+    const bool a4 = std::abs(width - 595.3) < 1 && std::abs(height - 841.9) < 1;
+    EXPECT_TRUE(letter || a4) << width << " x " << height;
 }
 
 // The dialog itself, with posted clicks while its loop runs.

@@ -1,7 +1,10 @@
 #include "InputFieldFixture.h"
 
 #include "framework/platform/Desktop.h"
+#include "framework/ui/tyxComboBox.h"
 #include "framework/ui/tyxTooltip.h"
+
+#include <functional>
 
 namespace {
 
@@ -95,6 +98,51 @@ TEST_F(Tooltip, OpensOnTheScreenAndStaysUntilDismissed)
         EXPECT_FALSE(native::isWindow(open));
         EXPECT_EQ(frame->getOpenPopup(), nullptr);
     }
+}
+
+TEST_F(Tooltip, FocusOnTheTipKeepsItAndFocusElsewhereClosesIt)
+{
+    tyxFrame other;
+    struct Case {
+        const char* name;
+        std::function<native::WindowHandle()> target; // where the focus goes from the tip
+    };
+    for (const Case& c : {Case{"back to its window", [&] { return frame->getHandle(); }},
+                          Case{"another window", [&] { return other.getHandle(); }}}) {
+        SCOPED_TRACE(c.name);
+        native::setFocus(frame->getHandle());
+        frame->showTip(10, 10, u"tip");
+        const native::WindowHandle open = frame->getTooltip().getWindowHandle();
+        // The display may focus the tip as it appears: the tip stays.
+        native::setFocus(open);
+        EXPECT_TRUE(frame->getTooltip().isOpen());
+        native::setFocus(c.target());
+        EXPECT_FALSE(frame->getTooltip().isOpen());
+        EXPECT_FALSE(native::isWindow(open));
+    }
+    // The frame losing the focus to another window closes the tip too.
+    native::setFocus(frame->getHandle());
+    frame->showTip(10, 10, u"tip");
+    native::setFocus(other.getHandle());
+    EXPECT_FALSE(frame->getTooltip().isOpen());
+}
+
+TEST_F(Tooltip, AnOpenListTheDisplayFocusesStaysOpen)
+{
+    tyxComboBox box;
+    place(box, 10, 10, 120, 24);
+    for (int i = 0; i < 25; ++i)
+        box.addItem(tyxString::fromInt(i), u"", 0);
+    native::setFocus(frame->getHandle());
+    MouseEvent press;
+    press.x = 15;
+    press.y = 15;
+    box.mousePressed(press);
+    ASSERT_TRUE(box.getList().isOpen());
+    native::setFocus(box.getList().getWindowHandle());
+    EXPECT_TRUE(box.getList().isOpen());
+    native::setFocus(frame->getHandle());
+    EXPECT_FALSE(box.getList().isOpen());
 }
 
 TEST_F(Tooltip, DestroyingTheTipOrItsWindowClosesThePopup)
