@@ -58,8 +58,11 @@ double TableRecord::amountFromText(std::u16string_view digits)
     for (; i < digits.size(); ++i) {
         const char16_t c = digits[i];
         if (c >= u'0' && c <= u'9') {
+            // More digits than a double holds exactly go the slow way, before the
+            // mantissa could overflow.
+            if (++count > 15)
+                return slow();
             mantissa = mantissa * 10 + (c - u'0');
-            ++count;
             if (decimals >= 0)
                 ++decimals;
         } else if (c == u'.' && decimals < 0) {
