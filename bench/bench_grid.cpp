@@ -93,10 +93,15 @@ struct Fixture {
             database->addColumn(table, u"Code", u"varchar", 80, 20);
             database->addColumn(table, u"Price", u"decimal", 80, 0);
         }
-        database->createIndex(u"Item", u"Name", 0);
         db = static_cast<sqlite3*>(database->getNativeHandle());
+        // A cache that holds the indexes while the rows go in; the sorted column's index
+        // is made afterwards, in one pass.
+        sqlite3_exec(db, "PRAGMA cache_size=-400000", nullptr, nullptr, nullptr);
         fill(db, "Item", tableRows);
         fill(db, "Exported", exportRows);
+        database->createIndex(u"Item", u"Name", 0);
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
         theApplication().setDatabase(database.get(), false);
     }
     ~Fixture()
