@@ -50,7 +50,8 @@ std::string benchFolder()
 
 void fill(sqlite3* db, const char* table, int rows)
 {
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "BEGIN: %s\n", sqlite3_errmsg(db));
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
                        (std::string("INSERT INTO ") + table +
@@ -75,7 +76,8 @@ void fill(sqlite3* db, const char* table, int rows)
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "COMMIT: %s\n", sqlite3_errmsg(db));
 }
 
 struct Fixture {
