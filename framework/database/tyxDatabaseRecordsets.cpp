@@ -414,7 +414,12 @@ int tyxDatabase::visitRows(const tyxString& table, const std::vector<RecordsetFi
             made.complete = selected == static_cast<int>(columns.size());
             if (selected == 0)
                 sql += u"1";
-            sql += tyxString(u" FROM ") + table + wherePart + orderClause(order, ascending, *declared);
+            // One-row finders keep newest-by-time: their case-ignoring indexes carry
+            // lastupdatetime, which serves this order and not the recordset's by date first.
+            sql += tyxString(u" FROM ") + table + wherePart
+                   + (order.isEmpty() && findColumn(*declared, u"NativeID")
+                          ? tyxString(u" ORDER BY lastupdatetime DESC, NativeID DESC")
+                          : orderClause(order, ascending, *declared));
             if (rowLimit > 0)
                 sql += pagingClause(0, rowLimit);
             made.sql = sql;

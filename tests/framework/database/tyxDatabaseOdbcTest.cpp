@@ -237,8 +237,7 @@ TEST_P(ServerDatabaseTest, DialectOneStatements)
     database->selectRows(u"Customer", {{u"Name", u"=", u"joan"}}, {u"tyxuid", u"Name"}, u"", 0, 1, rows);
     ASSERT_EQ(statements.size(), 1u);
     EXPECT_EQ(statements[0], "SELECT tyxuid,Name FROM Customer WHERE UPPER(Name)=? and (UPPER(isActive)<>? or isActive "
-                             "IS NULL  ) ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC OFFSET 0 ROWS "
-                             "FETCH NEXT 1 ROWS "
+                             "IS NULL  ) ORDER BY lastupdatetime DESC, NativeID DESC OFFSET 0 ROWS FETCH NEXT 1 ROWS "
                              "ONLY");
     // and no case-ignoring index is made there.
     statements.clear();
