@@ -295,6 +295,10 @@ void RecordTable<R>::applyColumnText(const Column& column, const char16_t* text,
         return;
     }
     const bool isYes = length == 1 && (text[0] == u'Y' || text[0] == u'y');
+    if (column.textElement || column.amountElement) {
+        applyColumnText(column, tyxString(value));
+        return;
+    }
     switch (column.kind) {
     case ColumnKind::Text: {
         tyxString& member = record.*std::get<tyxString R::*>(column.member);
@@ -312,6 +316,7 @@ void RecordTable<R>::applyColumnText(const Column& column, const char16_t* text,
         record.*std::get<int R::*>(column.member) = isYes ? 1 : 0;
         break;
     case ColumnKind::Amount:
+    case ColumnKind::PreciseAmount:
         record.*std::get<double R::*>(column.member) = amountFromText(value);
         break;
     default:

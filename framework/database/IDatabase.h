@@ -163,6 +163,14 @@ public:
                               std::int64_t rowCount) = 0;
     virtual int openNewRecordset(int handle, const tyxString& table) = 0;
     virtual int fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCount) = 0;
+    // Keyset paging: replaces the loaded window with the one after it (seekAfter), before
+    // it (seekBefore) or the last one of the set (seekLast), found by seeking from the
+    // window's edge row instead of counting past every earlier row. 0 when the set cannot
+    // seek (DISTINCT, no NativeID, the edge row gone): the caller then pages by OFFSET.
+    static constexpr int seekAfter = 1;
+    static constexpr int seekBefore = -1;
+    static constexpr int seekLast = 2;
+    virtual int fetchSeekPage(int handle, int direction);
 
     // --- Company record ---------------------------------------------------------------
     // Writes the first row of the location table (inserting it when there is none).
@@ -194,7 +202,8 @@ public:
     int RecordsetSetDistinctClause(int handle, const tyxString& columns);
     // Counts the matching rows and loads the first window; row 0 is current. Unless a
     // filter names isActive, only rows whose isActive is not 'N' are seen. An empty order
-    // column means lastupdatetime descending.
+    // column means newest update first: lastupdatedate, lastupdatetime, NativeID, all
+    // descending.
     int RecordsetOpen(int handle, const tyxString& table, const tyxString& orderColumn, int ascending);
     // Opens an empty set with the table's columns, for inserting rows.
     int RecordsetOpenNew(int handle, const tyxString& table);
@@ -203,6 +212,13 @@ public:
     int RecordsetMoveFirst(int handle);
     int RecordsetMoveNext(int handle);
     int RecordsetMoveTo(int handle, std::int64_t row);
+    // Loads the window holding the row without making it current: a window next to the
+    // loaded one, or the last one, is read by seeking from its edge row (same filters,
+    // same order, ties broken by NativeID, NULLs where the order puts them), so it costs
+    // what the first window does; a far jump and DISTINCT sets read by OFFSET. The moves
+    // and reads use it for their own windows. 0 for an unknown, unopened or
+    // out-of-range row.
+    int RecordsetSeekWindow(int handle, std::int64_t row);
     // The text of the column in the current row (in new-row mode the pending value); 0 and
     // out unchanged when there is no such column or no current row.
     int RecordsetGetFieldValue(int handle, const tyxString& column, tyxString& out);

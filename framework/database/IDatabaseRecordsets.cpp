@@ -188,6 +188,19 @@ int IDatabase::RecordsetGetPosition(int handle, std::int64_t& position)
     return 1;
 }
 
+int IDatabase::fetchSeekPage(int, int)
+{
+    return 0;
+}
+
+int IDatabase::RecordsetSeekWindow(int handle, std::int64_t row)
+{
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry || entry->isOpenedForNewRows())
+        return 0;
+    return loadWindow(*entry, row);
+}
+
 int IDatabase::loadWindow(RecordsetEntry& entry, std::int64_t row)
 {
     if (row < 0 || row >= entry.rowCount)
@@ -195,17 +208,41 @@ int IDatabase::loadWindow(RecordsetEntry& entry, std::int64_t row)
     const auto loaded = static_cast<std::int64_t>(entry.window.size());
     if (row >= entry.windowStart && row < entry.windowStart + loaded)
         return 1;
+    const std::int64_t size = RecordsetEntry::windowSize;
+    const std::int64_t end = entry.windowStart + loaded;
+    const int handle = entry.handle;
+    // Pending values of the window are written before it is dropped.
+    int direction = 0;
+    if (entry.rowCount > size && row >= entry.rowCount - size)
+        direction = seekLast;
+    else if (loaded > 0 && row >= end && row < end + size)
+        direction = seekAfter;
+    else if (loaded > 0 && row < entry.windowStart && row >= entry.windowStart - size && entry.windowStart >= size)
+        direction = seekBefore;
+    if (direction != 0) {
+        entry.newRow = 0;
+        entry.changed = 0;
+        if (fetchSeekPage(handle, direction)) {
+            RecordsetEntry* sought = findRecordset(handle);
+            return sought && row >= sought->windowStart
+                           && row < sought->windowStart + static_cast<std::int64_t>(sought->window.size())
+                       ? 1
+                       : 0;
+        }
+    }
+    RecordsetEntry* current = findRecordset(handle);
+    if (!current)
+        return 0;
     std::int64_t start = row;
-    if (row + RecordsetEntry::windowSize > entry.rowCount)
-        start = entry.rowCount - RecordsetEntry::windowSize;
+    if (row + size > current->rowCount)
+        start = current->rowCount - size;
     if (start < 0)
         start = 0;
-    entry.windowStart = start;
-    entry.window.clear();
-    entry.newRow = 0;
-    entry.changed = 0;
-    const int handle = entry.handle;
-    if (!fetchPage(handle, start, RecordsetEntry::windowSize))
+    current->windowStart = start;
+    current->window.clear();
+    current->newRow = 0;
+    current->changed = 0;
+    if (!fetchPage(handle, start, size))
         return 0;
     // The table may have lost rows since the count.
     RecordsetEntry* reloaded = findRecordset(handle);

@@ -71,6 +71,8 @@ struct RecordsetEntry {
     // "NEWRECORDSET" for a set opened for new rows; selectParameters are its values.
     tyxString selectText;
     SqlParameters selectParameters;
+    // 1 when selectText ends in a WHERE clause (a seek then adds its condition with AND).
+    int selectHasWhere = 0;
 
     // Scratch database only: the spool file of row keys and its path.
     std::FILE* spoolFile = nullptr;

@@ -111,6 +111,7 @@ public:
                       std::int64_t rowCount) override;
     int openNewRecordset(int handle, const tyxString& table) override;
     int fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCount) override;
+    int fetchSeekPage(int handle, int direction) override;
     // The condition text of the filters (without WHERE) and its values. A column must be
     // one of columns (the table's own), and so must an expression value; otherwise the
     // result is false and error says why. With an empty columns list nothing is checked
@@ -151,6 +152,16 @@ private:
     // Checks a comma-separated column list against the table's columns.
     bool checkColumnList(const tyxString& list, const std::vector<ColumnInfo>& columns, const tyxString& what);
     void appendWindowRow(RecordsetEntry& entry, const tyxString& key, std::vector<tyxString>&& values);
+    // One column of a total order: the asked columns, then NativeID.
+    struct OrderKey {
+        tyxString column;
+        bool descending = false;
+    };
+    static std::vector<OrderKey> orderKeys(const tyxString& orderColumn, int ascending,
+                                           const std::vector<ColumnInfo>& declared);
+    // Runs a window query and gives its rows; the entry's column list is set from it.
+    bool readWindowRows(RecordsetEntry& entry, const tyxString& sql, const SqlParameters& parameters,
+                        std::vector<CachedRow>& rows);
     // The table's columns, from the listing kept while SQLite's schema is unchanged; an
     // empty list for a table that does not exist.
     std::shared_ptr<const std::vector<ColumnInfo>> tableColumns(const tyxString& table);

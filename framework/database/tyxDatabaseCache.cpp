@@ -171,6 +171,18 @@ int tyxDatabaseCache::createTable(const tyxString& table)
     return 1;
 }
 
+int tyxDatabaseCache::dropTable(const tyxString& table)
+{
+    if (!m_open || table.isEmpty())
+        return 0;
+    for (const RecordsetEntry& entry : m_recordsets)
+        if (entry.open && entry.table.equalsIgnoreCase(table)) {
+            m_lastError = tyxString(u"The table ") + table + u" is still open in a recordset";
+            return 0;
+        }
+    return runScript(tyxString(u"DROP TABLE IF EXISTS ") + quotedIdentifier(table));
+}
+
 int tyxDatabaseCache::addColumn(const tyxString& table, const tyxString& column, const tyxString& type, int length)
 {
     if (!m_open || table.isEmpty() || column.isEmpty())

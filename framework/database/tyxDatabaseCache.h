@@ -53,6 +53,9 @@ public:
     // locationid, isactive, CreatedDate) and the indexes table_tyxuid (unique) and
     // table_lastupdatedate.
     int createTable(const tyxString& table);
+    // Drops the table and its indexes; 1 also when there is no such table. Refused while
+    // a recordset has it open.
+    int dropTable(const tyxString& table);
     // type "varchar" (length above 0) or "decimal" (decimal(30,2)), ignoring case.
     int addColumn(const tyxString& table, const tyxString& column, const tyxString& type, int length);
     // The grid's form: display width, five numbers and a default text are not used.

@@ -16,6 +16,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 bool hasAsciiLetter(const tyxString& text)
@@ -154,14 +157,52 @@ tyxString tyxDatabase::pagingClause(std::int64_t firstRow, std::int64_t rowCount
     return tyxString(u" LIMIT ") + tyxString::fromInt64(rowCount) + u" OFFSET " + tyxString::fromInt64(firstRow);
 }
 
+std::vector<tyxDatabase::OrderKey> tyxDatabase::orderKeys(const tyxString& orderColumn, int ascending,
+                                                          const std::vector<ColumnInfo>& declared)
+{
+    std::vector<OrderKey> keys;
+    bool unique = false;
+    if (orderColumn.isEmpty()) {
+        // Newest update first: the day, then the time of day, then the row's number.
+        for (const char16_t* name : {u"lastupdatedate", u"lastupdatetime"})
+            if (const ColumnInfo* info = findColumn(declared, name))
+                keys.push_back({info->name, true});
+        if (keys.empty())
+            keys.push_back({tyxString(u"lastupdatetime"), true});
+    } else {
+        // "a, b" with a direction orders a ascending and b in that direction, as the SQL
+        // text "ORDER BY a, b DESC" does.
+        std::vector<tyxString> names;
+        orderColumn.split(names, tyxString(u","));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            tyxString name = names[i];
+            name.trim();
+            const bool last = i + 1 == names.size();
+            keys.push_back({name, last ? ascending == 0 : false});
+            unique = unique || name.equalsIgnoreCase(u"NativeID");
+        }
+    }
+    if (!unique && findColumn(declared, u"NativeID"))
+        keys.push_back({tyxString(u"NativeID"), orderColumn.isEmpty() ? true : ascending == 0});
+    return keys;
+}
+
 tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared)
 {
-    const bool byDefault = orderColumn.isEmpty();
-    const tyxString column = byDefault ? tyxString(u"lastupdatetime") : orderColumn;
-    const tyxString direction = !byDefault && ascending ? tyxString(u" ASC") : tyxString(u" DESC");
-    tyxString order = tyxString(u" ORDER BY ") + column + direction;
-    if (!column.equalsIgnoreCase(u"NativeID") && findColumn(declared, u"NativeID"))
-        order += tyxString(u", NativeID") + direction;
+    if (!orderColumn.isEmpty()) {
+        const tyxString direction = ascending ? tyxString(u" ASC") : tyxString(u" DESC");
+        tyxString order = tyxString(u" ORDER BY ") + orderColumn + direction;
+        if (!orderColumn.equalsIgnoreCase(u"NativeID") && findColumn(declared, u"NativeID"))
+            order += tyxString(u", NativeID") + direction;
+        return order;
+    }
+    tyxString order(u" ORDER BY ");
+    const std::vector<OrderKey> keys = orderKeys(orderColumn, ascending, declared);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            order += u", ";
+        order += keys[i].column + (keys[i].descending ? u" DESC" : u" ASC");
+    }
     return order;
 }
 
@@ -373,7 +414,12 @@ int tyxDatabase::visitRows(const tyxString& table, const std::vector<RecordsetFi
             made.complete = selected == static_cast<int>(columns.size());
             if (selected == 0)
                 sql += u"1";
-            sql += tyxString(u" FROM ") + table + wherePart + orderClause(order, ascending, *declared);
+            // One-row finders keep newest-by-time: their case-ignoring indexes carry
+            // lastupdatetime, which serves this order and not the recordset's by date first.
+            sql += tyxString(u" FROM ") + table + wherePart
+                   + (order.isEmpty() && findColumn(*declared, u"NativeID")
+                          ? tyxString(u" ORDER BY lastupdatetime DESC, NativeID DESC")
+                          : orderClause(order, ascending, *declared));
             if (rowLimit > 0)
                 sql += pagingClause(0, rowLimit);
             made.sql = sql;
@@ -547,6 +593,7 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
             countQuery += tyxString(u" FROM (") + columnPart + fromPart + u") foo";
 
         entry->selectText = columnPart + fromPart;
+        entry->selectHasWhere = condition.isEmpty() ? 0 : 1;
         entry->selectParameters = parameters;
         entry->tableColumns = std::move(declared);
         entry->rowCount = 0;
@@ -586,13 +633,24 @@ int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCo
                                 : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns());
     const tyxString paging = firstRow >= 0 && rowCount > 0 ? pagingClause(firstRow, rowCount) : tyxString();
 
-    ReadOnlyCursor cursor;
-    if (!cursor.execute(&m_native, m_databaseType, entry->selectText + order + paging, entry->selectParameters)) {
-        m_lastError = cursor.getLastError();
+    std::vector<CachedRow> rows;
+    if (!readWindowRows(*entry, entry->selectText + order + paging, entry->selectParameters, rows))
         return 0;
+    for (CachedRow& row : rows)
+        entry->window.push_back(std::move(row));
+    return 1;
+}
+
+bool tyxDatabase::readWindowRows(RecordsetEntry& entry, const tyxString& sql, const SqlParameters& parameters,
+                                 std::vector<CachedRow>& rows)
+{
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(&m_native, m_databaseType, sql, parameters)) {
+        m_lastError = cursor.getLastError();
+        return false;
     }
-    entry->open = 1;
-    entry->columns.clear();
+    entry.open = 1;
+    entry.columns.clear();
     int keyIndex = -1;
     for (const ColumnInfo& described : cursor.getColumns()) {
         ColumnInfo column;
@@ -600,21 +658,179 @@ int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCo
         column.size = described.size;
         column.numeric = described.numeric;
         // The cursor cannot tell SQLite's number columns; the table can.
-        if (const ColumnInfo* declared = findColumn(entry->declaredColumns(), described.name))
+        if (const ColumnInfo* declared = findColumn(entry.declaredColumns(), described.name))
             column.numeric = declared->numeric;
         if (keyIndex < 0 && column.name.equalsIgnoreCase(u"tyxuid"))
-            keyIndex = static_cast<int>(entry->columns.size());
-        entry->columns.push_back(std::move(column));
+            keyIndex = static_cast<int>(entry.columns.size());
+        entry.columns.push_back(std::move(column));
     }
     const int count = cursor.getColumnCount();
     while (cursor.next()) {
         std::vector<tyxString> values;
         values.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
-            values.push_back(cursor.getFieldValueAt(i));
-        const tyxString key = keyIndex >= 0 ? values[static_cast<std::size_t>(keyIndex)] : tyxString();
-        appendWindowRow(*entry, key, std::move(values));
+            values.push_back(cursor.takeFieldValueAt(i));
+        CachedRow row;
+        row.key = keyIndex >= 0 ? values[static_cast<std::size_t>(keyIndex)] : tyxString();
+        row.valueChanged.assign(values.size(), 0);
+        row.values = std::move(values);
+        rows.push_back(std::move(row));
     }
+    if (cursor.hasFailed()) {
+        m_lastError = cursor.getLastError();
+        return false;
+    }
+    return true;
+}
+
+int tyxDatabase::fetchSeekPage(int handle, int direction)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry || !entry->open || !entry->distinct.isEmpty() || entry->isOpenedForNewRows()
+        || !entry->tableColumns)
+        return 0;
+    const std::vector<ColumnInfo>& declared = entry->declaredColumns();
+    const ColumnInfo* nativeId = findColumn(declared, u"NativeID");
+    if (!nativeId)
+        return 0;
+    std::vector<OrderKey> keys = orderKeys(entry->orderColumn, entry->ascending, declared);
+    for (OrderKey& key : keys) {
+        const ColumnInfo* info = findColumn(declared, key.column);
+        if (!info)
+            return 0;
+        // The table's own spelling goes into the statement.
+        key.column = info->name;
+    }
+    const bool reversed = direction != seekAfter;
+    if (reversed)
+        for (OrderKey& key : keys)
+            key.descending = !key.descending;
+    tyxString order(u" ORDER BY ");
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0)
+            order += u", ";
+        order += keys[i].column + (keys[i].descending ? u" DESC" : u" ASC");
+    }
+
+    // The segments run in order until the window is full: where the order puts NULLs
+    // apart from the values, each part gets a query of its own that an index serves.
+    struct Segment {
+        tyxString condition;
+        SqlParameters parameters;
+    };
+    std::vector<Segment> segments;
+    if (direction == seekLast) {
+        segments.push_back({});
+    } else {
+        if (entry->window.empty())
+            return 0;
+        const CachedRow& edge = direction == seekAfter ? entry->window.back() : entry->window.front();
+        const int idIndex = entry->columnIndex(u"NativeID");
+        if (idIndex < 0 || static_cast<std::size_t>(idIndex) >= edge.values.size())
+            return 0;
+        const tyxString edgeId = edge.values[static_cast<std::size_t>(idIndex)];
+        if (edgeId.isEmpty())
+            return 0;
+        // Which order values of the edge row are NULL, read exactly from the row itself.
+        tyxString probe(u"SELECT ");
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (i > 0)
+                probe += u',';
+            probe += tyxString(u"CASE WHEN ") + keys[i].column + u" IS NULL THEN 1 ELSE 0 END";
+        }
+        probe += tyxString(u" FROM ") + entry->table + u" WHERE " + nativeId->name + u"=?";
+        std::vector<bool> isNull(keys.size(), false);
+        {
+            ReadOnlyCursor cursor;
+            if (!cursor.execute(&m_native, m_databaseType, probe, {edgeId}) || !cursor.next())
+                return 0;
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                isNull[i] = cursor.getFieldValueAt(static_cast<int>(i)).toInt() == 1;
+        }
+        // The edge's stored value of a key, exactly as stored (never a trimmed copy).
+        const tyxString table = entry->table;
+        const tyxString idName = nativeId->name;
+        auto edgeValue = [&](std::size_t i, SqlParameters& parameters) {
+            parameters.emplace_back(edgeId);
+            return tyxString(u"(SELECT ") + keys[i].column + u" FROM " + table + u" WHERE " + idName + u"=?)";
+        };
+        // Rows after the edge on keys from..end, given equality on the keys before.
+        std::function<tyxString(std::size_t, SqlParameters&)> after = [&](std::size_t i, SqlParameters& parameters) {
+            const OrderKey& key = keys[i];
+            const bool last = i + 1 == keys.size();
+            tyxString greater;
+            if (isNull[i])
+                greater = key.descending ? tyxString(u"1=0") : key.column + u" IS NOT NULL";
+            else if (key.descending)
+                greater = tyxString(u"(") + key.column + u" < " + edgeValue(i, parameters) + u" OR " + key.column
+                          + u" IS NULL)";
+            else
+                greater = key.column + u" > " + edgeValue(i, parameters);
+            if (last)
+                return greater;
+            tyxString equal = isNull[i] ? key.column + u" IS NULL" : key.column + u" = " + edgeValue(i, parameters);
+            return tyxString(u"(") + greater + u" OR (" + equal + u" AND " + after(i + 1, parameters) + u"))";
+        };
+        const OrderKey& lead = keys.front();
+        if (keys.size() == 1) {
+            Segment only;
+            only.condition = after(0, only.parameters);
+            segments.push_back(std::move(only));
+        } else if (!isNull[0]) {
+            // The leading bound lets the index start at the edge instead of the set's start.
+            Segment values;
+            const tyxString bound = edgeValue(0, values.parameters);
+            tyxString equalPart = lead.column + u" = " + edgeValue(0, values.parameters);
+            tyxString strict = lead.column + (lead.descending ? u" < " : u" > ") + edgeValue(0, values.parameters);
+            tyxString rest = after(1, values.parameters);
+            values.condition = lead.column + (lead.descending ? u" <= " : u" >= ") + bound + u" AND (" + strict
+                               + u" OR (" + equalPart + u" AND " + rest + u"))";
+            segments.push_back(std::move(values));
+            if (lead.descending)
+                segments.push_back({lead.column + u" IS NULL", {}});
+        } else {
+            Segment nulls;
+            nulls.condition = lead.column + u" IS NULL AND " + after(1, nulls.parameters);
+            segments.push_back(std::move(nulls));
+            if (!lead.descending)
+                segments.push_back({lead.column + u" IS NOT NULL", {}});
+        }
+    }
+
+    std::vector<CachedRow> rows;
+    const std::int64_t size = RecordsetEntry::windowSize;
+    for (Segment& segment : segments) {
+        const std::int64_t wanted = size - static_cast<std::int64_t>(rows.size());
+        if (wanted <= 0)
+            break;
+        tyxString sql = entry->selectText;
+        SqlParameters parameters = entry->selectParameters;
+        if (!segment.condition.isEmpty()) {
+            sql += (entry->selectHasWhere ? tyxString(u" AND (") : tyxString(u" WHERE (")) + segment.condition + u")";
+            for (SqlParameter& parameter : segment.parameters)
+                parameters.push_back(std::move(parameter));
+        }
+        sql += order + pagingClause(0, wanted);
+        std::vector<CachedRow> part;
+        if (!readWindowRows(*entry, sql, parameters, part))
+            return 0;
+        for (CachedRow& row : part)
+            rows.push_back(std::move(row));
+    }
+    if (reversed)
+        std::reverse(rows.begin(), rows.end());
+    const auto got = static_cast<std::int64_t>(rows.size());
+    std::int64_t start = 0;
+    if (direction == seekAfter)
+        start = entry->windowStart + static_cast<std::int64_t>(entry->window.size());
+    else if (direction == seekBefore)
+        start = entry->windowStart - got;
+    else
+        start = entry->rowCount - got;
+    if (start < 0 || got == 0)
+        return 0;
+    entry->window = std::move(rows);
+    entry->windowStart = start;
     return 1;
 }
 

@@ -8,10 +8,10 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F9 Panels  |  F10 Calendars  |  F11 Touch  |  F12 Ticket  |  "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F9 Panels  |  F10 Calendars  |  F11 Touch, Grid  |  F12 Ticket  |  "
               u"Esc Quit",
               1),
-      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with ten cards; the keys above "
+      welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with eleven cards; the keys above "
               u"switch between them. F5 opens a modal dialog over the frame, which asks a question in a message "
               u"box. While the dialog is open only it takes input.\n\nThe Controls card (F6) shows the "
               u"framework's controls; its \"Close Sale...\" button opens a modal dialog of controls. The Inputs "
@@ -57,6 +57,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Calendars", &calendars);
     cards.addCard(u"Touch", &touch);
     cards.addCard(u"Ticket", &ticket);
+    cards.addCard(u"Grid", &grid);
     cards.addCard(u"Panels", &panels);
 }
 
@@ -98,6 +99,7 @@ void DemoFrame::windowActivated(WindowEvent&)
         cards.showCard(screenshotKind == Screenshot::controlsCard    ? u"Controls"
                        : screenshotKind == Screenshot::printingCard ? u"Printing"
                        : screenshotKind == Screenshot::touchCard    ? u"Touch"
+                       : screenshotKind == Screenshot::gridCard     ? u"Grid"
                                                                      : u"Drawing");
         native::writeWindowPng(getHandle(), screenshotPath);
     }
@@ -120,7 +122,11 @@ void DemoFrame::keyF8(KeyEvent&)
 }
 void DemoFrame::keyF9(KeyEvent&) { cards.showCard(u"Panels"); }
 void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Calendars"); }
-void DemoFrame::keyF11(KeyEvent&) { cards.showCard(u"Touch"); }
+void DemoFrame::keyF11(KeyEvent&)
+{
+    // Two cards share the key: F11 again on the touch card shows the grid card.
+    cards.showCard(cards.getCurrentCardName() == u"Touch" ? u"Grid" : u"Touch");
+}
 void DemoFrame::keyF12(KeyEvent&) { cards.showCard(u"Ticket"); }
 
 void DemoFrame::writeInputsPicture()

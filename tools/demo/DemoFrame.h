@@ -3,6 +3,7 @@
 #include "DemoPages.h"
 #include "calendars/CalendarsDemo.h"
 #include "controls/ControlsDemo.h"
+#include "grid/GridDemo.h"
 #include "panels/PanelsDemo.h"
 #include "inputs/InputsDemo.h"
 #include "touch/TouchDemo.h"
@@ -16,7 +17,8 @@
 #include <string>
 
 // The demo's main frame: a caption row over ten cards. F2, F3, F4, F6 to F12 switch cards
-// (F8 again on the printing card opens its number prompt), F5 opens the modal dialog,
+// (F8 again on the printing card opens its number prompt, F11 again on the touch card shows
+// the grid card), F5 opens the modal dialog,
 // Escape closes the frame.
 class DemoFrame : public tyxFrame {
 public:
@@ -26,6 +28,7 @@ public:
         controlsCard,
         inputsCard,
         printingCard,
+        gridCard,
         dialog,
         calendarsCard,
         appointmentDialog,
@@ -78,6 +81,7 @@ private:
     CalendarsPage calendars;
     TouchPage touch;
     TicketPage ticket;
+    GridPage grid;
     PanelsPage panels;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;

@@ -43,7 +43,8 @@ int usage()
                  " --screenshot-printing FILE.png | --screenshot-calendars FILE.png |"
                  " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-ticket FILE.png |"
                  " --screenshot-keyboard FILE.png | --screenshot-pick-number FILE.png | --screenshot-date-range FILE.png |"
-                 " --screenshot-panels FILE.png | --screenshot-file-dialog FILE.png | --screenshot-color-dialog FILE.png | --screenshot-dialog FILE.png]"
+                 " --screenshot-panels FILE.png | --screenshot-file-dialog FILE.png | --screenshot-color-dialog FILE.png |"
+                 " --screenshot-grid FILE.png | --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
 }
@@ -63,7 +64,8 @@ int main(int argc, char** argv)
              argument == "--screenshot-ticket" ||
              argument == "--screenshot-panels" || argument == "--screenshot-file-dialog" ||
              argument == "--screenshot-color-dialog" || argument == "--screenshot-keyboard" ||
-             argument == "--screenshot-pick-number" || argument == "--screenshot-date-range") &&
+             argument == "--screenshot-pick-number" || argument == "--screenshot-date-range" ||
+             argument == "--screenshot-grid") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
@@ -80,6 +82,7 @@ int main(int argc, char** argv)
                    : argument == "--screenshot-keyboard" ? DemoFrame::Screenshot::keyboardDialog
                    : argument == "--screenshot-pick-number" ? DemoFrame::Screenshot::pickNumberDialog
                    : argument == "--screenshot-date-range" ? DemoFrame::Screenshot::dateRangeDialog
+                   : argument == "--screenshot-grid"     ? DemoFrame::Screenshot::gridCard
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);

@@ -53,8 +53,10 @@ TEST_F(Recordset, WindowOfFiftyRowsFollowsThePosition)
         std::int64_t row;
         const char* windowLoad; // nullptr: the row is in the window already
     };
-    const Step steps[] = {{49, nullptr}, {100, "LIMIT 50 OFFSET 70"}, {70, nullptr}, {10, "LIMIT 50 OFFSET 10"},
-                          {59, nullptr}, {119, "LIMIT 50 OFFSET 70"}};
+    // The last window is the first of the reversed order; a far jump counts by OFFSET.
+    const char* lastWindow = "ORDER BY Name DESC, NativeID DESC LIMIT 50 OFFSET 0";
+    const Step steps[] = {{49, nullptr}, {100, lastWindow}, {70, nullptr}, {10, "LIMIT 50 OFFSET 10"},
+                          {59, nullptr}, {119, lastWindow}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.row);
         trace.statements.clear();

@@ -1,0 +1,30 @@
+#pragma once
+#include "framework/core/tyxString.h"
+
+#include <cstdint>
+
+class tyxComponent;
+
+// The rows an export writes, whatever holds them: a grid gives every column, a table its
+// visible ones. Column numbers count written columns only.
+class GridRowSource {
+public:
+    virtual ~GridRowSource() = default;
+    virtual std::int64_t exportRowCount() = 0;
+    virtual int exportColumnCount() = 0;
+    virtual tyxString exportCaption(int column) = 0;
+    virtual int exportColumnType(int column) = 0;
+    // The text as the source's own cell reading gives it; false leaves the cell empty.
+    virtual bool exportCellText(std::int64_t row, int column, tyxString& out) = 0;
+};
+
+// The two exports over any row source, with every prompt and message shown over owner.
+// Workbooks: "output_<k>.xlsx" of at most 5000 data rows each in the chosen folder.
+void exportRowsToWorkbooks(GridRowSource& source, tyxComponent& owner);
+// "TableData_Piped.txt": UTF-16LE without a byte-order mark, "|" between fields, CRLF.
+void exportRowsToPipeText(GridRowSource& source, tyxComponent& owner);
+
+// The folder prompt of the exports: a folder dialog, single selection. Headless, the next
+// queued answer decides (code 1 with the folder). True with the folder ending in the
+// path separator.
+bool chooseExportFolder(tyxComponent& owner, tyxString& folder);

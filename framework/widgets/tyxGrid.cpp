@@ -1,0 +1,346 @@
+// tyxGrid: configuration, cell reading and writing, filters and look-ups.
+#include "framework/widgets/tyxGrid.h"
+
+#include "framework/core/tyxApplication.h"
+#include "framework/database/IDatabase.h"
+
+#include <cstdlib>
+
+tyxGrid::tyxGrid()
+{
+    typeName = u"tyxGrid";
+}
+
+tyxGrid::~tyxGrid() = default;
+
+int tyxGrid::addColumn(const tyxString& name, const tyxString& captionText, int weight, int align, bool editable,
+                       int type, const tyxString& format, int, int, const tyxColor&, const tyxColor&, bool visible)
+{
+    tyxGridColumn column;
+    column.name = name;
+    column.caption = captionText;
+    column.weight = weight;
+    column.alignment = align;
+    column.editable = editable;
+    column.type = type;
+    column.format = format;
+    column.visible = visible;
+    if (visible) {
+        auto at = columns.begin();
+        while (at != columns.end() && at->visible)
+            ++at;
+        columns.insert(at, std::move(column));
+    } else {
+        columns.push_back(std::move(column));
+    }
+    overwritePending = false;
+    repaint();
+    return static_cast<int>(columns.size()) - 1;
+}
+
+void tyxGrid::setCaption(const tyxString& text)
+{
+    caption = text;
+    repaint();
+}
+
+void tyxGrid::setRowNumbersVisible(bool flag)
+{
+    rowNumbersShown = flag;
+    repaint();
+}
+
+void tyxGrid::setPagingBarVisible(bool flag)
+{
+    pagingBarShown = flag;
+    repaint();
+}
+
+void tyxGrid::setAddRowButtonVisible(bool flag)
+{
+    addButtonShown = flag;
+    repaint();
+}
+
+void tyxGrid::setEditRowButtonVisible(bool flag)
+{
+    editButtonShown = flag;
+    repaint();
+}
+
+void tyxGrid::setDeleteRowButtonVisible(bool flag)
+{
+    deleteButtonShown = flag;
+    repaint();
+}
+
+int tyxGrid::getVisibleColumnCount() const
+{
+    int count = 0;
+    while (count < static_cast<int>(columns.size()) && columns[static_cast<std::size_t>(count)].visible)
+        ++count;
+    return count;
+}
+
+const tyxGridColumn* tyxGrid::getColumn(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(columns.size()))
+        return nullptr;
+    return &columns[static_cast<std::size_t>(index)];
+}
+
+int tyxGrid::findColumn(const tyxString& name) const
+{
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.equalsIgnoreCase(name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void tyxGrid::resetView()
+{
+    selectedRow = -1;
+    selectedColumn = -1;
+    firstVisibleRow = 0;
+}
+
+std::int64_t tyxGrid::getSelectedRow()
+{
+    const std::int64_t rows = getRowCount();
+    if (rows <= 0 || selectedRow < 0 || selectedRow >= rows)
+        return -1;
+    return selectedRow;
+}
+
+bool tyxGrid::setSelectedRow(std::int64_t row)
+{
+    if (row < 0 || row >= getRowCount())
+        return false;
+    if (row == selectedRow)
+        return true;
+    selectedRow = row;
+    if (row < firstVisibleRow)
+        firstVisibleRow = row;
+    updateEditState();
+    repaint();
+    return true;
+}
+
+bool tyxGrid::getCellText(std::int64_t row, const tyxString& column, tyxString& out)
+{
+    out = tyxString();
+    if (row < 0 || row >= getRowCount())
+        return false;
+    const int index = findColumn(column);
+    if (index >= 0 && columns[static_cast<std::size_t>(index)].type == tyxGridColumn::computed) {
+        if (computedListener)
+            out = computedListener->computeColumnValue(getId(), row, column);
+        return true;
+    }
+    return getCellValue(row, column, out);
+}
+
+bool tyxGrid::getCellInt(std::int64_t row, const tyxString& column, int* out)
+{
+    tyxString text;
+    if (!getCellText(row, column, text))
+        return false;
+    if (out)
+        *out = static_cast<int>(std::strtol(text.toUtf8().c_str(), nullptr, 10));
+    return true;
+}
+
+bool tyxGrid::getCellNumber(std::int64_t row, const tyxString& column, double* out)
+{
+    tyxString text;
+    if (!getCellText(row, column, text))
+        return false;
+    if (out)
+        *out = text.toDouble();
+    return true;
+}
+
+bool tyxGrid::getCellBool(std::int64_t row, const tyxString& column, int* out)
+{
+    tyxString text;
+    if (!getCellText(row, column, text))
+        return false;
+    if (out)
+        *out = text.equalsIgnoreCase(u"Y") || text.equalsIgnoreCase(u"TRUE") ? 1 : 0;
+    return true;
+}
+
+bool tyxGrid::getSelectedRowCellText(const tyxString& column, tyxString& out)
+{
+    return getCellText(selectedRow, column, out);
+}
+
+bool tyxGrid::getSelectedRowCellNumber(const tyxString& column, int* out)
+{
+    return getCellInt(selectedRow, column, out);
+}
+
+bool tyxGrid::setCellText(std::int64_t row, const tyxString& column, const tyxString& value)
+{
+    if (row < 0 || row >= getRowCount() || !setCellValue(row, column, value))
+        return false;
+    modified = true;
+    repaint();
+    return true;
+}
+
+bool tyxGrid::setSelectedRowCellText(const tyxString& column, const tyxString& value)
+{
+    return setCellText(selectedRow, column, value);
+}
+
+bool tyxGrid::deleteRow(std::int64_t row)
+{
+    if (row < 0 || row >= getRowCount() || !removeRow(row))
+        return false;
+    const std::int64_t rows = getRowCount();
+    if (selectedRow >= rows) {
+        selectedRow = rows - 1;
+        repaint();
+        fireSelection();
+    } else {
+        repaint();
+    }
+    return true;
+}
+
+bool tyxGrid::removeAllRows()
+{
+    if (getRowCount() <= 0 || !clearRows())
+        return false;
+    firstVisibleRow = 0;
+    modified = false;
+    overwritePending = false;
+    lastShownRow = -1;
+    selectedRow = -1;
+    repaint();
+    return true;
+}
+
+bool tyxGrid::reset()
+{
+    columns.clear();
+    clearRows();
+    filters.clear();
+    mouseX = -1;
+    mouseY = -1;
+    lastShownRow = -1;
+    selectedRow = -1;
+    selectedColumn = -1;
+    lastVisibleColumn = -1;
+    firstVisibleRow = 0;
+    buttonDown = false;
+    modified = false;
+    overwritePending = false;
+    caret = 0;
+    repaint();
+    return true;
+}
+
+bool tyxGrid::clearModified()
+{
+    modified = false;
+    repaint();
+    return true;
+}
+
+bool tyxGrid::isAddRowAction(const tyxString& command) const
+{
+    return isEnabled() && command.equalsIgnoreCase(u"ADDROW");
+}
+
+bool tyxGrid::isEditRowAction(const tyxString& command) const
+{
+    return isEnabled() && command.equalsIgnoreCase(u"EDITROW");
+}
+
+bool tyxGrid::isDeleteRowAction(const tyxString& command) const
+{
+    return isEnabled() && command.equalsIgnoreCase(u"DELETEROW");
+}
+
+void tyxGrid::addFilter(const tyxString& column, const tyxString& op, const tyxString& value, int flag1, int flag2)
+{
+    filters.emplace_back(column, op, value, flag1, flag2);
+}
+
+void tyxGrid::addLookupPair(const tyxString& column, const tyxString& code, const tyxString& text)
+{
+    const int index = findColumn(column);
+    if (index < 0 || columns[static_cast<std::size_t>(index)].type != tyxGridColumn::lookup)
+        return;
+    tyxProperty pair;
+    pair.name = code;
+    pair.value = text;
+    columns[static_cast<std::size_t>(index)].lookupPairs.push_back(std::move(pair));
+}
+
+void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, const tyxString& keyColumn,
+                              const tyxString& displayColumns)
+{
+    const int index = findColumn(column);
+    if (index < 0 || columns[static_cast<std::size_t>(index)].type != tyxGridColumn::lookup)
+        return;
+    {
+        tyxGridColumn& target = columns[static_cast<std::size_t>(index)];
+        target.lookupKeyColumn = keyColumn;
+        target.lookupDisplayColumns = displayColumns;
+        target.lookupTable = table;
+        target.lookupPairs.clear();
+    }
+    if (table.contains(u"Employee", 0)) {
+        addLookupPair(column, u"0", u"Administrator");
+    } else if (table.contains(u"Customer", 0)) {
+        tyxString walkIn;
+        if (theApplication().getWalkInCustomerId(walkIn))
+            addLookupPair(column, walkIn, u"Walk-in Customer");
+    }
+    IDatabase* db = theApplication().getDatabase();
+    int handle = 0;
+    if (!db || !db->RecordsetCreate(handle))
+        return;
+    // The table and columns reach SQL only through the layer, which checks them.
+    if (db->RecordsetOpen(handle, table, tyxString(), 1) && db->RecordsetMoveFirst(handle)) {
+        std::vector<tyxString> parts;
+        std::vector<tyxString> display;
+        displayColumns.split(parts, tyxString(u"+"));
+        for (const tyxString& part : parts)
+            if (!part.isEmpty())
+                display.push_back(part);
+        int added = 0;
+        do {
+            tyxString code;
+            db->RecordsetGetFieldValue(handle, keyColumn, code);
+            if (code.isEmpty())
+                continue;
+            tyxString text;
+            for (const tyxString& name : display) {
+                tyxString value;
+                if (!db->RecordsetGetFieldValue(handle, name, value))
+                    continue;
+                if (!text.isEmpty())
+                    text += u" ";
+                text += value;
+            }
+            addLookupPair(column, code, text);
+            ++added;
+        } while (added < 256 && db->RecordsetMoveNext(handle));
+    }
+    db->RecordsetClose(handle);
+}
+
+tyxString tyxGrid::displayText(const tyxGridColumn& column, const tyxString& text) const
+{
+    tyxString result = text;
+    if (column.type == tyxGridColumn::lookup) {
+        for (const tyxProperty& pair : column.lookupPairs)
+            if (pair.name.equalsIgnoreCase(text))
+                return pair.value;
+    }
+    return result;
+}

@@ -1,0 +1,405 @@
+#include "GridFixture.h"
+
+#include "framework/database/ScratchDatabase.h"
+#include "framework/database/tyxDatabaseCache.h"
+#include "framework/widgets/tyxGridCache.h"
+#include "framework/widgets/tyxGridDatabase.h"
+#include "framework/widgets/tyxGridMemory.h"
+
+namespace {
+
+using GridTest = GridFixture;
+
+void addNameColumns(tyxGrid& grid)
+{
+    grid.addColumn(u"Name", u"Name", 2, 0, false, tyxGridColumn::text);
+    grid.addColumn(u"Code", u"Code", 1, 2, false, tyxGridColumn::text);
+}
+
+std::string text(tyxGrid& grid, std::int64_t row, const char16_t* column)
+{
+    tyxString out;
+    grid.getCellText(row, column, out);
+    return out.toUtf8();
+}
+
+TEST_F(GridTest, PagesThroughADatabaseTable)
+{
+    openDatabase();
+    struct Case {
+        int rows;
+        const char* firstPage; // "" when the bar shows no page controls
+        std::int64_t afterNext, afterNextSelected;
+        std::int64_t secondFirst, secondSelected;
+        const char* lastPage;
+    };
+    const Case cases[] = {
+        {25, "Page 1 of 3", 0, 9, 10, 19, "Page 3 of 3"},
+        {10, "", 0, 9, 0, 9, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const std::u16string table = std::u16string(u"Paged") + std::u16string(tyxString::fromInt(c.rows).view());
+        makeItems(table.c_str(), c.rows);
+        tyxGridDatabase grid;
+        addNameColumns(grid);
+        SelectionRecorder selections;
+        grid.setSelectionHandler(&selections);
+        ASSERT_TRUE(grid.openTable(table.c_str(), u"Name", true));
+        const int height = heightFor(10);
+        paint(grid, height);
+        EXPECT_EQ(grid.getLastShownRow(), 9);
+        EXPECT_EQ(grid.getPageText().toUtf8(), c.firstPage);
+        if (std::string(c.firstPage).empty()) {
+            EXPECT_EQ(grid.getNextPageArea().width, 0);
+            continue;
+        }
+        EXPECT_EQ(grid.getSelectedRow(), 0); // the first paint selects row 0, without an event
+        EXPECT_EQ(selections.count, 0);
+        MouseEvent next = centre(grid.getNextPageArea());
+        grid.mousePressed(next);
+        paint(grid, height);
+        EXPECT_EQ(grid.getFirstVisibleRow(), c.afterNext);
+        EXPECT_EQ(grid.getSelectedRow(), c.afterNextSelected);
+        next = centre(grid.getNextPageArea());
+        grid.mousePressed(next);
+        paint(grid, height);
+        EXPECT_EQ(grid.getFirstVisibleRow(), c.secondFirst);
+        EXPECT_EQ(grid.getSelectedRow(), c.secondSelected);
+        EXPECT_EQ(text(grid, grid.getFirstVisibleRow(), u"Name"), "Item 010");
+        MouseEvent last = centre(grid.getLastPageArea());
+        grid.mousePressed(last);
+        paint(grid, height);
+        EXPECT_EQ(grid.getSelectedRow(), c.rows - 1);
+        EXPECT_EQ(grid.getPageText().toUtf8(), c.lastPage);
+        EXPECT_EQ(text(grid, c.rows - 1, u"Name"), "Item 024");
+        EXPECT_EQ(selections.count, 3);
+        EXPECT_EQ(selections.lastRow, c.rows - 1);
+    }
+}
+
+TEST_F(GridTest, KeysAndWheelMoveTheSelection)
+{
+    tyxGridMemory grid;
+    addNameColumns(grid);
+    SelectionRecorder selections;
+    grid.setSelectionHandler(&selections);
+    for (int i = 0; i < 25; ++i)
+        grid.setCellText(grid.addRow(), u"Name", tyxString::fromInt(i));
+    grid.removeAllRows(); // empties a memory grid
+    EXPECT_EQ(grid.getRowCount(), 0);
+    for (int i = 0; i < 25; ++i)
+        grid.setCellText(grid.addRow(), u"Name", tyxString::fromInt(i));
+    const int height = heightFor(10);
+    grid.setSelectedRow(0);
+    paint(grid, height);
+    KeyEvent key;
+    grid.keyUp(key); // already on row 0: nothing, no event
+    EXPECT_EQ(selections.count, 0);
+    grid.keyDown(key);
+    EXPECT_EQ(grid.getSelectedRow(), 1);
+    MouseEvent wheel;
+    wheel.wheelDelta = -120; // towards the user: down
+    grid.mouseWheel(wheel);
+    EXPECT_EQ(grid.getSelectedRow(), 2);
+    wheel.wheelDelta = 120;
+    grid.mouseWheel(wheel);
+    EXPECT_EQ(grid.getSelectedRow(), 1);
+    key.ctrlDown = 1;
+    grid.keyEnd(key);
+    paint(grid, height);
+    EXPECT_EQ(grid.getSelectedRow(), 24);
+    EXPECT_EQ(grid.getFirstVisibleRow(), 15);
+    const int before = selections.count;
+    key.ctrlDown = 0;
+    grid.keyPageDown(key); // the last row is shown and selected: nothing
+    EXPECT_EQ(selections.count, before);
+    grid.keyPageUp(key);
+    EXPECT_EQ(grid.getSelectedRow(), 15);
+    key.ctrlDown = 1;
+    grid.keyHome(key);
+    EXPECT_EQ(grid.getSelectedRow(), 0);
+    EXPECT_EQ(grid.getFirstVisibleRow(), 0);
+}
+
+TEST_F(GridTest, HeaderDoubleClickSortsAscendingDescendingAscendingAndAMemoryGridNever)
+{
+    openDatabase();
+    makeItems(u"Item", 30);
+    tyxGridDatabase grid;
+    addNameColumns(grid);
+    grid.addListText(u"name");
+    ASSERT_TRUE(grid.openTable(u"Item", u"", true));
+    const int height = heightFor(10);
+    paint(grid, height);
+    std::int64_t count = grid.getRowCount();
+    const tyxGridColumn* name = grid.getColumn(0);
+    MouseEvent header = at(name->x + 30, grid.getHeaderArea().y + 5);
+    const struct {
+        bool ascending;
+        const char* first;
+    } steps[] = {{true, "Item 000"}, {false, "Item 029"}, {true, "Item 000"}};
+    for (const auto& step : steps) {
+        grid.mouseDoubleClicked(header);
+        EXPECT_EQ(grid.getSortColumn().toUtf8(), "Name");
+        EXPECT_EQ(grid.isSortAscending(), step.ascending);
+        EXPECT_EQ(text(grid, 0, u"Name"), step.first);
+        EXPECT_EQ(grid.getRowCount(), count); // reordered, not counted again
+        paint(grid, height);
+    }
+    // Code is not sortable: nothing changes.
+    MouseEvent code = at(grid.getColumn(1)->x + 10, grid.getHeaderArea().y + 5);
+    grid.mouseDoubleClicked(code);
+    EXPECT_EQ(grid.getSortColumn().toUtf8(), "Name");
+
+    tyxGridMemory memory;
+    addNameColumns(memory);
+    memory.addListText(u"Name");
+    memory.setCellText(memory.addRow(), u"Name", u"b");
+    memory.setCellText(memory.addRow(), u"Name", u"a");
+    paint(memory, height);
+    MouseEvent memoryHeader = at(memory.getColumn(0)->x + 30, memory.getHeaderArea().y + 5);
+    memory.mouseDoubleClicked(memoryHeader);
+    EXPECT_TRUE(memory.getSortColumn().isEmpty());
+    EXPECT_EQ(text(memory, 0, u"Name"), "b");
+}
+
+TEST_F(GridTest, RowButtonsRaiseTheirActionsOnlyWithACaption)
+{
+    tyxGridMemory grid;
+    addNameColumns(grid);
+    grid.setAddRowButtonVisible(true);
+    grid.setEditRowButtonVisible(true);
+    grid.setDeleteRowButtonVisible(true);
+    grid.addRow();
+    paint(grid, heightFor(5));
+    EXPECT_EQ(grid.getAddButtonArea().width, 0); // no caption, no buttons
+    grid.setCaption(u"Items");
+    paint(grid, heightFor(5, true));
+    ActionRecorder actions;
+    grid.setActionHandler(&actions);
+    const tyxRect* areas[] = {&grid.getAddButtonArea(), &grid.getEditButtonArea(), &grid.getDeleteButtonArea()};
+    const char* commands[] = {"ADDROW", "EDITROW", "DELETEROW"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(commands[i]);
+        ASSERT_GT(areas[i]->width, 0);
+        MouseEvent press = centre(*areas[i]);
+        grid.mousePressed(press);
+        EXPECT_EQ(actions.last.actionCommand.toUtf8(), commands[i]);
+    }
+    EXPECT_LT(grid.getAddButtonArea().x, grid.getEditButtonArea().x);
+    EXPECT_LT(grid.getEditButtonArea().x, grid.getDeleteButtonArea().x);
+    EXPECT_TRUE(grid.isAddRowAction(u"addrow"));
+    grid.setEnabled(0);
+    EXPECT_FALSE(grid.isAddRowAction(u"ADDROW"));
+}
+
+TEST_F(GridTest, TypingFollowsTheColumnType)
+{
+    struct Case {
+        int type;
+        const char16_t* start;
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {tyxGridColumn::text, u"old", "ab", "ab"}, // the first character replaces, the next inserts
+        {tyxGridColumn::number, u"", "1.5.2x", "1.52"},
+        {tyxGridColumn::amount, u"", "12.3.", "12.3"},
+        {tyxGridColumn::date, u"", "2026ab1224", "20261224"},
+        {tyxGridColumn::restrictedText, u"", "a.b@c.d@e f!", "a.b@cdef"},
+        {tyxGridColumn::password, u"", "p w", "p w"},
+        {tyxGridColumn::check, u"N", "Y", "N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        tyxGridMemory grid;
+        grid.addColumn(u"Value", u"Value", 1, 0, true, c.type);
+        grid.setCellText(grid.addRow(), u"Value", c.start);
+        paint(grid, heightFor(3));
+        MouseEvent press = centre(grid.getCellAreas().front().rect);
+        grid.mousePressed(press);
+        for (const char* p = c.typed; *p; ++p) {
+            KeyEvent key = KeyEvent::typedCharacter(*p, false, false);
+            grid.keyTyped(key);
+        }
+        EXPECT_EQ(text(grid, 0, u"Value"), c.expected);
+    }
+    // Left first keeps the text and inserts at the caret.
+    tyxGridMemory grid;
+    grid.addColumn(u"Value", u"Value", 1, 0, true, tyxGridColumn::text);
+    grid.setCellText(grid.addRow(), u"Value", u"bc");
+    paint(grid, heightFor(3));
+    MouseEvent press = centre(grid.getCellAreas().front().rect);
+    grid.mousePressed(press);
+    KeyEvent left;
+    grid.keyLeft(left);
+    KeyEvent a = KeyEvent::typedCharacter('a', false, false);
+    grid.keyTyped(a);
+    EXPECT_EQ(text(grid, 0, u"Value"), "abc");
+    EXPECT_TRUE(grid.isModified());
+}
+
+TEST_F(GridTest, LookUpsStartWithTheBuiltInPairsAndReadAtMost256Rows)
+{
+    openDatabase();
+    makeItems(u"EmployeeList", 3);
+    makeItems(u"Supplier", 300);
+    tyxGridMemory grid;
+    grid.addColumn(u"Who", u"Who", 1, 0, false, tyxGridColumn::lookup);
+    grid.addColumn(u"From", u"From", 1, 0, false, tyxGridColumn::lookup);
+    grid.setLookupColumn(u"Who", u"EmployeeList", u"Code", u"Name+Price");
+    grid.setLookupColumn(u"From", u"Supplier", u"Code", u"Name");
+    const tyxGridColumn* who = grid.getColumn(0);
+    ASSERT_EQ(who->lookupPairs.size(), 4u);
+    EXPECT_EQ(who->lookupPairs[0].name.toUtf8(), "0");
+    EXPECT_EQ(who->lookupPairs[0].value.toUtf8(), "Administrator");
+    EXPECT_EQ(who->lookupPairs[1].value.toUtf8().rfind("Item 00", 0), 0u);
+    EXPECT_NE(who->lookupPairs[1].value.toUtf8().find(".5"), std::string::npos); // both display columns
+    EXPECT_EQ(grid.getColumn(1)->lookupPairs.size(), 256u);
+
+    grid.addLookupPair(u"From", u"W", u"Walk-in");
+    grid.setCellText(grid.addRow(), u"From", u"w");
+    grid.setCellText(0, u"Who", u"nobody");
+    paint(grid, heightFor(3));
+    // A code with a pair shows its text; one without shows the code.
+    EXPECT_EQ(grid.getColumn(1)->lookupPairs.back().value.toUtf8(), "Walk-in");
+}
+
+TEST_F(GridTest, AWalkInCustomerLookUpStartsWithItsPair)
+{
+    openDatabase();
+    makeItems(u"Customer", 2);
+    tyxString walkIn;
+    if (!theApplication().getWalkInCustomerId(walkIn))
+        GTEST_SKIP() << "no walk-in customer in a fresh data folder";
+    tyxGridMemory grid;
+    grid.addColumn(u"Customer", u"Customer", 1, 0, false, tyxGridColumn::lookup);
+    grid.setLookupColumn(u"Customer", u"Customer", u"Code", u"Name");
+    ASSERT_GE(grid.getColumn(0)->lookupPairs.size(), 1u);
+    EXPECT_EQ(grid.getColumn(0)->lookupPairs[0].value.toUtf8(), "Walk-in Customer");
+}
+
+TEST_F(GridTest, AMissingTableShowsTheDatabasesReason)
+{
+    openDatabase();
+    tyxGridDatabase grid;
+    addNameColumns(grid);
+    EXPECT_FALSE(grid.openTable(u"Nowhere", u"", true));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Database Error: ", 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("Nowhere"), std::string::npos) << boxes[0];
+    EXPECT_EQ(grid.getRowCount(), 0);
+    paint(grid, heightFor(3));
+    EXPECT_EQ(grid.getSelectedRow(), -1);
+}
+
+TEST_F(GridTest, ActiveRowsShowNewestUpdateFirstAcrossDays)
+{
+    openDatabase();
+    makeItems(u"Item", 0);
+    sql("INSERT INTO Item(tyxuid, Name, isactive, lastupdatedate, lastupdatetime) VALUES"
+        "('a', 'yesterday late', 'Y', '20261224', '230000000'),"
+        "('b', 'today early', 'Y', '20261225', '090000000'),"
+        "('c', 'gone', 'N', '20261226', '090000000'),"
+        "('d', 'today too', 'Y', '20261225', '090000000')");
+    tyxGridDatabase grid;
+    addNameColumns(grid);
+    ASSERT_TRUE(grid.openTable(u"Item", u"", true));
+    ASSERT_EQ(grid.getRowCount(), 3);
+    EXPECT_EQ(text(grid, 0, u"Name"), "today too"); // ties on the stamp: the later row first
+    EXPECT_EQ(text(grid, 1, u"Name"), "today early");
+    EXPECT_EQ(text(grid, 2, u"Name"), "yesterday late");
+}
+
+TEST_F(GridTest, CacheGridsGetTablesOfTheirOwnAndLeaveNoneBehind)
+{
+    tyxDatabaseCache& scratch = theScratchDatabase();
+    auto opens = [&](const tyxString& table) {
+        int handle = 0;
+        scratch.RecordsetCreate(handle);
+        const int opened = scratch.RecordsetOpen(handle, table, u"", 1);
+        scratch.RecordsetClose(handle);
+        return opened == 1;
+    };
+    tyxString first, second, replaced;
+    {
+        tyxGridCache a, b;
+        addNameColumns(a);
+        addNameColumns(b);
+        ASSERT_TRUE(a.createCacheTable());
+        ASSERT_TRUE(b.createCacheTable());
+        first = a.getCacheTableName();
+        second = b.getCacheTableName();
+        EXPECT_NE(first, second);
+        EXPECT_TRUE(first.startsWith(u"GridCacheDb", 1));
+        const std::int64_t row = a.addRow();
+        EXPECT_TRUE(a.setCellText(row, u"Name", u"kept"));
+        EXPECT_EQ(text(a, row, u"Name"), "kept");
+        ASSERT_TRUE(a.createCacheTable());
+        replaced = a.getCacheTableName();
+        EXPECT_FALSE(opens(first)); // the earlier table was dropped
+        EXPECT_EQ(a.getRowCount(), 0);
+        EXPECT_TRUE(opens(replaced));
+    }
+    boxes.clear();
+    EXPECT_FALSE(opens(replaced));
+    EXPECT_FALSE(opens(second));
+
+    tyxGridCache empty;
+    EXPECT_FALSE(empty.createCacheTable());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Grid contains no columns: You did not add any columns to the grid");
+}
+
+TEST_F(GridTest, ACheckColumnIsCrossedWhateverItsAlignment)
+{
+    for (int alignment : {0, 2, 4}) {
+        SCOPED_TRACE(alignment);
+        tyxGridMemory grid;
+        grid.setRowNumbersVisible(false);
+        grid.addColumn(u"On", u"On", 1, alignment, false, tyxGridColumn::check);
+        grid.setCellText(grid.addRow(), u"On", u"N");
+        grid.setCellText(grid.addRow(), u"On", u"Y");
+        grid.setCellText(grid.addRow(), u"On", u"N");
+        grid.setSelectedRow(2);
+        big.fillRect(native::Rect{0, 0, gridWidth, 700}, native::Color{255, 255, 255});
+        paint(grid, heightFor(3));
+        const tyxRect off = grid.getCellAreas()[0].rect;
+        const tyxRect on = grid.getCellAreas()[1].rect;
+        int differing = 0;
+        for (int y = 1; y < off.height - 1; ++y)
+            for (int x = 1; x < off.width - 1; ++x)
+                differing += big.pixel(off.x + x, off.y + y) == big.pixel(on.x + x, on.y + y) ? 0 : 1;
+        EXPECT_GT(differing, 4);
+    }
+}
+
+TEST_F(GridTest, MemoryCellsPadAndDeletingMovesTheSelection)
+{
+    tyxGridMemory grid;
+    for (const char16_t* name : {u"A", u"B", u"C", u"D"})
+        grid.addColumn(name, name, 1, 0, true, tyxGridColumn::text);
+    grid.addColumn(u"Hidden", u"Hidden", 1, 0, false, tyxGridColumn::text, u"", 9, 2, tyxColor(), tyxColor(), false);
+    grid.addColumn(u"E", u"E", 1, 0, true, tyxGridColumn::text);
+    EXPECT_EQ(grid.getColumn(4)->name.toUtf8(), "E"); // visible columns before hidden ones
+    EXPECT_EQ(grid.getVisibleColumnCount(), 5);
+    const std::int64_t row = grid.addRow();
+    EXPECT_TRUE(grid.setCellText(row, u"D", u"x"));
+    EXPECT_EQ(text(grid, row, u"C"), "");
+    EXPECT_FALSE(grid.setCellText(row, u"missing", u"x"));
+    EXPECT_FALSE(grid.setCellText(5, u"A", u"x"));
+    grid.addRow();
+    grid.addRow();
+    SelectionRecorder selections;
+    grid.setSelectionHandler(&selections);
+    grid.setSelectedRow(2);
+    EXPECT_TRUE(grid.deleteRow(2));
+    EXPECT_EQ(grid.getSelectedRow(), 1);
+    EXPECT_EQ(selections.count, 1);
+    EXPECT_TRUE(grid.deleteRow(1));
+    EXPECT_TRUE(grid.deleteRow(0));
+    EXPECT_EQ(grid.getSelectedRow(), -1);
+}
+
+} // namespace
