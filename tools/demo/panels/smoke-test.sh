@@ -39,15 +39,20 @@ done
 [ "$count" -le "$baseline" ] || fail "the tip did not close"
 sleep 0.3
 before=$(xdotool search --onlyvisible --name '' 2>/dev/null)
-xdotool mousemove --window "$frame" 441 194 click 1
-# The dialog is the visible window that was not there before the press.
+# The dialog is the visible window that was not there before the press. On a busy machine
+# the first press can land while the frame is still taking the focus back from the tip:
+# press again (a press on the frame is dropped once the modal dialog is up).
 dialog=""
-for _ in $(seq 1 100); do
-    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        echo "$before" | grep -qx "$id" || dialog=$id
+for _ in 1 2 3; do
+    xdotool mousemove --window "$frame" 441 194 click 1
+    for _ in $(seq 1 50); do
+        for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+            echo "$before" | grep -qx "$id" || dialog=$id
+        done
+        [ -n "$dialog" ] && break
+        sleep 0.1
     done
     [ -n "$dialog" ] && break
-    sleep 0.1
 done
 [ -n "$dialog" ] || fail "no colour dialog"
 # Time to lay out and paint on a busy machine before the presses land.
