@@ -155,6 +155,8 @@ private:
     void fireAction(const tyxString& command, const tyxString& text);
     bool selectedCellValid();
     bool canEditSelected();
+    // Backspace (before the caret) and Delete (after it) on the selected cell.
+    void eraseAtCaret(bool beforeCaret);
     // The cell under the point among the latest paint's areas; strict leaves borders out.
     const tyxGridCellArea* cellAt(int x, int y, bool strict) const;
     void selectCell(std::int64_t row, int column);

@@ -395,33 +395,11 @@ void tyxGrid::keyTyped(KeyEvent& event)
     fireChange(selectedRow, selectedColumn, old, text);
 }
 
-void tyxGrid::keyBackspace(KeyEvent&)
-{
-    if (!canEditSelected())
-        return;
-    const tyxString name = columns[static_cast<std::size_t>(selectedColumn)].name;
-    tyxString text;
-    getCellText(selectedRow, name, text);
-    const tyxString old = text;
-    if (overwritePending) {
-        setSelectedRowCellText(name, tyxString());
-        overwritePending = false;
-        caret = 0;
-        repaint();
-        fireChange(selectedRow, selectedColumn, old, tyxString());
-        return;
-    }
-    caret = std::clamp(caret, 0, text.length());
-    if (caret > 0 && !text.isEmpty()) {
-        text.removeAt(caret - 1);
-        --caret;
-    }
-    setSelectedRowCellText(name, text);
-    repaint();
-    fireChange(selectedRow, selectedColumn, old, text);
-}
+void tyxGrid::keyBackspace(KeyEvent&) { eraseAtCaret(true); }
 
-void tyxGrid::keyDelete(KeyEvent&)
+void tyxGrid::keyDelete(KeyEvent&) { eraseAtCaret(false); }
+
+void tyxGrid::eraseAtCaret(bool beforeCaret)
 {
     if (!canEditSelected())
         return;
@@ -430,16 +408,19 @@ void tyxGrid::keyDelete(KeyEvent&)
     getCellText(selectedRow, name, text);
     const tyxString old = text;
     if (overwritePending) {
-        setSelectedRowCellText(name, tyxString());
+        // The first key after the cell was entered clears it, whichever side it erases.
+        text = tyxString();
         overwritePending = false;
         caret = 0;
-        repaint();
-        fireChange(selectedRow, selectedColumn, old, tyxString());
-        return;
+    } else {
+        caret = std::clamp(caret, 0, text.length());
+        if (beforeCaret && caret > 0 && !text.isEmpty()) {
+            text.removeAt(caret - 1);
+            --caret;
+        } else if (!beforeCaret && caret < text.length()) {
+            text.removeAt(caret);
+        }
     }
-    caret = std::clamp(caret, 0, text.length());
-    if (caret < text.length())
-        text.removeAt(caret);
     setSelectedRowCellText(name, text);
     repaint();
     fireChange(selectedRow, selectedColumn, old, text);
