@@ -155,6 +155,8 @@ private:
     void fireAction(const tyxString& command, const tyxString& text);
     bool selectedCellValid();
     bool canEditSelected();
+    // A key that moves within the grid: false without rows; otherwise ends the first-key overwrite.
+    bool startNavigation();
     // Backspace (before the caret) and Delete (after it) on the selected cell.
     void eraseAtCaret(bool beforeCaret);
     // The cell under the point among the latest paint's areas; strict leaves borders out.

@@ -188,43 +188,42 @@ void tyxGrid::moveEnd()
     fireSelection();
 }
 
-void tyxGrid::keyUp(KeyEvent&)
+bool tyxGrid::startNavigation()
 {
     if (getRowCount() <= 0)
-        return;
+        return false;
     overwritePending = false;
-    moveUp();
+    return true;
+}
+
+void tyxGrid::keyUp(KeyEvent&)
+{
+    if (startNavigation())
+        moveUp();
 }
 
 void tyxGrid::keyDown(KeyEvent&)
 {
-    if (getRowCount() <= 0)
-        return;
-    overwritePending = false;
-    moveDown();
+    if (startNavigation())
+        moveDown();
 }
 
 void tyxGrid::keyPageUp(KeyEvent&)
 {
-    if (getRowCount() <= 0)
-        return;
-    overwritePending = false;
-    pageUp();
+    if (startNavigation())
+        pageUp();
 }
 
 void tyxGrid::keyPageDown(KeyEvent&)
 {
-    if (getRowCount() <= 0)
-        return;
-    overwritePending = false;
-    pageDown();
+    if (startNavigation())
+        pageDown();
 }
 
 void tyxGrid::keyHome(KeyEvent& event)
 {
-    if (getRowCount() <= 0)
+    if (!startNavigation())
         return;
-    overwritePending = false;
     if (event.ctrlDown) {
         moveHome();
         return;
@@ -237,9 +236,8 @@ void tyxGrid::keyHome(KeyEvent& event)
 
 void tyxGrid::keyEnd(KeyEvent& event)
 {
-    if (getRowCount() <= 0)
+    if (!startNavigation())
         return;
-    overwritePending = false;
     if (event.ctrlDown) {
         moveEnd();
         return;
@@ -256,9 +254,8 @@ void tyxGrid::keyEnd(KeyEvent& event)
 
 void tyxGrid::keyLeft(KeyEvent&)
 {
-    if (getRowCount() <= 0)
+    if (!startNavigation())
         return;
-    overwritePending = false;
     if (!selectedCellValid())
         return;
     tyxString text;
@@ -272,9 +269,8 @@ void tyxGrid::keyLeft(KeyEvent&)
 
 void tyxGrid::keyRight(KeyEvent&)
 {
-    if (getRowCount() <= 0)
+    if (!startNavigation())
         return;
-    overwritePending = false;
     if (!selectedCellValid())
         return;
     tyxString text;
