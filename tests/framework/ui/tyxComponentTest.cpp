@@ -96,6 +96,21 @@ TEST_F(ComponentTree, NothingIsPaintedWithoutSizeOrWhilePaintingIsOff)
     }
 }
 
+TEST_F(ComponentTree, AComponentMovedToAnotherParentFindsItsNewWindow)
+{
+    tyxFrame frame;
+    RecordingComponent component;
+    {
+        tyxDialog dialog;
+        dialog.getContentPanel()->add(&component, 0, 0);
+        EXPECT_EQ(component.getWindow(), &dialog);
+    } // a preview's dialog goes, the component stays with its owner
+    component.setParent(nullptr);
+    EXPECT_EQ(component.getWindow(), nullptr);
+    frame.getContentPanel()->add(&component, 0, 0);
+    EXPECT_EQ(component.getWindow(), &frame);
+}
+
 TEST_F(ComponentTree, FindComponentAtPrefersTheFirstChildAndDescends)
 {
     tyxTablePanel outer;

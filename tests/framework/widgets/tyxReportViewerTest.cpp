@@ -202,6 +202,15 @@ TEST_F(ReportViewer, AFailingQueryShowsTheDatabaseTextAndStillPreviews)
     EXPECT_TRUE(viewer.isPreviewShown());
     EXPECT_EQ(viewer.getRecordCount(), 0);
     viewer.showPreview(frame.get()); // a second call opens nothing
+
+    // A statement that fails while its rows are read is no complete report either.
+    addPayments(3);
+    tyxReportViewer stopped;
+    addColumn(stopped, u"Name");
+    stopped.setQuery(u"SELECT Name, abs(-9223372036854775807 - Line) AS Big FROM Payment");
+    previewAndClose(stopped);
+    EXPECT_EQ(stopped.getRecordCount(), 1) << "the row read before the failure";
+    EXPECT_EQ(takeBoxes(), std::vector<std::string>{"showPreview Error: integer overflow"});
 }
 
 TEST_F(ReportViewer, ParametersAreBoundNotPasted)
