@@ -53,12 +53,6 @@ protected:
              "('X1',5,'20240101','20240105000000000','" + ann + "'), ('X2',7,'20240105','20240104','" + ann + "'),"
              "('X3',40,'20240105','20240105','" + bob + "')");
     }
-    void exec(const std::string& sql)
-    {
-        char* message = nullptr;
-        ASSERT_EQ(sqlite3_exec(raw(), sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << sql << ": " << message;
-    }
-
     void runClose(std::vector<Step> script)
     {
         run(std::move(script), [](tyxFrame& main) {

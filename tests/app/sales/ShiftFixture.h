@@ -6,8 +6,10 @@
 #include "app/records/SchemaCreation.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/ui/tyxGetStringDialog.h"
+#include "framework/widgets/tyxGrid.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 // Every table of the shop in a SQLite file, an employee "ann" (password "pw") logged in,
@@ -80,6 +82,36 @@ protected:
             if (!(c == ' ' && !out.empty() && out.back() == ' '))
                 out += c;
         return out;
+    }
+
+    // Today moved by some days, YYYYMMDD in local time as the program's dates are.
+    static tyxString dayFromToday(int days)
+    {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        local.tm_mday += days;
+        local.tm_hour = 12;
+        std::mktime(&local);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y%m%d", &local);
+        return utf8ToWide(text);
+    }
+    void exec(const std::string& sql)
+    {
+        char* message = nullptr;
+        ASSERT_EQ(sqlite3_exec(raw(), sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << sql << ": " << message;
+    }
+    // A grid's column down its rows, joined by ",".
+    static std::string column(tyxGrid& grid, const char16_t* name)
+    {
+        std::string text;
+        for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
+            tyxString cell;
+            grid.getCellText(row, name, cell);
+            text += (row ? "," : "") + cell.toUtf8();
+        }
+        return text;
     }
 
     tyxString annKey;
