@@ -5,6 +5,7 @@
 #include "app/records/ExpenseRecord.h"
 #include "app/records/PaymentMethodRecord.h"
 #include "app/records/SupplierRecord.h"
+#include "app/search/RecordFormOpeners.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
@@ -201,7 +202,11 @@ void App_ExpenseEntryDialog::buildUi()
         return;
     built = 1;
     paidToBox.setSelectionHandler(this);
-    paidToBox.setAddButtonVisible(0);
+    // The supplier form lives above this folder: without its opener there is no "+".
+    const bool mayAdd = getCurrentUserRights().EditSuppliers && hasSupplierFormOpener();
+    paidToBox.setAddButtonVisible(mayAdd ? 1 : 0);
+    if (mayAdd)
+        paidToBox.setAddItemHandler(this);
     panel->setInsets(20, 20, 20, 20);
     for (int width : {180, 120, -1, 80, 80})
         panel->addColumn(width);
@@ -264,7 +269,16 @@ void App_ExpenseEntryDialog::selectionChanged(SelectionEvent& event)
         paidToNameField.setText(paidToBox.getSelectedText());
 }
 
-void App_ExpenseEntryDialog::addItemRequested(tyxComponent*) {}
+void App_ExpenseEntryDialog::addItemRequested(tyxComponent* source)
+{
+    if (source != &paidToBox)
+        return;
+    tyxString key, name;
+    const int saved = openSupplierForm(this, key, name);
+    loadSuppliers();
+    if (saved)
+        paidToBox.setSelectedValue(key);
+}
 
 void App_ExpenseEntryDialog::accept()
 {

@@ -2,6 +2,7 @@
 
 #include "app/records/CustomerRecord.h"
 #include "app/records/PaymentMethodRecord.h"
+#include "app/search/CustomerSearchDialog.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/tyxTablePanel.h"
@@ -185,7 +186,15 @@ void App_RefundEntryDialog::pickDate()
         setRefundDate(picked);
 }
 
-void App_RefundEntryDialog::pickCustomer() {}
+void App_RefundEntryDialog::pickCustomer()
+{
+    // No new-customer and no walk-in buttons: the customer is one already on file.
+    CustomerSearchDialog search(0, 0, 0, 0);
+    search.showModal(this);
+    tyxString key, display;
+    if (search.getSelection(key, display))
+        setChosenCustomer(key, display);
+}
 
 void App_RefundEntryDialog::onAccept() { accept(); }
 

@@ -2,6 +2,7 @@
 
 #include "app/records/RefundRecord.h"
 #include "app/sales/App_RefundEntryDialog.h"
+#include "app/search/CustomerSearchDialog.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/widgets/tyxGridColumn.h"
@@ -83,7 +84,14 @@ void App_Refunds::clearCustomerFilter()
     setCustomerFilter(tyxString(), tyxString());
 }
 
-void App_Refunds::pickCustomerFilter() {}
+void App_Refunds::pickCustomerFilter()
+{
+    CustomerSearchDialog search(0, 0, 0, 0);
+    search.showModal(this);
+    tyxString key, display;
+    if (search.getSelection(key, display))
+        setCustomerFilter(key, display);
+}
 
 void App_Refunds::onCommand(ActionEvent& event)
 {

@@ -3,6 +3,7 @@
 #include "app/records/ExpenseRecord.h"
 #include "app/records/SupplierRecord.h"
 #include "app/sales/App_Expenses.h"
+#include "app/search/RecordFormOpeners.h"
 #include "framework/core/DateTimeText.h"
 
 namespace {
@@ -191,6 +192,57 @@ TEST_F(Expenses, EditingStoresTheEditorAndOffersOnlyWhatIsStillActive)
                                                ": Payment type is not set"}));
     EXPECT_EQ(single("SELECT PaidToID, PaidToName, PaymentType, PaidByID FROM Expense WHERE tyxuid='X1'"),
               "|Someone|Check|" + annKey.toUtf8());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Expenses, ThePlusForANewSupplierNeedsTheRightAndTheSupplierForm)
+{
+    struct Case {
+        const char* name;
+        bool administrator; // holds every right; ann holds none
+        bool opener;
+        int shown;
+    };
+    const Case cases[] = {
+        {"no right", false, true, 0}, {"no supplier form", true, false, 0}, {"right and form", true, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.administrator)
+            theApplication().setCurrentUser(u"0", u"ADMIN", u"x");
+        else
+            theApplication().setCurrentUser(annKey, u"ann", u"pw");
+        // The form stands in for the supplier screen: it adds a supplier and hands it back.
+        setSupplierFormOpener(c.opener ? RecordFormOpener([](tyxComponent*, tyxString& id, tyxString& name) {
+            SupplierRecord added;
+            added.Name = u"Brand New Ltd";
+            tyxString error;
+            if (!added.save(error))
+                return 0;
+            id = added.getUid();
+            name = added.Name;
+            return 1;
+        })
+                                       : RecordFormOpener());
+        run({with<Entry>([c](Entry& d) {
+                 EXPECT_EQ(d.getPaidToBox().isAddButtonVisible(), c.shown);
+                 if (!c.shown)
+                     return;
+                 d.addItemRequested(&d.getPaidToBox());
+                 EXPECT_EQ(d.getPaidToBox().getItemCount(), 2) << "the list was reloaded";
+                 EXPECT_EQ(d.getPaidToBox().getSelectedText().toUtf8(), "Brand New Ltd");
+                 EXPECT_EQ(d.getPaidToNameField().getText().toUtf8(), "Brand New Ltd");
+             }),
+             click<Entry>([](Entry& d) -> const tyxButton& { return d.getCancelButton(); })},
+            [](tyxFrame& main) {
+                tyxString date, error;
+                addExpenseEntry(&main, date, error);
+            });
+    }
+    setSupplierFormOpener(RecordFormOpener());
+    EXPECT_TRUE(shown.empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/sales/App_CashTips.h"
 #include "app/sales/App_RefundEntryDialog.h"
 #include "app/sales/App_Refunds.h"
+#include "app/search/CustomerSearchDialog.h"
 #include "framework/core/DateTimeText.h"
 
 namespace {
@@ -235,6 +236,52 @@ TEST_F(Refunds, HistoryRangeFilterAndSelectionMessages)
                 menu(u"1002"), menu(u"1003"), close()});
     EXPECT_EQ(shown, (std::vector<std::string>{": Please select the refund you wish to modify",
                                                ": Please select the refund you wish to delete"}));
+}
+
+TEST_F(Refunds, CustomersArePickedThroughTheCustomerSearch)
+{
+    const tyxString dana = addCustomer(u"Dana");
+    const tyxString eli = addCustomer(u"Eli");
+    exec("INSERT INTO Refund (tyxuid, CustomerID, RefundDate, RefundAmount) VALUES ('R-eli','" + eli.toUtf8() + "','" +
+         todayYYYYMMDD().toUtf8() + "',4), ('R-dana','" + dana.toUtf8() + "','" + todayYYYYMMDD().toUtf8() + "',6)");
+    // The search offers no new-customer and no walk-in button; the pick stands for a row chosen.
+    auto pick = [](const tyxString& key, const char16_t* display) {
+        return with<CustomerSearchDialog>([key, display](CustomerSearchDialog& search) {
+            EXPECT_EQ(search.showsNew(), 0);
+            EXPECT_EQ(search.showsWalkIn(), 0);
+            search.finishWithSelection(1, key, display);
+        });
+    };
+    runHistory({click<History>([](History& d) -> const tyxButton& { return d.getPanel().getFilterButton(); }),
+                pick(eli, u"Eli"),
+                with<History>([eli](History& d) {
+                    EXPECT_EQ(d.getPanel().getCustomerFilter(), eli);
+                    EXPECT_EQ(d.getPanel().getCustomerField().getText().toUtf8(), "Eli");
+                    EXPECT_EQ(column(d.getPanel().getGrid(), u"tyxuid"), "R-eli");
+                }),
+                click<History>([](History& d) -> const tyxButton& { return d.getPanel().getClearButton(); }),
+                with<History>([](History& d) {
+                    EXPECT_TRUE(d.getPanel().getCustomerFilter().isEmpty());
+                    EXPECT_EQ(d.getPanel().getGrid().getRowCount(), 2);
+                }),
+                close()});
+    int result = 0;
+    tyxString chosen;
+    run({click<Entry>([](Entry& d) -> const tyxButton& { return d.getCustomerButton(); }), pick(dana, u"Dana"),
+         with<Entry>([](Entry& d) {
+             EXPECT_EQ(d.getCustomerField().getText().toUtf8(), "Dana");
+             d.getAmountField().setText(u"3");
+         }),
+         clickOk()},
+        [&](tyxFrame& main) {
+            Entry entry(tyxString(), 1, 1);
+            entry.showModal(&main);
+            result = entry.getResult();
+            chosen = entry.getCustomer();
+        });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(chosen, dana);
+    EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
 } // namespace
