@@ -20,6 +20,16 @@
 #include <string>
 #include <vector>
 
+// The pictures the build made (the test program sits three folders below the build's
+// "images"); empty when there are none.
+inline std::string buildPicturesFolder()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path images = program.parent_path().parent_path().parent_path().parent_path() / "images";
+    return !error && std::filesystem::exists(images / "add.gif", error) ? images.string() : std::string();
+}
+
 // What reached the listener, one text per call: "id|name|walk-in flag".
 class RecordingCustomerListener : public CustomerChangeListener {
 public:
@@ -110,10 +120,8 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(createAllTables(database.get()));
-        const char* build = std::getenv("VEXA_BUILD_DIR");
-        const std::string pictures = build ? std::string(build) + "/images" : std::string();
-        const std::string images =
-            !pictures.empty() && std::filesystem::exists(pictures + "/add.gif") ? pictures : folder + "/images";
+        const std::string pictures = buildPicturesFolder();
+        const std::string images = !pictures.empty() ? pictures : folder + "/images";
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(folder + "/Vexa.ini"));
         previousEdition = App_Software::instance()->getEdition();
         clearDashboardFactories();

@@ -1,3 +1,5 @@
+#include "DashboardFixture.h"
+
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/records/CustomerRecord.h"
 #include "app/records/EmployeeRecord.h"
@@ -50,8 +52,8 @@ protected:
     {
         StartUpOptions options;
         options.headless = true;
-        const char* build = std::getenv("VEXA_BUILD_DIR");
-        options.shippedImagesFolder = build ? std::string(build) + "/images" : folder + "/none";
+        const std::string pictures = buildPicturesFolder();
+        options.shippedImagesFolder = !pictures.empty() ? pictures : folder + "/none";
         options.platformStarted = [this] {
             native::clearModalAnswers();
             native::setUnexpectedBoxHandler([this](const std::string& text) { boxes.push_back(text); });
