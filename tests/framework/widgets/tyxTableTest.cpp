@@ -1,4 +1,8 @@
+#include "PdfReader.h"
 #include "TableFixture.h"
+
+#include "framework/core/DateTimeText.h"
+#include "framework/core/tyxPrinterRecordManager.h"
 
 #include "framework/core/tyxTextUtils.h"
 #include "framework/ui/tyxDataChangeHandler.h"
@@ -774,6 +778,76 @@ TEST_F(TableTest, TheTableMenuRunsTheChosenExport)
     table.mousePressed(press);
     EXPECT_EQ(native::pendingModalAnswers(), 0);
     EXPECT_TRUE(boxes.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Printing walks every row and every column through the generic report, onto "PDF".
+TEST_F(TableTest, PrintsEveryRowAndColumnOverPagesWithThePasswordMasked)
+{
+    const tyxString data = utf8ToWide(folder.string());
+    theApplication().initFolders(data, data + u"/images", data + u"/VexaRetail.ini");
+    // Deep top and bottom margins leave room for about twenty rows a page.
+    tyxPrinterRecord reports;
+    reports.resetToDefaults();
+    reports.kind = tyxPrinterRecord::reportKind;
+    reports.printerName = u"PDF";
+    reports.marginTop = 20;
+    reports.marginBottom = 20;
+    ASSERT_TRUE(tyxPrinterRecordManager().savePrinters({reports}));
+
+    addCustomers(30);
+    tyxTable table;
+    table.setTitle(u"Customer List");
+    table.addColumn(u"firstname", u"First", 2, 0, false, tyxTable::textType);
+    table.addColumn(u"identityemployeeno", u"Employee", 2, 0, false, tyxTable::lookupType);
+    table.addColumn(u"pin", u"Pin", 1, 0, false, tyxTable::passwordType);
+    table.addColumn(u"birthday", u"Born", 2, 0, false, tyxTable::dateType);
+    table.addColumn(u"balance", u"Total", 1, 2, false, tyxTable::numberType, u"", 9, 2, tyxColor(), tyxColor(), true,
+                    0, 0, 1, true);
+    table.addColumn(u"tyxuid", u"Key", 1, 0, false, tyxTable::textType, u"", 9, 2, tyxColor(), tyxColor(), false);
+    TableSelections selections;
+    table.setSelectionHandler(&selections);
+    ASSERT_TRUE(table.openTable(u"Customer", false));
+    ASSERT_TRUE(table.setLookupColumn(u"identityemployeeno", u"Employee", u"employeeno", u"firstname+lastname"));
+    place(table);
+
+    native::pushModalAnswer({1, "PDF"});
+    ASSERT_TRUE(table.print());
+    EXPECT_EQ(selections.count, 29); // the walk moves the current row through every row
+    EXPECT_EQ(table.getCurrentRow(), 29);
+    std::vector<std::filesystem::path> prints;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "prints"))
+        prints.push_back(entry.path());
+    ASSERT_EQ(prints.size(), 1u);
+    const std::string pdf = prints[0].string();
+    ASSERT_EQ(pdfReader::pageCount(pdf), 2);
+    if (const char* keep = std::getenv("VEXA_KEEP_TABLE_PRINT"))
+        std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    std::string all;
+    for (int page = 1; page <= 2; ++page) {
+        const std::string text = pdfReader::pageText(pdf, page);
+        for (const char* expected : {"Customer List", "First", "Employee", "Pin", "Born", "Total"})
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << " on page " << page;
+        EXPECT_NE(text.find(formatDateForDisplay(todayYYYYMMDD()).toUtf8()), std::string::npos);
+        all += text;
+    }
+    EXPECT_NE(all.find("First0"), std::string::npos);
+    EXPECT_NE(all.find("First29"), std::string::npos);
+    EXPECT_NE(all.find("Administrator"), std::string::npos);
+    EXPECT_NE(all.find("Ann Lee"), std::string::npos);
+    EXPECT_NE(all.find("01/05/2000"), std::string::npos);
+    EXPECT_NE(all.find("****"), std::string::npos);
+    EXPECT_EQ(all.find("pin"), std::string::npos);   // never the password
+    EXPECT_EQ(all.find("12.5"), std::string::npos);  // a totals column prints empty
+    EXPECT_EQ(all.find("c12"), std::string::npos);   // a hidden column has no width
+
+    // A cancelled print dialog prints nothing and asks only once.
+    native::pushModalAnswer({0, ""});
+    EXPECT_FALSE(table.print());
+    EXPECT_EQ(native::pendingModalAnswers(), 0);
 }
 
 } // namespace
