@@ -11,6 +11,8 @@
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/ui/tyxTextField.h"
 #include "framework/ui/tyxToolBar.h"
+#include "framework/widgets/tyxTable.h"
+#include "framework/widgets/tyxTableListener.h"
 #include "framework/widgets/tyxTextGrid.h"
 
 #include <array>
@@ -27,6 +29,7 @@
 class App_CustomerDashboard : public tyxTablePanel,
                               public tyxActionHandler,
                               public tyxDataChangeHandler,
+                              public tyxTableListener,
                               public ICustomerDashboard,
                               public tyxToolBarSpinnerListener,
                               public IHomeDashboard {
@@ -93,6 +96,8 @@ public:
     void actionPerformed(ActionEvent& event) override;
     // The generic search fields' changes.
     void dataChanged(ChangeEvent& event) override;
+    // A press on a results row's "Select" cell selects that row's customer.
+    void buttonCellClicked(tyxTable* table, std::int64_t row, const tyxString& columnName) override;
     // A colour theme chosen on the tool bar: stored in "AppTheme.ini" and applied.
     void spinnerChanged(int barId, const tyxString& text) override;
 
@@ -114,6 +119,7 @@ public:
     IDashboard* getCurrentDashboard();
     tyxTablePanel& getSearchPanel() { return searchPanel; }
     tyxTablePanel& getSelectedCustomerPanel() { return selectedCustomerPanel; }
+    tyxTable& getResultsTable() { return resultsTable; }
     tyxTextField& getLastNameField() { return lastNameField; }
     tyxTextField& getFirstNameField() { return firstNameField; }
     tyxTextField& getTelephoneField() { return telephoneField; }
@@ -148,6 +154,7 @@ private:
     // The generic customer dashboard.
     tyxTablePanel searchPanel;
     tyxTablePanel selectedCustomerPanel;
+    tyxTable resultsTable;
     tyxLabel lastNameLabel;
     tyxLabel firstNameLabel;
     tyxLabel telephoneLabel;

@@ -111,7 +111,19 @@ void App_CustomerDashboard::dataChanged(ChangeEvent& event)
     const std::vector<SearchFilter> filters = searchFiltersFor(event.getSourceId());
     if (filters.empty())
         return;
-    // FIXME: the filters go to the results table, which then opens on "Customer".
+    // The table binds each value; it drops the pending filters once it is open.
+    for (const SearchFilter& filter : filters)
+        resultsTable.addFilter(filter.column, filter.op, filter.value, 0, 0);
+    resultsTable.openTable(u"Customer", true);
+}
+
+void App_CustomerDashboard::buttonCellClicked(tyxTable* table, std::int64_t row, const tyxString&)
+{
+    if (table == nullptr || table->getId() != resultsTable.getId())
+        return;
+    tyxString customerId;
+    if (resultsTable.getCellText(row, u"tyxuid", customerId))
+        showCustomer(customerId);
 }
 
 void App_CustomerDashboard::spinnerChanged(int barId, const tyxString& text)

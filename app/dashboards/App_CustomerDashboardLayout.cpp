@@ -54,7 +54,7 @@ void App_CustomerDashboard::layoutGenericDashboard()
         innerPanel.addColumn(width);
     innerPanel.add(&searchPanel, 0, 0, 3, 4);
     innerPanel.add(&separator, 0, 4, 9, 1);
-    // FIXME: the results table goes at (0, 5), 3 columns by 2 rows.
+    innerPanel.add(&resultsTable, 0, 5, 3, 2);
     innerPanel.add(&selectedCustomerPanel, 0, 7, 3, 2);
     innerPanel.add(&newCustomerButton, 5, 0, 1, 2);
     innerPanel.add(&editCustomerButton, 6, 0, 1, 2);
@@ -118,5 +118,10 @@ void App_CustomerDashboard::prepareGenericControls()
     separator.setHorizontal(1);
     for (tyxTextField* field : {&lastNameField, &firstNameField, &telephoneField})
         field->setDataChangeHandler(this);
-    // FIXME: the results table's columns and listener.
+    resultsTable.setTitle(u"SEARCH RESULTS");
+    resultsTable.addColumn(u"FirstName", u"First Name", 30, 0, false, tyxTable::textType);
+    resultsTable.addColumn(u"LastName", u"Last Name", 30, 0, false, tyxTable::textType);
+    resultsTable.addColumn(u"Telephone", u"Telephone", 20, 0, false, tyxTable::textType);
+    resultsTable.addColumn(u"Select", u"Select", 10, 4, false, tyxTable::buttonType);
+    resultsTable.setListener(this);
 }

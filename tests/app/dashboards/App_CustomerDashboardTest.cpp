@@ -358,3 +358,92 @@ TEST_F(HomeDashboard, AChosenThemeIsWrittenForTheNextStartAndAppliedEvenWhenTheF
 }
 
 } // namespace
+
+namespace {
+
+class CustomerSearch : public HomeDashboard {
+protected:
+    // The last names of the results, sorted.
+    std::vector<std::string> results()
+    {
+        tyxTable& table = dashboard->getResultsTable();
+        std::vector<std::string> names;
+        for (std::int64_t row = 0; row < table.getRowCount(); ++row) {
+            tyxString name;
+            EXPECT_TRUE(table.getCellText(row, u"LastName", name));
+            names.push_back(name.toUtf8());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void backspace(tyxTextField& field, int times)
+    {
+        clickAt(field.getBounds());
+        for (int i = 0; i < times; ++i) {
+            native::Message message;
+            message.code = native::MessageCode::keyDown;
+            message.keyCode = native::vk::back;
+            ASSERT_TRUE(native::postInput(host->getHandle(), message));
+            drain();
+        }
+    }
+};
+
+TEST_F(CustomerSearch, TypedTextNarrowsTheResultsAndSelectPutsTheRowsCustomerOnTheCard)
+{
+    addCustomer(u"Ann", u"Baker", u"12 Elm Street", u"", u"555-0101");
+    addCustomer(u"Bob", u"Baxter", u"", u"", u"555-0199");
+    addCustomer(u"Ann", u"Smith", u"", u"", u"777-1234");
+    addCustomer(u"Cy", u"Brown");
+    build(u"VexaBakery");
+    showInFrame();
+    RecordingCustomerListener listener;
+    dashboard->setCustomerChangeListener(&listener);
+    EXPECT_FALSE(dashboard->getResultsTable().isOpen()) << "nothing is listed before a search";
+
+    struct Step {
+        tyxTextField* field;
+        const char16_t* typed;
+        std::vector<std::string> shown;
+    };
+    const Step steps[] = {
+        {&dashboard->getLastNameField(), u"ba", {"Baker", "Baxter"}},       // starts with, ignoring case
+        {&dashboard->getFirstNameField(), u"A", {"Baker"}},                 // and the first name
+        {&dashboard->getTelephoneField(), u"019", {}},                      // and the telephone, contains
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(tyxString(step.typed).toUtf8());
+        typeInto(*step.field, step.typed);
+        EXPECT_EQ(results(), step.shown);
+    }
+    // Emptying fields: each shorter text searches again; the emptied field keeps the results.
+    backspace(dashboard->getTelephoneField(), 3);
+    EXPECT_EQ(results(), std::vector<std::string>{"Baker"}) << "\"0\" found Ann Baker; the empty field kept her";
+    backspace(dashboard->getFirstNameField(), 1);
+    backspace(dashboard->getLastNameField(), 1);
+    EXPECT_EQ(results(), (std::vector<std::string>{"Baker", "Baxter", "Brown"})) << "from \"b\"";
+    backspace(dashboard->getLastNameField(), 1);
+    EXPECT_EQ(results(), (std::vector<std::string>{"Baker", "Baxter", "Brown"}));
+
+    // "Select" on the row of Bob Baxter.
+    typeInto(dashboard->getTelephoneField(), u"0199");
+    ASSERT_EQ(results(), std::vector<std::string>{"Baxter"});
+    host->repaint();
+    tyxTable& table = dashboard->getResultsTable();
+    ASSERT_FALSE(table.getRowRectangles().empty());
+    const tyxRect select = table.getColumn(table.findColumn(u"Select"))->headerCellArea;
+    const tyxRect row = table.getRowRectangles().front();
+    listener.calls.clear();
+    clickAt(tyxRect(select.x, row.y, select.width, row.height));
+    EXPECT_EQ(cardRows(), (std::vector<std::string>{"<no cell>", "Bob Baxter/bold/12", "555-0199/plain/10"}));
+    ASSERT_EQ(listener.calls.size(), 1u);
+    EXPECT_NE(listener.calls[0].find("|Bob Baxter|0"), std::string::npos);
+
+    // Another table's report is ignored.
+    tyxTable other;
+    dashboard->buttonCellClicked(&other, 0, u"Select");
+    dashboard->buttonCellClicked(nullptr, 0, u"Select");
+    EXPECT_EQ(listener.calls.size(), 1u);
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "app/shell/IAppController.h"
 #include "framework/core/App_Software.h"
 #include "framework/platform/MessageQueue.h"
+#include "framework/platform/VirtualKey.h"
 #include "framework/platform/Window.h"
 #include "framework/core/ThemeRepaint.h"
 #include "framework/ui/tyxFrame.h"

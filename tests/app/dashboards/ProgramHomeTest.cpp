@@ -133,17 +133,46 @@ TEST_F(ProgramHome, AfterLoginTheMainCardShowsTheHomeDashboardWhoseToolBarReache
                   EXPECT_EQ(home->getCurrentDashboard(), nullptr);
                   EXPECT_GT(home->getLastNameField().getBounds().width, 0);
 
-                  // A customer on the card, as the screenshot shows it.
-                  CustomerRecord customer;
-                  customer.FirstName = u"Ann";
-                  customer.LastName = u"Baker";
-                  customer.Name = u"Ann Baker";
-                  customer.AddressLine1 = u"12 Elm Street";
-                  customer.AddressLine2 = u"Springfield, OR 97477";
-                  customer.Telephone = u"(541) 555-0101";
-                  tyxString error;
-                  ASSERT_EQ(customer.save(error), 1) << error.toUtf8();
-                  home->showCustomer(customer.getUid());
+                  // A search and a customer put on the card by posted keys and clicks, as the
+                  // screenshot shows it.
+                  const char16_t* const people[][4] = {
+                      {u"Ann", u"Baker", u"12 Elm Street", u"(541) 555-0101"},
+                      {u"Bob", u"Baxter", u"3 Mill Road", u"(541) 555-0199"},
+                      {u"Cy", u"Brown", u"", u""},
+                  };
+                  for (const auto& person : people) {
+                      CustomerRecord customer;
+                      customer.FirstName = person[0];
+                      customer.LastName = person[1];
+                      customer.Name = tyxString(person[0]) + u" " + person[1];
+                      customer.AddressLine1 = person[2];
+                      customer.AddressLine2 = person[2][0] ? u"Springfield, OR 97477" : u"";
+                      customer.Telephone = person[3];
+                      tyxString error;
+                      ASSERT_EQ(customer.save(error), 1) << error.toUtf8();
+                  }
+                  click(frame, home->getLastNameField().getBounds());
+                  for (char16_t c : std::u16string(u"Ba")) {
+                      native::Message typed;
+                      typed.code = native::MessageCode::character;
+                      typed.keyCode = c;
+                      ASSERT_TRUE(native::postInput(frame.getHandle(), typed));
+                  }
+                  click(frame, tyxRect());
+                  frame.repaint();
+                  tyxTable& results = home->getResultsTable();
+                  ASSERT_EQ(results.getRowCount(), 2);
+                  std::int64_t bakerRow = 0;
+                  tyxString lastName;
+                  if (results.getCellText(1, u"LastName", lastName) && lastName == u"Baker")
+                      bakerRow = 1;
+                  const tyxRect select = results.getColumn(results.findColumn(u"Select"))->headerCellArea;
+                  const tyxRect row = results.getRowRectangles().at(static_cast<std::size_t>(bakerRow));
+                  click(frame, tyxRect(select.x, row.y, select.width, row.height));
+                  tyxString id, name;
+                  int walkIn = 0;
+                  ASSERT_EQ(home->getSelectedCustomer(id, name, walkIn), 1);
+                  EXPECT_EQ(name.toUtf8(), "Ann Baker");
                   frame.repaint();
                   if (const char* target = std::getenv("VEXA_SCREENSHOT_DIR"); target && *target) {
                       EXPECT_TRUE(native::writeWindowPng(frame.getHandle(),
