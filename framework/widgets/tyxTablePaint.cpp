@@ -199,7 +199,7 @@ void tyxTable::paint(tyxDrawable* drawable, const tyxRect& rect)
             drawable->drawRectOutlineWithColor(numberCell, lineGrey);
             drawable->fillRectWithColor(rowRect, defaultWindowColor());
             if (r < count) {
-                drawable->drawCellButton(numberCell, tyxString());
+                // The number goes onto the button just drawn.
                 drawable->setForegroundColor(defaultCaptionTextColor());
                 drawable->drawText(tyxString::fromInt64(r + 1), numberCell, 4, 1, 1);
                 drawable->drawRectOutlineWithColor(numberCell, lineGrey);
@@ -303,7 +303,8 @@ void tyxTable::paintCell(tyxDrawable* drawable, const ListBaseColumn& column, in
     tyxString text = displayText(column, value);
     if (!text.isEmpty()) {
         int textAlignment = 0;
-        if (drawable->getTextWidth(text) < cell.width) {
+        // Only a right or centred column needs the width: a wide text goes left either way.
+        if ((column.alignment == 2 || column.alignment == 4) && drawable->getTextWidth(text) < cell.width) {
             if (column.alignment == 2) {
                 text += u" ";
                 textAlignment = 2;

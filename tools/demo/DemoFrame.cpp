@@ -9,7 +9,7 @@
 #include "framework/platform/Window.h"
 
 DemoFrame::DemoFrame(const std::string& imagesFolder)
-    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F9 Panels  |  F10 Calendars  |  F11 Touch, Grid  |  F12 Ticket  |  "
+    : caption(u"F2 Welcome  |  F3 Drawing  |  F4 Platform  |  F5 Dialog  |  F6 Controls  |  F7 Inputs  |  F8 Printing  |  F9 Panels  |  F10 Calendars  |  F11 Touch, Grid, Table  |  F12 Ticket  |  "
               u"Esc Quit",
               1),
       welcome(u"VexaPointOfSale framework demo.\n\nThe frame holds a card panel with eleven cards; the keys above "
@@ -59,6 +59,7 @@ void DemoFrame::windowOpened(WindowEvent&)
     cards.addCard(u"Touch", &touch);
     cards.addCard(u"Ticket", &ticket);
     cards.addCard(u"Grid", &grid);
+    cards.addCard(u"Table", &table);
     cards.addCard(u"Panels", &panels);
 }
 
@@ -92,6 +93,10 @@ void DemoFrame::windowActivated(WindowEvent&)
         native::writeWindowPng(getHandle(), screenshotPath);
     } else if (screenshotKind == Screenshot::reportPreview) {
         writeReportPicture(*this, screenshotPath);
+    } else if (screenshotKind == Screenshot::tableCard) {
+        cards.showCard(u"Table");
+        table.openLookupList();
+        native::writeWindowPng(getHandle(), screenshotPath);
     } else if (screenshotKind >= Screenshot::panelsCard) {
         cards.showCard(u"Panels");
         panels.writePicture(screenshotKind == Screenshot::panelsCard   ? PanelsPage::Picture::card
@@ -127,8 +132,9 @@ void DemoFrame::keyF9(KeyEvent&) { cards.showCard(u"Panels"); }
 void DemoFrame::keyF10(KeyEvent&) { cards.showCard(u"Calendars"); }
 void DemoFrame::keyF11(KeyEvent&)
 {
-    // Two cards share the key: F11 again on the touch card shows the grid card.
-    cards.showCard(cards.getCurrentCardName() == u"Touch" ? u"Grid" : u"Touch");
+    // Three cards share the key: F11 again goes on from touch to grid to table.
+    const tyxString current = cards.getCurrentCardName();
+    cards.showCard(current == u"Touch" ? u"Grid" : current == u"Grid" ? u"Table" : u"Touch");
 }
 void DemoFrame::keyF12(KeyEvent&) { cards.showCard(u"Ticket"); }
 

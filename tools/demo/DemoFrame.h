@@ -8,6 +8,7 @@
 #include "inputs/InputsDemo.h"
 #include "touch/TouchDemo.h"
 #include "printing/PrintingDemo.h"
+#include "table/TableDemo.h"
 #include "ticket/TicketDemo.h"
 
 #include "framework/ui/tyxCardPanel.h"
@@ -16,9 +17,9 @@
 
 #include <string>
 
-// The demo's main frame: a caption row over ten cards. F2, F3, F4, F6 to F12 switch cards
-// (F8 again on the printing card opens its number prompt, F11 again on the touch card shows
-// the grid card), F5 opens the modal dialog,
+// The demo's main frame: a caption row over the cards. F2, F3, F4, F6 to F12 switch cards
+// (F8 again on the printing card opens its number prompt, F11 goes round the touch, grid
+// and table cards), F5 opens the modal dialog,
 // Escape closes the frame.
 class DemoFrame : public tyxFrame {
 public:
@@ -38,6 +39,7 @@ public:
         pickNumberDialog,
         dateRangeDialog,
         reportPreview,
+        tableCard,
         panelsCard,
         fileDialog,
         colorDialog
@@ -83,6 +85,7 @@ private:
     TouchPage touch;
     TicketPage ticket;
     GridPage grid;
+    TablePage table; // after grid: it keeps its rows in the grid page's database
     PanelsPage panels;
     std::string screenshotPath;
     Screenshot screenshotKind = Screenshot::drawingCard;

@@ -7,6 +7,7 @@
 // --screenshot-keyboard FILE.png the on-screen keyboard with a value typed, --screenshot-pick-number
 // FILE.png the number grid of 1 to 12, --screenshot-date-range FILE.png the two calendars of a
 // date range, --screenshot-report FILE.png the report viewer's preview page with its tool bar,
+// --screenshot-table FILE.png the table card with a look-up list open,
 // --screenshot-panels, --screenshot-file-dialog and --screenshot-color-dialog FILE.png the
 // panels card and its two dialogs, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
@@ -44,7 +45,7 @@ int usage()
                  " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-ticket FILE.png |"
                  " --screenshot-keyboard FILE.png | --screenshot-pick-number FILE.png | --screenshot-date-range FILE.png |"
                  " --screenshot-panels FILE.png | --screenshot-file-dialog FILE.png | --screenshot-color-dialog FILE.png |"
-                 " --screenshot-grid FILE.png | --screenshot-report FILE.png | --screenshot-dialog FILE.png]"
+                 " --screenshot-grid FILE.png | --screenshot-report FILE.png | --screenshot-table FILE.png | --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
 }
@@ -65,7 +66,8 @@ int main(int argc, char** argv)
              argument == "--screenshot-panels" || argument == "--screenshot-file-dialog" ||
              argument == "--screenshot-color-dialog" || argument == "--screenshot-keyboard" ||
              argument == "--screenshot-pick-number" || argument == "--screenshot-date-range" ||
-             argument == "--screenshot-grid" || argument == "--screenshot-report") &&
+             argument == "--screenshot-grid" || argument == "--screenshot-report" ||
+             argument == "--screenshot-table") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
@@ -84,6 +86,7 @@ int main(int argc, char** argv)
                    : argument == "--screenshot-date-range" ? DemoFrame::Screenshot::dateRangeDialog
                    : argument == "--screenshot-grid"     ? DemoFrame::Screenshot::gridCard
                    : argument == "--screenshot-report"   ? DemoFrame::Screenshot::reportPreview
+                   : argument == "--screenshot-table"    ? DemoFrame::Screenshot::tableCard
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);

@@ -1,0 +1,387 @@
+// The record table over a 1,000,000-row customer table (sorted by last name, which an index
+// serves, as after a header double click), each path next to raw SQLite and raw
+// pango-cairo doing the same work ("Raw" in the name).
+//
+//   paint          a maximised 1280x1024 table with two look-up columns, at the top
+//                  vs a prepared SELECT of the shown rows and pango-cairo drawing their texts
+//   scroll         one page down from row 900,000: the window move and the new page's cells
+//                  vs the prepared seek SELECT after the loaded window's edge row
+//   scroll+paint   the same page move and the repaint of the whole table
+//   print          10,000 rows through the generic report to "PDF"
+//                  vs pango-cairo writing the same rows into a PDF
+#include "BenchSqlite.h"
+
+#include "framework/core/tyxApplication.h"
+#include "framework/database/tyxDatabase.h"
+#include "framework/platform/ModalAnswers.h"
+#include "framework/platform/Platform.h"
+#include "framework/platform/Surface.h"
+#include "framework/ui/tyxGraphics.h"
+#include "framework/widgets/tyxTable.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int tableRows = std::getenv("VEXA_BENCH_ROWS") ? std::atoi(std::getenv("VEXA_BENCH_ROWS")) : 1000000;
+constexpr int printRows = 10000;
+constexpr int employees = 50;
+constexpr int categories = 20;
+constexpr int width = 1280;
+constexpr int height = 1024;
+const char* const columnList = "firstname,lastname,phone,identityemployeeno,category,balance,pin";
+
+void fill(sqlite3* db, const char* table, int rows)
+{
+    using namespace benchSqlite;
+    run(db, "BEGIN");
+    sqlite3_stmt* insert = prepare(
+        db, (std::string("INSERT INTO ") + table +
+             "(tyxuid,lastupdatedate,lastupdatetime,isactive," + columnList + ") VALUES(?,?,?,'Y',?,?,?,?,?,?,?)")
+                .c_str());
+    char text[64];
+    for (int i = 0; i < rows; ++i) {
+        std::snprintf(text, sizeof text, "k%d", i);
+        bindText(insert, 1, text);
+        std::snprintf(text, sizeof text, "2024%04d", (i * 7) % 1000);
+        bindText(insert, 2, text);
+        std::snprintf(text, sizeof text, "%09d", (i * 7919) % 235959999);
+        bindText(insert, 3, text);
+        std::snprintf(text, sizeof text, "First%d", i % 997);
+        bindText(insert, 4, text);
+        // Last names tie in pairs, as real names do.
+        std::snprintf(text, sizeof text, "Last %07d", (i * 48271) % (rows / 2 + 1));
+        bindText(insert, 5, text);
+        std::snprintf(text, sizeof text, "555%07d", i);
+        bindText(insert, 6, text);
+        bindText(insert, 7, std::to_string(i % employees));
+        bindText(insert, 8, std::to_string(i % categories));
+        sqlite3_bind_double(insert, 9, i % 1000 + 0.25);
+        std::snprintf(text, sizeof text, "secret%d", i % 100);
+        bindText(insert, 10, text);
+        step(insert);
+    }
+    sqlite3_finalize(insert);
+    run(db, "COMMIT");
+}
+
+struct Fixture {
+    Fixture()
+    {
+        native::initialize(native::BackendKind::headless);
+        native::setUnexpectedBoxHandler([](const std::string&) {});
+        folder = benchSqlite::benchFolder("table");
+        const tyxString data = utf8ToWide(folder);
+        theApplication().initFolders(data, data + u"/images", data + u"/VexaRetail.ini");
+        database = std::make_unique<tyxDatabase>();
+        database->setDatabaseType(IDatabase::typeSqlite);
+        database->connect(utf8ToWide(folder + "/table.db"), u"", u"", u"", u"", u"", 0);
+        for (const char16_t* table : {u"Customer", u"Printed"}) {
+            database->createTable(table);
+            for (const char16_t* column :
+                 {u"firstname", u"lastname", u"phone", u"identityemployeeno", u"category", u"pin"})
+                database->addColumn(table, column, u"varchar", 80, 40);
+            database->addColumn(table, u"balance", u"decimal", 80, 0);
+        }
+        database->createTable(u"Employee");
+        database->addColumn(u"Employee", u"employeeno", u"varchar", 80, 20);
+        database->addColumn(u"Employee", u"firstname", u"varchar", 80, 20);
+        database->addColumn(u"Employee", u"lastname", u"varchar", 80, 20);
+        database->createTable(u"Category");
+        database->addColumn(u"Category", u"code", u"varchar", 80, 20);
+        database->addColumn(u"Category", u"description", u"varchar", 80, 40);
+        db = static_cast<sqlite3*>(database->getNativeHandle());
+        benchSqlite::run(db, "PRAGMA cache_size=-400000");
+        fill(db, "Customer", tableRows);
+        fill(db, "Printed", printRows);
+        benchSqlite::run(db, "BEGIN");
+        for (int i = 0; i < employees; ++i)
+            benchSqlite::run(db, ("INSERT INTO Employee(tyxuid,employeeno,firstname,lastname,isactive) VALUES('e" +
+                                  std::to_string(i) + "','" + std::to_string(i) + "','Staff','Member " +
+                                  std::to_string(i) + "','Y')")
+                                     .c_str());
+        for (int i = 0; i < categories; ++i)
+            benchSqlite::run(db, ("INSERT INTO Category(tyxuid,code,description,isactive) VALUES('g" +
+                                  std::to_string(i) + "','" + std::to_string(i) + "','Category " + std::to_string(i) +
+                                  "','Y')")
+                                     .c_str());
+        benchSqlite::run(db, "COMMIT");
+        database->createIndex(u"Customer", u"lastname", 0);
+        benchSqlite::run(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+        benchSqlite::run(db, "ANALYZE");
+        theApplication().setDatabase(database.get(), false);
+        surface.create(width, height);
+        drawable.getNativeGraphic()->attachDC(&surface);
+    }
+    ~Fixture()
+    {
+        theApplication().setDatabase(nullptr, false);
+        database.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::string folder;
+    std::unique_ptr<tyxDatabase> database;
+    sqlite3* db = nullptr;
+    native::Surface surface;
+    tyxGraphics drawable;
+};
+
+Fixture& fixture()
+{
+    static Fixture made;
+    return made;
+}
+
+// The customer list as a back-office screen shows it: names, telephone, two look-ups,
+// the balance, the masked PIN and the select button.
+void makeTable(tyxTable& table, const char16_t* source)
+{
+    table.setTitle(u"Customers");
+    table.addColumn(u"firstname", u"First Name", 20, 0, false, tyxTable::textType);
+    table.addColumn(u"lastname", u"Last Name", 20, 0, false, tyxTable::textType);
+    table.addColumn(u"phone", u"Telephone", 15, 0, false, tyxTable::textType);
+    table.addColumn(u"identityemployeeno", u"Served by", 18, 0, false, tyxTable::lookupType);
+    table.addColumn(u"category", u"Category", 15, 0, false, tyxTable::lookupType);
+    table.addColumn(u"balance", u"Balance", 10, 2, false, tyxTable::numberType);
+    table.addColumn(u"pin", u"PIN", 8, 0, false, tyxTable::passwordType);
+    table.addColumn(u"select", u"Select", 8, 4, false, tyxTable::buttonType);
+    table.openTable(source, false);
+    table.setLookupColumn(u"identityemployeeno", u"Employee", u"employeeno", u"firstname+lastname");
+    table.setLookupColumn(u"category", u"Category", u"code", u"description");
+    table.setSize(width, height);
+}
+
+void paint(tyxTable& table)
+{
+    table.paint(&fixture().drawable, tyxRect(0, 0, width, height));
+}
+
+// The cells a page shows, read as the paint reads them.
+void readPage(tyxTable& table)
+{
+    tyxString text;
+    for (std::int64_t row = table.getFirstVisibleRow(); row <= table.getLastVisibleRow(); ++row)
+        for (int c = 0; c < table.visibleColumnCount(); ++c) {
+            table.getCellText(row, table.getColumn(c)->name, text);
+            benchmark::DoNotOptimize(text);
+        }
+}
+
+const char* const rawSelect =
+    "SELECT NativeID,firstname,lastname,phone,identityemployeeno,category,balance,pin FROM Customer "
+    "WHERE (isactive<>'N' OR isactive IS NULL)";
+
+struct RawRow {
+    sqlite3_int64 id = 0;
+    std::string values[7];
+};
+
+void loadRows(sqlite3_stmt* statement, std::vector<RawRow>& rows)
+{
+    rows.clear();
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        RawRow row;
+        row.id = sqlite3_column_int64(statement, 0);
+        for (int c = 0; c < 7; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c + 1));
+            row.values[c] = text ? text : "";
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_reset(statement);
+}
+
+void BM_TablePaintMaximised(benchmark::State& state)
+{
+    fixture();
+    tyxTable table;
+    makeTable(table, u"Customer");
+    table.sortBy(u"lastname", true);
+    paint(table); // the look-up codes of the page are resolved once
+    for (auto _ : state)
+        paint(table);
+    state.counters["rows"] = table.getVisibleRows();
+}
+BENCHMARK(BM_TablePaintMaximised)->Unit(benchmark::kMillisecond);
+
+void BM_TablePaintMaximisedRaw(benchmark::State& state)
+{
+    Fixture& made = fixture();
+    sqlite3_stmt* select =
+        benchSqlite::prepare(made.db, (std::string(rawSelect) + " ORDER BY lastname ASC, NativeID ASC LIMIT 50").c_str());
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Arial 10");
+    pango_layout_set_font_description(layout, font);
+    std::vector<RawRow> rows;
+    const int rowHeight = 19;
+    const int cellWidth = (width - 40) / 8;
+    for (auto _ : state) {
+        loadRows(select, rows);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        for (std::size_t r = 0; r < rows.size() && r < 50; ++r)
+            for (int c = 0; c < 8; ++c) {
+                const double x = 40 + c * cellWidth;
+                const double y = 40 + static_cast<double>(r) * rowHeight;
+                cairo_rectangle(cr, x, y, cellWidth, rowHeight);
+                cairo_stroke(cr);
+                pango_layout_set_text(layout, c < 7 ? rows[r].values[c].c_str() : "Select", -1);
+                cairo_move_to(cr, x + 2, y + 2);
+                pango_cairo_show_layout(cr, layout);
+            }
+        cairo_surface_flush(surface);
+    }
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    sqlite3_finalize(select);
+}
+BENCHMARK(BM_TablePaintMaximisedRaw)->Unit(benchmark::kMillisecond);
+
+// One page down from row 900,000 each time; back to 900,000 (untimed) near the end.
+template <bool withPaint>
+void scrollPages(benchmark::State& state)
+{
+    fixture();
+    tyxTable table;
+    makeTable(table, u"Customer");
+    table.sortBy(u"lastname", true);
+    paint(table);
+    const std::int64_t start = tableRows * 9 / 10;
+    table.scrollTo(start); // reached by a far jump, outside the timing
+    paint(table);
+    const int page = table.getVisibleRows();
+    for (auto _ : state) {
+        if (table.getFirstVisibleRow() + 2 * page >= tableRows) {
+            state.PauseTiming();
+            table.scrollTo(start);
+            paint(table);
+            state.ResumeTiming();
+        }
+        table.scrollTo(table.getFirstVisibleRow() + page);
+        if (withPaint)
+            paint(table);
+        else
+            readPage(table);
+    }
+    state.counters["rows"] = page;
+}
+
+void BM_TableScrollOnePageAtRow900000(benchmark::State& state)
+{
+    scrollPages<false>(state);
+}
+BENCHMARK(BM_TableScrollOnePageAtRow900000)->Unit(benchmark::kMicrosecond);
+
+void BM_TableScrollOnePageAndPaintAtRow900000(benchmark::State& state)
+{
+    scrollPages<true>(state);
+}
+BENCHMARK(BM_TableScrollOnePageAndPaintAtRow900000)->Unit(benchmark::kMillisecond);
+
+void BM_TableScrollOnePageAtRow900000Raw(benchmark::State& state)
+{
+    Fixture& made = fixture();
+    sqlite3_stmt* after = benchSqlite::prepare(
+        made.db, (std::string(rawSelect) +
+                  " AND lastname >= ?1 AND (lastname > ?1 OR (lastname = ?1 AND NativeID > ?2))"
+                  " ORDER BY lastname ASC, NativeID ASC LIMIT 50")
+                     .c_str());
+    sqlite3_stmt* offset = benchSqlite::prepare(
+        made.db, (std::string(rawSelect) + " ORDER BY lastname ASC, NativeID ASC LIMIT 50 OFFSET " +
+                  std::to_string(tableRows * 9 / 10))
+                     .c_str());
+    std::vector<RawRow> start;
+    loadRows(offset, start); // the window at row 900,000, outside the timing
+    std::vector<RawRow> rows = start;
+    for (auto _ : state) {
+        sqlite3_bind_text(after, 1, rows.back().values[1].c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(after, 2, rows.back().id);
+        loadRows(after, rows);
+        benchmark::DoNotOptimize(rows);
+        if (rows.size() < 50) {
+            state.PauseTiming();
+            rows = start;
+            state.ResumeTiming();
+        }
+    }
+    sqlite3_finalize(after);
+    sqlite3_finalize(offset);
+}
+BENCHMARK(BM_TableScrollOnePageAtRow900000Raw)->Unit(benchmark::kMicrosecond);
+
+void BM_TablePrint10000Rows(benchmark::State& state)
+{
+    Fixture& made = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(made.folder + "/prints");
+        tyxTable table;
+        makeTable(table, u"Printed");
+        native::pushModalAnswer({1, "PDF"});
+        state.ResumeTiming();
+        if (!table.print())
+            state.SkipWithError("the print failed");
+    }
+}
+BENCHMARK(BM_TablePrint10000Rows)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_TablePrint10000RowsRaw(benchmark::State& state)
+{
+    Fixture& made = fixture();
+    sqlite3_stmt* select = benchSqlite::prepare(
+        made.db, "SELECT firstname,lastname,phone,identityemployeeno,category,balance,pin FROM Printed "
+                 "WHERE (isactive<>'N' OR isactive IS NULL) ORDER BY lastupdatedate DESC, lastupdatetime DESC");
+    const std::string path = made.folder + "/raw.pdf";
+    for (auto _ : state) {
+        cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 612, 792);
+        cairo_t* cr = cairo_create(surface);
+        cairo_scale(cr, 72.0 / 600, 72.0 / 600);
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        pango_cairo_context_set_resolution(pango_layout_get_context(layout), 96);
+        PangoFontDescription* font = pango_font_description_from_string("Arial 10");
+        pango_font_description_set_absolute_size(font, 83 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        double y = 600;
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            for (int c = 0; c < 7; ++c) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, c));
+                pango_layout_set_text(layout, text ? text : "", -1);
+                cairo_move_to(cr, 300 + c * 550, y);
+                pango_cairo_show_layout(cr, layout);
+            }
+            y += 120;
+            if (y > 6000) {
+                cairo_show_page(cr);
+                y = 600;
+            }
+        }
+        sqlite3_reset(select);
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        cairo_surface_destroy(surface);
+    }
+    sqlite3_finalize(select);
+}
+BENCHMARK(BM_TablePrint10000RowsRaw)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+BENCHMARK_MAIN();
