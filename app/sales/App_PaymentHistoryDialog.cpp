@@ -100,16 +100,21 @@ void App_PaymentHistoryDialog::loadGrid()
 void App_PaymentHistoryDialog::filterByCustomer()
 {
     tyxString chosen;
-    if (!customerChooser || !customerChooser(this, chosen))
-        return;
+    if (customerChooser && customerChooser(this, chosen))
+        applyCustomerFilter(chosen);
+}
+
+bool App_PaymentHistoryDialog::applyCustomerFilter(const tyxString& customerId)
+{
     CustomerRecord customer;
-    if (chosen.isEmpty() || customer.findByUid(chosen) != 1)
-        return;
+    if (customerId.isEmpty() || customer.findByUid(customerId) != 1)
+        return false;
     customerFilter = customer.tyxuid;
     customerLabel.setText(customer.Name);
     customerLabel.repaint();
     clearFiltersButton.setEnabled(1);
     loadGrid();
+    return true;
 }
 
 void App_PaymentHistoryDialog::filterByDate()

@@ -33,13 +33,18 @@ public:
     const tyxButton& getClearFiltersButton() const { return clearFiltersButton; }
     const tyxButton& getDeleteButton() const { return deleteButton; }
 
+    // Opens the grid again with the filters set last (at the start and after every change).
+    void loadGrid();
+    // Filters by that customer, as a choice in the customer search does; false when no
+    // customer has that key (nothing changes).
+    bool applyCustomerFilter(const tyxString& customerId);
+
     void windowOpened(WindowEvent& event) override;
     void onAccept() override;
     void onCancel() override;
     void actionPerformed(ActionEvent& event) override;
 
 private:
-    void loadGrid();
     void filterByCustomer();
     void filterByDate();
     void clearFilters();
