@@ -58,20 +58,22 @@ void fill(sqlite3* db, const char* table, int rows)
                         "(tyxuid,lastupdatedate,lastupdatetime,isactive,Name,Code,Price) VALUES(?,?,?,'Y',?,?,?)")
                            .c_str(),
                        -1, &insert, nullptr);
-    for (int i = 0; i < rows; ++i) {
+    // 64-bit products: i * 48271 passes INT_MAX at row 44,489, and that undefined overflow
+    // let the optimiser drop the loop's bound in Release, so the fill never ended.
+    for (long long i = 0; i < rows; ++i) {
         char key[32], date[16], time[16], name[32], code[16];
-        std::snprintf(key, sizeof key, "k%d", i);
-        std::snprintf(date, sizeof date, "2024%04d", (i * 7) % 1000);
-        std::snprintf(time, sizeof time, "%09d", (i * 7919) % 235959999);
+        std::snprintf(key, sizeof key, "k%lld", i);
+        std::snprintf(date, sizeof date, "2024%04lld", (i * 7) % 1000);
+        std::snprintf(time, sizeof time, "%09lld", (i * 7919) % 235959999);
         // Names tie in pairs, as real names do.
-        std::snprintf(name, sizeof name, "Item %07d", (i * 48271) % (rows / 2 + 1));
-        std::snprintf(code, sizeof code, "%d", (i * 31) % 99991);
+        std::snprintf(name, sizeof name, "Item %07lld", (i * 48271) % (rows / 2 + 1));
+        std::snprintf(code, sizeof code, "%lld", (i * 31) % 99991);
         sqlite3_bind_text(insert, 1, key, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 2, date, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 3, time, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 4, name, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 5, code, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(insert, 6, i % 1000 + 0.25);
+        sqlite3_bind_double(insert, 6, static_cast<double>(i % 1000) + 0.25);
         sqlite3_step(insert);
         sqlite3_reset(insert);
     }

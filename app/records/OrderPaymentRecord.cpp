@@ -31,8 +31,9 @@ const OrderPaymentRecord::Schema& OrderPaymentRecord::schema()
                                   text(u"GatewayID", 40, &Record::GatewayID),
                                   amount(u"PaymentAmount", &Record::PaymentAmount),
                               },
-                              {u"OrderID", u"CustomerID", u"PaymentDate"},
-                              {u"OrderID"}};
+                              // The history lists newest change first, by customer too.
+                              {u"OrderID", u"CustomerID", u"PaymentDate", u"updatedatetime"},
+                              {u"OrderID", u"CustomerID"}};
     return table;
 }
 

@@ -28,6 +28,12 @@ int deleteStoredPayment(const tyxString& paymentKey, tyxComponent* owner)
         showError(owner, u"Error retrieving the selected payment info", u"");
         return 0;
     }
+    tyxString orderId = payment.OrderID;
+    orderId.trim();
+    // A payment of neither an order nor a layaway item is never deleted, so its charge
+    // must not be voided either.
+    if (orderId.isEmpty() && payment.LayawayItemID.isEmpty())
+        return 0;
     if (payment.PaymentType.equalsIgnoreCase(PaymentMethodRecord::getTypeCreditCard())) {
         tyxPaymentGatewayHelper* gateway = installedPaymentGateway();
         if (gateway == nullptr) {
@@ -46,9 +52,5 @@ int deleteStoredPayment(const tyxString& paymentKey, tyxComponent* owner)
             return 0;
         }
     }
-    tyxString orderId = payment.OrderID;
-    orderId.trim();
-    if (orderId.isEmpty() && payment.LayawayItemID.isEmpty())
-        return 0;
     return OrderPaymentRecord::remove(paymentKey) == 1 ? 1 : 0;
 }

@@ -103,6 +103,21 @@ TEST_F(PaymentDeletion, ACardPaymentGoesOnlyWhenItsVoidIsApprovedOrNotNeeded)
     EXPECT_EQ(state(), "90|10|1");
 }
 
+TEST_F(PaymentDeletion, ACardPaymentOfNeitherAnOrderNorALayawayIsNeverVoided)
+{
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
+    useGateway();
+    tyxString code, id;
+    ASSERT_EQ(installedPaymentGateway()->authorizeOnly(code, id, u"20.000000", u"4111111111111111", u"1230", u"", u"",
+                                                       u"", u"", u"", u""),
+              1);
+    const tyxString orphan = store(u"CreditCard", 20, u" ", u"", u"AUTH_ONLY", id);
+    const std::size_t sent = mine().size();
+    EXPECT_EQ(deleteStoredPayment(orphan, nullptr), 0);
+    EXPECT_EQ(mine().size(), sent) << "the charge of a payment that stays was voided";
+    EXPECT_EQ(state(), "80|0|1");
+}
+
 TEST_F(PaymentDeletion, WithoutAGatewayACardPaymentStays)
 {
     const tyxString saved = store(u"CreditCard", 4, u"O1", u"");

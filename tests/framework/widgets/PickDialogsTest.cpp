@@ -7,6 +7,8 @@
 #include "framework/widgets/tyxGetTimeDialog.h"
 #include "framework/widgets/tyxMonthlyCalendarDialog.h"
 #include "framework/widgets/tyxPickNumberDialog.h"
+#include "framework/ui/tyxDataChangeHandler.h"
+#include "framework/widgets/tyxGridMemory.h"
 
 namespace {
 
@@ -146,6 +148,72 @@ TEST_F(PickDialogs, TheTimeOpensAtAFourCharacterTimeOnly)
     tyxString kept = u"0930";
     EXPECT_FALSE(run({pressKey(native::vk::escape)}, [&] { return askTime(nullptr, u"", kept, u""); }));
     EXPECT_EQ(kept.toUtf8(), "0930");
+}
+
+// The grid opens the time dialog from the press itself, inside the press's dispatch, so
+// the dialog's nested loop runs before anything queued after the press. The press is
+// therefore posted alone and its release only once the dialog has closed: a release
+// queued with it would be dispatched by the nested loop, to the frame below the dialog,
+// while the script's first presses on the dialog wait behind it.
+TEST_F(PickDialogs, AGridTimeColumnEditsThroughTheTimeDialog)
+{
+    struct Changes : tyxDataChangeHandler {
+        void dataChanged(ChangeEvent& event) override
+        {
+            seen.push_back(std::to_string(event.row) + ":" + std::to_string(event.column) + " " +
+                           event.oldText.toUtf8() + ">" + event.newText.toUtf8());
+        }
+        std::vector<std::string> seen;
+    } changes;
+    tyxGridMemory grid;
+    grid.addColumn(u"Name", u"Name", 1, 0, false, 1);
+    grid.addColumn(u"Start", u"Start", 1, 0, true, tyxGridColumn::time);
+    ASSERT_EQ(grid.addRow(), 0);
+    grid.setCellText(0, u"Name", u"Ann");
+    grid.setCellText(0, u"Start", u"0930");
+    grid.setDataChangeHandler(&changes);
+    showAlone(grid, 600, 300);
+    tyxRect cell;
+    for (const tyxGridCellArea& area : grid.getCellAreas())
+        if (area.row == 0 && area.column == 1)
+            cell = area.rect;
+    ASSERT_GT(cell.width, 0) << "the time cell was not painted";
+    const int x = cell.x + cell.width / 2;
+    const int y = cell.y + cell.height / 2;
+    auto pressCell = [&] {
+        postNow(mouse(native::MessageCode::leftButtonDown, x, y)); // returns when the dialog has closed
+        postNow(mouse(native::MessageCode::leftButtonUp, x, y));
+        return true;
+    };
+
+    std::string title;
+    int hour = -1, minute = -1;
+    run({readTitle(title), with<tyxGetTimeDialog>([&](tyxGetTimeDialog& d, native::WindowHandle h) {
+             hour = d.getSelector().getHour();
+             minute = d.getSelector().getMinute();
+             clickRect(h, d.getSelector().getHourUp());
+             clickRect(h, d.getSelector().getMinuteUp());
+         }),
+         clickOk()},
+        pressCell);
+    EXPECT_EQ(title, "Start");
+    EXPECT_EQ(hour, 9) << "the dialog opens at the cell's time";
+    EXPECT_EQ(minute, 30);
+    tyxString text;
+    EXPECT_TRUE(grid.getCellText(0, u"Start", text));
+    EXPECT_EQ(text.toUtf8(), "1031");
+    EXPECT_EQ(changes.seen, (std::vector<std::string>{"0:1 0930>1031"}));
+
+    // Cancelled, or accepted unchanged: the cell keeps its time and nobody is told.
+    run({with<tyxGetTimeDialog>([](tyxGetTimeDialog& d, native::WindowHandle h) {
+             clickRect(h, d.getSelector().getMinuteDown());
+         }),
+         clickCancel()},
+        pressCell);
+    run({clickOk()}, pressCell);
+    EXPECT_TRUE(grid.getCellText(0, u"Start", text));
+    EXPECT_EQ(text.toUtf8(), "1031");
+    EXPECT_EQ(changes.seen.size(), 1u);
 }
 
 TEST_F(PickDialogs, PickNumberNeedsAChoiceWithinTheRange)
