@@ -56,12 +56,12 @@ void fill(sqlite3* db, const char* table, int rows)
         bindText(insert, 1, text);
         std::snprintf(text, sizeof text, "2024%04d", (i * 7) % 1000);
         bindText(insert, 2, text);
-        std::snprintf(text, sizeof text, "%09d", (i * 7919) % 235959999);
+        std::snprintf(text, sizeof text, "%09lld", (i * 7919LL) % 235959999);
         bindText(insert, 3, text);
         std::snprintf(text, sizeof text, "First%d", i % 997);
         bindText(insert, 4, text);
         // Last names tie in pairs, as real names do.
-        std::snprintf(text, sizeof text, "Last %07d", (i * 48271) % (rows / 2 + 1));
+        std::snprintf(text, sizeof text, "Last %07lld", (i * 48271LL) % (rows / 2 + 1));
         bindText(insert, 5, text);
         std::snprintf(text, sizeof text, "555%07d", i);
         bindText(insert, 6, text);

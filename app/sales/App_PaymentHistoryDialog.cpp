@@ -1,6 +1,7 @@
 #include "app/sales/App_PaymentHistoryDialog.h"
 
 #include "app/records/CustomerRecord.h"
+#include "app/search/CustomerSearchDialog.h"
 #include "app/sales/PaymentDeletion.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
@@ -100,7 +101,15 @@ void App_PaymentHistoryDialog::loadGrid()
 void App_PaymentHistoryDialog::filterByCustomer()
 {
     tyxString chosen;
-    if (customerChooser && customerChooser(this, chosen))
+    if (customerChooser) {
+        if (customerChooser(this, chosen))
+            applyCustomerFilter(chosen);
+        return;
+    }
+    CustomerSearchDialog search(0, 0, 0, 0);
+    search.showModal(this);
+    tyxString display;
+    if (search.getSelection(chosen, display))
         applyCustomerFilter(chosen);
 }
 

@@ -15,8 +15,8 @@ public:
 
     App_PaymentHistoryDialog();
 
-    // The customer search the "Filter By Customer" button runs; while none is set the
-    // button acts as a cancelled search.
+    // Stands in for the customer search the "Filter By Customer" button runs (the
+    // customer picker while none is set).
     void setCustomerChooser(CustomerChooser chooser) { customerChooser = std::move(chooser); }
 
     int getResult() const { return result; }
