@@ -8,6 +8,9 @@
 //   customer contains, rare     last name contains "quix" (three matches)
 //   product name contains       name contains "steel"
 //   product look-up by SKU      findProductBySkuOrName with a unique SKU
+//
+// The raw side orders by "+Name" as the layer's first window does for a value that may
+// occur anywhere (a scan and a sort); the rare case also shows the walk of the Name index.
 #include "app/records/SchemaCreation.h"
 #include "app/search/CustomerSearchDialog.h"
 #include "app/search/ProductLookup.h"
@@ -30,6 +33,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,8 +132,8 @@ void fillProducts(sqlite3* db)
         char key[32], date[16], time[16], sku[32], weight[16], price[16], stock[16];
         std::snprintf(key, sizeof key, "P%08d", i);
         std::snprintf(date, sizeof date, "2025%02d%02d", 1 + i % 12, 1 + i % 28);
-        std::snprintf(time, sizeof time, "%06d", (i * 104729) % 235959);
-        std::snprintf(sku, sizeof sku, "SKU-%06d", (i * 7919) % 1000003);
+        std::snprintf(time, sizeof time, "%06lld", static_cast<long long>(i) * 104729 % 235959);
+        std::snprintf(sku, sizeof sku, "SKU-%06lld", static_cast<long long>(i) * 7919 % 1000003);
         std::snprintf(weight, sizeof weight, "%d g", 50 + i % 950);
         std::snprintf(price, sizeof price, "%d.%02d", 1 + i % 300, i % 100);
         std::snprintf(stock, sizeof stock, "%d", i % 250);
@@ -144,6 +148,20 @@ void fillProducts(sqlite3* db)
     benchSqlite::run(db, "COMMIT");
 }
 
+void dropIndexes(sqlite3* db, const char* table)
+{
+    sqlite3_stmt* list = benchSqlite::prepare(
+        db, (std::string("SELECT name FROM sqlite_master WHERE type='index' AND sql IS NOT NULL AND tbl_name='") + table
+             + "'")
+                .c_str());
+    std::vector<std::string> names;
+    while (sqlite3_step(list) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+    sqlite3_finalize(list);
+    for (const std::string& name : names)
+        benchSqlite::run(db, ("DROP INDEX \"" + name + "\"").c_str());
+}
+
 struct Fixture {
     Fixture()
     {
@@ -152,18 +170,40 @@ struct Fixture {
         folder = benchSqlite::benchFolder("search");
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(folder + "/images"),
                                      utf8ToWide(folder + "/Vexa.ini"));
+        const std::string path = folder + "/shop.db";
         database = std::make_unique<tyxDatabase>();
         database->setDatabaseType(IDatabase::typeSqlite);
-        database->connect(utf8ToWide(folder + "/shop.db"), u"", u"", u"", u"", u"", 0);
+        database->connect(utf8ToWide(path), u"", u"", u"", u"", u"", 0);
+        if (!createAllTables(database.get()))
+            std::abort();
+        database->disconnect();
+        const auto started = std::chrono::steady_clock::now();
+        {
+            // The rows go in through a plain connection of their own, without the indexes,
+            // which the schema creation then makes again in one pass each.
+            sqlite3* raw = nullptr;
+            if (sqlite3_open(path.c_str(), &raw) != SQLITE_OK)
+                std::abort();
+            dropIndexes(raw, "Customer");
+            dropIndexes(raw, "Product");
+            auto phase = [&](const char* name) {
+                std::fprintf(stderr, "%s: %.1f s\n", name,
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            };
+            phase("indexes dropped");
+            fillCustomers(raw);
+            phase("customers");
+            fillProducts(raw);
+            phase("products");
+            sqlite3_close(raw);
+        }
+        database->connect(utf8ToWide(path), u"", u"", u"", u"", u"", 0);
         theApplication().setDatabase(database.get(), false);
         if (!createAllTables(database.get()))
             std::abort();
         db = static_cast<sqlite3*>(database->getNativeHandle());
-        sqlite3_exec(db, "PRAGMA cache_size=-200000", nullptr, nullptr, nullptr);
-        const auto started = std::chrono::steady_clock::now();
-        fillCustomers(db);
-        fillProducts(db);
         benchSqlite::run(db, "ANALYZE");
+        benchSqlite::run(db, "PRAGMA wal_checkpoint(TRUNCATE)");
         std::fprintf(stderr, "fixture: %.1f s\n",
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         surface.create(gridWidth, gridHeight);
@@ -252,7 +292,7 @@ BENCHMARK(BM_CustomerContainsCommon)->Unit(benchmark::kMillisecond);
 
 void BM_CustomerContainsCommonRaw(benchmark::State& state)
 {
-    countAndFirstRows(state, "Customer", "LastName", "%son%", customerColumns, "Name, NativeID");
+    countAndFirstRows(state, "Customer", "LastName", "%son%", customerColumns, "+Name, +NativeID");
 }
 BENCHMARK(BM_CustomerContainsCommonRaw)->Unit(benchmark::kMillisecond);
 
@@ -266,9 +306,17 @@ BENCHMARK(BM_CustomerContainsRare)->Unit(benchmark::kMillisecond);
 
 void BM_CustomerContainsRareRaw(benchmark::State& state)
 {
-    countAndFirstRows(state, "Customer", "LastName", "%quix%", customerColumns, "Name, NativeID");
+    countAndFirstRows(state, "Customer", "LastName", "%quix%", customerColumns, "+Name, +NativeID");
 }
 BENCHMARK(BM_CustomerContainsRareRaw)->Unit(benchmark::kMillisecond);
+
+// The same first rows read through the Name index: a walk of the whole index with a row
+// read per entry, what the first window cost before it was read by a scan.
+void BM_CustomerContainsRareByNameIndexRaw(benchmark::State& state)
+{
+    countAndFirstRows(state, "Customer", "LastName", "%quix%", customerColumns, "Name, NativeID");
+}
+BENCHMARK(BM_CustomerContainsRareByNameIndexRaw)->Unit(benchmark::kMillisecond);
 
 void BM_ProductNameContains(benchmark::State& state)
 {
@@ -280,7 +328,7 @@ BENCHMARK(BM_ProductNameContains)->Unit(benchmark::kMillisecond);
 
 void BM_ProductNameContainsRaw(benchmark::State& state)
 {
-    countAndFirstRows(state, "Product", "Name", "%steel%", productColumns, "Name, NativeID");
+    countAndFirstRows(state, "Product", "Name", "%steel%", productColumns, "+Name, +NativeID");
 }
 BENCHMARK(BM_ProductNameContainsRaw)->Unit(benchmark::kMillisecond);
 

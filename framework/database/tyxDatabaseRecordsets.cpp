@@ -193,13 +193,28 @@ std::vector<tyxDatabase::OrderKey> tyxDatabase::orderKeys(const tyxString& order
     return keys;
 }
 
-tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared)
+tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared,
+                                   bool unindexed)
 {
+    // A unary "+" keeps the order and its collation but lets no index serve it.
+    const tyxString plus = unindexed ? tyxString(u"+") : tyxString();
     if (!orderColumn.isEmpty()) {
         const tyxString direction = ascending ? tyxString(u" ASC") : tyxString(u" DESC");
-        tyxString order = tyxString(u" ORDER BY ") + orderColumn + direction;
+        tyxString columnsText;
+        if (unindexed) {
+            std::vector<tyxString> names;
+            orderColumn.split(names, tyxString(u","));
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                tyxString name = names[i];
+                name.trim();
+                columnsText += (i > 0 ? tyxString(u", ") : tyxString()) + plus + name;
+            }
+        } else {
+            columnsText = orderColumn;
+        }
+        tyxString order = tyxString(u" ORDER BY ") + columnsText + direction;
         if (!orderColumn.equalsIgnoreCase(u"NativeID") && findColumn(declared, u"NativeID"))
-            order += tyxString(u", NativeID") + direction;
+            order += tyxString(u", ") + plus + u"NativeID" + direction;
         return order;
     }
     tyxString order(u" ORDER BY ");
@@ -207,7 +222,7 @@ tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, 
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0)
             order += u", ";
-        order += keys[i].column + (keys[i].descending ? u" DESC" : u" ASC");
+        order += plus + keys[i].column + (keys[i].descending ? u" DESC" : u" ASC");
     }
     return order;
 }
@@ -603,9 +618,21 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
         // set and no count scan is needed (a "contains" search costs one scan, not two).
         // An unchecked listing has the window carry SQLite's schema version beside it.
         const bool carriesVersion = onSqlite && unchecked;
-        const tyxString order = !entry->distinct.isEmpty()
-                                    ? tyxString(u" ORDER BY ") + entry->distinct + u" DESC"
-                                    : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns());
+        // A value that may occur anywhere ("contains", "endsWith") is found by a scan of
+        // the rows. Walking the order column's index instead reads the rows one by one
+        // out of order and costs ten scans when the value is rare; so SQLite gets the
+        // first window by one scan and a sort, which also gives the count when it is
+        // short. Later windows seek from their edge row through the index as always.
+        bool leadingWildcard = false;
+        for (const RecordsetFilter& filter : conditions)
+            leadingWildcard = leadingWildcard
+                              || (!filter.expression
+                                  && (filter.operatorText.equalsIgnoreCase(u"contains")
+                                      || filter.operatorText.equalsIgnoreCase(u"endsWith")));
+        const tyxString order =
+            !entry->distinct.isEmpty()
+                ? tyxString(u" ORDER BY ") + entry->distinct + u" DESC"
+                : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns(), onSqlite && leadingWildcard);
         const bool paged = firstRow >= 0 && rowCount > 0;
         tyxString windowQuery = columnPart;
         if (carriesVersion)

@@ -155,6 +155,32 @@ TEST_F(Recordset, OnlyAFullFirstWindowIsCounted)
     }
 }
 
+// A value that may occur anywhere is found by a scan: the first window is read by one scan
+// and a sort (no index serves "+Name"), the later ones seek through the index as always,
+// and together they list every match once, in order.
+TEST_F(Recordset, AContainsSetReadsItsFirstWindowByAScan)
+{
+    makeProductTable();
+    ASSERT_EQ(database->createIndex(u"Product", u"Name", 0), 1);
+    insertProducts(130);
+    StatementTrace trace(raw());
+    int handle = 0;
+    ASSERT_EQ(database->RecordsetCreate(handle), 1);
+    ASSERT_EQ(database->RecordsetAddFilterColumn(handle, u"Name", u"contains", u"item"), 1);
+    ASSERT_EQ(database->RecordsetOpen(handle, u"Product", u"Name", 1), 1) << lastError();
+    ASSERT_FALSE(trace.statements.empty());
+    EXPECT_NE(trace.statements.front().find("ORDER BY +Name ASC, +NativeID ASC LIMIT 50"), std::string::npos)
+        << trace.statements.front();
+    EXPECT_EQ(count(handle), 130);
+    std::vector<std::string> listed;
+    for (int more = database->RecordsetMoveFirst(handle); more; more = database->RecordsetMoveNext(handle))
+        listed.push_back(value(handle, u"Name"));
+    ASSERT_EQ(listed.size(), 130u);
+    for (int i = 0; i < 130; ++i)
+        EXPECT_EQ(listed[static_cast<std::size_t>(i)], name(i));
+    database->RecordsetClose(handle);
+}
+
 // What the user types into a pattern matches literally: "%", "_" and the escape character
 // are no wildcards, in the recordsets and in the one-statement reads alike.
 TEST_F(Recordset, PatternValuesMatchLiterally)
