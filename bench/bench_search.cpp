@@ -9,8 +9,9 @@
 //   product name contains       name contains "steel"
 //   product look-up by SKU      findProductBySkuOrName with a unique SKU
 //
-// The raw side orders by "+Name" as the layer's first window does for a value that may
-// occur anywhere (a scan and a sort); the rare case also shows the walk of the Name index.
+// The raw side reads as the layer does for a value that may occur anywhere: a count, then
+// the first rows through the Name index when many match, or by a scan and a sort
+// ("+Name") when few do; the rare case also shows the walk of the Name index.
 #include "app/records/SchemaCreation.h"
 #include "app/search/CustomerSearchDialog.h"
 #include "app/search/ProductLookup.h"
@@ -292,7 +293,7 @@ BENCHMARK(BM_CustomerContainsCommon)->Unit(benchmark::kMillisecond);
 
 void BM_CustomerContainsCommonRaw(benchmark::State& state)
 {
-    countAndFirstRows(state, "Customer", "LastName", "%son%", customerColumns, "+Name, +NativeID");
+    countAndFirstRows(state, "Customer", "LastName", "%son%", customerColumns, "Name, NativeID");
 }
 BENCHMARK(BM_CustomerContainsCommonRaw)->Unit(benchmark::kMillisecond);
 
@@ -311,7 +312,7 @@ void BM_CustomerContainsRareRaw(benchmark::State& state)
 BENCHMARK(BM_CustomerContainsRareRaw)->Unit(benchmark::kMillisecond);
 
 // The same first rows read through the Name index: a walk of the whole index with a row
-// read per entry, what the first window cost before it was read by a scan.
+// read per entry, what a rare value's first window costs that way.
 void BM_CustomerContainsRareByNameIndexRaw(benchmark::State& state)
 {
     countAndFirstRows(state, "Customer", "LastName", "%quix%", customerColumns, "Name, NativeID");
@@ -328,7 +329,7 @@ BENCHMARK(BM_ProductNameContains)->Unit(benchmark::kMillisecond);
 
 void BM_ProductNameContainsRaw(benchmark::State& state)
 {
-    countAndFirstRows(state, "Product", "Name", "%steel%", productColumns, "+Name, +NativeID");
+    countAndFirstRows(state, "Product", "Name", "%steel%", productColumns, "Name, NativeID");
 }
 BENCHMARK(BM_ProductNameContainsRaw)->Unit(benchmark::kMillisecond);
 
