@@ -18,3 +18,8 @@ tyxString quotedIdentifier(const tyxString& name)
 {
     return enclosedDoublingClose(name, u'"', u'"');
 }
+
+tyxString backtickedIdentifier(const tyxString& name)
+{
+    return enclosedDoublingClose(name, u'`', u'`');
+}

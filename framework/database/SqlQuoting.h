@@ -6,3 +6,5 @@
 tyxString enclosedDoublingClose(const tyxString& text, char16_t open, char16_t close);
 // A name as a SQLite identifier: in double quotes, inner quotes doubled.
 tyxString quotedIdentifier(const tyxString& name);
+// A name as a MariaDB identifier: in backticks, inner backticks doubled.
+tyxString backtickedIdentifier(const tyxString& name);

@@ -203,10 +203,8 @@ int tyxDatabase::executeSql(const tyxString& sql, const SqlParameters& parameter
 {
     if (!m_connected)
         return 0;
-    if (m_databaseType == typeOdbc)
+    if (isServerType(m_databaseType))
         return runOdbc(sql, parameters);
-    if (m_databaseType == typeMariaDb)
-        return 0;
     if (m_databaseType != typeSqlite)
         return 1;
     if (parameters.empty())
@@ -268,7 +266,7 @@ int runTransactionStep(NativeConnection& native, int connected, int type, Transa
         }
         return 1;
     }
-    if (type == IDatabase::typeOdbc) {
+    if (IDatabase::isServerType(type)) {
         ODBCConnection* odbc = native.odbc();
         const bool done = step == TransactionStep::Begin    ? odbc->beginTransaction()
                           : step == TransactionStep::Commit ? odbc->commit()
@@ -277,8 +275,6 @@ int runTransactionStep(NativeConnection& native, int connected, int type, Transa
             lastError = odbc->getLastError();
         return done ? 1 : 0;
     }
-    if (type == IDatabase::typeMariaDb)
-        return step == TransactionStep::Begin ? 1 : 0;
     return 1;
 }
 
