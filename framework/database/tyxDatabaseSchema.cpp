@@ -74,11 +74,16 @@ bool writeUtf8(std::FILE* file, const tyxString& text)
 
 bool tyxDatabase::runServerSchemaStep(const tyxString& sql)
 {
+    const tyxString earlierError = m_lastError;
     if (runOdbc(sql, {}))
         return true;
-    if (m_databaseType == typeMariaDb)
-        return isMariaDbDuplicate(m_native.odbc()->getLastNativeError());
-    return isServerDuplicate(m_lastError);
+    if (m_databaseType != typeMariaDb)
+        return isServerDuplicate(m_lastError);
+    if (!isMariaDbDuplicate(m_native.odbc()->getLastNativeError()))
+        return false;
+    // What exists already is no failure, and its message is none either.
+    m_lastError = earlierError;
+    return true;
 }
 
 int tyxDatabase::createTable(const tyxString& table)

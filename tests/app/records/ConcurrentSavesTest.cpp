@@ -74,6 +74,7 @@ protected:
 
 TEST_F(ConcurrentSaves, TwoProcessesSaveAThousandOrdersEachIntoOneFile)
 {
+    SQLITE_ONLY();
     // The children get connections of their own; none is carried across the fork.
     database->disconnect();
     std::optional<ChildProcess> children[2];
@@ -95,6 +96,7 @@ TEST_F(ConcurrentSaves, TwoProcessesSaveAThousandOrdersEachIntoOneFile)
 
 TEST_F(ConcurrentSaves, SavesKilledAtRandomMomentsLeaveOnlyWholeOrders)
 {
+    SQLITE_ONLY();
     database->disconnect();
     std::mt19937 random(20261226);
     constexpr int kills = 200;
@@ -121,6 +123,7 @@ TEST_F(ConcurrentSaves, SavesKilledAtRandomMomentsLeaveOnlyWholeOrders)
 
 TEST_F(ConcurrentSaves, AnOrderSaveThatCannotGetTheLockFailsWhole)
 {
+    SQLITE_ONLY();
     database->setBusyTimeoutSeconds(0.2);
     ASSERT_EQ(database->connect(utf8ToWide(file()), u"", u"", u"", u"", u"", 0), 1);
     sqlite3* other = nullptr;

@@ -48,6 +48,7 @@ protected:
 
 TEST_F(PeriodTotals, FiguresMatchPlainSelects)
 {
+    SQLITE_ONLY();
     const tyxString open = u"22001231235959999";
     struct {
         const char16_t* from;
@@ -95,6 +96,7 @@ TEST_F(PeriodTotals, FiguresMatchPlainSelects)
 
 TEST_F(PeriodTotals, FailingQueriesReportTheDatabaseText)
 {
+    SQLITE_ONLY();
     exec("DROP TABLE Refund");
     exec("DROP TABLE Expense");
     exec("DROP TABLE OrderPayment");
@@ -119,6 +121,7 @@ TEST_F(PeriodTotals, FailingQueriesReportTheDatabaseText)
 
 TEST_F(PeriodTotals, KeysAreBoundNotPasted)
 {
+    SQLITE_ONLY();
     double total = -1;
     tyxString error;
     ASSERT_TRUE(getRefundsTotal(u"20240105", u"22001231235959999", u"C1' OR '1'='1", u"7", total, error))
