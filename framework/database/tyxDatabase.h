@@ -85,6 +85,12 @@ public:
     // SQLite only: a copy of the whole database (sqlite3_backup) into a new file, mode 0600;
     // never over an existing file. 0 with the reason in the last error otherwise.
     int exportToSqliteFile(const tyxString& databaseName) override;
+    // SQLite only: a copy into a new (or empty) database on a MariaDB server, table by
+    // table with its indexes, rows and NativeID numbers; 0 with the reason (for a value the
+    // server would refuse: its table, column and row) in the last error, and then nothing
+    // of the copy is kept. The driver is mariaDbDriverFor("").
+    int exportToMariaDb(const tyxString& server, const tyxString& port, const tyxString& databaseName,
+                        const tyxString& userName, const tyxString& password) override;
     // SQLite only: the same copy as "<edition>-YYYYMMDDHHMMSS.db" in that folder.
     int backupTo(const tyxString& folder) override;
     // Creates the location table and adds its columns; results are not reported.
