@@ -50,12 +50,12 @@ protected:
         dataFolderVariable.set(folder);
         database = std::make_unique<tyxDatabase>();
         if (onMariaDb()) {
-            server = odbctest::MariaDbServer::fromEnvironment();
-            if (!server.available())
-                GTEST_SKIP() << server.reason;
+            testServer = odbctest::MariaDbServer::fromEnvironment();
+            if (!testServer.available())
+                GTEST_SKIP() << testServer.reason;
             serverDatabase = odbctest::uniqueName("vexa_test_");
             ODBCConnection admin;
-            ASSERT_TRUE(admin.connectWithString(server.connectionString(""))) << admin.getLastError();
+            ASSERT_TRUE(admin.connectWithString(testServer.connectionString(""))) << admin.getLastError();
             ASSERT_TRUE(admin.execute(utf8ToWide("CREATE DATABASE " + serverDatabase +
                                                  " CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin"),
                                       {}))
@@ -73,7 +73,7 @@ protected:
         database.reset();
         if (!serverDatabase.empty()) {
             ODBCConnection admin;
-            if (admin.connectWithString(server.connectionString("")))
+            if (admin.connectWithString(testServer.connectionString("")))
                 admin.execute(utf8ToWide("DROP DATABASE IF EXISTS " + serverDatabase), {});
         }
         std::error_code ignored;
@@ -86,7 +86,7 @@ protected:
     int connectServer(tyxDatabase& station) const
     {
         return station.connect(utf8ToWide(serverDatabase), utf8ToWide(odbctest::mariaDbDriver), u"127.0.0.1",
-                               utf8ToWide(server.port), utf8ToWide(server.user), utf8ToWide(server.password), 0);
+                               utf8ToWide(testServer.port), utf8ToWide(testServer.user), utf8ToWide(testServer.password), 0);
     }
     // A second database object on this test's database (file or server), connected.
     std::unique_ptr<tyxDatabase> openStation() const
@@ -161,7 +161,7 @@ protected:
 
     std::string folder;
     std::unique_ptr<tyxDatabase> database;
-    odbctest::MariaDbServer server;
+    odbctest::MariaDbServer testServer;
     // The server database of a MariaDB run, empty on SQLite.
     std::string serverDatabase;
 
