@@ -97,7 +97,7 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
     }
     SQLHDBC connection = SQL_NULL_HDBC;
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &connection))) {
-        if (!readDiagnostics(SQL_HANDLE_ENV, m_environment, m_lastError, &m_lastNativeError))
+        if (!readDiagnostics(SQL_HANDLE_ENV, m_environment, m_lastError, &m_lastNativeError, &m_lastState))
             m_lastError = u"The ODBC driver manager could not allocate a connection";
         return false;
     }
@@ -120,7 +120,10 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
     }
     if (succeeded(rc)) {
         m_connected = true;
-    } else if (!readDiagnostics(SQL_HANDLE_DBC, connection, m_lastError, &m_lastNativeError)) {
+        // A new link: what the earlier one lost no longer applies.
+        m_lastNativeError = 0;
+        m_lastState = tyxString();
+    } else if (!readDiagnostics(SQL_HANDLE_DBC, connection, m_lastError, &m_lastNativeError, &m_lastState)) {
         m_lastError = u"The ODBC connection failed without a message from the driver";
     }
     return m_connected;
@@ -158,7 +161,7 @@ bool ODBCConnection::beginTransaction()
     if (!m_connected)
         return false;
     if (!setAutocommit(false)) {
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError, &m_lastState);
         return false;
     }
     m_inTransaction = true;
@@ -181,7 +184,7 @@ bool ODBCConnection::endTransaction(bool commit)
         return false;
     const bool ended = succeeded(SQLEndTran(SQL_HANDLE_DBC, m_connection, commit ? SQL_COMMIT : SQL_ROLLBACK));
     if (!ended)
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError, &m_lastState);
     setAutocommit(true);
     m_inTransaction = false;
     return ended;
@@ -191,7 +194,7 @@ void* ODBCConnection::allocateStatement()
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError, &m_lastState);
         return nullptr;
     }
     return statement;
@@ -225,7 +228,7 @@ bool ODBCConnection::run(const tyxString& sql, const std::vector<tyxString>& par
     std::vector<SQLLEN> indicators;
     bool done = bindValues(statement, parameters, indicators);
     if (!done)
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
     if (done) {
         const SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
         done = succeeded(rc) || rc == SQL_NO_DATA;
@@ -233,7 +236,7 @@ bool ODBCConnection::run(const tyxString& sql, const std::vector<tyxString>& par
             SQLLEN rows = -1;
             m_lastRowCount = succeeded(SQLRowCount(statement, &rows)) ? static_cast<std::int64_t>(rows) : -1;
         } else {
-            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         }
     }
     freeStatement(statement);
@@ -255,13 +258,13 @@ ODBCConnection::StatementHandle ODBCConnection::openQuery(const tyxString& sql,
     SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
     std::vector<SQLLEN> indicators;
     if (!bindValues(statement, parameters, indicators)) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         freeStatement(statement);
         return nullptr;
     }
     const SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
     if (!succeeded(rc)) {
-        if (!readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError) && rc == SQL_NO_DATA)
+        if (!readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState) && rc == SQL_NO_DATA)
             m_lastError = u"The statement returned no result";
         freeStatement(statement);
         return nullptr;
@@ -288,7 +291,7 @@ bool ODBCConnection::fetchNext(StatementHandle statement)
     if (succeeded(SQLFetchScroll(statement, SQL_FETCH_NEXT, 0)))
         return true;
     // At the end of the rows there is no diagnostic record, so the last error stays.
-    readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+    readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
     return false;
 }
 
@@ -298,7 +301,7 @@ std::int16_t ODBCConnection::getColumnCount(StatementHandle statement)
         return 0;
     SQLSMALLINT count = 0;
     if (!succeeded(SQLNumResultCols(statement, &count))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         return 0;
     }
     return count;
@@ -323,7 +326,7 @@ bool ODBCConnection::describeColumn(StatementHandle statement, int index, tyxStr
                         static_cast<SQLSMALLINT>(buffer.size()), &nameLength, &dataType, &columnSize, &decimals,
                         &nullable);
     if (!succeeded(rc)) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         return true;
     }
     name = fromWide(buffer.data(), buffer.size() - 1);
@@ -341,7 +344,7 @@ bool ODBCConnection::getData(StatementHandle statement, int index, void* buffer,
     const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1),
                                     static_cast<SQLSMALLINT>(targetType), buffer, bufferLength, &indicator);
     if (!succeeded(rc)) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         return false;
     }
     length = indicator < 0 ? 0 : static_cast<std::int32_t>(indicator);
@@ -367,7 +370,7 @@ bool ODBCConnection::getText(StatementHandle statement, int index, tyxString& ou
         if (rc == SQL_NO_DATA)
             break; // every piece was read
         if (!succeeded(rc)) {
-            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
             return false;
         }
         if (indicator == SQL_NULL_DATA) {
@@ -429,7 +432,7 @@ std::vector<tyxString> ODBCConnection::getTableNames()
     const SQLSMALLINT catalogLength = catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS);
     if (!succeeded(SQLTablesW(statement, catalogName, catalogLength, nullptr, 0, nullptr, 0, wide(u"TABLE"),
                               SQL_NTS))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         freeStatement(statement);
         return names;
     }
@@ -464,7 +467,7 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
     const SQLSMALLINT catalogLength = catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS);
     if (!succeeded(SQLColumnsW(statement, catalogName, catalogLength, nullptr, 0, wide(table), SQL_NTS, nullptr,
                                0))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         freeStatement(statement);
         return columns;
     }
@@ -538,22 +541,25 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
     return columns;
 }
 
-bool ODBCConnection::readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError)
+bool ODBCConnection::readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError,
+                                     tyxString* state)
 {
     if (!handle)
         return false;
-    std::array<SQLWCHAR, 6> state{};
+    std::array<SQLWCHAR, 6> state_{};
     SQLINTEGER native = 0;
     std::array<SQLWCHAR, 2048> message{};
     SQLSMALLINT messageLength = 0;
     const SQLRETURN rc =
-        SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleKind), handle, 1, state.data(), &native, message.data(),
+        SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleKind), handle, 1, state_.data(), &native, message.data(),
                        static_cast<SQLSMALLINT>(message.size()), &messageLength);
     if (!succeeded(rc))
         return false;
     out = fromWide(message.data(), message.size() - 1);
     if (nativeError)
         *nativeError = static_cast<int>(native);
+    if (state)
+        *state = fromWide(state_.data(), state_.size() - 1);
     return true;
 }
 
@@ -580,4 +586,11 @@ tyxString ODBCConnection::sqlTypeName(std::int16_t sqlType)
     case 93: return u"timestamp";
     default: return u"varchar";
     }
+}
+
+bool ODBCConnection::lastErrorLostTheConnection() const
+{
+    // SQLSTATE class 08 (connection exception), or the client's "server has gone away" and
+    // "lost connection" numbers.
+    return m_lastState.startsWith(u"08", 1) || m_lastNativeError == 2006 || m_lastNativeError == 2013;
 }

@@ -56,6 +56,9 @@ public:
     // The server's own number of the diagnostic in the last error (MariaDB: 1050 for a
     // table that exists, 1213 for a deadlock ...); 0 when the driver gave none.
     int getLastNativeError() const { return m_lastNativeError; }
+    // The last error says the link to the server is gone (the server stopped or the
+    // network failed): only a new connect helps.
+    bool lastErrorLostTheConnection() const;
 
     // Runs a statement that returns no rows; the values bind to the markers in order.
     // An UPDATE or DELETE that matched no row succeeds.
@@ -98,7 +101,8 @@ public:
 
     // SQLGetDiagRec record 1 of the handle into out; false and out unchanged when the
     // handle has no diagnostic.
-    static bool readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError = nullptr);
+    static bool readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError = nullptr,
+                                tyxString* state = nullptr);
     static tyxString sqlTypeName(std::int16_t sqlType);
 
 private:
@@ -123,5 +127,6 @@ private:
     // Message of the first diagnostic record of the latest failure.
     tyxString m_lastError;
     int m_lastNativeError = 0;
+    tyxString m_lastState;
     StatementObserver m_observer;
 };

@@ -270,6 +270,7 @@ int tyxDatabase::openDatabaseFile(const tyxString& pathOrConnectionString)
         }
         if (!startServerSession())
             return 0;
+        m_serverConnectionString = pathOrConnectionString;
         m_stationPart = drawStationPart();
         m_connected = 1;
         createLocationTable();
@@ -445,6 +446,7 @@ int tyxDatabase::createMariaDbDatabase(const tyxString& databaseName, const tyxS
                               tyxString(u"CREATE USER IF NOT EXISTS ") + login + u" IDENTIFIED BY '***'");
     odbc->execute(tyxString(u"GRANT ALL PRIVILEGES ON ") + identifier + u".* TO " + login, {});
     m_databaseName = databaseName;
+    m_serverConnectionString = buildMariaDbConnectionString(driver, server, port, databaseName, userName, password);
     m_stationPart = drawStationPart();
     m_connected = 1;
     createLocationTable();
@@ -464,6 +466,7 @@ int tyxDatabase::disconnect()
     }
     if (isServerType(m_databaseType)) {
         m_native.odbc()->disconnect();
+        m_serverConnectionString = tyxString();
         m_connected = 0;
         return 1;
     }

@@ -159,6 +159,8 @@ private:
     // After a server connect: the MariaDB session's mode, character set and lock wait;
     // on failure disconnected with the reason in the last error.
     bool startServerSession();
+    // Before a transaction: a server link that was lost is made again.
+    bool reviveServerLink();
     // A server's CREATE or ALTER of the schema; an existing table, column or index counts
     // as done (MariaDB's 1050, 1060, 1061).
     bool runServerSchemaStep(const tyxString& sql);
@@ -223,6 +225,9 @@ private:
     tyxString m_serverLoginPassword;
     // Empty: from the settings file at connect.
     tyxString m_mariaDbDriver;
+    // The server connection string of the open link, to make it again after the server
+    // went away; held in memory only (it holds the password), never logged.
+    tyxString m_serverConnectionString;
     // The MariaDB session takes backslashes in string literals as escapes.
     bool m_backslashEscapes = true;
     // The latest INSERT, kept for the next insert of the same fields through the same

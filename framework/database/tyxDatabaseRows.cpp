@@ -282,7 +282,25 @@ int runTransactionStep(NativeConnection& native, int connected, int type, Transa
 
 int tyxDatabase::beginTransaction()
 {
+    if (m_connected && isServerType(m_databaseType) && !reviveServerLink())
+        return 0;
     return runTransactionStep(m_native, m_connected, m_databaseType, TransactionStep::Begin, m_lastError);
+}
+
+bool tyxDatabase::reviveServerLink()
+{
+    ODBCConnection* odbc = m_native.odbc();
+    if (odbc->isConnected() && !odbc->lastErrorLostTheConnection())
+        return true;
+    // The server went away (a restart, the network): a transaction begins on a new link,
+    // so nothing of a save is ever split between two. Statements outside a transaction
+    // fail until then.
+    if (m_serverConnectionString.isEmpty() || !odbc->connectWithString(m_serverConnectionString)) {
+        m_lastError = u"The connection to the database server is lost and cannot be made again: " +
+                      odbc->getLastError();
+        return false;
+    }
+    return startServerSession();
 }
 
 int tyxDatabase::commitTransaction()
