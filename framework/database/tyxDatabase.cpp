@@ -264,6 +264,7 @@ int tyxDatabase::openDatabaseFile(const tyxString& pathOrConnectionString)
     }
     if (isServerType(m_databaseType)) {
         m_connected = 0;
+        m_columnCache.clear();
         if (!m_native.odbc()->connectWithString(pathOrConnectionString)) {
             m_lastError = m_native.odbc()->getLastError();
             return 0;
@@ -416,6 +417,7 @@ int tyxDatabase::createMariaDbDatabase(const tyxString& databaseName, const tyxS
                                        const tyxString& password)
 {
     m_connected = 0;
+    m_columnCache.clear();
     ODBCConnection* odbc = m_native.odbc();
     if (!odbc->connectWithString(buildMariaDbConnectionString(driver, server, port, u"", userName, password))) {
         m_lastError = odbc->getLastError();

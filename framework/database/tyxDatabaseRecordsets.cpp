@@ -31,6 +31,15 @@ bool hasAsciiLetter(const tyxString& text)
     return false;
 }
 
+// A letter of any script: its case may differ between two texts.
+bool hasCaseLetter(const tyxString& text)
+{
+    for (int i = 0; i < text.length(); ++i)
+        if (text.charAt(i) >= 0x80)
+            return true;
+    return hasAsciiLetter(text);
+}
+
 const ColumnInfo* findColumn(const std::vector<ColumnInfo>& columns, const tyxString& name)
 {
     for (const ColumnInfo& column : columns)
@@ -90,7 +99,11 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
         // use its plain index.
         const bool wrapColumn =
             ignoresCase && !collate && (filter.expression || !isEquality || hasAsciiLetter(value));
-        const bool addCollation = collate && (serverCollation || (isEquality && (filter.expression || hasAsciiLetter(value))));
+        // A value without letters compares the same either way, and the bare column can use
+        // its own index (a key, a number text).
+        const bool addCollation =
+            collate && (filter.expression ||
+                        (serverCollation ? hasCaseLetter(value) : isEquality && hasAsciiLetter(value)));
         const tyxString columnForm = wrapColumn ? tyxString(u"UPPER(") + filter.column + u")" : filter.column;
         tyxString otherSide = filter.expression
                                   ? (wrapColumn ? tyxString(u"UPPER(") + filter.value + u")" : filter.value)

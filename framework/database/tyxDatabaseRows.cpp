@@ -190,6 +190,8 @@ int tyxDatabase::runSqliteScript(const tyxString& sql)
 
 int tyxDatabase::runOdbc(const tyxString& sql, const SqlParameters& parameters)
 {
+    if (changesSchema(sql))
+        m_columnCache.clear();
     ODBCConnection* odbc = m_native.odbc();
     if (!odbc->execute(sql, textsOf(parameters))) {
         m_lastError = odbc->getLastError();

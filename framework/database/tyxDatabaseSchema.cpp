@@ -284,6 +284,18 @@ std::shared_ptr<const std::vector<ColumnInfo>> tyxDatabase::tableColumns(const t
             m_columnCache.emplace(table, columns);
         return columns;
     }
+    if (m_connected && isServerType(m_databaseType)) {
+        // A server's catalog is slow to ask (a look-up costs more than the read it serves):
+        // the listing is kept until the layer changes the schema (runOdbc forgets it) or
+        // connects again.
+        auto found = m_columnCache.find(table);
+        if (found != m_columnCache.end())
+            return found->second;
+        auto columns = std::make_shared<const std::vector<ColumnInfo>>(readColumnNames(table));
+        if (!columns->empty())
+            m_columnCache.emplace(table, columns);
+        return columns;
+    }
     return std::make_shared<const std::vector<ColumnInfo>>(readColumnNames(table));
 }
 
