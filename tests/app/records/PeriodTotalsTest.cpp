@@ -16,6 +16,8 @@ protected:
         RecordsFixture::SetUp();
         if (HasFatalFailure())
             return;
+        // Its rows hold dates longer than their columns and its figures SQLite's printf.
+        SQLITE_ONLY();
         createTables<OrderPaymentRecord, RefundRecord, ExpenseRecord>();
         // Day before, start day (early and late), later day; two employees, two customers.
         exec("INSERT INTO OrderPayment (tyxuid, PaymentMethodName, PaymentAmount, PaymentDate, CustomerID, EmployeeID)"
@@ -48,7 +50,6 @@ protected:
 
 TEST_F(PeriodTotals, FiguresMatchPlainSelects)
 {
-    SQLITE_ONLY();
     const tyxString open = u"22001231235959999";
     struct {
         const char16_t* from;
@@ -96,7 +97,6 @@ TEST_F(PeriodTotals, FiguresMatchPlainSelects)
 
 TEST_F(PeriodTotals, FailingQueriesReportTheDatabaseText)
 {
-    SQLITE_ONLY();
     exec("DROP TABLE Refund");
     exec("DROP TABLE Expense");
     exec("DROP TABLE OrderPayment");
@@ -121,7 +121,6 @@ TEST_F(PeriodTotals, FailingQueriesReportTheDatabaseText)
 
 TEST_F(PeriodTotals, KeysAreBoundNotPasted)
 {
-    SQLITE_ONLY();
     double total = -1;
     tyxString error;
     ASSERT_TRUE(getRefundsTotal(u"20240105", u"22001231235959999", u"C1' OR '1'='1", u"7", total, error))
