@@ -429,16 +429,21 @@ int tyxDatabase::createMariaDbDatabase(const tyxString& databaseName, const tyxS
     // the case-ignoring finders compare get a case-insensitive one of their own. An
     // existing database is used as it is (a rebuild adds what it lacks).
     const tyxString identifier = backtickedIdentifier(databaseName);
-    const tyxString steps[] = {tyxString(u"CREATE DATABASE IF NOT EXISTS ") + identifier
-                                   + u" CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin",
-                               tyxString(u"USE ") + identifier};
-    for (const tyxString& step : steps) {
-        if (!odbc->execute(step, {})) {
-            m_lastError = odbc->getLastError();
-            odbc->disconnect();
-            return 0;
-        }
+    if (!odbc->execute(tyxString(u"CREATE DATABASE IF NOT EXISTS ") + identifier
+                           + u" CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin",
+                       {})) {
+        m_lastError = odbc->getLastError();
+        odbc->disconnect();
+        return 0;
     }
+    // Then connected to it anew: the driver reads past its buffer on a "USE" statement.
+    const tyxString text = buildMariaDbConnectionString(driver, server, port, databaseName, userName, password);
+    if (!odbc->connectWithString(text)) {
+        m_lastError = odbc->getLastError();
+        return 0;
+    }
+    if (!startServerSession())
+        return 0;
     // The login of the database: its password cannot be bound in CREATE USER, so it goes
     // in as an escaped literal, and no trace ever sees it. A login that exists keeps its
     // password; a user without the right to add logins still gets the database.
@@ -448,7 +453,7 @@ int tyxDatabase::createMariaDbDatabase(const tyxString& databaseName, const tyxS
                               tyxString(u"CREATE USER IF NOT EXISTS ") + login + u" IDENTIFIED BY '***'");
     odbc->execute(tyxString(u"GRANT ALL PRIVILEGES ON ") + identifier + u".* TO " + login, {});
     m_databaseName = databaseName;
-    m_serverConnectionString = buildMariaDbConnectionString(driver, server, port, databaseName, userName, password);
+    m_serverConnectionString = text;
     m_stationPart = drawStationPart();
     m_connected = 1;
     createLocationTable();
