@@ -215,14 +215,24 @@ bool markUnitSold(const tyxString& productId, const tyxString& serialNumber, boo
     if (!unit.findByProductAndSerial(productId, serialNumber))
         return true;
     IDatabase* db = database();
+    // Only a unit still in stock is taken: of two stations selling the same unit at once,
+    // the second finds it gone and its whole save fails.
     const int done = isRental ? db->executeSql(u"UPDATE ProductPart SET IsInStock = 'N', RentalStartDateTime = ?, "
-                                               u"RentedByCustomerID = ? WHERE tyxuid = ?",
+                                               u"RentedByCustomerID = ? WHERE tyxuid = ? AND "
+                                               u"COALESCE(IsInStock, 'Y') <> 'N'",
                                                {rentalStart, customerId, unit.tyxuid})
-                              : db->executeSql(u"UPDATE ProductPart SET IsInStock = 'N' WHERE tyxuid = ?", {unit.tyxuid});
-    if (done == 1)
-        return true;
-    db->getLastError(error);
-    return false;
+                              : db->executeSql(u"UPDATE ProductPart SET IsInStock = 'N' WHERE tyxuid = ? AND "
+                                               u"COALESCE(IsInStock, 'Y') <> 'N'",
+                                               {unit.tyxuid});
+    if (done != 1) {
+        db->getLastError(error);
+        return false;
+    }
+    if (db->getLastChangeCount() == 0) {
+        error = u"The unit " + serialNumber + u" is not in stock: another sale has taken it";
+        return false;
+    }
+    return true;
 }
 
 bool markUnitTakenOff(const tyxString& productId, const tyxString& serialNumber, bool isRental,

@@ -145,9 +145,9 @@ bool App_LoginPanel::administratorConfirmed()
 void App_LoginPanel::openExportMenu(const ActionEvent& event)
 {
     tyxPopupMenu menu;
-    // Only a SQLite file can be written: copying into a server database is not provided.
+    // A MariaDB server or a SQLite file: SQL Server and DB2 cannot be written to here.
     menu.addItem(u"Export to SQL Server", 1, false);
-    menu.addItem(u"Export to MariaDB", 2, false);
+    menu.addItem(u"Export to MariaDB", 2, true);
     menu.addItem(u"Export to DB2", 3, false);
     menu.addItem(u"Export to Sqlite", 4, true);
     menu.addItem(u"Export to SQL Script", 5, false);
@@ -155,8 +155,8 @@ void App_LoginPanel::openExportMenu(const ActionEvent& event)
     if (tyxWindow* owner = getWindow())
         owner->clientToScreen(point);
     const int chosen = menu.show(point.x, point.y, getWindow());
-    if (chosen == 4) {
-        App_ExportDatabaseDialog dialog(4);
+    if (chosen == 2 || chosen == 4) {
+        App_ExportDatabaseDialog dialog(chosen);
         dialog.showModal(this);
     }
 }

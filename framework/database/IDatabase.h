@@ -24,13 +24,15 @@ class NativeConnection;
 // - results are 1 for success and 0 for failure; a failure keeps its reason in the last
 //   error until the next failure (no success clears it); nothing throws.
 //
-// Database types: 1001 SQLite file (dialect 4), 1002 MariaDB (declared; every operation
-// fails, dialect 3), 1003 database server through ODBC (dialect 1).
+// Database types: 1001 SQLite file (dialect 4), 1002 MariaDB server (dialect 3) and 1003
+// database server (SQL Server, dialect 1); both server kinds go through ODBC.
 class IDatabase {
 public:
     static constexpr int typeSqlite = 1001;
     static constexpr int typeMariaDb = 1002;
     static constexpr int typeOdbc = 1003;
+    // The kinds reached through the ODBC connection.
+    static constexpr bool isServerType(int type) { return type == typeMariaDb || type == typeOdbc; }
     // The company and location table that the layer itself keeps.
     static constexpr const char16_t* locationTable = u"system_locations_table1234";
 
@@ -57,15 +59,16 @@ public:
     virtual int connect(const tyxString& databaseName, const tyxString& driver, const tyxString& server,
                         const tyxString& port, const tyxString& userName, const tyxString& password,
                         int windowsAuthentication) = 0;
-    // A SQLite file path (1001) or a whole ODBC connection string (1003).
+    // A SQLite file path (1001) or a whole ODBC connection string (1002, 1003).
     virtual int openDatabaseFile(const tyxString& pathOrConnectionString) = 0;
     virtual int disconnect() = 0;
     virtual int isConnected() const = 0;
-    // The SQLite handle (1001), the ODBCConnection (1003), else null.
+    // The SQLite handle (1001), the ODBCConnection (1002, 1003), else null.
     virtual void* getNativeHandle() const = 0;
     // What ReadOnlyCursor::execute takes, with getDatabaseType.
     virtual NativeConnection* getNativeConnection() = 0;
-    // "LEN" in dialect 1, else "LENGTH".
+    // "LEN" in dialect 1, "CHAR_LENGTH" in dialect 3 (MariaDB's LENGTH counts bytes), else
+    // "LENGTH".
     virtual tyxString getLengthFunctionName() const = 0;
 
     // --- Schema ---------------------------------------------------------------------

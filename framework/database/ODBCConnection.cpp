@@ -97,7 +97,7 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
     }
     SQLHDBC connection = SQL_NULL_HDBC;
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &connection))) {
-        if (!readDiagnostics(SQL_HANDLE_ENV, m_environment, m_lastError))
+        if (!readDiagnostics(SQL_HANDLE_ENV, m_environment, m_lastError, &m_lastNativeError, &m_lastState))
             m_lastError = u"The ODBC driver manager could not allocate a connection";
         return false;
     }
@@ -120,7 +120,10 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
     }
     if (succeeded(rc)) {
         m_connected = true;
-    } else if (!readDiagnostics(SQL_HANDLE_DBC, connection, m_lastError)) {
+        // A new link: what the earlier one lost no longer applies.
+        m_lastNativeError = 0;
+        m_lastState = tyxString();
+    } else if (!readDiagnostics(SQL_HANDLE_DBC, connection, m_lastError, &m_lastNativeError, &m_lastState)) {
         m_lastError = u"The ODBC connection failed without a message from the driver";
     }
     return m_connected;
@@ -158,7 +161,7 @@ bool ODBCConnection::beginTransaction()
     if (!m_connected)
         return false;
     if (!setAutocommit(false)) {
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError);
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError, &m_lastState);
         return false;
     }
     m_inTransaction = true;
@@ -181,7 +184,7 @@ bool ODBCConnection::endTransaction(bool commit)
         return false;
     const bool ended = succeeded(SQLEndTran(SQL_HANDLE_DBC, m_connection, commit ? SQL_COMMIT : SQL_ROLLBACK));
     if (!ended)
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError);
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError, &m_lastState);
     setAutocommit(true);
     m_inTransaction = false;
     return ended;
@@ -191,7 +194,7 @@ void* ODBCConnection::allocateStatement()
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError);
+        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError, &m_lastState);
         return nullptr;
     }
     return statement;
@@ -205,17 +208,27 @@ void ODBCConnection::freeStatement(void* statement)
 
 bool ODBCConnection::execute(const tyxString& sql, const std::vector<tyxString>& parameters)
 {
+    return run(sql, parameters, sql);
+}
+
+bool ODBCConnection::executeHidingSecret(const tyxString& sql, const tyxString& shownText)
+{
+    return run(sql, {}, shownText);
+}
+
+bool ODBCConnection::run(const tyxString& sql, const std::vector<tyxString>& parameters, const tyxString& shownText)
+{
     if (!m_connected)
         return false;
     if (m_observer)
-        m_observer(sql);
+        m_observer(shownText);
     void* statement = allocateStatement();
     if (!statement)
         return false;
     std::vector<SQLLEN> indicators;
     bool done = bindValues(statement, parameters, indicators);
     if (!done)
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
     if (done) {
         const SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
         done = succeeded(rc) || rc == SQL_NO_DATA;
@@ -223,7 +236,7 @@ bool ODBCConnection::execute(const tyxString& sql, const std::vector<tyxString>&
             SQLLEN rows = -1;
             m_lastRowCount = succeeded(SQLRowCount(statement, &rows)) ? static_cast<std::int64_t>(rows) : -1;
         } else {
-            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         }
     }
     freeStatement(statement);
@@ -245,13 +258,13 @@ ODBCConnection::StatementHandle ODBCConnection::openQuery(const tyxString& sql,
     SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
     std::vector<SQLLEN> indicators;
     if (!bindValues(statement, parameters, indicators)) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         freeStatement(statement);
         return nullptr;
     }
     const SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
     if (!succeeded(rc)) {
-        if (!readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError) && rc == SQL_NO_DATA)
+        if (!readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState) && rc == SQL_NO_DATA)
             m_lastError = u"The statement returned no result";
         freeStatement(statement);
         return nullptr;
@@ -278,7 +291,7 @@ bool ODBCConnection::fetchNext(StatementHandle statement)
     if (succeeded(SQLFetchScroll(statement, SQL_FETCH_NEXT, 0)))
         return true;
     // At the end of the rows there is no diagnostic record, so the last error stays.
-    readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+    readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
     return false;
 }
 
@@ -288,7 +301,7 @@ std::int16_t ODBCConnection::getColumnCount(StatementHandle statement)
         return 0;
     SQLSMALLINT count = 0;
     if (!succeeded(SQLNumResultCols(statement, &count))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         return 0;
     }
     return count;
@@ -313,7 +326,7 @@ bool ODBCConnection::describeColumn(StatementHandle statement, int index, tyxStr
                         static_cast<SQLSMALLINT>(buffer.size()), &nameLength, &dataType, &columnSize, &decimals,
                         &nullable);
     if (!succeeded(rc)) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         return true;
     }
     name = fromWide(buffer.data(), buffer.size() - 1);
@@ -331,16 +344,18 @@ bool ODBCConnection::getData(StatementHandle statement, int index, void* buffer,
     const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1),
                                     static_cast<SQLSMALLINT>(targetType), buffer, bufferLength, &indicator);
     if (!succeeded(rc)) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         return false;
     }
     length = indicator < 0 ? 0 : static_cast<std::int32_t>(indicator);
     return true;
 }
 
-bool ODBCConnection::getText(StatementHandle statement, int index, tyxString& out)
+bool ODBCConnection::getText(StatementHandle statement, int index, tyxString& out, bool* isNull)
 {
     out = tyxString();
+    if (isNull)
+        *isNull = false;
     if (!m_connected || !statement || index < 0 || index >= getColumnCount(statement))
         return false;
     // Each piece leaves room for the terminator the driver writes.
@@ -355,11 +370,14 @@ bool ODBCConnection::getText(StatementHandle statement, int index, tyxString& ou
         if (rc == SQL_NO_DATA)
             break; // every piece was read
         if (!succeeded(rc)) {
-            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
             return false;
         }
-        if (indicator == SQL_NULL_DATA)
+        if (indicator == SQL_NULL_DATA) {
+            if (isNull)
+                *isNull = true;
             break;
+        }
         const auto* units = reinterpret_cast<const char16_t*>(buffer.data());
         const bool truncated = indicator == SQL_NO_TOTAL
                                || indicator >= static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR));
@@ -414,7 +432,7 @@ std::vector<tyxString> ODBCConnection::getTableNames()
     const SQLSMALLINT catalogLength = catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS);
     if (!succeeded(SQLTablesW(statement, catalogName, catalogLength, nullptr, 0, nullptr, 0, wide(u"TABLE"),
                               SQL_NTS))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         freeStatement(statement);
         return names;
     }
@@ -449,7 +467,7 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
     const SQLSMALLINT catalogLength = catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS);
     if (!succeeded(SQLColumnsW(statement, catalogName, catalogLength, nullptr, 0, wide(table), SQL_NTS, nullptr,
                                0))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError);
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         freeStatement(statement);
         return columns;
     }
@@ -523,20 +541,25 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
     return columns;
 }
 
-bool ODBCConnection::readDiagnostics(int handleKind, void* handle, tyxString& out)
+bool ODBCConnection::readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError,
+                                     tyxString* state)
 {
     if (!handle)
         return false;
-    std::array<SQLWCHAR, 6> state{};
-    SQLINTEGER nativeError = 0;
+    std::array<SQLWCHAR, 6> state_{};
+    SQLINTEGER native = 0;
     std::array<SQLWCHAR, 2048> message{};
     SQLSMALLINT messageLength = 0;
     const SQLRETURN rc =
-        SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleKind), handle, 1, state.data(), &nativeError, message.data(),
+        SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleKind), handle, 1, state_.data(), &native, message.data(),
                        static_cast<SQLSMALLINT>(message.size()), &messageLength);
     if (!succeeded(rc))
         return false;
     out = fromWide(message.data(), message.size() - 1);
+    if (nativeError)
+        *nativeError = static_cast<int>(native);
+    if (state)
+        *state = fromWide(state_.data(), state_.size() - 1);
     return true;
 }
 
@@ -563,4 +586,11 @@ tyxString ODBCConnection::sqlTypeName(std::int16_t sqlType)
     case 93: return u"timestamp";
     default: return u"varchar";
     }
+}
+
+bool ODBCConnection::lastErrorLostTheConnection() const
+{
+    // SQLSTATE class 08 (connection exception), or the client's "server has gone away" and
+    // "lost connection" numbers.
+    return m_lastState.startsWith(u"08", 1) || m_lastNativeError == 2006 || m_lastNativeError == 2013;
 }

@@ -53,10 +53,19 @@ public:
     bool rollback();
 
     tyxString getLastError() const { return m_lastError; }
+    // The server's own number of the diagnostic in the last error (MariaDB: 1050 for a
+    // table that exists, 1213 for a deadlock ...); 0 when the driver gave none.
+    int getLastNativeError() const { return m_lastNativeError; }
+    // The last error says the link to the server is gone (the server stopped or the
+    // network failed): only a new connect helps.
+    bool lastErrorLostTheConnection() const;
 
     // Runs a statement that returns no rows; the values bind to the markers in order.
     // An UPDATE or DELETE that matched no row succeeds.
     bool execute(const tyxString& sql, const std::vector<tyxString>& parameters);
+    // A statement holding a secret that cannot be bound (a password in CREATE USER): the
+    // observer sees shownText instead, and a failure's message is the server's own.
+    bool executeHidingSecret(const tyxString& sql, const tyxString& shownText);
     // Rows touched by the latest successful execute; -1 when the driver cannot tell.
     std::int64_t getLastRowCount() const { return m_lastRowCount; }
     // Runs a SELECT (static, read-only cursor) and returns its statement, positioned before
@@ -77,7 +86,7 @@ public:
                  std::int32_t& length, int targetType);
     // The whole text of column index of the current row, read piece by piece until the
     // driver has no more, so values of any length arrive whole. NULL reads as empty.
-    bool getText(StatementHandle statement, int index, tyxString& out);
+    bool getText(StatementHandle statement, int index, tyxString& out, bool* isNull = nullptr);
     std::vector<ODBCColumnInfo> describeColumns(StatementHandle statement);
 
     // The tables (type "TABLE") of the database the connection uses, in the driver's order.
@@ -92,10 +101,12 @@ public:
 
     // SQLGetDiagRec record 1 of the handle into out; false and out unchanged when the
     // handle has no diagnostic.
-    static bool readDiagnostics(int handleKind, void* handle, tyxString& out);
+    static bool readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError = nullptr,
+                                tyxString* state = nullptr);
     static tyxString sqlTypeName(std::int16_t sqlType);
 
 private:
+    bool run(const tyxString& sql, const std::vector<tyxString>& parameters, const tyxString& shownText);
     void* allocateStatement();
     void freeStatement(void* statement);
     bool setAutocommit(bool on);
@@ -115,5 +126,7 @@ private:
     std::int64_t m_lastRowCount = -1;
     // Message of the first diagnostic record of the latest failure.
     tyxString m_lastError;
+    int m_lastNativeError = 0;
+    tyxString m_lastState;
     StatementObserver m_observer;
 };

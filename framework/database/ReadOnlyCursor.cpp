@@ -31,7 +31,7 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
         return 0;
     if (databaseType == IDatabase::typeSqlite) {
         return executeUtf8(connection, sql.toUtf8(), parameters);
-    } else if (databaseType == IDatabase::typeOdbc) {
+    } else if (IDatabase::isServerType(databaseType)) {
         ODBCConnection* odbc = connection->odbc();
         void* statement = odbc ? odbc->openQuery(sql, textsOf(parameters)) : nullptr;
         if (!statement) {
@@ -85,7 +85,7 @@ void ReadOnlyCursor::readColumns()
         m_connection->takeColumns(m_statement, m_columns, m_sqliteNames);
         if (!sqliteColumnsFit())
             describeSqliteColumns();
-    } else if (m_databaseType == IDatabase::typeOdbc) {
+    } else if (IDatabase::isServerType(m_databaseType)) {
         for (const ODBCColumnInfo& described : m_connection->odbc()->describeColumns(m_odbcStatement))
             m_columns.push_back(columnInfoFrom(described));
     }
@@ -142,7 +142,7 @@ int ReadOnlyCursor::next()
         if (moved && !m_steppedOnce && !sqliteColumnsFit())
             describeSqliteColumns();
         m_steppedOnce = true;
-    } else if (m_databaseType == IDatabase::typeOdbc) {
+    } else if (IDatabase::isServerType(m_databaseType)) {
         ODBCConnection* odbc = m_connection->odbc();
         const bool fetched = m_fetchedRows < 0 ? odbc->fetchFirst(m_odbcStatement) : odbc->fetchNext(m_odbcStatement);
         if (fetched) {
@@ -177,7 +177,7 @@ void ReadOnlyCursor::readValues()
             }
             m_columns[i].value.trim();
         }
-    } else if (m_databaseType == IDatabase::typeOdbc) {
+    } else if (IDatabase::isServerType(m_databaseType)) {
         // Each value is read until the driver has no more, so long notes arrive whole;
         // a failed read or a NULL gives the empty text.
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
@@ -236,7 +236,7 @@ int ReadOnlyCursor::close()
         m_connection->keepColumns(m_statement, m_columns, m_sqliteNames);
         m_connection->releaseStatement(m_statement);
         m_statement = nullptr;
-    } else if (m_databaseType == IDatabase::typeOdbc) {
+    } else if (IDatabase::isServerType(m_databaseType)) {
         m_connection->odbc()->closeStatement(m_odbcStatement);
         m_odbcStatement = nullptr;
     }

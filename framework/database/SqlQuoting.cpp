@@ -30,3 +30,8 @@ tyxString escapedLikeValue(const tyxString& value, bool escapeBracket)
     }
     return escaped;
 }
+
+tyxString backtickedIdentifier(const tyxString& name)
+{
+    return enclosedDoublingClose(name, u'`', u'`');
+}

@@ -13,3 +13,5 @@ constexpr char16_t likeEscapeCharacter = u'!';
 // get the escape character before them, and so does "[" where the dialect reads it as a
 // character class (SQL Server, escapeBracket).
 tyxString escapedLikeValue(const tyxString& value, bool escapeBracket);
+// A name as a MariaDB identifier: in backticks, inner backticks doubled.
+tyxString backtickedIdentifier(const tyxString& name);

@@ -52,6 +52,58 @@ tyxString bracketedIdentifier(const tyxString& name)
     return enclosedDoublingClose(name, u'[', u']');
 }
 
+// The session of a MariaDB connection: the server's own mode with strict mode made sure
+// and the two flags the layer's statements need ("||" joins texts, double quotes name
+// columns), never MSSQL, which switches strict mode off (bad values would be stored
+// cut or as 0 and reported as saved). Texts travel as utf8mb4 (4-byte characters too),
+// and a lock is waited for as long as SQLite waits for a busy file.
+bool setUpMariaDbSession(ODBCConnection& odbc, double lockWaitSeconds, bool& backslashEscapes, tyxString& error)
+{
+    const int waitSeconds = lockWaitSeconds < 1 ? 1 : static_cast<int>(lockWaitSeconds);
+    // The character set is the connection string's CHARSET=utf8mb4: the driver refuses
+    // SET NAMES, as it converts the texts itself.
+    const tyxString steps[] = {
+        u"SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'STRICT_TRANS_TABLES', "
+        u"'PIPES_AS_CONCAT', 'ANSI_QUOTES')",
+        tyxString(u"SET SESSION innodb_lock_wait_timeout = ") + tyxString::fromInt(waitSeconds),
+    };
+    for (const tyxString& step : steps) {
+        if (!odbc.execute(step, {})) {
+            error = odbc.getLastError();
+            return false;
+        }
+    }
+    backslashEscapes = true;
+    if (ODBCConnection::StatementHandle statement = odbc.openQuery(u"SELECT @@SESSION.sql_mode", {})) {
+        tyxString mode;
+        if (odbc.fetchFirst(statement) && odbc.getText(statement, 0, mode))
+            backslashEscapes = !mode.contains(u"NO_BACKSLASH_ESCAPES", 0);
+        odbc.closeStatement(statement);
+    }
+    return true;
+}
+
+// A text as a MariaDB string literal, for the one place where a value cannot be bound
+// (the password of CREATE USER): quotes doubled, and backslashes and NUL escaped unless
+// the session takes backslashes as they are.
+tyxString mariaDbStringLiteral(const tyxString& text, bool backslashEscapes)
+{
+    tyxString literal(u"'");
+    for (int i = 0; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (c == u'\'')
+            literal += u"''";
+        else if (c == u'\\' && backslashEscapes)
+            literal += u"\\\\";
+        else if (c == 0 && backslashEscapes)
+            literal += u"\\0";
+        else
+            literal += c;
+    }
+    literal += u'\'';
+    return literal;
+}
+
 // Creates a missing database file with mode 0600 before SQLite opens it; SQLite would
 // create it with the process umask. An existing file keeps its mode.
 void createPrivateFileIfMissing(const std::string& path)
@@ -210,17 +262,74 @@ int tyxDatabase::openDatabaseFile(const tyxString& pathOrConnectionString)
         m_databaseName = pathOrConnectionString;
         return openSqliteFile(pathOrConnectionString);
     }
-    if (m_databaseType == typeOdbc) {
+    if (isServerType(m_databaseType)) {
+        m_connected = 0;
+        m_columnCache.clear();
         if (!m_native.odbc()->connectWithString(pathOrConnectionString)) {
             m_lastError = m_native.odbc()->getLastError();
             return 0;
         }
+        if (!startServerSession())
+            return 0;
+        m_serverConnectionString = pathOrConnectionString;
         m_stationPart = drawStationPart();
         m_connected = 1;
         createLocationTable();
         return 1;
     }
     return m_connected;
+}
+
+bool tyxDatabase::startServerSession()
+{
+    if (m_databaseType != typeMariaDb)
+        return true;
+    const double seconds = m_busyTimeoutSeconds >= 0 ? m_busyTimeoutSeconds
+                                                     : busyTimeoutFromSettings(theApplication().getSettingsPath());
+    tyxString error;
+    if (!setUpMariaDbSession(*m_native.odbc(), seconds, m_backslashEscapes, error)) {
+        m_lastError = tyxString(u"The MariaDB session could not be set up: ") + error;
+        m_native.odbc()->disconnect();
+        return false;
+    }
+    return true;
+}
+
+tyxString tyxDatabase::mariaDbDriverFor(const tyxString& provider) const
+{
+    // The settings' provider defaults to SQL Server's driver, which this kind never uses.
+    tyxString driver = provider;
+    driver.trim();
+    if (!driver.isEmpty() && !driver.equalsIgnoreCase(u"{SQL Server}") && !driver.equalsIgnoreCase(u"SQL Server"))
+        return driver;
+    if (!m_mariaDbDriver.isEmpty())
+        return m_mariaDbDriver;
+    tyxIniFile settings;
+    const tyxString path = theApplication().getSettingsPath();
+    driver = tyxString();
+    if (!path.isEmpty() && settings.load(path)) {
+        driver = settings.getValue(u"Connection", u"MariaDBDriver");
+        driver.trim();
+    }
+    return driver.isEmpty() ? tyxString(u"MariaDB Unicode") : driver;
+}
+
+tyxString tyxDatabase::buildMariaDbConnectionString(const tyxString& driver, const tyxString& server,
+                                                    const tyxString& port, const tyxString& databaseName,
+                                                    const tyxString& userName, const tyxString& password)
+{
+    tyxString text = tyxString(u"Driver=") + connectionValue(driver) + u";Server=" + connectionValue(server) + u";";
+    tyxString portText = port;
+    portText.trim();
+    if (!portText.isEmpty())
+        text += tyxString(u"Port=") + connectionValue(portText) + u";";
+    if (!databaseName.isEmpty())
+        text += tyxString(u"Database=") + connectionValue(databaseName) + u";";
+    // OPTION=2 (found rows): a change count counts the rows a statement matched, as
+    // SQLite's does, not only those whose values differed.
+    text += tyxString(u"Uid=") + connectionValue(userName) + u";Pwd=" + connectionValue(password)
+            + u";CHARSET=utf8mb4;OPTION=2;";
+    return text;
 }
 
 int tyxDatabase::connect(const tyxString& databaseName, const tyxString& driver, const tyxString& server,
@@ -239,6 +348,14 @@ int tyxDatabase::connect(const tyxString& databaseName, const tyxString& driver,
         m_stationPart = drawStationPart();
         return 1;
     }
+    if (m_databaseType == typeMariaDb) {
+        const tyxString text = buildMariaDbConnectionString(mariaDbDriverFor(driver), server, port, databaseName,
+                                                            userName, password);
+        if (!openDatabaseFile(text))
+            return 0;
+        m_databaseName = databaseName;
+        return 1;
+    }
     return 0;
 }
 
@@ -252,7 +369,7 @@ int tyxDatabase::createDatabase(const tyxString& databaseName, const tyxString& 
         m_databaseName = databaseName;
         return openSqliteFile(databaseName);
     }
-    if (m_databaseType != typeOdbc)
+    if (!isServerType(m_databaseType))
         return 0;
     // The login that creation adds gets its password from a setting without a default.
     if (m_serverLoginPassword.isEmpty()) {
@@ -260,6 +377,8 @@ int tyxDatabase::createDatabase(const tyxString& databaseName, const tyxString& 
                       u"empty: set it before a server database is created";
         return 0;
     }
+    if (m_databaseType == typeMariaDb)
+        return createMariaDbDatabase(databaseName, mariaDbDriverFor(driver), server, port, userName, password);
     m_databaseName = databaseName;
     ODBCConnection* odbc = m_native.odbc();
     const tyxString text =
@@ -293,6 +412,54 @@ int tyxDatabase::createDatabase(const tyxString& databaseName, const tyxString& 
     return 1;
 }
 
+int tyxDatabase::createMariaDbDatabase(const tyxString& databaseName, const tyxString& driver,
+                                       const tyxString& server, const tyxString& port, const tyxString& userName,
+                                       const tyxString& password)
+{
+    m_connected = 0;
+    m_columnCache.clear();
+    ODBCConnection* odbc = m_native.odbc();
+    if (!odbc->connectWithString(buildMariaDbConnectionString(driver, server, port, u"", userName, password))) {
+        m_lastError = odbc->getLastError();
+        return 0;
+    }
+    if (!startServerSession())
+        return 0;
+    // A binary collation, so that "=" compares texts exactly as on SQLite; the columns
+    // the case-ignoring finders compare get a case-insensitive one of their own. An
+    // existing database is used as it is (a rebuild adds what it lacks).
+    const tyxString identifier = backtickedIdentifier(databaseName);
+    if (!odbc->execute(tyxString(u"CREATE DATABASE IF NOT EXISTS ") + identifier
+                           + u" CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin",
+                       {})) {
+        m_lastError = odbc->getLastError();
+        odbc->disconnect();
+        return 0;
+    }
+    // Then connected to it anew: the driver reads past its buffer on a "USE" statement.
+    const tyxString text = buildMariaDbConnectionString(driver, server, port, databaseName, userName, password);
+    if (!odbc->connectWithString(text)) {
+        m_lastError = odbc->getLastError();
+        return 0;
+    }
+    if (!startServerSession())
+        return 0;
+    // The login of the database: its password cannot be bound in CREATE USER, so it goes
+    // in as an escaped literal, and no trace ever sees it. A login that exists keeps its
+    // password; a user without the right to add logins still gets the database.
+    const tyxString login = u"'tyxuser'@'%'";
+    odbc->executeHidingSecret(tyxString(u"CREATE USER IF NOT EXISTS ") + login + u" IDENTIFIED BY "
+                                  + mariaDbStringLiteral(m_serverLoginPassword, m_backslashEscapes),
+                              tyxString(u"CREATE USER IF NOT EXISTS ") + login + u" IDENTIFIED BY '***'");
+    odbc->execute(tyxString(u"GRANT ALL PRIVILEGES ON ") + identifier + u".* TO " + login, {});
+    m_databaseName = databaseName;
+    m_serverConnectionString = text;
+    m_stationPart = drawStationPart();
+    m_connected = 1;
+    createLocationTable();
+    return 1;
+}
+
 int tyxDatabase::disconnect()
 {
     if (!m_connected)
@@ -304,13 +471,12 @@ int tyxDatabase::disconnect()
         m_connected = 0;
         return 1;
     }
-    if (m_databaseType == typeOdbc) {
+    if (isServerType(m_databaseType)) {
         m_native.odbc()->disconnect();
+        m_serverConnectionString = tyxString();
         m_connected = 0;
         return 1;
     }
-    if (m_databaseType == typeMariaDb)
-        return 0;
     return 1;
 }
 
@@ -318,12 +484,14 @@ void* tyxDatabase::getNativeHandle() const
 {
     if (m_databaseType == typeSqlite)
         return m_native.sqliteHandle();
-    if (m_databaseType == typeOdbc)
+    if (isServerType(m_databaseType))
         return m_native.odbc();
     return nullptr;
 }
 
 tyxString tyxDatabase::getLengthFunctionName() const
 {
-    return m_dialect == 1 ? tyxString(u"LEN") : tyxString(u"LENGTH");
+    if (m_dialect == 1)
+        return u"LEN";
+    return m_dialect == 3 ? tyxString(u"CHAR_LENGTH") : tyxString(u"LENGTH");
 }

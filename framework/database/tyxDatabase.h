@@ -10,8 +10,8 @@
 #include <utility>
 
 // The only full implementation of IDatabase: one class for every back end, branching on
-// the database type inside each operation (SQLite file, ODBC server, or the MariaDB kind
-// that has no working path). Its code is split by concern: connection (tyxDatabase.cpp),
+// the database type inside each operation (SQLite file, or a server through ODBC: MariaDB
+// in dialect 3, SQL Server in dialect 1). Its code is split by concern: connection (tyxDatabase.cpp),
 // schema (tyxDatabaseSchema.cpp), rows and statements (tyxDatabaseRows.cpp), recordset
 // back end and conditions (tyxDatabaseRecordsets.cpp).
 //
@@ -57,6 +57,17 @@ public:
     static tyxString buildConnectionString(const tyxString& driver, const tyxString& server,
                                            const tyxString& databaseName, const tyxString& userName,
                                            const tyxString& password, int windowsAuthentication);
+    // The MariaDB kind's: "Driver=...;Server=...;Port=...;Database=...;Uid=...;Pwd=...;"
+    // (no Port or Database when empty) and the options the layer needs (utf8mb4, change
+    // counts of matched rows), values enclosed as above.
+    static tyxString buildMariaDbConnectionString(const tyxString& driver, const tyxString& server,
+                                                  const tyxString& port, const tyxString& databaseName,
+                                                  const tyxString& userName, const tyxString& password);
+    // The ODBC driver of the MariaDB kind when the settings name none (or SQL Server's):
+    // "MariaDBDriver" of the settings' "Connection" section, "MariaDB Unicode" (the name
+    // Debian's odbc-mariadb registers) unless set.
+    void setMariaDbDriver(const tyxString& driver) { m_mariaDbDriver = driver; }
+    tyxString mariaDbDriverFor(const tyxString& provider) const;
 
     // --- Schema (tyxDatabaseSchema.cpp) ---------------------------------------------------
     int createTable(const tyxString& table) override;
@@ -74,6 +85,12 @@ public:
     // SQLite only: a copy of the whole database (sqlite3_backup) into a new file, mode 0600;
     // never over an existing file. 0 with the reason in the last error otherwise.
     int exportToSqliteFile(const tyxString& databaseName) override;
+    // SQLite only: a copy into a new (or empty) database on a MariaDB server, table by
+    // table with its indexes, rows and NativeID numbers; 0 with the reason (for a value the
+    // server would refuse: its table, column and row) in the last error, and then nothing
+    // of the copy is kept. The driver is mariaDbDriverFor("").
+    int exportToMariaDb(const tyxString& server, const tyxString& port, const tyxString& databaseName,
+                        const tyxString& userName, const tyxString& password) override;
     // SQLite only: the same copy as "<edition>-YYYYMMDDHHMMSS.db" in that folder.
     int backupTo(const tyxString& folder) override;
     // Creates the location table and adds its columns; results are not reported.
@@ -122,7 +139,10 @@ public:
     static bool buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
                                  tyxString& conditionText, SqlParameters& parameters, tyxString& error,
                                  bool foldWithCollation = false, std::vector<std::uint8_t>* forms = nullptr,
-                                 bool escapeBracket = false);
+                                 bool escapeBracket = false, const char16_t* serverCollation = nullptr);
+    // MariaDB: the case-insensitive collation of the columns the case-ignoring finders
+    // compare (createCaseIgnoringIndex), which their comparisons name.
+    static constexpr const char16_t* mariaDbCaseIgnoringCollation = u"utf8mb4_uca1400_as_ci";
 
 private:
     // Key, date, time and stamp of one insert; the clock is read once.
@@ -138,11 +158,24 @@ private:
     SqlParameter valueForm(const RecordsetEntry* entry, const tyxString& column, const tyxString& value) const;
     static SqlParameter numberForm(const tyxString& value);
     int openSqliteFile(const tyxString& path);
+    // After a server connect: the MariaDB session's mode, character set and lock wait;
+    // on failure disconnected with the reason in the last error.
+    bool startServerSession();
+    // Before a transaction: a server link that was lost is made again.
+    bool reviveServerLink();
+    // A server's CREATE or ALTER of the schema; an existing table, column or index counts
+    // as done (MariaDB's 1050, 1060, 1061).
+    bool runServerSchemaStep(const tyxString& sql);
+    int createMariaDbCaseIgnoringIndex(const tyxString& table, const tyxString& column);
+    int createMariaDbDatabase(const tyxString& databaseName, const tyxString& driver, const tyxString& server,
+                              const tyxString& port, const tyxString& userName, const tyxString& password);
     int runSqliteScript(const tyxString& sql);
     // One statement with its values, given as UTF-8.
     int runSqliteStatement(std::string_view sql, const SqlParameters& parameters);
     int runOdbc(const tyxString& sql, const SqlParameters& parameters);
     tyxString pagingClause(std::int64_t firstRow, std::int64_t rowCount) const;
+    // The collation buildWhereClause folds case with on this server kind; null elsewhere.
+    const char16_t* caseIgnoringCollation() const;
     // " ORDER BY ..." of a page: the column list (empty: lastupdatetime descending), then
     // NativeID the same way when the table has it, so that ties keep one order.
     // unindexed: every column as "+column", the same order that no index may serve.
@@ -194,6 +227,13 @@ private:
     std::int64_t m_lastChangeCount = -1;
     // Password for the server login that createDatabase adds; never built in.
     tyxString m_serverLoginPassword;
+    // Empty: from the settings file at connect.
+    tyxString m_mariaDbDriver;
+    // The server connection string of the open link, to make it again after the server
+    // went away; held in memory only (it holds the password), never logged.
+    tyxString m_serverConnectionString;
+    // The MariaDB session takes backslashes in string literals as escapes.
+    bool m_backslashEscapes = true;
     // The latest INSERT, kept for the next insert of the same fields through the same
     // recordset (inserts come in runs): the handle, table and field names it was made
     // for, which fields it writes and whether each is a number, and its text.

@@ -32,6 +32,15 @@ bool hasAsciiLetter(const tyxString& text)
     return false;
 }
 
+// A letter of any script: its case may differ between two texts.
+bool hasCaseLetter(const tyxString& text)
+{
+    for (int i = 0; i < text.length(); ++i)
+        if (text.charAt(i) >= 0x80)
+            return true;
+    return hasAsciiLetter(text);
+}
+
 const ColumnInfo* findColumn(const std::vector<ColumnInfo>& columns, const tyxString& name)
 {
     for (const ColumnInfo& column : columns)
@@ -49,7 +58,8 @@ tyxString invalidTableError(const tyxString& table)
 
 bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
                                    tyxString& conditionText, SqlParameters& parameters, tyxString& error,
-                                   bool foldWithCollation, std::vector<std::uint8_t>* forms, bool escapeBracket)
+                                   bool foldWithCollation, std::vector<std::uint8_t>* forms, bool escapeBracket,
+                                   const char16_t* serverCollation)
 {
     conditionText = tyxString();
     parameters.clear();
@@ -80,20 +90,27 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
         // index declared COLLATE NOCASE serves (LIKE ignores ASCII case by itself). The
         // order comparisons keep UPPER: NOCASE folds to lower case, which would sort
         // "_" and its neighbours differently.
-        const bool collate = ignoresCase && foldWithCollation && (isEquality || filter.isPatternOperator());
+        // MariaDB's form (serverCollation) is the same with a case-insensitive collation,
+        // which its LIKE needs as well: the database's own collation is binary.
+        const bool collate = ignoresCase && (foldWithCollation || serverCollation)
+                             && (isEquality || filter.isPatternOperator());
         if (ignoresCase && !collate && !filter.expression)
             value.toUpperCase();
         // Without letters, UPPER changes neither side of an equality: the bare column can
         // use its plain index.
         const bool wrapColumn =
             ignoresCase && !collate && (filter.expression || !isEquality || hasAsciiLetter(value));
-        const bool addCollation = collate && isEquality && (filter.expression || hasAsciiLetter(value));
+        // A value without letters compares the same either way, and the bare column can use
+        // its own index (a key, a number text).
+        const bool addCollation =
+            collate && (filter.expression ||
+                        (serverCollation ? hasCaseLetter(value) : isEquality && hasAsciiLetter(value)));
         const tyxString columnForm = wrapColumn ? tyxString(u"UPPER(") + filter.column + u")" : filter.column;
         tyxString otherSide = filter.expression
                                   ? (wrapColumn ? tyxString(u"UPPER(") + filter.value + u")" : filter.value)
                                   : tyxString(u"?");
         if (addCollation)
-            otherSide += u" COLLATE NOCASE";
+            otherSide += serverCollation ? tyxString(u" COLLATE ") + serverCollation : tyxString(u" COLLATE NOCASE");
 
         tyxString condition;
         std::uint8_t form = ignoresCase && !collate ? 1 : 0;
@@ -153,6 +170,11 @@ bool tyxDatabase::checkColumnList(const tyxString& list, const std::vector<Colum
         }
     }
     return true;
+}
+
+const char16_t* tyxDatabase::caseIgnoringCollation() const
+{
+    return m_databaseType == typeMariaDb ? mariaDbCaseIgnoringCollation : nullptr;
 }
 
 tyxString tyxDatabase::pagingClause(std::int64_t firstRow, std::int64_t rowCount) const
@@ -255,7 +277,7 @@ bool tyxDatabase::prepareRead(const tyxString& table, const std::vector<Recordse
     tyxString error;
     if ((!orderColumn.isEmpty() && !checkColumnList(orderColumn, *declared, u"order"))
         || !buildWhereClause(conditions, *declared, condition, parameters, error, m_databaseType == typeSqlite, forms,
-                             m_dialect == 1)) {
+                             m_dialect == 1, caseIgnoringCollation())) {
         if (!error.isEmpty())
             m_lastError = error;
         return false;
@@ -348,7 +370,7 @@ int tyxDatabase::visitRows(const tyxString& table, const std::vector<RecordsetFi
                            const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
                            std::int64_t rowLimit, std::vector<std::uint8_t>& present, const RowVisitor& visit)
 {
-    if (!m_connected || (m_databaseType != typeSqlite && m_databaseType != typeOdbc)) {
+    if (!m_connected || (m_databaseType != typeSqlite && !isServerType(m_databaseType))) {
         m_lastError = u"The database is not connected";
         return 0;
     }
@@ -518,7 +540,7 @@ int tyxDatabase::visitRows(const tyxString& table, const std::vector<RecordsetFi
 int tyxDatabase::countRows(const tyxString& table, const std::vector<RecordsetFilter>& filters, std::int64_t& count)
 {
     count = 0;
-    if (!m_connected || (m_databaseType != typeSqlite && m_databaseType != typeOdbc)) {
+    if (!m_connected || (m_databaseType != typeSqlite && !isServerType(m_databaseType))) {
         m_lastError = u"The database is not connected";
         return 0;
     }
@@ -583,7 +605,7 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
         const bool checked = (entry->orderColumn.isEmpty() || checkColumnList(entry->orderColumn, tableList, u"order"))
                              && (entry->distinct.isEmpty() || checkColumnList(entry->distinct, tableList, u"distinct"))
                              && buildWhereClause(conditions, tableList, condition, parameters, error, onSqlite, nullptr,
-                                                 m_dialect == 1);
+                                                 m_dialect == 1, caseIgnoringCollation());
         if (!checked) {
             if (!error.isEmpty())
                 m_lastError = error;

@@ -190,6 +190,8 @@ int tyxDatabase::runSqliteScript(const tyxString& sql)
 
 int tyxDatabase::runOdbc(const tyxString& sql, const SqlParameters& parameters)
 {
+    if (changesSchema(sql))
+        m_columnCache.clear();
     ODBCConnection* odbc = m_native.odbc();
     if (!odbc->execute(sql, textsOf(parameters))) {
         m_lastError = odbc->getLastError();
@@ -203,10 +205,8 @@ int tyxDatabase::executeSql(const tyxString& sql, const SqlParameters& parameter
 {
     if (!m_connected)
         return 0;
-    if (m_databaseType == typeOdbc)
+    if (isServerType(m_databaseType))
         return runOdbc(sql, parameters);
-    if (m_databaseType == typeMariaDb)
-        return 0;
     if (m_databaseType != typeSqlite)
         return 1;
     if (parameters.empty())
@@ -268,7 +268,7 @@ int runTransactionStep(NativeConnection& native, int connected, int type, Transa
         }
         return 1;
     }
-    if (type == IDatabase::typeOdbc) {
+    if (IDatabase::isServerType(type)) {
         ODBCConnection* odbc = native.odbc();
         const bool done = step == TransactionStep::Begin    ? odbc->beginTransaction()
                           : step == TransactionStep::Commit ? odbc->commit()
@@ -277,8 +277,6 @@ int runTransactionStep(NativeConnection& native, int connected, int type, Transa
             lastError = odbc->getLastError();
         return done ? 1 : 0;
     }
-    if (type == IDatabase::typeMariaDb)
-        return step == TransactionStep::Begin ? 1 : 0;
     return 1;
 }
 
@@ -286,7 +284,25 @@ int runTransactionStep(NativeConnection& native, int connected, int type, Transa
 
 int tyxDatabase::beginTransaction()
 {
+    if (m_connected && isServerType(m_databaseType) && !reviveServerLink())
+        return 0;
     return runTransactionStep(m_native, m_connected, m_databaseType, TransactionStep::Begin, m_lastError);
+}
+
+bool tyxDatabase::reviveServerLink()
+{
+    ODBCConnection* odbc = m_native.odbc();
+    if (odbc->isConnected() && !odbc->lastErrorLostTheConnection())
+        return true;
+    // The server went away (a restart, the network): a transaction begins on a new link,
+    // so nothing of a save is ever split between two. Statements outside a transaction
+    // fail until then.
+    if (m_serverConnectionString.isEmpty() || !odbc->connectWithString(m_serverConnectionString)) {
+        m_lastError = u"The connection to the database server is lost and cannot be made again: " +
+                      odbc->getLastError();
+        return false;
+    }
+    return startServerSession();
 }
 
 int tyxDatabase::commitTransaction()

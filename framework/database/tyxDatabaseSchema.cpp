@@ -58,6 +58,12 @@ bool isServerDuplicate(const tyxString& message)
            || message.contains(u"Duplicate column name", 0) || message.contains(u"already exists", 0);
 }
 
+// MariaDB's numbers for a table, a column and an index name that exist already.
+bool isMariaDbDuplicate(int nativeError)
+{
+    return nativeError == 1050 || nativeError == 1060 || nativeError == 1061;
+}
+
 bool writeUtf8(std::FILE* file, const tyxString& text)
 {
     const std::string bytes = text.toUtf8();
@@ -66,16 +72,30 @@ bool writeUtf8(std::FILE* file, const tyxString& text)
 
 } // namespace
 
+bool tyxDatabase::runServerSchemaStep(const tyxString& sql)
+{
+    const tyxString earlierError = m_lastError;
+    if (runOdbc(sql, {}))
+        return true;
+    if (m_databaseType != typeMariaDb)
+        return isServerDuplicate(m_lastError);
+    if (!isMariaDbDuplicate(m_native.odbc()->getLastNativeError()))
+        return false;
+    // What exists already is no failure, and its message is none either.
+    m_lastError = earlierError;
+    return true;
+}
+
 int tyxDatabase::createTable(const tyxString& table)
 {
-    if (!m_connected || m_databaseType == typeMariaDb)
+    if (!m_connected)
         return 0;
     const tyxString sql = createTableStatement(table, tyxString());
     if (m_databaseType == typeSqlite) {
         if (!runSqliteScript(sql))
             return 0;
-    } else if (m_databaseType == typeOdbc) {
-        if (!runOdbc(sql, {}) && !isServerDuplicate(m_lastError))
+    } else if (isServerType(m_databaseType)) {
+        if (!runServerSchemaStep(sql))
             return 0;
     }
     createIndex(table, u"tyxuid", 1);
@@ -86,16 +106,22 @@ int tyxDatabase::createTable(const tyxString& table)
 tyxString tyxDatabase::createTableStatement(const tyxString& table, const tyxString& ownColumns) const
 {
     const tyxString t = m_dialect == 1 ? tyxString(u"NCHAR") : tyxString(u"VARCHAR");
-    const tyxString key = m_dialect == 1 ? tyxString(u"NativeID INT IDENTITY(1,1) NOT NULL")
-                                         : tyxString(u"NativeID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL");
+    const tyxString key = m_dialect == 1   ? tyxString(u"NativeID INT IDENTITY(1,1) NOT NULL")
+                          : m_dialect == 3 ? tyxString(u"NativeID INTEGER NOT NULL AUTO_INCREMENT PRIMARY KEY")
+                                           : tyxString(u"NativeID INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL");
+    // MariaDB: transactions need InnoDB, and a table keeps utf8mb4 with the binary
+    // collation even in a database made with other defaults.
+    const tyxString options = m_dialect == 3
+                                  ? tyxString(u" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_nopad_bin")
+                                  : tyxString();
     return tyxString(u"CREATE TABLE ") + table + u"(" + key + u",tyxuid " + t + u"(40), lastupdatedate " + t
            + u"(20), lastupdatetime " + t + u"(20),updatedatetime " + t + u"(17), locationid " + t
-           + u"(20), isactive " + t + u"(1), CreatedDate " + t + u"(10)" + ownColumns + u")";
+           + u"(20), isactive " + t + u"(1), CreatedDate " + t + u"(10)" + ownColumns + u")" + options;
 }
 
 int tyxDatabase::createTableWithColumns(const tyxString& table, const std::vector<ColumnSpec>& columns)
 {
-    if (!m_connected || m_databaseType != typeSqlite)
+    if (!m_connected || (m_databaseType != typeSqlite && m_databaseType != typeMariaDb))
         return IDatabase::createTableWithColumns(table, columns);
     const std::vector<ColumnInfo> existing = getColumnNames(table);
     if (!existing.empty()) {
@@ -127,7 +153,8 @@ int tyxDatabase::createTableWithColumns(const tyxString& table, const std::vecto
             return IDatabase::createTableWithColumns(table, columns);
         ownColumns += declaration;
     }
-    if (!runSqliteScript(createTableStatement(table, ownColumns)))
+    const tyxString sql = createTableStatement(table, ownColumns);
+    if (m_databaseType == typeSqlite ? !runSqliteScript(sql) : !runOdbc(sql, {}))
         return IDatabase::createTableWithColumns(table, columns);
     createIndex(table, u"tyxuid", 1);
     createIndex(table, u"lastupdatedate", 0);
@@ -151,10 +178,8 @@ int tyxDatabase::addColumn(const tyxString& table, const tyxString& column, cons
     }
     if (m_databaseType == typeSqlite)
         return runSqliteScript(sql);
-    if (m_databaseType == typeMariaDb)
-        return 0;
-    if (m_databaseType == typeOdbc)
-        return runOdbc(sql, {}) || isServerDuplicate(m_lastError) ? 1 : 0;
+    if (isServerType(m_databaseType))
+        return runServerSchemaStep(sql) ? 1 : 0;
     return 1;
 }
 
@@ -164,8 +189,8 @@ int tyxDatabase::createIndex(const tyxString& table, const tyxString& column, in
         return 0;
     const tyxString sql = tyxString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") + table + u"_" + column
                           + u" ON " + table + u"(" + column + u")";
-    if (m_databaseType == typeOdbc)
-        return runOdbc(sql, {}) || isServerDuplicate(m_lastError) ? 1 : 0;
+    if (isServerType(m_databaseType))
+        return runServerSchemaStep(sql) ? 1 : 0;
     return executeSql(sql);
 }
 
@@ -173,6 +198,8 @@ int tyxDatabase::createCaseIgnoringIndex(const tyxString& table, const tyxString
 {
     if (!m_connected || table.isEmpty() || column.isEmpty())
         return 0;
+    if (m_databaseType == typeMariaDb)
+        return createMariaDbCaseIgnoringIndex(table, column);
     if (m_databaseType != typeSqlite)
         return 1;
     // lastupdatetime follows (and the row id after it, as in every index), so the rows of
@@ -183,12 +210,38 @@ int tyxDatabase::createCaseIgnoringIndex(const tyxString& table, const tyxString
     return executeSql(head + u", lastupdatetime)") || executeSql(head + u")") ? 1 : 0;
 }
 
+int tyxDatabase::createMariaDbCaseIgnoringIndex(const tyxString& table, const tyxString& column)
+{
+    // The key keeps its binary collation: keys are compared exactly, and its unique index
+    // must never take two keys that differ in case for one.
+    if (column.equalsIgnoreCase(u"tyxuid"))
+        return 1;
+    const ColumnInfo* declared = nullptr;
+    const std::vector<ColumnInfo> columns = getColumnNames(table);
+    for (const ColumnInfo& info : columns)
+        if (info.name.equalsIgnoreCase(column))
+            declared = &info;
+    if (!declared || declared->numeric || declared->size <= 0) {
+        m_lastError = tyxString(u"The column ") + column + u" of " + table + u" is no text column";
+        return 0;
+    }
+    tyxString modify;
+    modify.format(u"ALTER TABLE %s MODIFY %s VARCHAR(%d) CHARACTER SET utf8mb4 COLLATE %s", table, declared->name,
+                  declared->size, mariaDbCaseIgnoringCollation);
+    if (!runOdbc(modify, {}))
+        return 0;
+    // As on SQLite, lastupdatetime follows, so a finder's default order needs no sort.
+    const tyxString index = tyxString(u"CREATE INDEX ") + table + u"_" + column + u"_nocase ON " + table + u"("
+                            + declared->name + u", lastupdatetime)";
+    return runServerSchemaStep(index) ? 1 : 0;
+}
+
 std::vector<tyxString> tyxDatabase::getTableNames()
 {
     std::vector<tyxString> names;
     if (!m_connected)
         return names;
-    if (m_databaseType == typeOdbc)
+    if (isServerType(m_databaseType))
         return m_native.odbc()->getTableNames();
     if (m_databaseType != typeSqlite)
         return names;
@@ -231,6 +284,18 @@ std::shared_ptr<const std::vector<ColumnInfo>> tyxDatabase::tableColumns(const t
             m_columnCache.emplace(table, columns);
         return columns;
     }
+    if (m_connected && isServerType(m_databaseType)) {
+        // A server's catalog is slow to ask (a look-up costs more than the read it serves):
+        // the listing is kept until the layer changes the schema (runOdbc forgets it) or
+        // connects again.
+        auto found = m_columnCache.find(table);
+        if (found != m_columnCache.end())
+            return found->second;
+        auto columns = std::make_shared<const std::vector<ColumnInfo>>(readColumnNames(table));
+        if (!columns->empty())
+            m_columnCache.emplace(table, columns);
+        return columns;
+    }
     return std::make_shared<const std::vector<ColumnInfo>>(readColumnNames(table));
 }
 
@@ -240,7 +305,7 @@ std::vector<ColumnInfo> tyxDatabase::readColumnNames(const tyxString& table)
     std::vector<ColumnInfo> columns;
     if (!m_connected)
         return columns;
-    if (m_databaseType == typeOdbc) {
+    if (isServerType(m_databaseType)) {
         for (const ODBCColumnInfo& described : m_native.odbc()->getColumns(table))
             columns.push_back(columnInfoFrom(described));
         return columns;

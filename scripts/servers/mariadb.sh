@@ -1,4 +1,7 @@
-# Sourced by scripts/test: a private MariaDB server on 127.0.0.1 for the ODBC tests.
+# Sourced by scripts/test: a private MariaDB server on 127.0.0.1 for the ODBC tests and the
+# record suite's MariaDB run. Its data is thrown away after the run, so it does not sync to
+# disk (each test makes and drops a database with its tables); the test of a killed
+# server starts a server of its own with the durable defaults.
 # Exports VEXA_MARIADB_PORT, VEXA_MARIADB_SOCKET, VEXA_MARIADB_USER, VEXA_MARIADB_PASSWORD.
 mariadb_dir="$VEXA_TEST_RUN_DIR/mariadb"
 mkdir -p "$mariadb_dir/data"
@@ -11,6 +14,8 @@ if mariadb-install-db --no-defaults "${mariadb_user_opt[@]}" --datadir="$mariadb
   /usr/sbin/mariadbd --no-defaults "${mariadb_user_opt[@]}" --datadir="$mariadb_dir/data" \
     --bind-address=127.0.0.1 --port="$VEXA_MARIADB_PORT" --socket="$VEXA_MARIADB_SOCKET" \
     --pid-file="$mariadb_dir/mysqld.pid" --skip-name-resolve --innodb-buffer-pool-size=64M \
+    --innodb-flush-log-at-trx-commit=2 --innodb-doublewrite=0 --innodb-file-per-table=0 \
+    --innodb-flush-method=nosync \
     --log-error="$mariadb_dir/error.log" >/dev/null 2>&1 &
   mariadb_pid=$!
   stop_commands+=("kill $mariadb_pid 2>/dev/null; wait $mariadb_pid 2>/dev/null")

@@ -116,6 +116,7 @@ TEST_F(CashRecordsTest, TipIsReportedByWhoeverIsLoggedIn)
 
 TEST_F(CashRecordsTest, FreshShiftIsStoredWithItsFaceValuesAndZeroAmounts)
 {
+    SQLITE_ONLY();
     const std::string before = utf8(nowStamp());
     CashierShiftRecord shift;
     const std::string after = utf8(nowStamp());
@@ -143,6 +144,7 @@ TEST_F(CashRecordsTest, FreshShiftIsStoredWithItsFaceValuesAndZeroAmounts)
 
 TEST_F(CashRecordsTest, ShiftKeepsCountsAsTypedAndFaceValuesWithoutTrailingBlanks)
 {
+    SQLITE_ONLY();
     CashierShiftRecord shift;
     shift.IsCheckedOut = 0;
     shift.EmployeeID = u"E1";

@@ -111,6 +111,7 @@ TEST_F(CatalogueDetailRecordTest, EveryRentalReturnAddsARow)
 
 TEST_F(CatalogueDetailRecordTest, ComboItemTableHasItsColumns)
 {
+    SQLITE_ONLY();
     const std::vector<std::string> columns = columnNames("ProductComboItem");
     for (const char* name : {"ProductID", "SubProductID", "Quantity"})
         EXPECT_NE(std::find(columns.begin(), columns.end(), name), columns.end()) << name;

@@ -1,4 +1,5 @@
-// Several processes saving orders into one SQLite file at once, and saves cut off by a kill.
+// Several processes saving orders into one database at once (a SQLite file, or a MariaDB
+// server database), and saves cut off by a kill.
 #include "OrderFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -12,15 +13,15 @@ namespace {
 // payment through its own database object on the file; the exit code is the number of
 // failed saves (at most 100), 101 when the file cannot be opened. It tells "c" once
 // connected and "s" after each save.
-template <class Tell>
-[[noreturn]] void saveOrdersInChild(const tyxString& file, int count, int seed, Tell tell)
+// The same through a database object that connect sets up (a server database).
+template <class Connect, class Tell>
+[[noreturn]] void saveOrdersInChild(Connect connect, int count, int seed, Tell tell)
 {
     tyxDatabase db;
-    db.setDatabaseType(IDatabase::typeSqlite);
     // A loaded machine (a sanitized build beside other work) can make one save wait longer
     // than the program's default; the test is about lost work, not about the wait.
     db.setBusyTimeoutSeconds(120);
-    if (db.connect(file, u"", u"", u"", u"", u"", 0) != 1)
+    if (connect(db) != 1)
         ::_exit(101);
     theApplication().setDatabase(&db, false);
     tell('c');
@@ -46,6 +47,16 @@ template <class Tell>
     ::_exit(failed);
 }
 
+
+template <class Tell>
+[[noreturn]] void saveOrdersInChild(const tyxString& file, int count, int seed, Tell tell)
+{
+    saveOrdersInChild([&](tyxDatabase& db) {
+        db.setDatabaseType(IDatabase::typeSqlite);
+        return db.connect(file, u"", u"", u"", u"", u"", 0);
+    }, count, seed, tell);
+}
+
 } // namespace
 
 class ConcurrentSaves : public OrderFixture {
@@ -56,7 +67,9 @@ protected:
     // and a payment equal to the total; and nothing belongs to an order that is not there.
     void expectEveryOrderWhole()
     {
-        EXPECT_EQ(single("PRAGMA integrity_check"), "ok");
+        if (!onMariaDb()) {
+            EXPECT_EQ(single("PRAGMA integrity_check"), "ok");
+        }
         EXPECT_EQ(count("OrderHeader", "(SELECT count(*) FROM OrderDetail d WHERE d.OrderID = OrderHeader.tyxuid) <> 3"),
                   0);
         EXPECT_EQ(count("OrderHeader", "abs(OrderTotal - (SELECT sum(OrderQuantity * UnitPrice) FROM OrderDetail d "
@@ -78,7 +91,15 @@ TEST_F(ConcurrentSaves, TwoProcessesSaveAThousandOrdersEachIntoOneFile)
     database->disconnect();
     std::optional<ChildProcess> children[2];
     for (int i = 0; i < 2; ++i) {
-        children[i].emplace([this, i](auto) { saveOrdersInChild(utf8ToWide(file()), 1000, i, [](char) {}); });
+        if (onMariaDb())
+            children[i].emplace([this, i](auto) {
+                saveOrdersInChild([this](tyxDatabase& db) {
+                    db.setDatabaseType(IDatabase::typeMariaDb);
+                    return connectServer(db);
+                }, 1000, i, [](char) {});
+            });
+        else
+            children[i].emplace([this, i](auto) { saveOrdersInChild(utf8ToWide(file()), 1000, i, [](char) {}); });
         ASSERT_TRUE(children[i]->started());
     }
     for (std::optional<ChildProcess>& child : children) {
@@ -86,7 +107,8 @@ TEST_F(ConcurrentSaves, TwoProcessesSaveAThousandOrdersEachIntoOneFile)
         ASSERT_TRUE(WIFEXITED(child->status()));
         EXPECT_EQ(WEXITSTATUS(child->status()), 0) << "saves that failed (101: no connection)";
     }
-    ASSERT_EQ(database->connect(utf8ToWide(file()), u"", u"", u"", u"", u"", 0), 1);
+    ASSERT_EQ(onMariaDb() ? connectServer(*database) : database->connect(utf8ToWide(file()), u"", u"", u"", u"", u"", 0),
+              1);
     EXPECT_EQ(count("OrderHeader"), 2000);
     EXPECT_EQ(count("OrderPayment"), 2000);
     EXPECT_EQ(single("SELECT count(DISTINCT tyxuid) FROM OrderHeader"), "2000");
@@ -95,6 +117,7 @@ TEST_F(ConcurrentSaves, TwoProcessesSaveAThousandOrdersEachIntoOneFile)
 
 TEST_F(ConcurrentSaves, SavesKilledAtRandomMomentsLeaveOnlyWholeOrders)
 {
+    SQLITE_ONLY();
     database->disconnect();
     std::mt19937 random(20261226);
     constexpr int kills = 200;
@@ -121,6 +144,7 @@ TEST_F(ConcurrentSaves, SavesKilledAtRandomMomentsLeaveOnlyWholeOrders)
 
 TEST_F(ConcurrentSaves, AnOrderSaveThatCannotGetTheLockFailsWhole)
 {
+    SQLITE_ONLY();
     database->setBusyTimeoutSeconds(0.2);
     ASSERT_EQ(database->connect(utf8ToWide(file()), u"", u"", u"", u"", u"", 0), 1);
     sqlite3* other = nullptr;

@@ -181,6 +181,7 @@ TEST_F(CustomerRecordTest, BalanceMovesInsideTheDatabase)
 
 TEST_F(CustomerRecordTest, WalkInAndEmptyMovesRunNoStatement)
 {
+    SQLITE_ONLY();
     saved(u"Any", u"One");
     exec("CREATE TABLE Moves (n INTEGER)");
     exec("CREATE TRIGGER CountMoves AFTER UPDATE ON Customer BEGIN INSERT INTO Moves VALUES (1); END");

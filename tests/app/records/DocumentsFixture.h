@@ -56,6 +56,12 @@ protected:
     // A refused insert into a table, for rows whose column equals value.
     void refuseInsert(const std::string& table, const std::string& column, const std::string& value) const
     {
+        if (onMariaDb()) {
+            exec("CREATE TRIGGER Refuse" + table + " BEFORE INSERT ON " + table + " FOR EACH ROW BEGIN IF NEW." +
+                 column + " = '" + value + "' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'row refused'; "
+                 "END IF; END");
+            return;
+        }
         exec("CREATE TRIGGER Refuse" + table + " BEFORE INSERT ON " + table + " WHEN NEW." + column + " = '" + value +
              "' BEGIN SELECT RAISE(ABORT, 'row refused'); END");
     }

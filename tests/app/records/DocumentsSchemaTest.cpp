@@ -8,6 +8,7 @@ class DocumentsSchemaTest : public DocumentsFixture {};
 // order after the standard ones, and the plain indexes.
 TEST_F(DocumentsSchemaTest, TablesHaveTheirColumnsAndIndexesAndMayBeCreatedAgain)
 {
+    SQLITE_ONLY();
     exec("INSERT INTO QuoteDetailAddOn (tyxuid, OrderID, OrderDetailID, Description, Price) VALUES "
          "('A1', 'Q1', 'L1', 'Kept', 1)");
     IDatabase* db = database.get();

@@ -98,6 +98,7 @@ TEST_F(EmployeeRecordTest, ValidationsAndTheDuplicateRuleOfNewEmployees)
 
 TEST_F(EmployeeRecordTest, StoredValuesLoadWithTheirRules)
 {
+    SQLITE_ONLY();
     struct Case {
         const char* commission;
         const char* administrator;

@@ -105,6 +105,7 @@ TEST_F(FuelRecordsTest, GradeTakesItsNameAsCodeAndDeactivatedRowsAreGone)
 
 TEST_F(FuelRecordsTest, InitialInventoryIsStoredUnroundedWithSixDecimals)
 {
+    SQLITE_ONLY();
     struct Case {
         double inventory;
         const char* stored;
@@ -159,6 +160,7 @@ TEST_F(FuelRecordsTest, PackagePricingAsATable)
 
 TEST_F(FuelRecordsTest, DailyRowsLoadEmptyAmountsAsZero)
 {
+    SQLITE_ONLY();
     exec("INSERT INTO FuelSale (tyxuid, isactive, TankID, EntryDate, Amount, Gallons, StickReading) "
          "VALUES ('k1', 'Y', 'T1', '20240105', '', NULL, '12.5')");
     FuelSaleRecord sale;

@@ -25,6 +25,7 @@ protected:
 
 TEST_F(LayawayRecordTest, SaveComputesTheItemTotalAndNamesTheLoggedInEmployee)
 {
+    SQLITE_ONLY();
     LayawayRecord record = item();
     tyxString error;
     ASSERT_EQ(record.save(error), 1) << utf8(error);

@@ -16,6 +16,8 @@ protected:
         RecordsFixture::SetUp();
         if (HasFatalFailure())
             return;
+        // Its rows hold dates longer than their columns and its figures SQLite's printf.
+        SQLITE_ONLY();
         createTables<OrderPaymentRecord, RefundRecord, ExpenseRecord>();
         // Day before, start day (early and late), later day; two employees, two customers.
         exec("INSERT INTO OrderPayment (tyxuid, PaymentMethodName, PaymentAmount, PaymentDate, CustomerID, EmployeeID)"

@@ -156,6 +156,7 @@ TEST_F(PurchaseOrderRecordTest, FailedSaveLeavesTablesAndRecordAsTheyWere)
 
 TEST_F(PurchaseOrderRecordTest, ReceiveProductSpreadsOverTheLinesOfTheProduct)
 {
+    SQLITE_ONLY();
     struct Case {
         double quantity;
         const char* after;
@@ -190,6 +191,7 @@ TEST_F(PurchaseOrderRecordTest, ReceiveProductSpreadsOverTheLinesOfTheProduct)
 
 TEST_F(PurchaseOrderRecordTest, ReceiveProductReportsLinesItCannotReadOrWrite)
 {
+    SQLITE_ONLY();
     insertReceivingLines();
     // Without a database nothing can be read.
     theApplication().setDatabase(nullptr, false);

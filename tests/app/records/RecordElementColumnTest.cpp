@@ -44,6 +44,7 @@ protected:
 
 TEST_F(RecordElementColumnTest, ElementsAndUnroundedAmountsGoToTheirOwnColumnsAndBack)
 {
+    SQLITE_ONLY();
     EXPECT_EQ(single("SELECT type FROM pragma_table_info('ArraySample') WHERE name = 'Pair1Amount'"), "decimal(30,2)");
     EXPECT_EQ(single("SELECT type FROM pragma_table_info('ArraySample') WHERE name = 'Face2'"), "varchar(10)");
 

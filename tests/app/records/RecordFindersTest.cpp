@@ -104,6 +104,7 @@ protected:
 
 TEST_F(FinderQueryPlan, EveryFinderSearchesAnIndex)
 {
+    SQLITE_ONLY();
     CategoryRecord::createTable(database.get());
     ConsignmentRecord::createTable(database.get());
     CurrencyTypeRecord::createTable(database.get());
@@ -195,6 +196,7 @@ TEST_F(FinderQueryPlan, EveryFinderSearchesAnIndex)
 
 TEST_F(FinderQueryPlan, EveryDocumentAndStaffFinderSearchesAnIndex)
 {
+    SQLITE_ONLY();
     QuoteRecord::createTables(database.get());
     PurchaseOrderRecord::createTables(database.get());
     AirtimePaymentRecord::createTable(database.get());
@@ -290,6 +292,7 @@ TEST_F(FinderQueryPlan, EveryDocumentAndStaffFinderSearchesAnIndex)
 // ASCII letters fold, accented letters and digits compare as they are.
 TEST_F(FinderQueryPlan, CaseIgnoringFindsMatchWhatUpperCaseMatched)
 {
+    SQLITE_ONLY();
     ProductRecord::createTable(database.get());
     CustomerRecord::createTable(database.get());
     const char16_t* stored[] = {u"Crème brûlée", u"SKU-0042", u"0042", u"Straße 7", u"ÉCLAIR", u"a_b"};

@@ -72,6 +72,7 @@ protected:
 
 TEST_F(RecordTableTest, CreatesColumnsWithTheirDeclaredTypesAndIndexes)
 {
+    SQLITE_ONLY();
     const std::vector<std::string> columns = columnNames("Sample");
     for (const char* name : {"Code", "IsOpen", "IsShown", "Price", "Position", "Tint", "Secret", "Running", "Rank",
                              "Legacy", "tyxuid", "NativeID", "isactive"}) {
@@ -133,6 +134,7 @@ TEST_F(RecordTableTest, EveryColumnKindIsWrittenAsTextAndReadBack)
 
 TEST_F(RecordTableTest, StoredTextsLoadByTheirKind)
 {
+    SQLITE_ONLY();
     struct Case {
         const char* sql;
         bool isOpen;

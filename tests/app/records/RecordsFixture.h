@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-// The database fixture's fresh SQLite file in a private temporary folder, installed as the
-// application's database, and a fixed field-cipher key. Rows are checked with plain SELECTs
-// straight on SQLite.
+// The database fixture's fresh database (a SQLite file, or a MariaDB server database),
+// installed as the application's database, and a fixed field-cipher key. Rows are checked
+// with plain SELECTs straight on the engine.
 class RecordsFixture : public DatabaseFixture {
 protected:
     void SetUp() override
@@ -39,14 +39,15 @@ protected:
     }
     void exec(const std::string& sql) const
     {
-        char* message = nullptr;
-        EXPECT_EQ(sqlite3_exec(raw(), sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-            << sql << ": " << (message ? message : "");
-        sqlite3_free(message);
+        std::string error;
+        EXPECT_TRUE(runRaw(sql, error)) << sql << ": " << error;
     }
     // The column names of a table, in order.
     std::vector<std::string> columnNames(const std::string& table) const
     {
+        if (onMariaDb())
+            return query("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+                         "TABLE_NAME = '" + table + "' ORDER BY ORDINAL_POSITION");
         return query("SELECT name FROM pragma_table_info('" + table + "')");
     }
     static std::string utf8(const tyxString& text) { return text.toUtf8(); }

@@ -47,6 +47,7 @@ protected:
 
 TEST_F(SchemaCreationTest, FreshFileGetsEveryTableInOrderInOneTransaction)
 {
+    SQLITE_ONLY();
     EXPECT_EQ(allTables.size(), 62u);
     int commits = 0;
     sqlite3_commit_hook(raw(), countCommit, &commits);
@@ -71,6 +72,7 @@ TEST_F(SchemaCreationTest, FreshFileGetsEveryTableInOrderInOneTransaction)
 
 TEST_F(SchemaCreationTest, SecondRunKeepsEveryRowAndAddsNothing)
 {
+    SQLITE_ONLY();
     ASSERT_TRUE(createAllTables(database.get()));
     exec("INSERT INTO Customer (tyxuid, isactive, FirstName) VALUES ('c1', 'Y', 'Ann')");
     exec("INSERT INTO CashierShift (tyxuid, isactive, InDenomination1) VALUES ('s1', 'Y', '0.01')");
@@ -87,6 +89,7 @@ TEST_F(SchemaCreationTest, SecondRunKeepsEveryRowAndAddsNothing)
 
 TEST_F(SchemaCreationTest, ATableThatCannotBeMadeIsReportedAndTheRestIsCreated)
 {
+    SQLITE_ONLY();
     exec("CREATE VIEW Modifier AS SELECT 1 AS Unrelated");
     tyxString reason;
     EXPECT_FALSE(createAllTables(database.get(), reason));
@@ -96,6 +99,7 @@ TEST_F(SchemaCreationTest, ATableThatCannotBeMadeIsReportedAndTheRestIsCreated)
 
 TEST_F(SchemaCreationTest, ARefusedCommitIsReportedAndLeavesNoTable)
 {
+    SQLITE_ONLY();
     sqlite3_commit_hook(raw(), refuseCommit, nullptr);
     tyxString reason;
     EXPECT_FALSE(createAllTables(database.get(), reason));

@@ -17,6 +17,7 @@ class ShopScenarioTest : public ShopFixture {};
 // that changes no row (a customer without a row) is fine.
 TEST_F(ShopScenarioTest, ARefusedBalanceOrStockStatementFailsTheSave)
 {
+    SQLITE_ONLY();
     const std::string refuseBalance =
         "CREATE TRIGGER refuse BEFORE UPDATE OF Balance ON Customer BEGIN SELECT RAISE(ABORT, 'balance refused'); END";
     const std::string refuseStock = "CREATE TRIGGER refuse BEFORE UPDATE OF CurrentInventory ON Product "
@@ -128,6 +129,7 @@ TEST_F(ShopScenarioTest, ARefusedBalanceOrStockStatementFailsTheSave)
 // with it.
 TEST_F(ShopScenarioTest, SavesAndRemovalsNestInAnOpenTransaction)
 {
+    SQLITE_ONLY();
     tyxString error;
     OrderPaymentRecord payment;
     payment.CustomerID = u"C1";

@@ -206,6 +206,7 @@ class StaffBusinessSchemaTest : public RecordsFixture {};
 
 TEST_F(StaffBusinessSchemaTest, EveryTableHasItsColumnsInOrderWithTheirTypesAndItsIndexes)
 {
+    SQLITE_ONLY();
     // One transaction: the file is synced once instead of once per statement.
     ASSERT_EQ(database->beginTransaction(), 1);
     for (const Expected& table : expectedTables())

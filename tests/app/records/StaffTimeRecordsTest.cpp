@@ -81,6 +81,7 @@ TEST_F(StaffTimeRecordsTest, TodaysClockingIsFoundNewestFirstAndRemovedForGood)
 
 TEST_F(StaffTimeRecordsTest, PayrollStoresItsNinePairsAndTakesTheEmployeeAsHeld)
 {
+    SQLITE_ONLY();
     PayrollRecord payroll;
     tyxString error;
     EXPECT_EQ(payroll.save(error), 0);

@@ -113,6 +113,7 @@ protected:
 
 TEST_F(StandaloneSaveKillTest, EveryKillLeavesBalancesAndStockTheirRows)
 {
+    SQLITE_ONLY();
     exec("UPDATE Product SET CurrentInventory = 0 WHERE tyxuid = 'P2'");
     const tyxString file = path(u"main.db");
     const std::string fileName = utf8(file);

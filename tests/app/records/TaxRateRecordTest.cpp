@@ -68,7 +68,8 @@ TEST_F(TaxRateRecordTest, AChangeThatCannotBeStoredIsNotASuccess)
     unknown.Tax1Rate = u"11";
     EXPECT_EQ(unknown.save(error), 0);
     EXPECT_EQ(count("TaxRate"), 2);
-    EXPECT_EQ(utf8(current().Tax1Rate), "9");
+    // The server gives a decimal with its two places.
+    EXPECT_EQ(utf8(current().Tax1Rate), onMariaDb() ? "9.00" : "9");
 
     // A record without a key always starts a row; a second change the same day ends the
     // first change's row with yesterday's date.

@@ -101,6 +101,99 @@ TEST_F(DatabaseCopyTest, YesPointsTheSettingsAtTheCopy)
     EXPECT_FALSE(useSqliteFileFromNextStart(utf8ToWide(folder + "/missing.ini"), u"x.db"));
 }
 
+TEST_F(DatabaseCopyTest, MariaDbExportWritesTheKeysStartUpReadsWithThePasswordEnciphered)
+{
+    const std::string settings = folder + "/VexaWholesale.ini";
+    std::ofstream(settings) << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n[Connection]\nConnectionString=old.tdb\n";
+    const tyxString password = u"s3cret;'x";
+
+    // The dialog checks what it needs before it asks the server.
+    App_ExportDatabaseDialog dialog(2);
+    EXPECT_EQ(utf8(dialog.getTitle()), "MariaDB Connection Parameters...");
+    dialog.getDatabaseNameField().setText(u"shop");
+    struct Refusal {
+        const char16_t* host;
+        const char16_t* port;
+        const char* box;
+    };
+    for (const Refusal& r : {Refusal{u" ", u"3306", "Please enter the server name!"},
+                             Refusal{u"db1", u"33o6", "The port must be a number"}}) {
+        dialog.getHostField().setText(r.host);
+        dialog.getPortField().setText(r.port);
+        unansweredBoxes.clear();
+        EXPECT_FALSE(dialog.exportDatabase());
+        ASSERT_EQ(unansweredBoxes.size(), 1u);
+        EXPECT_NE(unansweredBoxes[0].find(r.box), std::string::npos) << unansweredBoxes[0];
+    }
+
+    ASSERT_TRUE(useMariaDbFromNextStart(utf8ToWide(settings), u"db.shop.lan", u"3307", u"shop", u"clerk", password));
+    tyxIniFile file;
+    ASSERT_TRUE(file.load(utf8ToWide(settings)));
+    EXPECT_EQ(utf8(file.getValue(u"Connection", u"TYXDBConnectionString")), "old.tdb");
+    EXPECT_EQ(utf8(file.getValue(u"Connection", u"ServerIPAddress")), "db.shop.lan");
+    EXPECT_EQ(utf8(file.getValue(u"Connection", u"MARIADBConnectionString")), "shop");
+    const tyxString stored = file.getValue(u"Connection", u"Password");
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_EQ(utf8(stored).find("s3cret"), std::string::npos) << "never in the clear";
+
+    // What start-up reads now opens the exported database.
+    tyxString name, provider, server, port, user, readPassword, dialect;
+    int windows = 1, rebuild = 1;
+    ASSERT_EQ(theApplication().readConnectionSettings(utf8ToWide(settings), name, provider, server, port, user,
+                                                      readPassword, windows, dialect, rebuild),
+              1);
+    EXPECT_EQ(utf8(name), "shop");
+    EXPECT_EQ(utf8(provider), "MariaDB Unicode");
+    EXPECT_EQ(utf8(server), "db.shop.lan");
+    EXPECT_EQ(utf8(port), "3307");
+    EXPECT_EQ(utf8(user), "clerk");
+    EXPECT_TRUE(readPassword == password);
+    EXPECT_EQ(tyxApplication::databaseKindFor(dialect), IDatabase::typeMariaDb);
+    EXPECT_FALSE(useMariaDbFromNextStart(utf8ToWide(folder + "/missing.ini"), u"h", u"", u"d", u"u", u"p"));
+}
+
+TEST_F(DatabaseCopyTest, MariaDbExportThroughTheDialogAndYesMakesItTheDatabaseOfTheNextStart)
+{
+    const odbctest::MariaDbServer target = odbctest::MariaDbServer::fromEnvironment();
+    if (!target.available())
+        GTEST_SKIP() << target.reason;
+    database->setMariaDbDriver(utf8ToWide(odbctest::mariaDbDriver));
+    const std::string settings = folder + "/VexaWholesale.ini";
+    std::ofstream(settings) << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n[Connection]\nMariaDBDriver="
+                            << odbctest::mariaDbDriver << "\n";
+    const std::string exported = odbctest::uniqueName("vexa_shell_");
+    App_ExportDatabaseDialog dialog(2);
+    dialog.getDatabaseNameField().setText(utf8ToWide(exported));
+    dialog.getHostField().setText(u"127.0.0.1");
+    dialog.getPortField().setText(utf8ToWide(target.port));
+    dialog.getUserField().setText(utf8ToWide(target.user));
+    dialog.getPasswordField().setText(utf8ToWide(target.password));
+    native::pushModalAnswer({1, ""}); // yes, make it the default
+    native::pushModalAnswer({1, ""}); // restart notice
+    EXPECT_TRUE(dialog.exportDatabase());
+    EXPECT_TRUE(unansweredBoxes.empty()) << unansweredBoxes[0];
+
+    // The next start connects to the server database and finds the rows.
+    tyxDatabase next;
+    next.setDatabaseType(tyxApplication::databaseKindFor(u"MARIADB"));
+    tyxString name, provider, server, port, user, password, dialect;
+    int windows = 0, rebuild = 0;
+    ASSERT_EQ(theApplication().readConnectionSettings(utf8ToWide(settings), name, provider, server, port, user,
+                                                      password, windows, dialect, rebuild),
+              1);
+    EXPECT_EQ(utf8(dialect), "MARIADB");
+    ASSERT_EQ(next.connect(name, provider, server, port, user, password, windows), 1);
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.execute(next.getNativeConnection(), next.getDatabaseType(), u"SELECT COUNT(*) FROM Sample"), 1);
+    ASSERT_EQ(cursor.next(), 1);
+    EXPECT_EQ(utf8(cursor.getFieldValueAt(0)), "2");
+    cursor.close();
+    next.disconnect();
+    ODBCConnection admin;
+    if (admin.connectWithString(target.connectionString("")))
+        admin.execute(utf8ToWide("DROP DATABASE IF EXISTS " + exported), {});
+}
+
 TEST_F(DatabaseCopyTest, BackupGoesIntoTheChosenFolderAndSaysTheKeyBelongsWithIt)
 {
     int asked = 0;

@@ -13,8 +13,6 @@
 
 namespace {
 
-const auto* const odbcEnvironment = ::testing::AddGlobalTestEnvironment(new odbctest::Environment);
-
 using odbctest::Driver;
 using odbctest::driverName;
 

@@ -59,6 +59,9 @@ public:
     }
 };
 
+// Registered once in every test program that includes this header.
+inline const auto* const odbcEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);
+
 inline std::string uniqueName(const std::string& prefix)
 {
     static std::mt19937_64 random{std::random_device{}()};

@@ -16,7 +16,7 @@ TEST(tyxDatabaseType, NewObjectAndTypeChanges)
         const char* lengthFunction;
     };
     // 1005 is no known type: it is stored and the dialect stays as it was.
-    const Case cases[] = {{1003, 1, "LEN"}, {1005, 1, "LEN"}, {1002, 3, "LENGTH"}, {1001, 4, "LENGTH"}};
+    const Case cases[] = {{1003, 1, "LEN"}, {1005, 1, "LEN"}, {1002, 3, "CHAR_LENGTH"}, {1001, 4, "LENGTH"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         database.setDatabaseType(c.type);
@@ -26,15 +26,17 @@ TEST(tyxDatabaseType, NewObjectAndTypeChanges)
     }
 }
 
-TEST(tyxDatabaseType, MariaDbKindFailsEverything)
+TEST(tyxDatabaseType, MariaDbKindGoesThroughOdbcAndRefusesWorkUntilConnected)
 {
     tyxDatabase database;
     database.setDatabaseType(1002);
-    EXPECT_EQ(database.connect(u"x.db", u"", u"", u"", u"", u"", 0), 0);
-    EXPECT_EQ(database.createDatabase(u"x.db", u"", u"", u"", u"", u"", 0), 0);
-    EXPECT_EQ(database.openDatabaseFile(u"x.db"), 0);
-    EXPECT_EQ(database.getNativeHandle(), nullptr);
+    EXPECT_EQ(database.openDatabaseFile(u""), 0);
+    // No login password: no server database is made.
+    EXPECT_EQ(database.createDatabase(u"shop", u"", u"127.0.0.1", u"3306", u"", u"", 0), 0);
+    EXPECT_EQ(database.getNativeHandle(), database.getNativeConnection()->odbc());
     EXPECT_EQ(database.createTable(u"T"), 0);
+    EXPECT_EQ(database.executeSql(u"DELETE FROM T"), 0);
+    EXPECT_EQ(database.beginTransaction(), 0);
     EXPECT_TRUE(database.getTableNames().empty());
     EXPECT_EQ(database.exportTableAsText(u"dump.txt"), 0);
     // Never connected: nothing to close.

@@ -1,0 +1,139 @@
+// A SQLite database exported into a new database on the MariaDB test server.
+#include "DatabaseFixture.h"
+
+#include <string>
+
+namespace {
+
+class MariaDbExportTest : public DatabaseFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        target = odbctest::MariaDbServer::fromEnvironment();
+        if (!target.available())
+            GTEST_SKIP() << target.reason;
+        database->setMariaDbDriver(utf8ToWide(odbctest::mariaDbDriver));
+        ASSERT_TRUE(admin.connectWithString(target.connectionString(""))) << admin.getLastError();
+        exported = odbctest::uniqueName("vexa_export_");
+        // Two tables: products with a case-ignoring index and a high number, and customers.
+        makeProductTable();
+        ASSERT_EQ(database->createCaseIgnoringIndex(u"Product", u"Name"), 1);
+        insertProducts(3);
+        std::string error;
+        ASSERT_TRUE(runRaw("UPDATE Product SET Price = 12.5 WHERE Code = '1';"
+                           "INSERT INTO Product (NativeID, tyxuid, isactive, Name, Code, Price) "
+                           "VALUES (5000, 'k5000', 'Y', 'O''Brien \xF0\x9F\x8D\xB0', '5000', NULL)",
+                           error))
+            << error;
+        ASSERT_EQ(database->createTable(u"Customer"), 1);
+        ASSERT_EQ(database->addColumn(u"Customer", u"Name", u"varchar", 80, 10), 1);
+        ASSERT_TRUE(runRaw("INSERT INTO Customer (tyxuid, isactive, Name) VALUES ('C1', 'Y', 'Ann')", error)) << error;
+    }
+
+    void TearDown() override
+    {
+        if (admin.isConnected())
+            admin.execute(utf8ToWide("DROP DATABASE IF EXISTS " + exported), {});
+        DatabaseFixture::TearDown();
+    }
+
+    int exportNow()
+    {
+        return database->exportToMariaDb(u"127.0.0.1", utf8ToWide(target.port), utf8ToWide(exported),
+                                         utf8ToWide(target.user), utf8ToWide(target.password));
+    }
+
+    // The first column of the first row of a query on the server.
+    std::string onServer(const std::string& sql)
+    {
+        const ODBCConnection::StatementHandle statement = admin.openQuery(utf8ToWide(sql), {});
+        if (!statement)
+            return "<failed: " + admin.getLastError().toUtf8() + ">";
+        tyxString value;
+        bool isNull = false;
+        const bool found = admin.fetchFirst(statement) && admin.getText(statement, 0, value, &isNull);
+        admin.closeStatement(statement);
+        return !found ? "<none>" : isNull ? "<null>" : value.toUtf8();
+    }
+
+    odbctest::MariaDbServer target;
+    ODBCConnection admin;
+    std::string exported;
+};
+
+TEST_F(MariaDbExportTest, TablesIndexesRowsAndNumbersArriveWholeAndOrderNumbersGoOnAboveTheHighest)
+{
+    ASSERT_EQ(exportNow(), 1) << lastError();
+    const std::string in = exported + ".";
+    EXPECT_EQ(onServer("SELECT COUNT(*) FROM " + in + "Product"), "4");
+    EXPECT_EQ(onServer("SELECT COUNT(*) FROM " + in + "Customer"), "1");
+    EXPECT_EQ(onServer("SELECT COUNT(*) FROM " + in + "system_locations_table1234"), single("SELECT COUNT(*) FROM "
+                                                                                            "system_locations_table1234"));
+    EXPECT_EQ(onServer("SELECT Price FROM " + in + "Product WHERE Code = '1'"), "12.50");
+    EXPECT_EQ(onServer("SELECT Price FROM " + in + "Product WHERE NativeID = 5000"), "<null>");
+    EXPECT_EQ(onServer("SELECT Name FROM " + in + "Product WHERE NativeID = 5000"), "O'Brien \xF0\x9F\x8D\xB0");
+    EXPECT_EQ(onServer("SELECT GROUP_CONCAT(tyxuid ORDER BY NativeID) FROM " + in + "Product"),
+              [&] {
+                  std::string keys;
+                  for (const std::string& key : query("SELECT tyxuid FROM Product ORDER BY NativeID"))
+                      keys += (keys.empty() ? "" : ",") + key;
+                  return keys;
+              }());
+    // The indexes came along, the case-ignoring one with its collation.
+    EXPECT_EQ(onServer("SELECT COUNT(DISTINCT INDEX_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = '" + exported +
+                       "' AND TABLE_NAME = 'Product' AND INDEX_NAME IN ('Product_tyxuid', 'Product_Name_nocase')"),
+              "2");
+    EXPECT_EQ(onServer("SELECT COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '" + exported +
+                       "' AND TABLE_NAME = 'Product' AND COLUMN_NAME = 'Name'"),
+              "utf8mb4_uca1400_as_ci");
+
+    // A station on the exported database numbers the next order above the highest.
+    tyxDatabase station;
+    station.setDatabaseType(IDatabase::typeMariaDb);
+    ASSERT_EQ(station.connect(utf8ToWide(exported), utf8ToWide(odbctest::mariaDbDriver), u"127.0.0.1",
+                              utf8ToWide(target.port), utf8ToWide(target.user), utf8ToWide(target.password), 0),
+              1);
+    int handle = 0;
+    ASSERT_EQ(station.RecordsetCreate(handle), 1);
+    ASSERT_EQ(station.RecordsetOpenNew(handle, u"Product"), 1);
+    ASSERT_EQ(station.RecordsetAddNew(handle), 1);
+    ASSERT_EQ(station.RecordsetSetFieldValue(handle, u"Name", u"next"), 1);
+    tyxString key, nativeId;
+    ASSERT_EQ(station.RecordsetUpdate(handle, key, nativeId), 1);
+    station.RecordsetClose(handle);
+    EXPECT_EQ(nativeId.toUtf8(), "5001");
+
+    // The same database again: it is not empty now.
+    EXPECT_EQ(exportNow(), 0);
+    EXPECT_NE(lastError().find("exists already"), std::string::npos) << lastError();
+    EXPECT_EQ(onServer("SELECT COUNT(*) FROM " + in + "Product"), "5");
+}
+
+TEST_F(MariaDbExportTest, ADamagedValueStopsTheExportByTableColumnAndRowAndNothingIsKept)
+{
+    struct Case {
+        const char* damage;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"UPDATE Product SET Price = 'abc' WHERE NativeID = 2", "in table Product, column Price of the row with NativeID 2"},
+        {"UPDATE Customer SET Name = 'far too long a name' WHERE tyxuid = 'C1'",
+         "in table Customer, column Name of the row with NativeID 1 is longer than its 10 characters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        std::string error;
+        ASSERT_TRUE(runRaw(c.damage, error)) << error;
+        EXPECT_EQ(exportNow(), 0);
+        EXPECT_NE(lastError().find(c.reported), std::string::npos) << lastError();
+        EXPECT_EQ(onServer("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = '" + exported + "'"),
+                  "0");
+        ASSERT_TRUE(runRaw("UPDATE Product SET Price = 2 WHERE NativeID = 2; UPDATE Customer SET Name = 'Ann'", error));
+    }
+    EXPECT_EQ(exportNow(), 1) << lastError();
+}
+
+} // namespace
