@@ -206,14 +206,16 @@ bool zipSizesAcceptable(std::string_view bytes)
     for (std::uint16_t i = 0; i < entries; ++i) {
         if (at + 46 > bytes.size() || little32(bytes, at) != 0x02014b50)
             return false;
+        const std::uint32_t packed = little32(bytes, at + 20);
         const std::uint32_t size = little32(bytes, at + 24);
         const std::uint32_t localOffset = little32(bytes, at + 42);
         total += size;
-        if (size > limit || total > limit)
+        // The packed bytes lie inside the file; the reader reserves what either size says.
+        if (size > limit || total > limit || packed > bytes.size())
             return false;
-        // The member's own header may claim another size: both must fit.
+        // The member's own header may claim other sizes: they must fit too.
         if (static_cast<std::uint64_t>(localOffset) + 30 > bytes.size() || little32(bytes, localOffset) != 0x04034b50
-            || little32(bytes, localOffset + 22) > limit)
+            || little32(bytes, localOffset + 18) > bytes.size() || little32(bytes, localOffset + 22) > limit)
             return false;
         at += 46 + static_cast<std::size_t>(little16(bytes, at + 28)) + little16(bytes, at + 30)
               + little16(bytes, at + 32);

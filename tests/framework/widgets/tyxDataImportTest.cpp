@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,41 @@ doc.spreadsheet.addElement(t); doc.save(folder + "/sheet.ods")
     EXPECT_FALSE(tyxDataImport().importWorkbook(write("bad.xls", "not a workbook"), u"Sheet1", &rows));
     EXPECT_FALSE(tyxDataImport().importWorkbook(write("rows.csv", "a,b"), u"Sheet1", &rows));
     EXPECT_TRUE(rows.rows.empty());
+}
+
+TEST_F(DataImportTest, ArchivesClaimingMoreThanTheyHoldAreRefusedBeforeReading)
+{
+    tyxExcel book;
+    book.createWorkbook();
+    book.setCellText(book.getSheetName(0), 0, 0, u"kept");
+    const tyxString saved = utf8ToWide((folder / "sheet.xlsx").string());
+    ASSERT_TRUE(book.saveAs(saved));
+    std::ifstream in(folder / "sheet.xlsx", std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(tyxExcel().load(saved));
+    const std::size_t central = original.find("PK\x01\x02");
+    const std::size_t local = original.find("PK\x03\x04");
+    ASSERT_NE(central, std::string::npos);
+    ASSERT_NE(local, std::string::npos);
+    // Each claim alone: a packed size past the end of the file (the reader would reserve
+    // it whole), an unpacked size over the workbook limit, in the directory or the member.
+    const struct {
+        const char* what;
+        std::size_t at;
+    } claims[] = {{"directory packed size", central + 20},
+                  {"directory unpacked size", central + 24},
+                  {"member packed size", local + 18},
+                  {"member unpacked size", local + 22}};
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.what);
+        std::string damaged = original;
+        const std::uint32_t huge = 0xAF000000u;
+        for (int b = 0; b < 4; ++b)
+            damaged[claim.at + b] = static_cast<char>((huge >> (8 * b)) & 0xFF);
+        tyxExcel reader;
+        EXPECT_FALSE(reader.load(write("damaged.xlsx", damaged)));
+        EXPECT_EQ(reader.getSheetCount(), 0);
+    }
 }
 
 TEST_F(DataImportTest, ImagesBecomeDataUrisOfAKnownMediaType)
