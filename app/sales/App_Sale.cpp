@@ -10,7 +10,7 @@
 
 namespace {
 
-tyxString picture(const tyxString& file) { return theApplication().getImagesFolder() + u"\\" + file; }
+tyxString picture(const tyxString& file) { return theApplication().getImagesFolder() + u"/" + file; }
 
 tyxString walkInId()
 {
@@ -139,9 +139,11 @@ void App_Sale::buildControls()
         {u"ReturnsBatchID", u"ReturnsBatchID", 1, 2, false},
     };
     if (paymentsGrid.getColumnCount() == 0) {
+        // The method column is a look-up one, so the grid shows the method's name for its code.
         for (const ColumnSpec& column : paymentColumns)
-            paymentsGrid.addColumn(column.name, column.caption, column.weight, column.alignment, false, 1, u"", 9,
-                                   2, tyxColor(), tyxColor(), column.visible);
+            paymentsGrid.addColumn(column.name, column.caption, column.weight, column.alignment, false,
+                                   column.name == std::u16string_view(u"PaymentType") ? 2 : 1, u"", 9, 2, tyxColor(),
+                                   tyxColor(), column.visible);
         for (const ColumnSpec& column : refundColumns)
             refundsGrid.addColumn(column.name, column.caption, column.weight, column.alignment, false, 1, u"", 9, 2,
                                   tyxColor(), tyxColor(), column.visible);

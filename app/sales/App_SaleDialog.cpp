@@ -6,7 +6,7 @@
 
 namespace {
 
-tyxString picture(const char16_t* file) { return theApplication().getImagesFolder() + u"\\" + file; }
+tyxString picture(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
 
 } // namespace
 

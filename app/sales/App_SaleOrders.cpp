@@ -269,6 +269,9 @@ int App_Sale::save()
     if (App_Software::instance()->isRestaurant())
         orderLines.printKitchenTicket();
     order.markAllPrintedToKitchen();
+    // The cashier who rang the order up; a stored order keeps the one it has.
+    if (order.EmployeeID.isEmpty())
+        order.EmployeeID = theApplication().getCurrentEmployeeId();
     // Settled in the same transaction as the rows, so a paid order is never left "New".
     const tyxString statusBefore = order.OrderStatus;
     if (settles && balanced && !order.OrderStatus.equalsIgnoreCase(u"Settled"))

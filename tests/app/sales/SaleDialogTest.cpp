@@ -1,0 +1,269 @@
+#include "SaleFixture.h"
+
+#include "app/records/OrderPaymentRecord.h"
+#include "app/sales/App_PaymentDialog.h"
+#include "app/sales/App_SaleDialog.h"
+#include "framework/core/FieldCipher.h"
+
+namespace {
+
+using Dialog = App_SaleDialog;
+using Payment = App_PaymentDialog;
+
+class SaleDialog : public SaleFixture {
+protected:
+    static Step on(std::function<void(Dialog&)> action) { return with<Dialog>(std::move(action)); }
+    static Step clickSave() { return click<Dialog>([](Dialog& d) -> const tyxButton& { return d.getSaveButton(); }); }
+    static Step clickSaveAndClose()
+    {
+        return click<Dialog>([](Dialog& d) -> const tyxButton& { return d.getSaveAndCloseButton(); });
+    }
+    static Step clickClose() { return click<Dialog>([](Dialog& d) -> const tyxButton& { return d.getCloseButton(); }); }
+    static Step clickComponent(std::function<tyxComponent&(App_Sale&)> target)
+    {
+        return [target](tyxWindow& w, native::WindowHandle h) {
+            auto* dialog = dynamic_cast<Dialog*>(&w);
+            ASSERT_NE(dialog, nullptr) << "another dialog is active";
+            clickAt(h, target(dialog->getSale()).getBounds());
+        };
+    }
+    static Step clickArea(std::function<tyxRect(App_Sale&)> area)
+    {
+        return [area](tyxWindow& w, native::WindowHandle h) {
+            auto* dialog = dynamic_cast<Dialog*>(&w);
+            ASSERT_NE(dialog, nullptr) << "another dialog is active";
+            clickAt(h, area(dialog->getSale()));
+        };
+    }
+    // Click in the SKU field, type the text and press Enter there and in the quantity field.
+    static std::vector<Step> typeSku(const std::u16string& sku)
+    {
+        return {clickComponent([](App_Sale& s) -> tyxComponent& { return s.getSkuField(); }), type(sku),
+                pressKey(native::vk::returnKey), pressKey(native::vk::returnKey)};
+    }
+    static Step choose(const char16_t* methodName)
+    {
+        return with<Payment>([methodName](Payment& d) {
+            const int index = d.getTypeBox().findItemByText(methodName);
+            ASSERT_GE(index, 0);
+            d.getTypeBox().getList().setSelectedIndex(index);
+            d.getTypeBox().itemChosen(index, u"", u"");
+        });
+    }
+    static Step fill(tyxTextField& (Payment::*field)(), const char16_t* text)
+    {
+        return with<Payment>([field, text](Payment& d) { (d.*field)().setText(text); });
+    }
+    static Step paymentButton(tyxButton& (Payment::*button)())
+    {
+        return [button](tyxWindow& w, native::WindowHandle h) {
+            auto* dialog = dynamic_cast<Payment*>(&w);
+            ASSERT_NE(dialog, nullptr) << "the payment dialog is not active";
+            clickAt(h, (dialog->*button)().getBounds());
+        };
+    }
+    static void append(std::vector<Step>& script, std::vector<Step> more)
+    {
+        for (Step& step : more)
+            script.push_back(std::move(step));
+    }
+
+    int runNew(std::vector<Step> script, tyxString& orderId, const char16_t* type = u"Pickup",
+               const char16_t* customer = u"C1")
+    {
+        int result = -1;
+        run(std::move(script), [&](tyxFrame& main) {
+            Dialog dialog;
+            result = dialog.newOrder(&main, type, orderId, customer);
+        });
+        return result;
+    }
+    int runShow(std::vector<Step> script, const tyxString& key)
+    {
+        int result = -1;
+        run(std::move(script), [&](tyxFrame& main) {
+            Dialog dialog;
+            result = dialog.showOrder(&main, key);
+        });
+        return result;
+    }
+};
+
+TEST_F(SaleDialog, WhatTheDialogReports)
+{
+    App_Software::instance()->setEditionForTesting(u"VexaWholesale");
+    // Save, then Close: 0 and the caller's id untouched, though the order is stored.
+    tyxString id = u"untouched";
+    EXPECT_EQ(runNew({on([](Dialog& d) {
+                          EXPECT_EQ(d.getTitle(), u"New Order");
+                          EXPECT_EQ(d.getStatusLabel().getText(), u"Order Entry");
+                          ringUp(d.getSale(), u"MUG-100");
+                          EXPECT_EQ(d.getStatusLabel().getText(), u"Balance: 10.80");
+                          answer({3});
+                      }),
+                      clickSave(), on([](Dialog& d) { EXPECT_FALSE(d.getSavedOrderId().isEmpty()); }), clickClose()},
+                     id),
+              0);
+    EXPECT_EQ(id, u"untouched");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM OrderHeader"), "1");
+    EXPECT_EQ(native::pendingModalAnswers(), 0) << "\"Saved Successfully!\" was not shown";
+
+    // Save and Close: 1 and the new order's key.
+    EXPECT_EQ(runNew({on([](Dialog& d) { ringUp(d.getSale(), u"POT-200"); }), clickSaveAndClose()}, id), 1);
+    EXPECT_EQ(single("SELECT tyxuid FROM OrderHeader WHERE OrderTotal = 27"), id.toUtf8());
+
+    // A failing Save and Close keeps the dialog open; closing with changes asks, no drops them.
+    EXPECT_EQ(runNew({on([](Dialog& d) {
+                          fire(d.getSale(), d.getSale().getNewCustomerButton());
+                          ringUp(d.getSale(), u"POT-200");
+                      }),
+                      clickSaveAndClose(),
+                      on([this](Dialog& d) {
+                          EXPECT_EQ(shown.back(), ": Please select or enter a new customer information in order to "
+                                                  "save this order");
+                          answer({2});
+                      }),
+                      clickClose()},
+                     id, u"Pickup", u""),
+              0);
+    EXPECT_EQ(single("SELECT COUNT(*) FROM OrderHeader"), "2");
+
+    // An order that cannot be loaded shows no dialog.
+    EXPECT_EQ(runShow({}, u"no-such-order"), 0);
+    EXPECT_EQ(shown.back(), "The order number you have entered is invalid: Unable to retrieve order number no-such-order");
+
+    // finish(0, ...) closes without the changed mark; finish(1, key) reports it.
+    EXPECT_EQ(runShow({on([](Dialog& d) { d.finish(0, u"x"); })}, id), 0);
+    EXPECT_EQ(runShow({on([](Dialog& d) {
+                  EXPECT_EQ(d.getTitle(), u"Order Number: " + d.getSale().getOrderNumber());
+                  d.finish(1, u"k");
+              })},
+                      id),
+              1);
+}
+
+TEST_F(SaleDialog, TheRestaurantStatusLineShowsTheTypeAsPassed)
+{
+    App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
+    tyxString id;
+    EXPECT_EQ(runNew({on([](Dialog& d) {
+                          EXPECT_EQ(d.getStatusLabel().getText(), u"Counter Order Entry");
+                          EXPECT_EQ(d.getSale().getOrderType(), u"Pickup");
+                      }),
+                      clickClose()},
+                     id, u"Counter"),
+              0);
+}
+
+// The road of one sale, by posted clicks and keys, in the retail edition.
+TEST_F(SaleDialog, EndToEndRetailSale)
+{
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
+    installedPaymentGateway()->SetPaymentGateway(u"Authorize.Net");
+    installedPaymentGateway()->setCredentials(uniqueLogin(), u"secret-key");
+    theApplication().setCurrentUser(u"E1", u"eve", u"");
+    const tyxString spoon = addProduct(u"SPOON-1", u"Silver Spoon", 3, false, u"");
+    // Stand-ins for the search folder's lookup and product search: a partial SKU picks the
+    // first product it begins, the product search picks the spoon.
+    std::vector<std::string> asked;
+    saleHooks().findProduct = [&](tyxComponent*, const tyxString& sku, const tyxString&, ProductRecord& product,
+                                  bool& cancelled) {
+        cancelled = false;
+        asked.push_back(sku.toUtf8());
+        if (product.findBySku(sku) == 1)
+            return 1;
+        for (const tyxString& key : {mug, pot})
+            if (product.findByUid(key) == 1 && product.Sku.startsWith(sku, 0))
+                return 1;
+        return 0;
+    };
+    saleHooks().chooseProduct = [&](tyxComponent*, tyxString& key) {
+        key = spoon;
+        return true;
+    };
+
+    tyxString id;
+    std::vector<Step> script;
+    script.push_back(snapshot("sale-empty"));
+    append(script, typeSku(u"MUG-100"));
+    append(script, typeSku(u"pot"));
+    script.push_back(clickComponent([](App_Sale& s) -> tyxComponent& { return s.getLookupItemButton(); }));
+    script.push_back(clickComponent([](App_Sale& s) -> tyxComponent& { return s.getAddItemButton(); }));
+    script.push_back(on([](Dialog& d) {
+        ASSERT_EQ(d.getSale().getOrderLines().getLineCount(), 3);
+        // 10 + 25 + 3 = 38, 8 % tax: 41.04.
+        EXPECT_EQ(d.getStatusLabel().getText(), u"Balance: 41.04");
+    }));
+    // Cash 20.00, then the card for the rest through the stand-in.
+    script.push_back(clickArea([](App_Sale& s) { return s.getPaymentsGrid().getAddButtonArea(); }));
+    append(script, {choose(u"Cash"), fill(&Payment::getAmountField, u"20"), paymentButton(&Payment::getSaveButton)});
+    script.push_back(clickArea([](App_Sale& s) { return s.getPaymentsGrid().getAddButtonArea(); }));
+    append(script, {choose(u"Visa"), with<Payment>([](Payment& d) { EXPECT_EQ(d.getAmountField().getText(), u""); }),
+                    fill(&Payment::getAmountField, u"21.04"), fill(&Payment::getReferenceField, u"4111111111111111"),
+                    fill(&Payment::getExpiryField, u"1230"), paymentButton(&Payment::getAuthorizeButton)});
+    script.push_back(on([](Dialog& d) {
+        EXPECT_EQ(d.getSale().getPaymentsGrid().getRowCount(), 2);
+        EXPECT_EQ(d.getStatusLabel().getText(), u"Balance: 0.00");
+        answer({1});           // "Print receipt now?"
+        native::pushModalAnswer({1, "PDF"});
+    }));
+    script.push_back(snapshot("sale-with-lines"));
+    script.push_back(clickSaveAndClose());
+    ASSERT_EQ(runNew(std::move(script), id), 1);
+    EXPECT_EQ(native::pendingModalAnswers(), 0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"MUG-100", "pot", "SPOON-1"}));
+    EXPECT_TRUE(shown.empty()) << shown.front();
+
+    const std::string k = "'" + id.toUtf8() + "'";
+    EXPECT_EQ(single("SELECT OrderStatus, OrderTotal, PaymentsTotal, CustomerID, EmployeeID FROM OrderHeader "
+                     "WHERE tyxuid = " + k),
+              "Settled|41.04|41.04|C1|E1");
+    EXPECT_EQ(single("SELECT group_concat(Sku || ':' || OrderQuantity || ':' || UnitPrice, ',') FROM "
+                     "(SELECT * FROM OrderDetail WHERE OrderID = " + k + " ORDER BY NativeID)"),
+              "MUG-100:1:10,POT-200:1:25,SPOON-1:1:3");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM OrderDetailAddOn"), "0");
+    const std::string card = single("SELECT PaymentReferenceNo, GatewayAuthorizationType FROM OrderPayment WHERE "
+                                    "PaymentType = 'CreditCard' AND OrderID = " + k);
+    EXPECT_EQ(card.find("4111111111111111"), std::string::npos) << "the card number is stored in the clear";
+    EXPECT_NE(card.find("|AUTH_ONLY"), std::string::npos) << card;
+    EXPECT_EQ(single("SELECT Balance FROM Customer WHERE tyxuid = 'C1'"), "0");
+    ASSERT_EQ(prints().size(), 1u);
+    const std::string receipt = pdfText(prints()[0]);
+    for (const char* expected : {"Coffee Mug", "Tea Pot", "Silver Spoon", "41.04", "Ann Lee", "Eve Stone"})
+        EXPECT_NE(receipt.find(expected), std::string::npos) << expected << "\n" << receipt;
+
+    // The reload shows the same ticket, locked.
+    const std::string lineKeys = single("SELECT group_concat(tyxuid, ',') FROM (SELECT tyxuid FROM OrderDetail "
+                                        "WHERE OrderID = " + k + " ORDER BY NativeID)");
+    EXPECT_EQ(runShow({snapshot("sale-settled"), on([&](Dialog& d) {
+                           App_Sale& sale = d.getSale();
+                           std::string keys;
+                           for (int i = 0; i < sale.getOrderLines().getLineCount(); ++i) {
+                               tyxString key;
+                               sale.getOrderLines().getLineUid(i, key);
+                               keys += (i ? "," : "") + key.toUtf8();
+                           }
+                           EXPECT_EQ(keys, lineKeys);
+                           EXPECT_DOUBLE_EQ(sale.sumPaymentsGrid(), 41.04);
+                           EXPECT_EQ(sale.isLinesEditable(), 0);
+                           EXPECT_EQ(d.getStatusLabel().getText(), u"Order Number: " + sale.getOrderNumber());
+                       }),
+                       clickClose()},
+                      id),
+              0);
+
+    // In the wholesale edition the order stays editable: a re-save without changes by
+    // another employee moves nothing.
+    App_Software::instance()->setEditionForTesting(u"VexaWholesale");
+    theApplication().setCurrentUser(u"E2", u"max", u"");
+    const std::string state =
+        "SELECT (SELECT OrderStatus || OrderTotal || EmployeeID || OrderDate FROM OrderHeader WHERE tyxuid = " + k +
+        "), (SELECT group_concat(tyxuid|| OrderQuantity, ',') FROM OrderDetail), "
+        "(SELECT group_concat(p, ',') FROM (SELECT PaymentAmount || PaymentDate || EmployeeID AS p FROM OrderPayment ORDER BY p)), "
+        "(SELECT Balance FROM Customer WHERE tyxuid = 'C1'), (SELECT SUM(CurrentInventory) FROM Product)";
+    const std::string before = single(state);
+    EXPECT_EQ(runShow({clickSaveAndClose()}, id), 1);
+    EXPECT_EQ(single(state), before);
+}
+
+} // namespace
