@@ -1,7 +1,9 @@
 #include "SaleFixture.h"
 
 #include "app/records/OrderPaymentRecord.h"
+#include "app/sales/App_GratuityDialog.h"
 #include "app/sales/App_PaymentDialog.h"
+#include "framework/ui/tyxGetStringDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "framework/core/FieldCipher.h"
 
@@ -153,6 +155,98 @@ TEST_F(SaleDialog, TheRestaurantStatusLineShowsTheTypeAsPassed)
                       clickClose()},
                      id, u"Counter"),
               0);
+}
+
+TEST_F(SaleDialog, DiscountGratuityAndSurchargeCommands)
+{
+    App_Software::instance()->setEditionForTesting(u"VexaSalon");
+    using Ask = tyxGetStringDialog;
+    auto typed = [](const char16_t* text) {
+        return with<Ask>([text](Ask& d) {
+            d.getField().setText(text);
+            d.onAccept();
+        });
+    };
+    tyxString id;
+    std::vector<Step> script = {on([](Dialog& d) {
+        ringUp(d.getSale(), u"POT-200");
+        EXPECT_EQ(d.getStatusLabel().getText(), u"Balance: 27.00");
+        command(d.getSale(), App_Sale::DiscountOrder);
+    })};
+    script.push_back(typed(u"150"));
+    script.push_back(on([this](Dialog& d) {
+        EXPECT_EQ(shown.back(), "Invalid discount rate.: Discount percentage cannot exceed 100%!");
+        command(d.getSale(), App_Sale::DiscountOrder);
+    }));
+    script.push_back(typed(u"12.50")); // no answer queued: the confirmation is declined
+    script.push_back(on([this](Dialog& d) {
+        EXPECT_EQ(shown.back(), "Confirm Discount: Are you sure you want to discount the order by 12.50% ?");
+        EXPECT_EQ(d.getStatusLabel().getText(), u"Balance: 27.00");
+        answer({1});
+        command(d.getSale(), App_Sale::DiscountOrder);
+    }));
+    script.push_back(typed(u"-10"));
+    script.push_back(on([](Dialog& d) {
+        double rate = 0;
+        d.getSale().getOrderLines().getLineDiscountRate(0, rate);
+        EXPECT_DOUBLE_EQ(rate, -10) << "a negative discount is taken";
+        d.getSale().getOrderLines().setDiscountRateForAllLines(0);
+        d.getSale().getOrderLines().setTip(15, true, u"");
+        command(d.getSale(), App_Sale::SetGratuity);
+    }));
+    script.push_back(with<App_GratuityDialog>([](App_GratuityDialog& g) {
+        EXPECT_EQ(g.getTitle(), u"Set Gratuity");
+        EXPECT_EQ(g.getPercentSpinner().getText(), u"15");
+        g.getPercentSpinner().setText(u"0");
+        g.getAmountField().setText(u"5.00");
+        g.validateTip();
+    }));
+    script.push_back(on([](Dialog& d) {
+        double value = 0, amount = 0;
+        int isPercent = 1;
+        tyxString employee;
+        d.getSale().getOrderLines().getTip(value, isPercent, amount, employee);
+        EXPECT_EQ(isPercent, 0);
+        EXPECT_DOUBLE_EQ(amount, 5);
+        EXPECT_EQ(d.getStatusLabel().getText(), u"Balance: 32.00");
+        EXPECT_EQ(d.getSale().isDirty(), 1);
+    }));
+    script.push_back(on([](Dialog& d) {
+        answer({2}); // "Save changes to the current order?": no
+        d.getSale().clearOrder();
+    }));
+    script.push_back(clickClose());
+    EXPECT_EQ(runNew(std::move(script), id), 0);
+    EXPECT_EQ(native::pendingModalAnswers(), 0);
+}
+
+TEST_F(SaleDialog, SettlingARestaurantOrderClosesTheDialogAndFreesTheTable)
+{
+    App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
+    tyxString id;
+    std::vector<Step> script = {on([this](Dialog& d) {
+        App_Sale& sale = d.getSale();
+        ringUp(sale, u"MUG-100");
+        native::pushModalAnswer({0, ""}); // the kitchen ticket's printer: cancelled
+        ASSERT_EQ(sale.save(), 1);
+        EXPECT_EQ(sale.getOrder().OrderStatus, u"New") << "the restaurant saves without settling";
+        exec("INSERT INTO FloorLayoutItem (tyxuid, isActive, Name, ActionName, Status, GuestCount, GuestName, "
+             "OrderID) VALUES ('T1', 'Y', 'Table 1', 'Table1', 'Occupied', 4, 'Party', '" + sale.getOrderUid().toUtf8() + "')");
+        command(sale, App_Sale::SettleOrder);
+        EXPECT_EQ(shown.back(), ": You must pay the balance of 10.80 before you may settle this order");
+        addPaymentRow(sale, u"Cash", u"10.80");
+        ChangeEvent changed; // what the payment dialog's row does to the screen
+        changed.sourceId = sale.getOrderLines().getId();
+        sale.onDataChanged(changed);
+        answer({1}); // saved first: the screen is dirty; the kitchen has every quantity already
+        command(sale, App_Sale::SettleOrder);
+    })};
+    EXPECT_EQ(runNew(std::move(script), id, u"Delivery"), 1);
+    EXPECT_EQ(single("SELECT OrderStatus FROM OrderHeader WHERE tyxuid = '" + id.toUtf8() + "'"), "Settled");
+    EXPECT_EQ(single("SELECT Status, GuestCount, COALESCE(GuestName, ''), COALESCE(OrderID, '') FROM "
+                     "FloorLayoutItem"),
+              "Available|0||");
+    EXPECT_EQ(native::pendingModalAnswers(), 0);
 }
 
 // The road of one sale, by posted clicks and keys, in the retail edition.

@@ -330,4 +330,41 @@ TEST_F(SaleScreen, PaymentDeletesCashAndCardWithoutAGateway)
     EXPECT_EQ(native::pendingModalAnswers(), 0);
 }
 
+TEST_F(SaleScreen, CardPaymentRowsGoOnlyWhenTheirVoidIsApproved)
+{
+    ASSERT_NO_FATAL_FAILURE(requireStandIn());
+    installedPaymentGateway()->SetPaymentGateway(u"Authorize.Net");
+    installedPaymentGateway()->setCredentials(uniqueLogin(), u"k");
+    tyxString code, transaction;
+    ASSERT_EQ(installedPaymentGateway()->authorizeOnly(code, transaction, u"10.800000", u"4111111111111111", u"1230",
+                                                       u"", u"", u"", u"", u"", u""),
+              1);
+    App_Sale sale;
+    ringUp(sale, u"MUG-100");
+    tyxGridMemory& grid = sale.getPaymentsGrid();
+    for (const tyxString& id : {tyxString(u"T-never-issued"), transaction}) {
+        addPaymentRow(sale, u"CreditCard", u"10.80");
+        grid.setCellText(grid.getRowCount() - 1, u"GatewayTransactionID", id);
+        grid.setCellText(grid.getRowCount() - 1, u"GatewayAuthorizationType", u"AUTH_ONLY");
+        grid.setCellText(grid.getRowCount() - 1, u"GatewayAuthorizationCode", code);
+    }
+    ActionEvent remove;
+    remove.sourceId = grid.getId();
+    remove.actionCommand = u"DELETEROW";
+    grid.setSelectedRow(0);
+    answer({1});
+    sale.onAction(remove);
+    EXPECT_EQ(grid.getRowCount(), 2) << "a row whose void was declined was deleted";
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Payment Processing Error: A valid referenced transaction ID is required.");
+    grid.setSelectedRow(1);
+    answer({1});
+    sale.onAction(remove);
+    ASSERT_EQ(grid.getRowCount(), 1);
+    tyxString left;
+    grid.getCellText(0, u"GatewayTransactionID", left);
+    EXPECT_EQ(left, u"T-never-issued");
+    EXPECT_EQ(sale.isDirty(), 1);
+}
+
 } // namespace
