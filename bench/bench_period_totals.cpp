@@ -1,8 +1,15 @@
 // The three figures of a shift close on a shop's database: 100,000 orders' payments
 // (VEXA_BENCH_ORDERS to change) with refunds and paid-outs over a year, 20 employees;
 // the period is the last shift (from its start day on), one employee. Through the
-// period-total functions, next to raw sqlite3 running the same three statements ("Raw").
+// period-total functions, next to raw sqlite3 running the same three statements ("Raw");
+// then the whole close of that shift as the close dialog runs it (find the open shift,
+// the three totals, the summary, the update of the shift row), next to raw sqlite3 doing
+// the same reads and the one update.
+#include "app/records/CashierShiftRecord.h"
+#include "app/records/CurrencyDenominationsRecord.h"
 #include "app/records/ExpenseRecord.h"
+#include "app/records/PaymentMethodRecord.h"
+#include "app/sales/App_CloseCashierShiftDialog.h"
 #include "app/records/OrderPaymentRecord.h"
 #include "app/records/PeriodTotals.h"
 #include "app/records/RefundRecord.h"
@@ -59,6 +66,9 @@ struct Shop {
         OrderPaymentRecord::createTable(database.get());
         RefundRecord::createTable(database.get());
         ExpenseRecord::createTable(database.get());
+        CashierShiftRecord::createTable(database.get());
+        PaymentMethodRecord::createTable(database.get());
+        CurrencyDenominationsRecord::createTable(database.get());
         raw = static_cast<sqlite3*>(database->getNativeHandle());
         run(raw, "BEGIN");
         sqlite3_stmt* payment = nullptr;
@@ -113,9 +123,21 @@ struct Shop {
         sqlite3_finalize(payment);
         sqlite3_finalize(refund);
         sqlite3_finalize(expense);
+        // Every employee's closed shifts of the year, and employee 7's open one.
+        for (int d = 0; d < 365; ++d)
+            for (int e = 1; e <= 20; ++e)
+                run(raw, ("INSERT INTO CashierShift (tyxuid, EmployeeID, IsCheckedOut, EntryDate, InDateTime) VALUES ('S" +
+                          std::to_string(d) + "-" + std::to_string(e) + "','" + std::to_string(e) + "','Y','" + day(d) +
+                          "','" + day(d) + "080000000')").c_str());
+        run(raw, ("INSERT INTO CashierShift (tyxuid, EmployeeID, IsCheckedOut, EntryDate, InDateTime, "
+                  "InDenomination6, InDenomination6Count) VALUES ('OPEN','7','N','" + std::string(shiftStart) + "','" +
+                  shiftStart + "080000000','1.00','100')").c_str());
+        run(raw, "INSERT INTO PaymentMethod (tyxuid, Name, PaymentType, isActive) VALUES ('M1','Cash','Cash','Y'),"
+                 "('M2','Visa','CreditCard','Y'),('M3','MasterCard','CreditCard','Y'),('M4','Check','Check','Y')");
         run(raw, "COMMIT");
         run(raw, "ANALYZE");
         theApplication().setDatabase(database.get(), false);
+        theApplication().setCurrentUser(u"7", u"cashier", u"");
     }
     ~Shop()
     {
@@ -183,6 +205,64 @@ void ShiftTotalsRaw(benchmark::State& state)
     }
 }
 BENCHMARK(ShiftTotalsRaw)->Unit(benchmark::kMillisecond);
+
+void reopenShift(sqlite3* db) { run(db, "UPDATE CashierShift SET IsCheckedOut='N' WHERE tyxuid='OPEN'"); }
+
+// The close dialog's own path, without its window: the login's load, then the close.
+void ShiftClose(benchmark::State& state)
+{
+    sqlite3* db = shop().raw;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reopenShift(db);
+        state.ResumeTiming();
+        App_CloseCashierShiftDialog dialog;
+        dialog.loadOpenShift();
+        if (!dialog.saveClosing())
+            state.SkipWithError("the shift was not closed");
+    }
+}
+BENCHMARK(ShiftClose)->Unit(benchmark::kMillisecond);
+
+void ShiftCloseRaw(benchmark::State& state)
+{
+    sqlite3* db = shop().raw;
+    for (auto _ : state) {
+        state.PauseTiming();
+        reopenShift(db);
+        state.ResumeTiming();
+        sqlite3_stmt* find = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM CashierShift WHERE EmployeeID=? AND IsCheckedOut<>'Y' AND "
+                               "isActive<>'N'", -1, &find, nullptr);
+        sqlite3_bind_text(find, 1, "7", -1, SQLITE_STATIC);
+        std::string key;
+        if (sqlite3_step(find) == SQLITE_ROW)
+            key = reinterpret_cast<const char*>(sqlite3_column_text(find, 0));
+        sqlite3_finalize(find);
+        std::vector<std::pair<std::string, double>> methods;
+        rawSum(db, "SELECT PaymentMethodName, sum(PaymentAmount) AS PaymentsTotal FROM OrderPayment WHERE "
+                   "PaymentDate>=? AND PaymentDate<=? AND EmployeeID=? GROUP BY PaymentMethodName", &methods);
+        const double refunds = rawSum(db, "SELECT sum(RefundAmount) AS RefundsTotal FROM Refund WHERE RefundDate>=? "
+                                          "AND RefundDate<=? AND EmployeeID=?");
+        const double paidouts = rawSum(db, "SELECT sum(PaymentAmount) AS ExpensesTotal FROM Expense WHERE "
+                                           "lastupdatedate>=? AND lastupdatedate<=? AND PaidByID=?");
+        double cash = 0;
+        for (const auto& [name, amount] : methods)
+            if (name == "Cash")
+                cash += amount;
+        sqlite3_stmt* update = nullptr;
+        sqlite3_prepare_v2(db, "UPDATE CashierShift SET IsCheckedOut='Y', OutDateTime='20241231200000000', "
+                               "OutCashPayments=?, OutCashRefunds=?, OutCashPaidouts=? WHERE tyxuid=?", -1, &update,
+                           nullptr);
+        sqlite3_bind_double(update, 1, cash);
+        sqlite3_bind_double(update, 2, refunds);
+        sqlite3_bind_double(update, 3, paidouts);
+        sqlite3_bind_text(update, 4, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(update);
+        sqlite3_finalize(update);
+    }
+}
+BENCHMARK(ShiftCloseRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

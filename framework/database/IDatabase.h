@@ -200,7 +200,8 @@ public:
     int RecordsetClearFilters(int handle);
     // Before opening only. Makes the set read-only and orders it by these columns.
     int RecordsetSetDistinctClause(int handle, const tyxString& columns);
-    // Counts the matching rows and loads the first window; row 0 is current. Unless a
+    // Loads the first window and counts the matching rows (a first window that comes back
+    // short is the count, so only a full one costs a count query); row 0 is current. Unless a
     // filter names isActive, only rows whose isActive is not 'N' are seen. An empty order
     // column means newest update first: lastupdatedate, lastupdatetime, NativeID, all
     // descending.

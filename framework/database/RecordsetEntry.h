@@ -35,7 +35,7 @@ struct RecordsetEntry {
     int open = 0;
     // 1 while a DISTINCT clause is set: every write is refused.
     int readOnly = 0;
-    // Matching rows, from the count query at open, lowered by the deletes made through
+    // Matching rows, counted at open (or the short first window), lowered by the deletes made through
     // this recordset; 0 for a set opened for new rows.
     std::int64_t rowCount = 0;
     // Index of the current row, from 0.

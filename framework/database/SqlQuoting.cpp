@@ -18,3 +18,15 @@ tyxString quotedIdentifier(const tyxString& name)
 {
     return enclosedDoublingClose(name, u'"', u'"');
 }
+
+tyxString escapedLikeValue(const tyxString& value, bool escapeBracket)
+{
+    tyxString escaped;
+    for (int i = 0; i < value.length(); ++i) {
+        const char16_t c = value.charAt(i);
+        if (c == u'%' || c == u'_' || c == likeEscapeCharacter || (escapeBracket && c == u'['))
+            escaped += likeEscapeCharacter;
+        escaped += c;
+    }
+    return escaped;
+}

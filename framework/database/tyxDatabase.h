@@ -116,10 +116,13 @@ public:
     // one of columns (the table's own), and so must an expression value; otherwise the
     // result is false and error says why. With an empty columns list nothing is checked
     // (for tests of the text alone). foldWithCollation: SQLite's form, where an equality
-    // or a pattern ignores case by the NOCASE collation instead of UPPER.
+    // or a pattern ignores case by the NOCASE collation instead of UPPER. A pattern's value
+    // matches literally ("LIKE ? ESCAPE '!'", see escapedLikeValue); escapeBracket for
+    // the dialect that reads "[" as a character class.
     static bool buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
                                  tyxString& conditionText, SqlParameters& parameters, tyxString& error,
-                                 bool foldWithCollation = false, std::vector<std::uint8_t>* forms = nullptr);
+                                 bool foldWithCollation = false, std::vector<std::uint8_t>* forms = nullptr,
+                                 bool escapeBracket = false);
 
 private:
     // Key, date, time and stamp of one insert; the clock is read once.
@@ -206,7 +209,8 @@ private:
     std::int64_t m_schemaVersion = -1;
     // The statement of a one-statement read of one shape, with the listing it was checked
     // against; valueForms tell how each filter value becomes its parameter (bit 0:
-    // upper-cased; bits 1-2: contains, ends with, starts with).
+    // upper-cased; bits 1-2: contains, ends with, starts with, each escaped; bit 3: "["
+    // escaped too).
     struct ReadShape {
         std::shared_ptr<const std::vector<ColumnInfo>> listing;
         std::vector<tyxString> columns;

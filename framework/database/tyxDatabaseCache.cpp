@@ -310,15 +310,17 @@ bool tyxDatabaseCache::buildWhereClause(const std::vector<RecordsetFilter>& filt
             condition += u" and ";
         const tyxString column = quotedIdentifier(*name);
         const tyxString& op = filter.operatorText;
+        // A pattern's value matches literally: its "%" and "_" are no wildcards.
+        const tyxString literal = escapedLikeValue(filter.value, false);
         if (op.equalsIgnoreCase(u"contains")) {
-            condition += column + u" LIKE ?";
-            values.push_back(tyxString(u"%") + filter.value + u"%");
+            condition += column + u" LIKE ? ESCAPE '!'";
+            values.push_back(tyxString(u"%") + literal + u"%");
         } else if (op.equalsIgnoreCase(u"startsWith") || op == u"%") {
-            condition += column + u" LIKE ?";
-            values.push_back(filter.value + u"%");
+            condition += column + u" LIKE ? ESCAPE '!'";
+            values.push_back(literal + u"%");
         } else if (op.equalsIgnoreCase(u"endsWith")) {
-            condition += column + u" LIKE ?";
-            values.push_back(tyxString(u"%") + filter.value);
+            condition += column + u" LIKE ? ESCAPE '!'";
+            values.push_back(tyxString(u"%") + literal);
         } else if (op == u"<>") {
             condition += tyxString(u"(") + column + u" <> ? or " + column + u" IS NULL)";
             values.push_back(filter.value);

@@ -13,6 +13,7 @@
 #include "framework/database/tyxDatabase.h"
 
 #include "framework/database/ReadOnlyCursor.h"
+#include "framework/database/SqlQuoting.h"
 
 #include <sqlite3.h>
 
@@ -48,7 +49,7 @@ tyxString invalidTableError(const tyxString& table)
 
 bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
                                    tyxString& conditionText, SqlParameters& parameters, tyxString& error,
-                                   bool foldWithCollation, std::vector<std::uint8_t>* forms)
+                                   bool foldWithCollation, std::vector<std::uint8_t>* forms, bool escapeBracket)
 {
     conditionText = tyxString();
     parameters.clear();
@@ -99,6 +100,11 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
         if (filter.isPatternOperator()) {
             condition = columnForm + u" LIKE " + otherSide;
             if (!filter.expression) {
+                // What the user typed matches literally: its "%" and "_" are no wildcards.
+                condition += u" ESCAPE '!'";
+                value = escapedLikeValue(value, escapeBracket);
+                if (escapeBracket)
+                    form |= 1 << 3;
                 if (filter.operatorText.equalsIgnoreCase(u"contains")) {
                     value = tyxString(u"%") + value + u"%";
                     form |= 1 << 1;
@@ -233,7 +239,8 @@ bool tyxDatabase::prepareRead(const tyxString& table, const std::vector<Recordse
     tyxString condition;
     tyxString error;
     if ((!orderColumn.isEmpty() && !checkColumnList(orderColumn, *declared, u"order"))
-        || !buildWhereClause(conditions, *declared, condition, parameters, error, m_databaseType == typeSqlite, forms)) {
+        || !buildWhereClause(conditions, *declared, condition, parameters, error, m_databaseType == typeSqlite, forms,
+                             m_dialect == 1)) {
         if (!error.isEmpty())
             m_lastError = error;
         return false;
@@ -250,7 +257,9 @@ SqlParameter valueInForm(const tyxString& value, std::uint8_t form)
     tyxString text = value;
     if (form & 1)
         text.toUpperCase();
-    switch (form >> 1) {
+    if ((form >> 1) & 3)
+        text = escapedLikeValue(text, (form & (1 << 3)) != 0);
+    switch ((form >> 1) & 3) {
     case 1:
         return SqlParameter(tyxString(u"%") + text + u"%");
     case 2:
@@ -524,7 +533,7 @@ int tyxDatabase::countRows(const tyxString& table, const std::vector<RecordsetFi
 int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::vector<RecordsetFilter>& conditions,
                                const tyxString&, int, std::int64_t firstRow, std::int64_t rowCount)
 {
-    // The first try uses the kept column listing unchecked and lets the count query read
+    // The first try uses the kept column listing unchecked and lets the first window read
     // the schema version on the side: a listing that has gone stale (the version moved,
     // or a statement fails) is dropped and the open runs once more on a fresh one. So an
     // open costs no statement of its own for the listing.
@@ -558,7 +567,8 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
         tyxString error;
         const bool checked = (entry->orderColumn.isEmpty() || checkColumnList(entry->orderColumn, tableList, u"order"))
                              && (entry->distinct.isEmpty() || checkColumnList(entry->distinct, tableList, u"distinct"))
-                             && buildWhereClause(conditions, tableList, condition, parameters, error, onSqlite);
+                             && buildWhereClause(conditions, tableList, condition, parameters, error, onSqlite, nullptr,
+                                                 m_dialect == 1);
         if (!checked) {
             if (!error.isEmpty())
                 m_lastError = error;
@@ -582,15 +592,6 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
         tyxString fromPart = tyxString(u" FROM ") + table;
         if (!condition.isEmpty())
             fromPart += tyxString(u" WHERE ") + condition;
-        tyxString countQuery(u"SELECT count(*) as TotalMatchingRecordCount");
-        if (onSqlite)
-            countQuery += u", (SELECT schema_version FROM pragma_schema_version) as SchemaVersion";
-        // count(DISTINCT a, b) is not SQL and count(DISTINCT a) skips NULL, which SELECT
-        // DISTINCT lists: count the distinct rows themselves.
-        if (entry->distinct.isEmpty())
-            countQuery += fromPart;
-        else
-            countQuery += tyxString(u" FROM (") + columnPart + fromPart + u") foo";
 
         entry->selectText = columnPart + fromPart;
         entry->selectHasWhere = condition.isEmpty() ? 0 : 1;
@@ -598,24 +599,74 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
         entry->tableColumns = std::move(declared);
         entry->rowCount = 0;
 
-        ReadOnlyCursor cursor;
-        if (!cursor.execute(&m_native, m_databaseType, countQuery, parameters) || !cursor.next()) {
-            m_lastError = cursor.getLastError();
-            if (m_lastError.isEmpty())
-                m_lastError = tyxString(u"The row count of ") + table + u" could not be read";
+        // The first window comes first: when it comes back short, its rows are the whole
+        // set and no count scan is needed (a "contains" search costs one scan, not two).
+        // An unchecked listing has the window carry SQLite's schema version beside it.
+        const bool carriesVersion = onSqlite && unchecked;
+        const tyxString order = !entry->distinct.isEmpty()
+                                    ? tyxString(u" ORDER BY ") + entry->distinct + u" DESC"
+                                    : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns());
+        const bool paged = firstRow >= 0 && rowCount > 0;
+        tyxString windowQuery = columnPart;
+        if (carriesVersion)
+            windowQuery += u", (SELECT schema_version FROM pragma_schema_version) as SchemaVersion";
+        windowQuery += fromPart + order + (paged ? pagingClause(firstRow, rowCount) : tyxString());
+        std::vector<CachedRow> rows;
+        if (!readWindowRows(*entry, windowQuery, parameters, rows)) {
+            entry->open = 0;
             if (unchecked) {
                 retryWithFreshListing();
                 continue;
             }
             return 0;
         }
-        if (onSqlite && unchecked && cursor.getFieldValueAt(1).toInt64() != expectedVersion) {
-            retryWithFreshListing();
-            continue;
+        if (carriesVersion) {
+            std::int64_t version = -1;
+            if (!rows.empty()) {
+                version = rows.front().values.back().toInt64();
+                for (CachedRow& row : rows) {
+                    row.values.pop_back();
+                    row.valueChanged.pop_back();
+                }
+            } else {
+                ReadOnlyCursor probe;
+                if (probe.execute(&m_native, m_databaseType, u"SELECT schema_version FROM pragma_schema_version")
+                    && probe.next())
+                    version = probe.getFieldValueAt(0).toInt64();
+            }
+            if (!entry->columns.empty())
+                entry->columns.pop_back();
+            if (version != expectedVersion) {
+                entry->open = 0;
+                retryWithFreshListing();
+                continue;
+            }
         }
-        entry->rowCount = cursor.getFieldValueAt(0).toInt64();
-        cursor.close();
-        return fetchPage(handle, firstRow, rowCount);
+        const auto got = static_cast<std::int64_t>(rows.size());
+        if (firstRow == 0 && (!paged || got < rowCount)) {
+            entry->rowCount = got;
+        } else {
+            tyxString countQuery(u"SELECT count(*) as TotalMatchingRecordCount");
+            // count(DISTINCT a, b) is not SQL and count(DISTINCT a) skips NULL, which SELECT
+            // DISTINCT lists: count the distinct rows themselves.
+            if (entry->distinct.isEmpty())
+                countQuery += fromPart;
+            else
+                countQuery += tyxString(u" FROM (") + columnPart + fromPart + u") foo";
+            ReadOnlyCursor cursor;
+            if (!cursor.execute(&m_native, m_databaseType, countQuery, parameters) || !cursor.next()) {
+                m_lastError = cursor.getLastError();
+                if (m_lastError.isEmpty())
+                    m_lastError = tyxString(u"The row count of ") + table + u" could not be read";
+                entry->open = 0;
+                return 0;
+            }
+            entry->rowCount = cursor.getFieldValueAt(0).toInt64();
+        }
+        entry->windowStart = firstRow > 0 ? firstRow : 0;
+        for (CachedRow& row : rows)
+            entry->window.push_back(std::move(row));
+        return 1;
     }
     return 0;
 }

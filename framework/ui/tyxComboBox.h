@@ -30,6 +30,7 @@ public:
     tyxString getSelectedValue() const { return selectedValue; }
     int getSelectedIndex() const { return selectedIndex; }
     void setAddButtonVisible(int flag) { addBoxShown = flag; }
+    int isAddButtonVisible() const { return addBoxShown; }
     void setAddItemHandler(tyxListHandler* handler) { setListHandler(handler); }
     void syncSelection();
 

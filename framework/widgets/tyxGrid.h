@@ -39,6 +39,7 @@ public:
                   const tyxString& format = tyxString(), int n1 = 9, int n2 = 2, const tyxColor& c1 = tyxColor(),
                   const tyxColor& c2 = tyxColor(), bool visible = true);
     void setCaption(const tyxString& text);
+    const tyxString& getCaption() const { return caption; }
     void setRowNumbersVisible(bool flag);
     void setPagingBarVisible(bool flag);
     void setAddRowButtonVisible(bool flag);

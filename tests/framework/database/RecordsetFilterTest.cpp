@@ -29,13 +29,13 @@ TEST(RecordsetFilterText, FiltersBecomeConditionsWithParameters)
     };
     const Case cases[] = {
         {{{u"Name", u"=", u"smith"}}, "UPPER(Name)=?", {"SMITH"}},
-        {{{u"Name", u"contains", u"ab"}}, "UPPER(Name) LIKE ?", {"%AB%"}},
+        {{{u"Name", u"contains", u"ab"}}, "UPPER(Name) LIKE ? ESCAPE '!'", {"%AB%"}},
         {{{u"NativeID", u">", u"10"}}, "NativeID>?", {"10"}},
         {{{u"isActive", u"<>", u"N"}}, "(UPPER(isActive)<>? or isActive IS NULL  )", {"N"}},
         {{{u"Name", u"ENDSWITH", u"son"}, {u"NativeID", u"<>", u"3"}},
-         "UPPER(Name) LIKE ? and (NativeID<>? or NativeID IS NULL  )",
+         "UPPER(Name) LIKE ? ESCAPE '!' and (NativeID<>? or NativeID IS NULL  )",
          {"%SON", "3"}},
-        {{{u"Code", u"startsWith", u"12"}, {u"Code", u"%", u"7"}}, "UPPER(Code) LIKE ? and UPPER(Code) LIKE ?", {"12%", "7%"}},
+        {{{u"Code", u"startsWith", u"12"}, {u"Code", u"%", u"7"}}, "UPPER(Code) LIKE ? ESCAPE '!' and UPPER(Code) LIKE ? ESCAPE '!'", {"12%", "7%"}},
         // Without letters an equality needs no UPPER, so the column's index serves.
         {{{u"tyxuid", u"=", u"20260101120000000017"}}, "tyxuid=?", {"20260101120000000017"}},
         {{{u"Code", u"<>", u"0042"}}, "(Code<>? or Code IS NULL  )", {"0042"}},
@@ -71,9 +71,9 @@ TEST(RecordsetFilterText, SqliteComparesWithTheNocaseCollation)
         {{u"Name", u"=", u"smith"}, "Name=? COLLATE NOCASE", "smith"},
         {{u"Name", u"=", u"Café 7"}, "Name=? COLLATE NOCASE", "Café 7"},
         {{u"isActive", u"<>", u"N"}, "(isActive<>? COLLATE NOCASE or isActive IS NULL  )", "N"},
-        {{u"Name", u"contains", u"ab"}, "Name LIKE ?", "%ab%"},
-        {{u"Name", u"startsWith", u"Ab"}, "Name LIKE ?", "Ab%"},
-        {{u"Code", u"endsWith", u"x"}, "Code LIKE ?", "%x"},
+        {{u"Name", u"contains", u"ab"}, "Name LIKE ? ESCAPE '!'", "%ab%"},
+        {{u"Name", u"startsWith", u"Ab"}, "Name LIKE ? ESCAPE '!'", "Ab%"},
+        {{u"Code", u"endsWith", u"x"}, "Code LIKE ? ESCAPE '!'", "%x"},
         // Without letters the bare column's plain index serves, as on a server.
         {{u"tyxuid", u"=", u"20260101120000000017"}, "tyxuid=?", "20260101120000000017"},
         {{u"Name", u">", u"a_b"}, "UPPER(Name)>?", "A_B"},
@@ -132,7 +132,7 @@ TEST(RecordsetFilterText, NumberColumnsAreNotUpperCased)
     const Case cases[] = {
         {{u"Price", u">", u"100"}, "Price>?"},
         {{u"price", u"<>", u"5"}, "(price<>? or price IS NULL  )"},
-        {{u"Price", u"contains", u"5"}, "Price LIKE ?"},
+        {{u"Price", u"contains", u"5"}, "Price LIKE ? ESCAPE '!'"},
         {{u"Price", u"<", u"Cost", 0, 1}, "Price<Cost"},
         {{u"Name", u">", u"a"}, "UPPER(Name)>?"},
     };

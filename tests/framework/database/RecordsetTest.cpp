@@ -46,8 +46,9 @@ TEST_F(Recordset, WindowOfFiftyRowsFollowsThePosition)
     const int handle = open();
     EXPECT_EQ(count(handle), 120);
     EXPECT_TRUE(trace.ran("SELECT count(*) as TotalMatchingRecordCount"));
-    EXPECT_TRUE(trace.statements.back().find(" ORDER BY Name ASC, NativeID ASC LIMIT 50 OFFSET 0") != std::string::npos)
-        << trace.statements.back();
+    ASSERT_FALSE(trace.statements.empty());
+    EXPECT_TRUE(trace.statements.front().find(" ORDER BY Name ASC, NativeID ASC LIMIT 50 OFFSET 0") != std::string::npos)
+        << trace.statements.front();
 
     struct Step {
         std::int64_t row;
@@ -119,6 +120,77 @@ TEST_F(Recordset, SmallAndEmptyResults)
     }
     EXPECT_TRUE(trace.statements.empty());
     database->RecordsetClose(handle);
+}
+
+// The first window is read before any count: one that comes back short is the whole set,
+// so only a full one costs the count query, and the count is exact either way.
+TEST_F(Recordset, OnlyAFullFirstWindowIsCounted)
+{
+    makeProductTable();
+    struct Case {
+        int rows;
+        bool counted;
+    };
+    int stored = 0;
+    for (const Case c : {Case{0, false}, Case{3, false}, Case{49, false}, Case{50, true}, Case{51, true},
+                         Case{130, true}}) {
+        SCOPED_TRACE(c.rows);
+        insertProducts(c.rows - stored);
+        stored = c.rows;
+        for (const char16_t* order : {u"Name", u""}) {
+            StatementTrace trace(raw());
+            const int handle = open(order, 1);
+            EXPECT_EQ(count(handle), c.rows);
+            EXPECT_EQ(trace.ran("SELECT count(*)"), c.counted);
+            ASSERT_FALSE(trace.statements.empty());
+            EXPECT_EQ(trace.statements.front().rfind("SELECT ", 0), 0u);
+            EXPECT_EQ(trace.statements.front().find("count(*)"), std::string::npos) << trace.statements.front();
+            if (c.rows > 0) {
+                ASSERT_EQ(database->RecordsetMoveTo(handle, c.rows - 1), 1);
+                EXPECT_NE(value(handle, u"Name"), "<unread>");
+                EXPECT_EQ(database->RecordsetMoveTo(handle, c.rows), 0);
+            }
+            database->RecordsetClose(handle);
+        }
+    }
+}
+
+// What the user types into a pattern matches literally: "%", "_" and the escape character
+// are no wildcards, in the recordsets and in the one-statement reads alike.
+TEST_F(Recordset, PatternValuesMatchLiterally)
+{
+    makeProductTable();
+    insertProducts(3);
+    const char* names[] = {"5% off", "50 off", "a_b", "axb", "wow!", "it's", "[x]"};
+    for (const char* name : names)
+        ASSERT_EQ(database->executeSql(u"INSERT INTO Product (tyxuid, Name, isactive) VALUES (?, ?, 'Y')",
+                                       {utf8ToWide(std::string("k-") + name), utf8ToWide(name)}),
+                  1);
+    struct Case {
+        const char16_t* op;
+        const char16_t* value;
+        std::int64_t rows;
+    };
+    const Case cases[] = {
+        {u"contains", u"5%", 1}, {u"contains", u"_", 1},      {u"startsWith", u"a_", 1}, {u"endsWith", u"!", 1},
+        {u"contains", u"'", 1},  {u"contains", u"[x", 1},     {u"%", u"5%", 1},          {u"contains", u"%", 1},
+        {u"contains", u"!", 1},  {u"startsWith", u"ITEM", 3}, {u"contains", u"OFF", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.op).toUtf8() + " " + tyxString(c.value).toUtf8());
+        int handle = 0;
+        ASSERT_EQ(database->RecordsetCreate(handle), 1);
+        ASSERT_EQ(database->RecordsetAddFilterColumn(handle, u"Name", c.op, c.value), 1);
+        ASSERT_EQ(database->RecordsetOpen(handle, u"Product", u"Name", 1), 1) << lastError();
+        EXPECT_EQ(count(handle), c.rows);
+        database->RecordsetClose(handle);
+        // Twice: the second read runs on the kept statement with the values in their form.
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<std::vector<tyxString>> rows;
+            ASSERT_EQ(database->selectRows(u"Product", {{u"Name", c.op, c.value}}, {u"Name"}, u"", 0, 0, rows), 1);
+            EXPECT_EQ(static_cast<std::int64_t>(rows.size()), c.rows);
+        }
+    }
 }
 
 TEST_F(Recordset, ShowsActiveRowsUnlessTheCallerFiltersOnIsActive)
@@ -376,8 +448,9 @@ TEST_F(Recordset, DistinctSetsAreReadOnlyAndCountDistinctRows)
     ASSERT_EQ(database->RecordsetSetDistinctClause(handle, u"  Name,Price "), 1);
     ASSERT_EQ(database->RecordsetOpen(handle, u"Product", u"Code", 1), 1) << lastError();
     EXPECT_EQ(count(handle), 3); // (Same, 1), (Same, 0), (Same, NULL)
-    EXPECT_NE(trace.statements.back().find(" ORDER BY Name,Price DESC LIMIT 50"), std::string::npos)
-        << trace.statements.back();
+    EXPECT_TRUE(std::any_of(trace.statements.begin(), trace.statements.end(), [](const std::string& statement) {
+        return statement.find(" ORDER BY Name,Price DESC LIMIT 50") != std::string::npos;
+    }));
     std::int64_t listed = 0;
     for (int more = database->RecordsetMoveFirst(handle); more; more = database->RecordsetMoveNext(handle))
         ++listed;
@@ -446,11 +519,11 @@ TEST_F(Recordset, LookUpByKeyUsesTheUniqueIndex)
     EXPECT_EQ(value(handle, u"Code"), "7");
     database->RecordsetClose(handle);
 
-    std::vector<std::string> reads; // the count and the first window
+    std::vector<std::string> reads; // the first window, which is short: no count
     for (const std::string& statement : trace.statements)
         if (statement.find(" FROM Product WHERE ") != std::string::npos)
             reads.push_back(statement);
-    ASSERT_EQ(reads.size(), 2u);
+    ASSERT_EQ(reads.size(), 1u);
     for (const std::string& read : reads) {
         SCOPED_TRACE(read);
         std::string plan;
@@ -492,6 +565,21 @@ TEST_F(Recordset, SeesColumnsThatAnotherConnectionAdded)
     other.disconnect();
     handle = open();
     EXPECT_EQ(value(handle, u"Size"), "XL");
+    database->RecordsetClose(handle);
+
+    // A set that comes back empty still finds out that the listing went stale.
+    ASSERT_EQ(other.openDatabaseFile(path(u"main.db")), 1);
+    ASSERT_EQ(other.addColumn(u"Product", u"Shade", u"varchar", 80, 10), 1);
+    other.disconnect();
+    ASSERT_EQ(database->RecordsetCreate(handle), 1);
+    ASSERT_EQ(database->RecordsetAddFilterColumn(handle, u"Name", u"=", u"nobody"), 1);
+    ASSERT_EQ(database->RecordsetOpen(handle, u"Product", u"", 0), 1) << lastError();
+    EXPECT_EQ(count(handle), 0);
+    database->RecordsetClose(handle);
+    ASSERT_EQ(database->RecordsetCreate(handle), 1);
+    ASSERT_EQ(database->RecordsetOpenNew(handle, u"Product"), 1);
+    ASSERT_EQ(database->RecordsetAddNew(handle), 1);
+    EXPECT_EQ(database->RecordsetSetFieldValue(handle, u"Shade", u"blue"), 1) << lastError();
     database->RecordsetClose(handle);
 }
 

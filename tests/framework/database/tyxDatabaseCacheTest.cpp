@@ -158,7 +158,7 @@ TEST_F(ScratchDatabaseTest, FiltersSelectRowsWithBoundValues)
     int handle = 0;
     ASSERT_EQ(cache->RecordsetCreate(handle), 1);
     ASSERT_EQ(cache->RecordsetOpen(handle, u"Grid", u"", 1), 1);
-    for (const char16_t* name : {u"apple", u"banana", u"cherry", u"it's", u""}) {
+    for (const char16_t* name : {u"apple", u"banana", u"cherry", u"it's", u"", u"5% off", u"a_b!"}) {
         ASSERT_EQ(cache->RecordsetAddNew(handle), 1);
         ASSERT_EQ(cache->RecordsetSetFieldValue(handle, u"isactive", u"Y"), 1);
         ASSERT_EQ(cache->RecordsetSetFieldValue(handle, u"Name", name), 1);
@@ -176,12 +176,17 @@ TEST_F(ScratchDatabaseTest, FiltersSelectRowsWithBoundValues)
     const std::vector<Case> cases = {
         {u"contains", u"an", {"banana"}},
         {u"startsWith", u"ch", {"cherry"}},
-        {u"%", u"a", {"apple"}},
+        {u"%", u"a", {"a_b!", "apple"}},
         {u"endsWith", u"y", {"cherry"}},
         {u"=", u"it's", {"it's"}},
-        {u"<", u"b", {"apple"}},
+        {u"<", u"b", {"5% off", "a_b!", "apple"}},
         // "<>" also lets the row whose Name is NULL through.
-        {u"<>", u"apple", {"", "banana", "cherry", "it's"}},
+        {u"<>", u"apple", {"", "5% off", "a_b!", "banana", "cherry", "it's"}},
+        // A typed "%", "_" or "!" is no wildcard.
+        {u"contains", u"%", {"5% off"}},
+        {u"startsWith", u"a_", {"a_b!"}},
+        {u"endsWith", u"!", {"a_b!"}},
+        {u"contains", u"_b", {"a_b!"}},
         {u"=", u"x' OR '1'='1", {}},
     };
     for (const Case& c : cases) {

@@ -219,11 +219,10 @@ TEST_P(ServerDatabaseTest, DialectOneStatements)
     ASSERT_EQ(database->RecordsetAddFilterColumn(handle, u"Name", u"contains", u"an"), 1);
     database->RecordsetOpen(handle, u"Customer", u"Name", 1);
     database->RecordsetClose(handle);
-    ASSERT_GE(statements.size(), 2u);
-    EXPECT_EQ(statements[0].rfind("SELECT count(*) as TotalMatchingRecordCount FROM Customer WHERE ", 0), 0u)
-        << statements[0];
-    EXPECT_NE(statements[0].find("UPPER(Name) LIKE ?"), std::string::npos) << statements[0];
-    const std::string& page = statements[1];
+    // The first window comes first; it is short here, so nothing is counted.
+    ASSERT_EQ(statements.size(), 1u);
+    EXPECT_NE(statements[0].find("UPPER(Name) LIKE ? ESCAPE '!'"), std::string::npos) << statements[0];
+    const std::string& page = statements[0];
     const std::string paging = " OFFSET 0 ROWS FETCH NEXT 50 ROWS ONLY";
     ASSERT_GE(page.size(), paging.size());
     EXPECT_EQ(page.substr(page.size() - paging.size()), paging) << page;

@@ -1,0 +1,213 @@
+#include "app/sales/App_RefundEntryDialog.h"
+
+#include "app/records/CustomerRecord.h"
+#include "app/records/PaymentMethodRecord.h"
+#include "app/search/CustomerSearchDialog.h"
+#include "framework/core/DateTimeText.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/ui/tyxTablePanel.h"
+#include "framework/widgets/PickDialogs.h"
+
+#include <vector>
+
+namespace {
+
+tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
+
+constexpr int centred = 1;
+
+} // namespace
+
+App_RefundEntryDialog::App_RefundEntryDialog(const tyxString& customerKey, int showCustomerRow, int showDateRow)
+{
+    init();
+    customer = customerKey;
+    customerRow = showCustomerRow;
+    dateRow = showDateRow;
+    setRefundDate(todayYYYYMMDD());
+}
+
+void App_RefundEntryDialog::init()
+{
+    amountField.setNumericMask(2);
+    customer = refundMethod = note = tyxString();
+    refundDate = todayYYYYMMDD();
+    refundAmount = 0;
+    struct {
+        tyxButton* button;
+        const char16_t* text;
+        const char16_t* image;
+    } buttons[] = {{&okButton, u"OK", u"ok.gif"},
+                   {&cancelButton, u"Cancel", u"cancel.gif"},
+                   {&customerButton, u"Select Customer", u"select.gif"},
+                   {&dateButton, u"Select Date", u"calendar.gif"}};
+    for (const auto& b : buttons) {
+        b.button->setText(b.text);
+        b.button->setImage(imagePath(b.image), 0);
+        b.button->setActionHandler(this);
+    }
+    customerCaption.setText(u"Customer:");
+    dateCaption.setText(u"Refund Date:");
+    methodCaption.setText(u"Refund Method:");
+    noteCaption.setText(u"Note:");
+    amountCaption.setText(u"Refund Amount:");
+    customerField.setEnabled(0);
+    dateField.setEnabled(0);
+    dateField.setAlignment(centred);
+    setEnterAccepts(0);
+    setEscapeCancels(0);
+}
+
+void App_RefundEntryDialog::setRefundDate(const tyxString& date)
+{
+    refundDate = date;
+    dateField.setText(formatDateForDisplay(date));
+}
+
+void App_RefundEntryDialog::setChosenCustomer(const tyxString& key, const tyxString& displayText)
+{
+    chosenCustomer = key;
+    customerField.setText(displayText);
+}
+
+void App_RefundEntryDialog::windowOpened(WindowEvent&) { buildUi(); }
+
+void App_RefundEntryDialog::buildUi()
+{
+    setTitle(u"Refund Entry");
+    setCentered(1);
+    result = 0;
+    tyxTablePanel* panel = getContentPanel();
+    if (panel == nullptr || built)
+        return;
+    built = 1;
+    panel->setInsets(20, 20, 20, 20);
+    for (int width : {180, 120, -1, 80, 80})
+        panel->addColumn(width);
+    int row = -1;
+    if (dateRow) {
+        row = 0;
+        panel->addRow(25);
+        panel->add(&dateCaption, 0, row);
+        panel->add(&dateField, 1, row);
+        panel->add(&dateButton, 2, row, 3, 1);
+    }
+    if (customerRow) {
+        ++row;
+        panel->addRow(25);
+        panel->add(&customerCaption, 0, row);
+        panel->add(&customerField, 1, row);
+        panel->add(&customerButton, 2, row, 3, 1);
+    }
+    ++row;
+    panel->addRow(25);
+    panel->add(&methodCaption, 0, row);
+    panel->add(&methodBox, 1, row, 4, 1);
+    ++row;
+    panel->addRow(25);
+    panel->add(&amountCaption, 0, row);
+    panel->add(&amountField, 1, row);
+    ++row;
+    panel->addRow(25);
+    panel->add(&noteCaption, 0, row);
+    panel->add(&noteField, 1, row, 4, 1);
+    panel->addRow(15);
+    row += 2;
+    panel->addRow(30);
+    panel->add(&okButton, 3, row);
+    panel->add(&cancelButton, 4, row);
+    setSize(500, 25 * row + 100);
+
+    chosenCustomer = customer;
+    if (!chosenCustomer.isEmpty()) {
+        tyxString walkIn;
+        CustomerRecord found;
+        if (theApplication().getWalkInCustomerId(walkIn) && chosenCustomer == walkIn)
+            customerField.setText(u"Walk-in Customer");
+        else if (found.findByUid(chosenCustomer))
+            customerField.setText(found.Name);
+        else
+            customerField.setText(tyxString());
+    }
+    methodBox.removeAllItems();
+    std::vector<PaymentMethodRecord> methods;
+    PaymentMethodRecord::listActive(methods);
+    // Money goes back in cash or by cheque, never to a card or a gift certificate.
+    for (const PaymentMethodRecord& method : methods)
+        if (method.PaymentType.equalsIgnoreCase(PaymentMethodRecord::getTypeCash()) ||
+            method.PaymentType.equalsIgnoreCase(PaymentMethodRecord::getTypeCheck()))
+            methodBox.addItem(method.Name, method.PaymentType, 1);
+    if (!refundDate.isEmpty())
+        dateField.setText(formatDateForDisplay(refundDate));
+    if (!refundMethod.isEmpty())
+        methodBox.setSelectedValue(refundMethod);
+    amountField.setText(tyxString::fromDouble(refundAmount, 2));
+    if (!note.isEmpty())
+        noteField.setText(note);
+}
+
+void App_RefundEntryDialog::accept()
+{
+    if (refundDate.isEmpty()) {
+        showErrorMessage(u"Refund date is not set", tyxString());
+        return;
+    }
+    if (chosenCustomer.isEmpty()) {
+        showErrorMessage(u"Please select the customer to whom the refund is issued", tyxString());
+        return;
+    }
+    customer = chosenCustomer;
+    refundMethod = methodBox.getSelectedValue();
+    if (refundMethod.isEmpty() && methodBox.getItemCount() > 0) {
+        showErrorMessage(u"Please select the refund method", tyxString());
+        return;
+    }
+    refundAmount = amountField.getText().toDouble();
+    if (!(refundAmount > 0.01)) {
+        showErrorMessage(u"Refund amount is not set", tyxString());
+        return;
+    }
+    note = noteField.getText();
+    result = 1;
+    dismiss();
+}
+
+void App_RefundEntryDialog::closeWithCancel()
+{
+    result = 0;
+    dismiss();
+}
+
+void App_RefundEntryDialog::pickDate()
+{
+    tyxString picked = refundDate;
+    int day = 0, month = 0, year = 0;
+    if (askDate(this, picked, &day, &month, &year, tyxString()))
+        setRefundDate(picked);
+}
+
+void App_RefundEntryDialog::pickCustomer()
+{
+    // No new-customer and no walk-in buttons: the customer is one already on file.
+    CustomerSearchDialog search(0, 0, 0, 0);
+    search.showModal(this);
+    tyxString key, display;
+    if (search.getSelection(key, display))
+        setChosenCustomer(key, display);
+}
+
+void App_RefundEntryDialog::onAccept() { accept(); }
+
+void App_RefundEntryDialog::onCancel() { closeWithCancel(); }
+
+void App_RefundEntryDialog::actionPerformed(ActionEvent& event)
+{
+    if (event.sourceId == okButton.getId())
+        accept();
+    else if (event.sourceId == cancelButton.getId())
+        closeWithCancel();
+    else if (event.sourceId == dateButton.getId() && dateRow)
+        pickDate();
+    else if (event.sourceId == customerButton.getId() && customerRow)
+        pickCustomer();
+}
