@@ -378,7 +378,7 @@ void App_Sale::onAction(ActionEvent& event)
         loadCustomer(customerId);
     } else if (source == existingCustomerButton.getId()) {
         tyxString key;
-        if (saleHooks().chooseCustomer && saleHooks().chooseCustomer(this, key) && !key.isEmpty())
+        if (saleChooseCustomer(this, key) && !key.isEmpty())
             setCustomer(key);
     } else if (source == paymentsGrid.getId()) {
         if (paymentsGrid.isAddRowAction(event.actionCommand))

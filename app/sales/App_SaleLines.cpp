@@ -55,7 +55,7 @@ void App_Sale::lookupByName()
 void App_Sale::lookupItem()
 {
     tyxString key;
-    if (!saleHooks().chooseProduct || !saleHooks().chooseProduct(this, key) || key.isEmpty())
+    if (!saleChooseProduct(this, key) || key.isEmpty())
         return;
     ProductRecord product;
     if (product.findByUid(key) != 1) {
@@ -246,7 +246,7 @@ void App_Sale::creditItem()
         return;
     }
     tyxString key, text;
-    if (!saleHooks().chooseEmployee || !saleHooks().chooseEmployee(this, key, text) || key.isEmpty())
+    if (!saleChooseEmployee(this, key, text) || key.isEmpty())
         return;
     if (askQuestion(u"Are you sure you want to credit the selected item to the selected employee?",
                     u"Confirm the change", 5) != 1)
@@ -274,7 +274,7 @@ void App_Sale::creditOrder()
         return;
     }
     tyxString key, text;
-    if (!saleHooks().chooseEmployee || !saleHooks().chooseEmployee(this, key, text) || key.isEmpty())
+    if (!saleChooseEmployee(this, key, text) || key.isEmpty())
         return;
     if (askQuestion(u"Are you sure you want to credit all the items on this order to the selected employee?",
                     u"Confirm the change", 5) != 1)

@@ -156,7 +156,7 @@ int App_Sale::lookupOrder(int fromList)
 {
     tyxString key;
     if (fromList) {
-        if (!saleHooks().chooseOrder || !saleHooks().chooseOrder(this, key) || key.isEmpty())
+        if (!saleChooseOrder(this, key) || key.isEmpty())
             return 0;
         return loadOrder(key);
     }
@@ -226,8 +226,7 @@ int App_Sale::save()
                     u"existing customer record if it belongs to this same customer, or click Cancel in the next "
                     u"popup to go ahead and save this as a new customer",
                 u"Duplicate customer name found");
-            if (saleHooks().chooseNamedCustomer)
-                saleHooks().chooseNamedCustomer(this, name, chosen);
+            saleChooseNamedCustomer(this, name, chosen);
         }
         if (!chosen.isEmpty()) {
             customerId = chosen;

@@ -289,10 +289,10 @@ void App_Sale::deletePayment()
 
 void App_Sale::addRefund()
 {
-    if (refundsEditable == 0 || !saleHooks().enterRefund)
+    if (refundsEditable == 0)
         return;
     RefundRecord refund;
-    if (!saleHooks().enterRefund(this, customerId, refund.RefundAmount, refund.Note, refund.PaymentType))
+    if (!saleEnterRefund(this, customerId, refund.RefundAmount, refund.Note, refund.PaymentType))
         return;
     if (!(refund.RefundAmount > 0))
         return;

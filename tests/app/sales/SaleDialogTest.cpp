@@ -5,6 +5,7 @@
 #include "app/sales/App_PaymentDialog.h"
 #include "framework/ui/tyxGetStringDialog.h"
 #include "app/sales/App_SaleDialog.h"
+#include "app/search/SearchDialog.h"
 #include "framework/core/FieldCipher.h"
 
 namespace {
@@ -62,6 +63,24 @@ protected:
             auto* dialog = dynamic_cast<Payment*>(&w);
             ASSERT_NE(dialog, nullptr) << "the payment dialog is not active";
             clickAt(h, (dialog->*button)().getBounds());
+        };
+    }
+    // In the open search dialog: the row whose cell in column is value, then "Select".
+    static Step pick(const char16_t* column, const char16_t* value)
+    {
+        return [column, value](tyxWindow& w, native::WindowHandle h) {
+            auto* search = dynamic_cast<SearchDialog*>(&w);
+            ASSERT_NE(search, nullptr) << "no search dialog is active";
+            tyxGridDatabase& grid = search->getGrid();
+            std::int64_t found = -1;
+            for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
+                tyxString text;
+                if (grid.getCellText(row, column, text) && text == value)
+                    found = row;
+            }
+            ASSERT_GE(found, 0) << "no row shows " << tyxString(value).toUtf8();
+            grid.setSelectedRow(found);
+            clickAt(h, search->getSelectButton().getBounds());
         };
     }
     static void append(std::vector<Step>& script, std::vector<Step> more)
@@ -256,32 +275,19 @@ TEST_F(SaleDialog, EndToEndRetailSale)
     installedPaymentGateway()->SetPaymentGateway(u"Authorize.Net");
     installedPaymentGateway()->setCredentials(uniqueLogin(), u"secret-key");
     theApplication().setCurrentUser(u"E1", u"eve", u"");
-    const tyxString spoon = addProduct(u"SPOON-1", u"Silver Spoon", 3, false, u"");
-    // Stand-ins for the search folder's lookup and product search: a partial SKU picks the
-    // first product it begins, the product search picks the spoon.
-    std::vector<std::string> asked;
-    saleHooks().findProduct = [&](tyxComponent*, const tyxString& sku, const tyxString&, ProductRecord& product,
-                                  bool& cancelled) {
-        cancelled = false;
-        asked.push_back(sku.toUtf8());
-        if (product.findBySku(sku) == 1)
-            return 1;
-        for (const tyxString& key : {mug, pot})
-            if (product.findByUid(key) == 1 && product.Sku.startsWith(sku, 0))
-                return 1;
-        return 0;
-    };
-    saleHooks().chooseProduct = [&](tyxComponent*, tyxString& key) {
-        key = spoon;
-        return true;
-    };
+    addProduct(u"SPOON-1", u"Silver Spoon", 3, false, u"");
+    addProduct(u"POT-300", u"Coffee Pot", 30, false, u"");
 
     tyxString id;
     std::vector<Step> script;
     script.push_back(snapshot("sale-empty"));
     append(script, typeSku(u"MUG-100"));
-    append(script, typeSku(u"pot"));
+    // A partial SKU that two products hold: picked in the chooser.
+    append(script, {clickComponent([](App_Sale& s) -> tyxComponent& { return s.getSkuField(); }), type(u"pot"),
+                    pressKey(native::vk::returnKey), pick(u"Sku", u"POT-200"), pressKey(native::vk::returnKey)});
+    // The product search.
     script.push_back(clickComponent([](App_Sale& s) -> tyxComponent& { return s.getLookupItemButton(); }));
+    script.push_back(pick(u"Sku", u"SPOON-1"));
     script.push_back(clickComponent([](App_Sale& s) -> tyxComponent& { return s.getAddItemButton(); }));
     script.push_back(on([](Dialog& d) {
         ASSERT_EQ(d.getSale().getOrderLines().getLineCount(), 3);
@@ -305,7 +311,6 @@ TEST_F(SaleDialog, EndToEndRetailSale)
     script.push_back(clickSaveAndClose());
     ASSERT_EQ(runNew(std::move(script), id), 1);
     EXPECT_EQ(native::pendingModalAnswers(), 0);
-    EXPECT_EQ(asked, (std::vector<std::string>{"MUG-100", "pot", "SPOON-1"}));
     EXPECT_TRUE(shown.empty()) << shown.front();
 
     const std::string k = "'" + id.toUtf8() + "'";
