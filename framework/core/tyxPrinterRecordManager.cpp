@@ -5,7 +5,9 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/core/tyxFile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstddef>
 
 namespace {
 
@@ -28,44 +30,43 @@ bool tyxPrinterRecordManager::savePrinters(const std::vector<tyxPrinterRecord>& 
         return false;
     if (list.empty())
         return true;
+    // The exclusive open is the lock other stations wait on; it is held until the new
+    // file has replaced the old one.
     tyxFile file;
     if (!file.openExclusive(settingsPath, true)) {
         showSaveError(u"Error opening printer file");
         return false;
     }
-    if (!file.seek(0)) {
+    // The old bytes past the new records stay, as an in-place write would leave them.
+    const std::int64_t oldSize = file.size();
+    std::vector<unsigned char> image(static_cast<std::size_t>(std::max<std::int64_t>(oldSize, 0)));
+    if (oldSize < 0 || !file.seek(0) || (oldSize > 0 && !file.read(image.data(), oldSize))) {
         showSaveError(u"File seek error - 1");
         file.close();
         return false;
     }
+    const std::size_t needed = static_cast<std::size_t>(countBytes) + list.size() * tyxPrinterRecord::recordSize;
+    if (image.size() < needed)
+        image.resize(needed, 0);
     const auto count = static_cast<std::uint32_t>(list.size());
-    const unsigned char countBytesLE[4] = {static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8),
-                                           static_cast<unsigned char>(count >> 16),
-                                           static_cast<unsigned char>(count >> 24)};
-    if (!file.write(countBytesLE, countBytes)) {
+    for (int i = 0; i < 4; ++i)
+        image[static_cast<std::size_t>(i)] = static_cast<unsigned char>(count >> (8 * i));
+    std::size_t position = static_cast<std::size_t>(countBytes);
+    for (const tyxPrinterRecord& record : list) {
+        const tyxPrinterRecord::Bytes bytes = record.encode();
+        std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<std::ptrdiff_t>(position));
+        position += tyxPrinterRecord::recordSize;
+    }
+    // Written whole beside the old file and renamed over it: a failure leaves the old file.
+    tyxString reason;
+    if (!tyxFile::writeWhole(settingsPath, image.data(), static_cast<std::int64_t>(image.size()), reason)) {
+        theApplication().writeLog(settingsPath + u": " + reason);
         showSaveError(u"File write error - 1");
         file.close();
         return false;
     }
-    bool failed = false;
-    std::int64_t position = countBytes;
-    for (const tyxPrinterRecord& record : list) {
-        if (!file.seek(position)) {
-            showSaveError(u"File seek error - 2");
-            failed = true;
-            continue;
-        }
-        const tyxPrinterRecord::Bytes bytes = record.encode();
-        if (!file.write(bytes.data(), static_cast<std::int64_t>(bytes.size()))) {
-            // The next record goes to the same place.
-            showSaveError(u"File write error - 2");
-            failed = true;
-            continue;
-        }
-        position += static_cast<std::int64_t>(tyxPrinterRecord::recordSize);
-    }
     file.close();
-    return !failed;
+    return true;
 }
 
 bool tyxPrinterRecordManager::loadPrinters(std::vector<tyxPrinterRecord>& list)

@@ -17,10 +17,11 @@ public:
     explicit tyxPrinterRecordManager(const tyxString& path);
     virtual ~tyxPrinterRecordManager() = default;
 
-    // Writes the list over the start of the file (created when missing, never cut). An
-    // empty list leaves the file as it is and succeeds. Failures are shown in error boxes
-    // captioned "tyxPrinter.savePrinters"; a record that fails is skipped and the rest
-    // still written.
+    // Writes the list over the start of the file (created when missing, never cut): the
+    // whole new content goes to a new file in the same folder, renamed over the old one
+    // while the exclusive open is held, so a failed save leaves the old file byte for byte.
+    // An empty list leaves the file as it is and succeeds. Failures are shown in error
+    // boxes captioned "tyxPrinter.savePrinters".
     bool savePrinters(const std::vector<tyxPrinterRecord>& list);
     // Empties the list and appends every record of the file in order; false when the file
     // cannot be opened or a record cannot be read (the list holds what was read). No boxes.

@@ -107,7 +107,13 @@ public:
     // State.
     int getId() const { return id; }
     tyxString getTypeName() const { return typeName; }
-    void setParent(tyxComponent* newParent) { parent = newParent; }
+    // Forgets the window found through the old parent: a component placed in a dialog
+    // and later elsewhere must not reach the dialog's window after it has gone.
+    void setParent(tyxComponent* newParent)
+    {
+        parent = newParent;
+        window = nullptr;
+    }
     tyxComponent* getParent() const { return parent; }
     void setSize(int width, int height);
     void setLocation(int x, int y);

@@ -142,26 +142,31 @@ int tyxLinePrinter::endDocument()
     return printed ? 1 : 0;
 }
 
-void tyxLinePrinter::selectFont(const PrintCell& cell)
-{
-    graphics.setFont(cell.fontFace, cell.fontSize, cell.bold, cell.italic, 0);
-}
-
 int tyxLinePrinter::lineHeight(const std::vector<PrintCell>& cells)
 {
+    return measureLineHeight(graphics, cells);
+}
+
+int tyxLinePrinter::measureLineHeight(tyxDrawable& drawable, const std::vector<PrintCell>& cells)
+{
     if (cells.empty()) {
-        graphics.setFont(u"Arial", 9, 0, 0, 0);
-        return graphics.getTextHeight(u"Ag");
+        drawable.setFont(u"Arial", 9, 0, 0, 0);
+        return drawable.getTextHeight(u"AAA");
     }
     int height = 0;
     for (const PrintCell& cell : cells) {
-        selectFont(cell);
-        height = std::max(height, graphics.getTextHeight(cell.text));
+        drawable.setFont(cell.fontFace, cell.fontSize, cell.bold, cell.italic, 0);
+        height = std::max(height, drawable.getTextHeight(u"AAA"));
     }
     return height;
 }
 
 std::vector<int> tyxLinePrinter::cellWidths(const PrintLine& line) const
+{
+    return cellWidths(line, area.width);
+}
+
+std::vector<int> tyxLinePrinter::cellWidths(const PrintLine& line, int width)
 {
     std::vector<int> widths;
     long long total = 0;
@@ -171,9 +176,9 @@ std::vector<int> tyxLinePrinter::cellWidths(const PrintLine& line) const
     for (const PrintCell& cell : line.cells) {
         // Widths that add up to nothing cannot be shared out by them: equal shares.
         if (total <= 0)
-            widths.push_back(count > 0 ? area.width / count : 0);
+            widths.push_back(count > 0 ? width / count : 0);
         else
-            widths.push_back(static_cast<int>(static_cast<long long>(area.width) * cell.relativeWidth / total));
+            widths.push_back(static_cast<int>(static_cast<long long>(width) * cell.relativeWidth / total));
     }
     return widths;
 }
@@ -208,30 +213,36 @@ int tyxLinePrinter::printBodyLine(const PrintLine& line)
 
 int tyxLinePrinter::drawLine(const PrintLine& line, int y)
 {
-    const int height = lineHeight(line.cells);
+    int height = 0;
+    drawLine(graphics, y, area.x, area.width, line, height);
+    return height;
+}
+
+void tyxLinePrinter::drawLine(tyxDrawable& drawable, int y, int left, int width, const PrintLine& line, int& height)
+{
+    height = measureLineHeight(drawable, line.cells);
     if (!line.cells.empty()) {
-        const std::vector<int> widths = cellWidths(line);
-        int x = area.x;
+        const std::vector<int> widths = cellWidths(line, width);
+        int x = left;
         for (std::size_t i = 0; i < line.cells.size(); ++i) {
             const PrintCell& cell = line.cells[i];
-            selectFont(cell);
-            const tyxRect box(x, y, widths[i], graphics.getTextHeight(cell.text));
-            graphics.fillRectWithColor(box, cell.background);
-            graphics.setForegroundColor(cell.textColor);
-            graphics.drawText(formatValueByType(cell.text, cell.valueType, 2), box, cell.alignment, 1, 1);
+            drawable.setFont(cell.fontFace, cell.fontSize, cell.bold, cell.italic, 0);
+            const tyxRect box(x, y, widths[i], drawable.getTextHeight(u"AAA"));
+            drawable.fillRectWithColor(box, cell.background);
+            drawable.setForegroundColor(cell.textColor);
+            drawable.drawText(formatValueByType(cell.text, cell.valueType, 2), box, cell.alignment, 1, 1);
             if (cell.boxed)
-                graphics.drawRectOutlineWithColor(box, ruleColor);
+                drawable.drawRectOutlineWithColor(box, ruleColor);
             else if (cell.underlined)
-                graphics.drawLineWithColor(box.x, box.y + box.height - 1, box.x + box.width, box.y + box.height - 1,
+                drawable.drawLineWithColor(box.x, box.y + box.height - 1, box.x + box.width, box.y + box.height - 1,
                                            ruleColor);
             x += widths[i];
         }
     }
     if (line.boxed)
-        graphics.drawRectOutlineWithColor(tyxRect(area.x, y, area.width, height), ruleColor);
+        drawable.drawRectOutlineWithColor(tyxRect(left, y, width, height), ruleColor);
     else if (line.underlined)
-        graphics.drawLineWithColor(area.x, y + height, area.x + area.width, y + height, ruleColor);
+        drawable.drawLineWithColor(left, y + height, left + width, y + height, ruleColor);
     else if (line.separator)
-        graphics.drawLineWithColor(area.x, y + height / 2, area.x + area.width, y + height / 2, ruleColor);
-    return height;
+        drawable.drawLineWithColor(left, y + height / 2, left + width, y + height / 2, ruleColor);
 }

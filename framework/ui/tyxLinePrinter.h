@@ -5,6 +5,8 @@
 #include "framework/ui/PrintJob.h"
 #include "framework/ui/tyxGraphics.h"
 
+class tyxDrawable;
+
 #include <vector>
 
 // One cell of a printed line.
@@ -70,6 +72,14 @@ public:
     // The width each cell of the line gets.
     std::vector<int> cellWidths(const PrintLine& line) const;
     int lineHeight(const std::vector<PrintCell>& cells);
+
+    // Drawing a line on any drawing context, so a screen preview looks like the paper.
+    // Draws the cells side by side across width from left, then the line's decoration;
+    // height gets the line's height (the tallest of its cells' fonts, "Arial" 9 for a
+    // line without cells).
+    static void drawLine(tyxDrawable& drawable, int y, int left, int width, const PrintLine& line, int& height);
+    static int measureLineHeight(tyxDrawable& drawable, const std::vector<PrintCell>& cells);
+    static std::vector<int> cellWidths(const PrintLine& line, int width);
     tyxString getOutputFile() const { return job.getOutputFile(); }
     tyxString getLastError() const { return job.getLastError(); }
 
@@ -79,7 +89,6 @@ private:
                               int bold, int italic, int boxed, int underlined);
     int printBodyLine(const PrintLine& line);
     int drawLine(const PrintLine& line, int y);
-    void selectFont(const PrintCell& cell);
 
     std::vector<PrintLine> headerLines;
     std::vector<PrintLine> footerLines;

@@ -2,6 +2,7 @@
 
 #include "DemoDialog.h"
 #include "pickers/DialogPictures.h"
+#include "report/ReportPicture.h"
 
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/Surface.h"
@@ -89,6 +90,8 @@ void DemoFrame::windowActivated(WindowEvent&)
         cards.showCard(u"Ticket");
         ticket.showMiddle();
         native::writeWindowPng(getHandle(), screenshotPath);
+    } else if (screenshotKind == Screenshot::reportPreview) {
+        writeReportPicture(*this, screenshotPath);
     } else if (screenshotKind >= Screenshot::panelsCard) {
         cards.showCard(u"Panels");
         panels.writePicture(screenshotKind == Screenshot::panelsCard   ? PanelsPage::Picture::card

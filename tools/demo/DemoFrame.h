@@ -37,6 +37,7 @@ public:
         keyboardDialog,
         pickNumberDialog,
         dateRangeDialog,
+        reportPreview,
         panelsCard,
         fileDialog,
         colorDialog

@@ -6,7 +6,7 @@
 // FILE.png its open appointment dialog, --screenshot-ticket FILE.png the order ticket,
 // --screenshot-keyboard FILE.png the on-screen keyboard with a value typed, --screenshot-pick-number
 // FILE.png the number grid of 1 to 12, --screenshot-date-range FILE.png the two calendars of a
-// date range,
+// date range, --screenshot-report FILE.png the report viewer's preview page with its tool bar,
 // --screenshot-panels, --screenshot-file-dialog and --screenshot-color-dialog FILE.png the
 // panels card and its two dialogs, --screenshot-dialog
 // FILE.png the open dialog. --exit-after MS closes
@@ -44,7 +44,7 @@ int usage()
                  " --screenshot-appointment FILE.png | --screenshot-touch FILE.png | --screenshot-ticket FILE.png |"
                  " --screenshot-keyboard FILE.png | --screenshot-pick-number FILE.png | --screenshot-date-range FILE.png |"
                  " --screenshot-panels FILE.png | --screenshot-file-dialog FILE.png | --screenshot-color-dialog FILE.png |"
-                 " --screenshot-grid FILE.png | --screenshot-dialog FILE.png]"
+                 " --screenshot-grid FILE.png | --screenshot-report FILE.png | --screenshot-dialog FILE.png]"
                  " [--exit-after MILLISECONDS]\n");
     return 2;
 }
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
              argument == "--screenshot-panels" || argument == "--screenshot-file-dialog" ||
              argument == "--screenshot-color-dialog" || argument == "--screenshot-keyboard" ||
              argument == "--screenshot-pick-number" || argument == "--screenshot-date-range" ||
-             argument == "--screenshot-grid") &&
+             argument == "--screenshot-grid" || argument == "--screenshot-report") &&
             i + 1 < argc) {
             screenshot = argv[++i];
             kind = argument == "--screenshot-dialog"     ? DemoFrame::Screenshot::dialog
@@ -83,6 +83,7 @@ int main(int argc, char** argv)
                    : argument == "--screenshot-pick-number" ? DemoFrame::Screenshot::pickNumberDialog
                    : argument == "--screenshot-date-range" ? DemoFrame::Screenshot::dateRangeDialog
                    : argument == "--screenshot-grid"     ? DemoFrame::Screenshot::gridCard
+                   : argument == "--screenshot-report"   ? DemoFrame::Screenshot::reportPreview
                                                          : DemoFrame::Screenshot::drawingCard;
         } else if (argument == "--exit-after" && i + 1 < argc) {
             exitAfter = std::strtol(argv[++i], nullptr, 10);

@@ -6,11 +6,41 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
+
+// While it lives, a write that would make any file of the process longer than the limit
+// fails with EFBIG, as on a full disk: the real write paths fail, whoever runs the test
+// (file modes stop nothing for root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
 
 // Writes a UTF-16LE text into a record image.
 void putText(tyxPrinterRecord::Bytes& bytes, std::size_t offset, const std::u16string& text)
@@ -168,6 +198,35 @@ TEST_F(PrinterFileTest, ACountBeyondTheFileStopsTheLoad)
     std::vector<tyxPrinterRecord> loaded;
     EXPECT_FALSE(tyxPrinterRecordManager(path).loadPrinters(loaded));
     EXPECT_EQ(loaded.size(), 1u);
+}
+
+TEST_F(PrinterFileTest, AFailedWriteLeavesTheOldFileByteForByte)
+{
+    std::vector<std::string> shown;
+    setMessageHook([&shown](const tyxString& caption, const tyxString& text, MessageBoxKind) {
+        shown.push_back(caption.toUtf8() + ": " + text.toUtf8());
+        return AnswerOk;
+    });
+    tyxPrinterRecordManager manager(path);
+    ASSERT_TRUE(manager.savePrinters({named(u"Old", 11)}));
+    const std::string before = ScratchFolder::readBytes(scratch.file("tyxPrinters.dat"));
+    ASSERT_EQ(before.size(), 4u + 1720u);
+    {
+        // Three records need 5164 bytes; the disk takes 3000.
+        FileSizeLimit limit(3000);
+        EXPECT_FALSE(manager.savePrinters({named(u"A", 11), named(u"B", 12), named(u"C", 10)}));
+    }
+    EXPECT_EQ(ScratchFolder::readBytes(scratch.file("tyxPrinters.dat")), before);
+    EXPECT_EQ(shown, (std::vector<std::string>{"tyxPrinter.savePrinters: File write error - 1"}));
+    std::vector<tyxPrinterRecord> loaded;
+    ASSERT_TRUE(manager.loadPrinters(loaded));
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].printerName.toUtf8(), "Old");
+    // No half-written file is left beside it.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
 }
 
 TEST_F(PrinterFileTest, SaveFailuresAreShown)

@@ -1,0 +1,16 @@
+#pragma once
+#include "framework/core/tyxString.h"
+
+class CustomerChangeListener;
+
+// What the home dashboard offers the dashboard of each edition: its selected customer and
+// one listener told of changes.
+class ICustomerDashboard {
+public:
+    virtual ~ICustomerDashboard() = default;
+    // 0 with the outputs untouched when nobody is selected; else 1, the id, the name, and
+    // isWalkIn 1 for the walk-in customer.
+    virtual int getSelectedCustomer(tyxString& outId, tyxString& outName, int& outIsWalkIn) = 0;
+    // Replaces the listener: only the one registered last is told.
+    virtual void setCustomerChangeListener(CustomerChangeListener* listener) = 0;
+};
