@@ -71,6 +71,50 @@ TEST_F(SaleScreen, EditabilityByEditionAndStatus)
     EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
+TEST_F(SaleScreen, LockedLinesRefuseEntryButCreditStoredLinesAtOnce)
+{
+    const tyxString paid = storeOrder(u"Settled", 10.8);
+    App_Sale sale;
+    ASSERT_EQ(sale.loadOrder(paid), 1);
+    ASSERT_EQ(sale.isLinesEditable(), 0);
+    // Category clicks, SKU entry and commands that need open lines do nothing.
+    ActionEvent category;
+    category.sourceId = sale.getCategoriesMenu().getId();
+    category.actionCommand = u"CAT1";
+    sale.onAction(category);
+    EXPECT_EQ(sale.getSelectedCategoryId(), u"");
+    ActionEvent item;
+    item.sourceId = sale.getCategoryItems().getId();
+    item.actionCommand = mug;
+    sale.onAction(item);
+    ringUp(sale, u"POT-200");
+    command(sale, App_Sale::DiscountOrder);
+    EXPECT_EQ(sale.getOrderLines().getLineCount(), 1);
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    // Credit Item writes the stored line at once, without making the screen dirty.
+    saleHooks().chooseEmployee = [](tyxComponent*, tyxString& key, tyxString& text) {
+        key = u"E2";
+        text = u"Max Reed";
+        return true;
+    };
+    answer({1});
+    command(sale, App_Sale::CreditItem);
+    EXPECT_EQ(single("SELECT EmployeeID FROM OrderDetail"), "E2");
+    EXPECT_EQ(sale.isDirty(), 0);
+    // A line the store never saw has no key to write to.
+    sale.getOrderLines().addLine(1, u"Loose", 1, 0);
+    sale.getOrderLines().setSelectedLine(1);
+    answer({1});
+    command(sale, App_Sale::CreditItem);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], ": Selected item cannot be changed");
+    // "New Customer" empties the block and the id; the ticket keeps its customer.
+    fire(sale, sale.getNewCustomerButton());
+    EXPECT_EQ(sale.getCustomerId(), u"");
+    EXPECT_EQ(sale.getCustomerNameField().getText(), u"");
+    EXPECT_EQ(native::pendingModalAnswers(), 0);
+}
+
 TEST_F(SaleScreen, CommandsPerEditionAndTheOrderLookupButtons)
 {
     auto ids = [](App_Sale& sale) {
