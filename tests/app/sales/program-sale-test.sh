@@ -133,7 +133,7 @@ sleep 0.5
 at 135 97
 xdotool type --delay 30 "pot"
 xdotool key Return
-sleep 1.5
+focus "SKU Selection"
 at 479 401
 at 979 658
 focus "New Order"
@@ -142,6 +142,7 @@ xdotool key Return
 sleep 0.5
 # Lookup Item: the Silver Spoon, then Add Item.
 at 141 344
+focus "Product Selection"
 at 496 439
 at 979 658
 focus "New Order"
@@ -177,13 +178,13 @@ shoot vexapos-sale-paid.png
 at 1061 953
 focus "Confirm printing of Order"
 xdotool key Return
-sleep 1
+focus "Print"
 xdotool key Return
 sleep 2
 # Edit Order by number 1.
 focus "VexaRetail"
 xdotool mousemove --window "$window" 711 200 click 1
-sleep 1
+focus "Enter the order number or order ID and click OK"
 xdotool type --delay 30 "1"
 xdotool key Return
 focus "Order Number: 1"
