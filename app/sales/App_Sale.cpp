@@ -274,6 +274,7 @@ void App_Sale::loadCategories()
 
 void App_Sale::loadCategoryItems(const tyxString& categoryKey, const tyxString& caption)
 {
+    WaitCursor wait(*this);
     categoryItems.setPaintEnabled(0);
     categoryItems.removeAllButtons();
     categoryItems.setTitle(caption);

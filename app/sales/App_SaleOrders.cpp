@@ -79,6 +79,7 @@ int App_Sale::loadOrder(const tyxString& key)
         return 0;
     }
     order = loaded;
+    WaitCursor wait(*this);
     orderLines.setPaintEnabled(0);
     orderLines.setOrderStatus(order.OrderStatus);
     if (order.GratuityPercent >= 0.01)
@@ -170,6 +171,7 @@ int App_Sale::loadFromQuote(const tyxString& quoteKey)
     QuoteRecord quote;
     if (quote.load(quoteKey) != 1 && quote.loadByNativeId(quoteKey) != 1)
         return 0;
+    WaitCursor wait(*this);
     orderLines.setPaintEnabled(0);
     if (startNewOrder(u"Pickup", quote.CustomerID) == 0) {
         orderLines.setPaintEnabled(1);
@@ -261,6 +263,7 @@ int App_Sale::save()
             }
         }
     }
+    WaitCursor wait(*this);
     const int settles = requiresSettledSave();
     const int balanced = checkBalance(settles);
     if (settles && balanced == 0)
