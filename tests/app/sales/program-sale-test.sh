@@ -38,7 +38,9 @@ focus() {
 # Screen coordinates of the maximised order entry and the dialogs over it (1280 x 1024).
 at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 start() {
-    VEXAPOS_DATA_DIR="$data" VEXAPOS_EDITION=VexaRetail "$program" >> "$log" 2>&1 &
+    # No print server answers at this address, so "PDF" is the only printer: the receipt
+    # becomes a file in the data folder.
+    CUPS_SERVER=127.0.0.1:9 VEXAPOS_DATA_DIR="$data" VEXAPOS_EDITION=VexaRetail "$program" >> "$log" 2>&1 &
     pid=$!
 }
 finish() {
