@@ -201,7 +201,9 @@ public:
     // Before opening only. Makes the set read-only and orders it by these columns.
     int RecordsetSetDistinctClause(int handle, const tyxString& columns);
     // Loads the first window and counts the matching rows (a first window that comes back
-    // short is the count, so only a full one costs a count query); row 0 is current. Unless a
+    // short is the count, so only a full one costs a count query; on SQLite a set with a
+    // "contains" or "endsWith" filter is counted first, and its first window walks the
+    // order's index only when many rows match); row 0 is current. Unless a
     // filter names isActive, only rows whose isActive is not 'N' are seen. An empty order
     // column means newest update first: lastupdatedate, lastupdatetime, NativeID, all
     // descending.

@@ -145,7 +145,9 @@ private:
     tyxString pagingClause(std::int64_t firstRow, std::int64_t rowCount) const;
     // " ORDER BY ..." of a page: the column list (empty: lastupdatetime descending), then
     // NativeID the same way when the table has it, so that ties keep one order.
-    static tyxString orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared);
+    // unindexed: every column as "+column", the same order that no index may serve.
+    static tyxString orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared,
+                                 bool unindexed = false);
     // The checked WHERE text of a one-statement read (" WHERE ..." or empty) and its
     // values, with the table's listing; isActive <> 'N' is added unless a filter names
     // it. attempt 0 may use the kept listing unchecked (then unchecked is set).

@@ -193,13 +193,28 @@ std::vector<tyxDatabase::OrderKey> tyxDatabase::orderKeys(const tyxString& order
     return keys;
 }
 
-tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared)
+tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, const std::vector<ColumnInfo>& declared,
+                                   bool unindexed)
 {
+    // A unary "+" keeps the order and its collation but lets no index serve it.
+    const tyxString plus = unindexed ? tyxString(u"+") : tyxString();
     if (!orderColumn.isEmpty()) {
         const tyxString direction = ascending ? tyxString(u" ASC") : tyxString(u" DESC");
-        tyxString order = tyxString(u" ORDER BY ") + orderColumn + direction;
+        tyxString columnsText;
+        if (unindexed) {
+            std::vector<tyxString> names;
+            orderColumn.split(names, tyxString(u","));
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                tyxString name = names[i];
+                name.trim();
+                columnsText += (i > 0 ? tyxString(u", ") : tyxString()) + plus + name;
+            }
+        } else {
+            columnsText = orderColumn;
+        }
+        tyxString order = tyxString(u" ORDER BY ") + columnsText + direction;
         if (!orderColumn.equalsIgnoreCase(u"NativeID") && findColumn(declared, u"NativeID"))
-            order += tyxString(u", NativeID") + direction;
+            order += tyxString(u", ") + plus + u"NativeID" + direction;
         return order;
     }
     tyxString order(u" ORDER BY ");
@@ -207,7 +222,7 @@ tyxString tyxDatabase::orderClause(const tyxString& orderColumn, int ascending, 
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0)
             order += u", ";
-        order += keys[i].column + (keys[i].descending ? u" DESC" : u" ASC");
+        order += plus + keys[i].column + (keys[i].descending ? u" DESC" : u" ASC");
     }
     return order;
 }
@@ -602,10 +617,65 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
         // The first window comes first: when it comes back short, its rows are the whole
         // set and no count scan is needed (a "contains" search costs one scan, not two).
         // An unchecked listing has the window carry SQLite's schema version beside it.
-        const bool carriesVersion = onSqlite && unchecked;
+        // A value that may occur anywhere ("contains", "endsWith") is found by a scan of
+        // the rows whatever the order. Walking the order column's index for the first
+        // window reads the rows one by one out of order until 50 match: cheap for a
+        // common value, ten scans' worth for a rare one. So on SQLite such a set is
+        // counted first (one scan), and the first window walks the index only when more
+        // than rareMatches rows match; otherwise it is one more scan and a sort of the few
+        // matches. Later windows seek from their edge row through the index as always.
+        bool leadingWildcard = false;
+        for (const RecordsetFilter& filter : conditions)
+            leadingWildcard = leadingWildcard
+                              || (!filter.expression
+                                  && (filter.operatorText.equalsIgnoreCase(u"contains")
+                                      || filter.operatorText.equalsIgnoreCase(u"endsWith")));
+        const bool countFirst = onSqlite && leadingWildcard && entry->distinct.isEmpty() && firstRow == 0;
+        constexpr std::int64_t rareMatches = 500;
+        tyxString countQuery(u"SELECT count(*) as TotalMatchingRecordCount");
+        // Whichever statement runs first carries SQLite's schema version for an unchecked
+        // listing.
+        if (onSqlite && unchecked && countFirst)
+            countQuery += u", (SELECT schema_version FROM pragma_schema_version) as SchemaVersion";
+        // count(DISTINCT a, b) is not SQL and count(DISTINCT a) skips NULL, which SELECT
+        // DISTINCT lists: count the distinct rows themselves.
+        if (entry->distinct.isEmpty())
+            countQuery += fromPart;
+        else
+            countQuery += tyxString(u" FROM (") + columnPart + fromPart + u") foo";
+        auto readCount = [&](std::int64_t& count, std::int64_t* version) {
+            ReadOnlyCursor cursor;
+            if (!cursor.execute(&m_native, m_databaseType, countQuery, parameters) || !cursor.next()) {
+                m_lastError = cursor.getLastError();
+                if (m_lastError.isEmpty())
+                    m_lastError = tyxString(u"The row count of ") + table + u" could not be read";
+                return false;
+            }
+            count = cursor.getFieldValueAt(0).toInt64();
+            if (version)
+                *version = cursor.getFieldValueAt(1).toInt64();
+            return true;
+        };
+        std::int64_t counted = -1;
+        if (countFirst) {
+            std::int64_t version = -1;
+            if (!readCount(counted, unchecked ? &version : nullptr)) {
+                if (unchecked) {
+                    retryWithFreshListing();
+                    continue;
+                }
+                return 0;
+            }
+            if (unchecked && version != expectedVersion) {
+                retryWithFreshListing();
+                continue;
+            }
+        }
+        const bool carriesVersion = onSqlite && unchecked && !countFirst;
         const tyxString order = !entry->distinct.isEmpty()
                                     ? tyxString(u" ORDER BY ") + entry->distinct + u" DESC"
-                                    : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns());
+                                    : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns(),
+                                                  countFirst && counted <= rareMatches);
         const bool paged = firstRow >= 0 && rowCount > 0;
         tyxString windowQuery = columnPart;
         if (carriesVersion)
@@ -643,25 +713,14 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
             }
         }
         const auto got = static_cast<std::int64_t>(rows.size());
-        if (firstRow == 0 && (!paged || got < rowCount)) {
+        if (counted >= 0) {
+            entry->rowCount = counted;
+        } else if (firstRow == 0 && (!paged || got < rowCount)) {
+            // A short first window is the whole set.
             entry->rowCount = got;
-        } else {
-            tyxString countQuery(u"SELECT count(*) as TotalMatchingRecordCount");
-            // count(DISTINCT a, b) is not SQL and count(DISTINCT a) skips NULL, which SELECT
-            // DISTINCT lists: count the distinct rows themselves.
-            if (entry->distinct.isEmpty())
-                countQuery += fromPart;
-            else
-                countQuery += tyxString(u" FROM (") + columnPart + fromPart + u") foo";
-            ReadOnlyCursor cursor;
-            if (!cursor.execute(&m_native, m_databaseType, countQuery, parameters) || !cursor.next()) {
-                m_lastError = cursor.getLastError();
-                if (m_lastError.isEmpty())
-                    m_lastError = tyxString(u"The row count of ") + table + u" could not be read";
-                entry->open = 0;
-                return 0;
-            }
-            entry->rowCount = cursor.getFieldValueAt(0).toInt64();
+        } else if (!readCount(entry->rowCount, nullptr)) {
+            entry->open = 0;
+            return 0;
         }
         entry->windowStart = firstRow > 0 ? firstRow : 0;
         for (CachedRow& row : rows)

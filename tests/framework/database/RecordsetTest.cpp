@@ -155,6 +155,46 @@ TEST_F(Recordset, OnlyAFullFirstWindowIsCounted)
     }
 }
 
+// A value that may occur anywhere is found by a scan: such a set is counted first, and its
+// first window walks the order's index only when many rows match (else one scan and a
+// sort, "+Name" being served by no index); the later windows seek through the index as
+// always, and together they list every match once, in order.
+TEST_F(Recordset, AContainsSetIsCountedFirstAndWalksTheIndexOnlyForManyMatches)
+{
+    makeProductTable();
+    ASSERT_EQ(database->createIndex(u"Product", u"Name", 0), 1);
+    insertProducts(700);
+    struct Case {
+        const char16_t* value;
+        std::int64_t rows;
+        bool scan;
+    };
+    for (const Case& c : {Case{u"item", 700, false}, Case{u"item 1", 100, true}, Case{u"item 12", 10, true}}) {
+        SCOPED_TRACE(tyxString(c.value).toUtf8());
+        StatementTrace trace(raw());
+        int handle = 0;
+        ASSERT_EQ(database->RecordsetCreate(handle), 1);
+        ASSERT_EQ(database->RecordsetAddFilterColumn(handle, u"Name", u"contains", c.value), 1);
+        ASSERT_EQ(database->RecordsetOpen(handle, u"Product", u"Name", 1), 1) << lastError();
+        ASSERT_GE(trace.statements.size(), 2u);
+        EXPECT_EQ(trace.statements[0].rfind("SELECT count(*)", 0), 0u) << trace.statements[0];
+        const auto window = std::find_if(trace.statements.begin(), trace.statements.end(),
+                                         [](const std::string& text) { return text.find("LIMIT 50") != std::string::npos; });
+        ASSERT_NE(window, trace.statements.end());
+        EXPECT_EQ(window->find("ORDER BY +Name ASC, +NativeID ASC LIMIT 50") != std::string::npos, c.scan) << *window;
+        EXPECT_EQ(count(handle), c.rows);
+        std::vector<std::string> listed;
+        for (int more = database->RecordsetMoveFirst(handle); more; more = database->RecordsetMoveNext(handle))
+            listed.push_back(value(handle, u"Name"));
+        std::vector<std::string> expected;
+        for (int i = 0; i < 700; ++i)
+            if (name(i).find(tyxString(c.value).toUtf8().substr(1)) != std::string::npos)
+                expected.push_back(name(i));
+        EXPECT_EQ(listed, expected);
+        database->RecordsetClose(handle);
+    }
+}
+
 // What the user types into a pattern matches literally: "%", "_" and the escape character
 // are no wildcards, in the recordsets and in the one-statement reads alike.
 TEST_F(Recordset, PatternValuesMatchLiterally)
