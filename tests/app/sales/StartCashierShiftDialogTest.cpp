@@ -99,18 +99,30 @@ TEST_F(StartCashierShiftDialog, NewShiftThenAResaveOfTheOpenOneAndTheStartReceip
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_EQ(text.find(" 7 "), std::string::npos) << "the row without a face value was printed\n" << text;
 
-    // The open shift is loaded, and saving it again updates that row; No prints nothing.
+    // The open shift is loaded, and saving it again updates that row and keeps its start,
+    // which the receipt prints (a start long ago, so it cannot pass for the time of printing).
+    exec("UPDATE CashierShift SET InDateTime='20240105143000123'");
     runStart({clickLogin(), answerPassword(u"pw"),
-              with<StartShift>([startShown](StartShift& d) {
-                  EXPECT_EQ(d.getStatusLabel().getText().toUtf8(), "Shift started on: " + startShown);
+              with<StartShift>([](StartShift& d) {
+                  EXPECT_EQ(d.getStatusLabel().getText().toUtf8(), "Shift started on: 01/05/2024-14:30:00");
                   EXPECT_EQ(d.getCountField(0).getText().toUtf8(), "100");
                   EXPECT_EQ(d.getOtherField().getText().toUtf8(), "5.00");
                   EXPECT_EQ(d.getAmountLabel(3).getText().toUtf8(), "0.75");
               }),
-              setCount(0, u"40"), snapshot("start_cashier_shift"), answerNext(2), clickSave()});
+              setCount(0, u"40"), snapshot("start_cashier_shift"), answerNext(1), answerNext(1, "PDF"), clickSave()});
     EXPECT_EQ(shiftRows(), "1");
-    EXPECT_EQ(single("SELECT InDateTime, InDenomination1Count, IsCheckedOut FROM CashierShift"), start + "|40|N");
-    EXPECT_EQ(prints().size(), 1u);
+    EXPECT_EQ(single("SELECT InDateTime, InDenomination1Count, IsCheckedOut FROM CashierShift"), "20240105143000123|40|N");
+    ASSERT_EQ(prints().size(), 2u);
+    std::string again;
+    for (const auto& file : prints())
+        if (const std::string printed = pdfText(file); printed.find(" 0.01 40 0.40") != std::string::npos)
+            again = printed;
+    EXPECT_NE(again.find("Shift Start Date/Time: 01/05/2024-14:30:00"), std::string::npos) << again;
+
+    // No to the print question prints nothing, and the dialog closes all the same.
+    runStart({clickLogin(), answerPassword(u"pw"), setCount(0, u"41"), answerNext(2), clickSave()});
+    EXPECT_EQ(single("SELECT InDenomination1Count FROM CashierShift"), "41");
+    EXPECT_EQ(prints().size(), 2u);
     EXPECT_EQ(native::pendingModalAnswers(), 0);
 }
 
