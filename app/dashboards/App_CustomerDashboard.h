@@ -133,6 +133,11 @@ public:
     tyxButton& getGiftCardButton() { return giftCardButton; }
     tyxTextGrid& getCustomerCard() { return customerCard; }
 
+    // The "New Order" and "Edit Order" commands: the order entry for the selected customer,
+    // and a stored order asked for by number or key.
+    void newOrder();
+    void openOrder();
+
 private:
     void buildToolBar();
     void layoutContainer();

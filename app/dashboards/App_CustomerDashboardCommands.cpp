@@ -1,11 +1,14 @@
 // The home dashboard's commands, the customer search and the colour theme.
 #include "app/dashboards/App_CustomerDashboard.h"
 
+#include "app/records/OrderRecord.h"
+#include "app/sales/App_SaleDialog.h"
 #include "app/shell/IAppController.h"
 #include "framework/core/ColorScheme.h"
 #include "framework/core/ThemeRepaint.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/core/tyxIniFile.h"
+#include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxWindow.h"
 
 App_CustomerDashboard::Command App_CustomerDashboard::commandOf(const ActionEvent& event) const
@@ -65,14 +68,58 @@ void App_CustomerDashboard::actionPerformed(ActionEvent& event)
             appController->logout();
         return;
     case Command::NewOrder:
+        newOrder();
+        return;
     case Command::OpenOrder:
-        // FIXME: the sale screen's order entry opens here.
+        openOrder();
         return;
     default:
         // FIXME: the customer, returns, e-mail, password, clock card, cashier shift,
         // kitchen monitor, main menu and rental return commands.
         return;
     }
+}
+
+void App_CustomerDashboard::newOrder()
+{
+    if (selectedCustomerId.isEmpty()) {
+        showErrorMessage(u"Please select a customer, click New Customer, or click Walk-in customer first in order to "
+                         u"create a new order",
+                         u"No customer selected");
+        return;
+    }
+    {
+        App_SaleDialog dialog{tyxString()};
+        tyxString orderId;
+        dialog.newOrder(this, u"Pickup", orderId, selectedCustomerId);
+    }
+    notifyCustomerChanged(tyxString());
+}
+
+void App_CustomerDashboard::openOrder()
+{
+    tyxString number, key;
+    if (!askTwoStrings(this, u"Order Number:", number, u"(OR) Order ID:", key,
+                       u"Enter the order number or order ID and click OK", -1, -1))
+        return;
+    OrderRecord order;
+    int loaded = 0;
+    if (!number.isEmpty())
+        loaded = order.loadByNativeId(number);
+    else if (!key.isEmpty())
+        loaded = order.load(key);
+    if (loaded != 1) {
+        showErrorMessage(u"The order number you have specified is invalid", u"Order not found");
+        return;
+    }
+    const tyxString orderKey = order.tyxuid;
+    const tyxString customerId = order.CustomerID;
+    showCustomer(customerId);
+    {
+        App_SaleDialog dialog{tyxString()};
+        dialog.showOrder(this, orderKey);
+    }
+    notifyCustomerChanged(tyxString());
 }
 
 void App_CustomerDashboard::checkInitialSetup()

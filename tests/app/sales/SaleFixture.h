@@ -1,0 +1,173 @@
+#pragma once
+#include "DialogScript.h"
+
+#include "app/records/EmployeeRecord.h"
+#include "app/records/ProductRecord.h"
+#include "app/records/SchemaCreation.h"
+#include "app/records/TaxRateRecord.h"
+#include "app/sales/App_Sale.h"
+#include "app/sales/SaleHooks.h"
+#include "app/sales/tyxDialogListener.h"
+#include "framework/core/App_Software.h"
+#include "framework/platform/ModalAnswers.h"
+
+#include <cstdio>
+#include <filesystem>
+
+// A shop for the sale screen: every table, a tax rate of 8 %, cash and card methods, a few
+// products (one rental, one with add-ons), two customers and an employee, in the retail
+// edition with order fulfilment on. Boxes of the screen that no answer was queued for are
+// recorded in `shown` as "caption: text".
+class SaleFixture : public DialogScript {
+protected:
+    void SetUp() override
+    {
+        DialogScript::SetUp();
+        if (HasFatalFailure())
+            return;
+        previousEdition = App_Software::instance()->getEdition();
+        App_Software::instance()->setEditionForTesting(u"VexaRetail");
+        App_Software::instance()->setFulfilmentEnabled(1);
+        openShopDatabase();
+        ASSERT_TRUE(createAllTables(database.get()));
+        TaxRateRecord rate;
+        rate.TaxEffectiveDate = u"20000101";
+        rate.Tax1Rate = u"8";
+        rate.Tax2Rate = u"0";
+        rate.Tax3Rate = u"0";
+        tyxString error;
+        ASSERT_EQ(rate.save(error), 1) << error.toUtf8();
+        addPaymentMethod(u"Cash", u"Cash");
+        addPaymentMethod(u"Visa", u"CreditCard");
+        mug = addProduct(u"MUG-100", u"Coffee Mug", 10, false, u"");
+        pot = addProduct(u"POT-200", u"Tea Pot", 25, false, u"");
+        bike = addProduct(u"BIKE-1", u"Rental Bike", 40, true, u"");
+        cake = addProduct(u"CAKE-5", u"Cake", 5, false, u"Candles");
+        exec("INSERT INTO Customer (tyxuid, isActive, Name, FirstName, LastName, AddressLine1, Telephone, Balance) "
+             "VALUES ('C1', 'Y', 'Ann Lee', 'Ann', 'Lee', '1 Main St', '555-0101', 0), "
+             "('C2', 'Y', 'Bob Cole', 'Bob', 'Cole', '2 Side St', '555-0102', 0)");
+        exec("INSERT INTO Employee (tyxuid, NativeID, isActive, FirstName, LastName) VALUES ('E1', '7', 'Y', 'Eve', "
+             "'Stone'), ('E2', '8', 'Y', 'Max', 'Reed')");
+        theApplication().getWalkInCustomerId(walkIn);
+    }
+
+    void TearDown() override
+    {
+        saleHooks() = SaleHooks();
+        App_Software::instance()->setEditionForTesting(previousEdition);
+        App_Software::instance()->setFulfilmentEnabled(0);
+        native::clearModalAnswers();
+        DialogScript::TearDown();
+    }
+
+    void exec(const std::string& sql)
+    {
+        char* message = nullptr;
+        ASSERT_EQ(sqlite3_exec(raw(), sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+            << sql << ": " << (message ? message : "");
+        sqlite3_free(message);
+    }
+
+    tyxString addProduct(const char16_t* sku, const char16_t* name, double price, bool rental,
+                         const char16_t* addOns)
+    {
+        ProductRecord product;
+        product.Sku = sku;
+        product.Name = name;
+        product.Price = price;
+        product.CategoryID = u"CAT1";
+        product.IsRentalProduct = rental;
+        product.ProductAddOn = addOns;
+        product.InitialInventory = product.CurrentInventory = 50;
+        tyxString error;
+        EXPECT_EQ(product.save(error), 1) << error.toUtf8();
+        return product.tyxuid;
+    }
+
+    // The modal boxes the next actions answer: 1 yes, 2 no, 3 ok.
+    static void answer(std::initializer_list<int> codes)
+    {
+        for (int code : codes)
+            native::pushModalAnswer({code, ""});
+    }
+    static std::string balanceOf(App_Sale& sale)
+    {
+        double balance = 0;
+        sale.computeBalance(balance);
+        return tyxString::fromDouble(balance, 2).toUtf8();
+    }
+    static void addPaymentRow(App_Sale& sale, const char16_t* type, const char16_t* amount)
+    {
+        tyxGridMemory& grid = sale.getPaymentsGrid();
+        const std::int64_t row = grid.addRow();
+        grid.setCellText(row, u"PaymentType", type);
+        grid.setCellText(row, u"PaymentAmount", amount);
+        grid.setCellText(row, u"IsNewPayment", u"Y");
+    }
+    static void fire(App_Sale& sale, tyxComponent& source)
+    {
+        ActionEvent event;
+        event.sourceId = source.getId();
+        event.id = source.getId();
+        sale.onAction(event);
+    }
+    static void command(App_Sale& sale, int id)
+    {
+        ActionEvent event;
+        event.sourceId = sale.getCommands().getId();
+        event.id = id;
+        event.actionCommand = tyxString::fromInt(id);
+        sale.onAction(event);
+    }
+    // Types the SKU, presses Enter there, then Enter in the quantity field.
+    static void ringUp(App_Sale& sale, const char16_t* sku, const char16_t* quantity = u"1")
+    {
+        sale.getSkuField().setText(sku);
+        fire(sale, sale.getSkuField());
+        sale.getQuantityField().setText(quantity);
+        fire(sale, sale.getQuantityField());
+    }
+
+    std::vector<std::filesystem::path> prints() const
+    {
+        std::vector<std::filesystem::path> files;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "prints", ignored))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    static std::string pdfText(const std::filesystem::path& pdf)
+    {
+        std::string output;
+        if (FILE* pipe = ::popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
+            char buffer[4096];
+            std::size_t got = 0;
+            while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+                output.append(buffer, got);
+            ::pclose(pipe);
+        }
+        std::string out;
+        for (char c : output)
+            if (!(c == ' ' && !out.empty() && out.back() == ' '))
+                out += c;
+        return out;
+    }
+
+    // The listener the dialog would be: the last status text and the finish call.
+    struct Listener : tyxDialogListener {
+        void finish(int saved, const tyxString& id) override
+        {
+            finished = saved;
+            finishedId = id;
+        }
+        void setStatusText(const tyxString& text) override { status = text.toUtf8(); }
+        std::string status;
+        int finished = -1;
+        tyxString finishedId;
+    };
+
+    tyxString previousEdition;
+    tyxString walkIn;
+    tyxString mug, pot, bike, cake;
+};

@@ -1,0 +1,210 @@
+#!/bin/sh
+# One sale in the real program on the X server of xvfb-run, retail edition. A first run on
+# a fresh data folder rebuilds the database and sets the administrator's password; the
+# test then stores a tax rate, cash and card methods, the gateway row, products and a
+# customer, and points the settings at the card service stand-in of scripts/test. The
+# second run logs in, finds the customer in the home screen's search and presses New
+# Order; two SKUs are typed (one partial, picked in the chooser), one product comes from
+# "Lookup Item", a cash and a card payment are taken, "Save and Close" prints the receipt;
+# Edit Order reopens the order; the program is left through Log Out and Exit. The exit code
+# must be 0, the stored order settled and the printed receipt read back.
+set -u
+program="$1"
+out="${2:-.}"
+data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-sale.XXXXXX")
+log="$out/vexapos-sale.log"
+: > "$log"
+pid=
+
+fail() {
+    echo "sale test: $1" >&2
+    cat "$log" >&2
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$data"
+    exit 1
+}
+[ -n "${VEXA_GATEWAY_HOST:-}" ] && [ -n "${VEXA_GATEWAY_CA_FILE:-}" ] ||
+    fail "the card service stand-in is not running: run the tests through scripts/test"
+shoot() {
+    if command -v import > /dev/null; then
+        import -window root "$out/$1" 2>/dev/null
+    fi
+}
+focus() {
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1) || fail "no window \"$1\""
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    sleep 0.3
+}
+# Screen coordinates of the maximised order entry and the dialogs over it (1280 x 1024).
+at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+start() {
+    # No print server answers at this address, so "PDF" is the only printer: the receipt
+    # becomes a file in the data folder.
+    CUPS_SERVER=127.0.0.1:9 VEXAPOS_DATA_DIR="$data" VEXAPOS_EDITION=VexaRetail "$program" >> "$log" 2>&1 &
+    pid=$!
+}
+finish() {
+    # Log Out from the File menu, then Exit on the login card.
+    focus "VexaRetail"
+    xdotool mousemove --window "$window" 20 12 click 1
+    sleep 1.5
+    xdotool key Down Down Down Down Return
+    sleep 2
+    focus "VexaRetail"
+    for _ in 1 2 3 4 5; do
+        xdotool mousemove --window "$window" 695 425 click 1
+        for _ in $(seq 1 40); do
+            kill -0 "$pid" 2>/dev/null || break 2
+            sleep 0.1
+        done
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end after Exit"
+    wait "$pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+# First run: the version warning, the rebuild, the administrator's new password.
+start
+focus "Warning"
+xdotool key Return
+focus "VexaRetail"
+sleep 1
+xdotool key Return
+focus "Set Administrator Password"
+xdotool type --delay 30 "Sale-Test-1"
+xdotool key Tab
+xdotool type --delay 30 "Sale-Test-1"
+xdotool key Return
+focus "VexaRetail"
+sleep 0.5
+finish
+
+db="$data/VexaRetail.db"
+[ -s "$db" ] || fail "the first run made no database"
+sqlite3 "$db" <<SQL || fail "the shop could not be stored"
+INSERT INTO TaxRate (tyxuid, isactive, TaxEffectiveDate, Tax1Rate, Tax2Rate, Tax3Rate)
+  VALUES ('20260101000000000000000011', 'Y', '20000101', 8, 0, 0);
+INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType)
+  VALUES ('20260101000000000000000021', 'Y', 'Cash', 'Cash'), ('20260101000000000000000022', 'Y', 'Visa', 'CreditCard');
+INSERT INTO PaymentGateway (tyxuid, isactive, Code, IsDefault, IsTestAccount)
+  VALUES ('20260101000000000000000031', 'Y', 'Authorize.Net', 1, 0);
+INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, CurrentInventory) VALUES
+  ('20260101000000000000000041', 'Y', 'MUG-100', 'Coffee Mug', 10, 'C', 50),
+  ('20260101000000000000000042', 'Y', 'POT-200', 'Tea Pot', 25, 'C', 50),
+  ('20260101000000000000000043', 'Y', 'POT-300', 'Coffee Pot', 30, 'C', 50),
+  ('20260101000000000000000044', 'Y', 'SPOON-1', 'Silver Spoon', 3, 'C', 50);
+INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, Telephone, Balance)
+  VALUES ('20260101000000000000000051', 'Y', 'Ann Lee', 'Ann', 'Lee', '555-0101', 0);
+SQL
+python3 - "$data/VexaRetail.ini" <<PY || fail "the settings could not be written"
+import sys
+path = sys.argv[1]
+text = open(path).read()
+text = text.replace("[Security]\n", "[Security]\nCAFile=$VEXA_GATEWAY_CA_FILE\n")
+text += "[PaymentGateway]\nProductionHost=$VEXA_GATEWAY_HOST\nTestHost=${VEXA_GATEWAY_TEST_HOST:-}\n"
+text += "ConnectTimeout=5\nTimeout=5\n"
+open(path, "w").write(text)
+PY
+
+# Second run: the sale.
+start
+focus "VexaRetail"
+sleep 1
+xdotool type --delay 30 "Sale-Test-1"
+xdotool key Return
+sleep 1.5
+focus "VexaRetail"
+xdotool mousemove --window "$window" 293 128 click 1
+xdotool type --delay 50 "Lee"
+sleep 1
+# The first result's "Select" cell, then New Order.
+xdotool mousemove --window "$window" 433 310 click 1
+sleep 0.5
+xdotool mousemove --window "$window" 551 200 click 1
+focus "New Order"
+sleep 1
+shoot vexapos-sale-empty.png
+at 135 97
+xdotool type --delay 30 "MUG-100"
+xdotool key Return
+sleep 0.5
+xdotool key Return
+sleep 0.5
+# "pot" is in two SKUs: Tea Pot is picked in the chooser, then Enter in the quantity field.
+at 135 97
+xdotool type --delay 30 "pot"
+xdotool key Return
+focus "SKU Selection"
+at 479 401
+at 979 658
+focus "New Order"
+at 141 282
+xdotool key Return
+sleep 0.5
+# Lookup Item: the Silver Spoon, then Add Item.
+at 141 344
+focus "Product Selection"
+at 496 439
+at 979 658
+focus "New Order"
+at 141 313
+sleep 0.5
+# Cash 20.00.
+at 763 732
+focus "Payment"
+at 744 368
+at 679 392
+focus "Payment"
+at 693 394
+xdotool type --delay 30 "20"
+at 694 588
+# The rest by card, authorised at the stand-in.
+focus "New Order"
+at 763 732
+focus "Payment"
+at 744 368
+at 676 414
+focus "Payment"
+at 693 394
+xdotool type --delay 30 "21.04"
+at 744 450
+xdotool type --delay 20 "4111111111111111"
+at 693 477
+xdotool type --delay 30 "1230"
+at 744 558
+sleep 2
+focus "New Order"
+shoot vexapos-sale-paid.png
+# Save and Close; "Print receipt now?" Yes; the print dialog's printer.
+at 1061 953
+focus "Confirm printing of Order"
+xdotool key Return
+focus "Print"
+xdotool key Return
+sleep 2
+# Edit Order by number 1.
+focus "VexaRetail"
+xdotool mousemove --window "$window" 711 200 click 1
+focus "Enter the order number or order ID and click OK"
+xdotool type --delay 30 "1"
+xdotool key Return
+focus "Order Number: 1"
+sleep 1
+shoot vexapos-sale-reopened.png
+at 1213 953
+finish
+
+row=$(sqlite3 "$db" "SELECT OrderStatus || '|' || OrderTotal || '|' || PaymentsTotal FROM OrderHeader")
+[ "$row" = "Settled|41.04|41.04" ] || fail "stored order: $row"
+lines=$(sqlite3 "$db" "SELECT group_concat(Sku, ',') FROM (SELECT Sku FROM OrderDetail ORDER BY NativeID)")
+[ "$lines" = "MUG-100,POT-200,SPOON-1" ] || fail "stored lines: $lines"
+card=$(sqlite3 "$db" "SELECT GatewayAuthorizationType FROM OrderPayment WHERE PaymentType = 'CreditCard'")
+[ "$card" = "AUTH_ONLY" ] || fail "card payment: $card"
+pdf=$(ls "$data"/prints/*.pdf 2>/dev/null | head -n 1)
+[ -n "$pdf" ] || fail "no receipt was printed"
+text=$(pdftotext -layout "$pdf" - 2>/dev/null)
+for expected in "Coffee Mug" "Tea Pot" "Silver Spoon" "Total: 41.04" "Ann Lee"; do
+    echo "$text" | tr -s ' ' | grep -q "$expected" || fail "the receipt lacks \"$expected\": $text"
+done
+rm -rf "$data"
