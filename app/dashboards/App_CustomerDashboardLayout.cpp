@@ -6,8 +6,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 bool hasShiftMenu(const App_Software& software)
 {
     return software.isCellular() || software.isJewelry() || software.isRetail() || software.isRestaurant() ||
@@ -19,26 +17,26 @@ bool hasShiftMenu(const App_Software& software)
 void App_CustomerDashboard::buildToolBar()
 {
     const App_Software& software = *App_Software::instance();
-    toolBar.addButton(u"System Administration", administrationCommand, imagePath(u"administration.gif"), 1, 2, 0);
+    toolBar.addButton(u"System Administration", administrationCommand, theApplication().getImagePath(u"administration.gif"), 1, 2, 0);
     toolBar.addSeparator();
-    toolBar.addButton(u"Change Password", changePasswordCommand, imagePath(u"changepassword.gif"), 1, 2, 0);
+    toolBar.addButton(u"Change Password", changePasswordCommand, theApplication().getImagePath(u"changepassword.gif"), 1, 2, 0);
     if (software.isRental()) {
         toolBar.addSpace(10);
         toolBar.addSeparator();
-        toolBar.addButton(u"Return Rental", returnRentalCommand, imagePath(u"returnrental.gif"), 1, 2, 0);
+        toolBar.addButton(u"Return Rental", returnRentalCommand, theApplication().getImagePath(u"returnrental.gif"), 1, 2, 0);
     }
     toolBar.addSpace(10);
     toolBar.addSeparator();
-    toolBar.addButton(u"Logout", logoutCommand, imagePath(u"logout.gif"), 1, 2, 0);
+    toolBar.addButton(u"Logout", logoutCommand, theApplication().getImagePath(u"logout.gif"), 1, 2, 0);
     toolBar.addSpace(10);
     toolBar.addSeparator();
-    toolBar.addDropDownButton(u"Clock In/Out", clockMenuCommand, imagePath(u"clockin.gif"), 1, 2);
+    toolBar.addDropDownButton(u"Clock In/Out", clockMenuCommand, theApplication().getImagePath(u"clockin.gif"), 1, 2);
     toolBar.addPopupItem(clockMenuCommand, u"Clock In", clockInCommand);
     toolBar.addPopupItem(clockMenuCommand, u"Clock Out", clockOutCommand);
     if (hasShiftMenu(software)) {
         toolBar.addSeparator();
         toolBar.addSpace(10);
-        toolBar.addDropDownButton(u"Shift Opening/Closing", shiftMenuCommand, imagePath(u"cashier_inout.gif"), 1, 2);
+        toolBar.addDropDownButton(u"Shift Opening/Closing", shiftMenuCommand, theApplication().getImagePath(u"cashier_inout.gif"), 1, 2);
         toolBar.addPopupItem(shiftMenuCommand, u"Start Cashier Shift", startShiftCommand);
         toolBar.addPopupItem(shiftMenuCommand, u"Close Cashier Shift", closeShiftCommand);
         toolBar.addSeparator();
@@ -108,7 +106,7 @@ void App_CustomerDashboard::prepareGenericControls()
     };
     for (const Face& face : faces) {
         face.button->setText(face.caption);
-        face.button->setImage(imagePath(face.picture), 0);
+        face.button->setImage(theApplication().getImagePath(face.picture), 0);
         if (face.coloured) {
             face.button->setBackground(face.background);
             face.button->setForeground(face.text);

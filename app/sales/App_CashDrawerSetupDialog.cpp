@@ -8,8 +8,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 constexpr int leftAligned = 0;
 constexpr int rightAligned = 2;
 
@@ -18,11 +16,11 @@ constexpr int rightAligned = 2;
 App_CashDrawerSetupDialog::App_CashDrawerSetupDialog()
 {
     okButton.setText(u"OK");
-    okButton.setImage(imagePath(u"ok.gif"), 0);
+    okButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     cancelButton.setText(u"Cancel");
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
     testButton.setText(u"Test Connection");
-    testButton.setImage(imagePath(u"testconnection.gif"), 0);
+    testButton.setImage(theApplication().getImagePath(u"testconnection.gif"), 0);
     for (tyxButton* button : {&okButton, &cancelButton, &testButton})
         button->setActionHandler(this);
     printerBox.setText(u"Check this box if your cash drawer is directly connected to your receipt printer (If so, "

@@ -8,8 +8,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 constexpr int leftAligned = 0;
 constexpr int centred = 1;
 constexpr int rightAligned = 2;
@@ -63,7 +61,7 @@ void App_CashTips::deleteSelected()
 App_CashTipsDialog::App_CashTipsDialog() : App_HistoryDialog(u"Reported Cash Tips", panel, &deleteButton)
 {
     deleteButton.setText(u"Delete");
-    deleteButton.setImage(imagePath(u"delete.gif"), 0);
+    deleteButton.setImage(theApplication().getImagePath(u"delete.gif"), 0);
 }
 
 void App_CashTipsDialog::onCommand(ActionEvent& event)
@@ -77,18 +75,10 @@ App_CashTipEntryDialog::App_CashTipEntryDialog() { init(); }
 void App_CashTipEntryDialog::init()
 {
     amountField.setNumericMask(2);
-    struct {
-        tyxButton* button;
-        const char16_t* text;
-        const char16_t* image;
-    } buttons[] = {{&okButton, u"OK", u"ok.gif"},
-                   {&cancelButton, u"Cancel", u"cancel.gif"},
-                   {&dateButton, u"Select Date", u"calendar.gif"}};
-    for (const auto& b : buttons) {
-        b.button->setText(b.text);
-        b.button->setImage(imagePath(b.image), 0);
-        b.button->setActionHandler(this);
-    }
+    setUpButtons({{&okButton, u"OK", u"ok.gif"},
+                  {&cancelButton, u"Cancel", u"cancel.gif"},
+                  {&dateButton, u"Select Date", u"calendar.gif"}},
+                 this);
     dateCaption.setText(u"Reported Date:");
     amountCaption.setText(u"Payment Amount:");
     dateField.setEnabled(0);

@@ -11,8 +11,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 constexpr int leftAligned = 0;
 constexpr int centred = 1;
 constexpr int rightAligned = 2;
@@ -33,18 +31,10 @@ void makeHead(tyxLabel& label, const char16_t* text, int alignment)
 
 App_CloseCashierShiftDialog::App_CloseCashierShiftDialog()
 {
-    struct {
-        tyxButton* button;
-        const char16_t* text;
-        const char16_t* image;
-    } buttons[] = {{&closeShiftButton, u"Close Shift", u"closeshift.gif"},
-                   {&cancelButton, u"Cancel", u"cancel.gif"},
-                   {&loginButton, u"Login", u"login.gif"}};
-    for (const auto& b : buttons) {
-        b.button->setText(b.text);
-        b.button->setImage(imagePath(b.image), 0);
-        b.button->setActionHandler(this);
-    }
+    setUpButtons({{&closeShiftButton, u"Close Shift", u"closeshift.gif"},
+                  {&cancelButton, u"Cancel", u"cancel.gif"},
+                  {&loginButton, u"Login", u"login.gif"}},
+                 this);
     prepareBlock(starting, u"STARTING CASH");
     prepareBlock(ending, u"ENDING MONEY");
     creditCardsCaption.setText(u"Credit Cards Total:");

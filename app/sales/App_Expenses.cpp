@@ -17,8 +17,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 constexpr int leftAligned = 0;
 constexpr int centred = 1;
 
@@ -135,18 +133,10 @@ void App_ExpenseEntryDialog::init()
     paidToKey = paidToName = invoiceNumber = paidByKey = paymentType = paymentDate = referenceNumber = description =
         tyxString();
     amount = 0;
-    struct {
-        tyxButton* button;
-        const char16_t* text;
-        const char16_t* image;
-    } buttons[] = {{&okButton, u"OK", u"ok.gif"},
-                   {&cancelButton, u"Cancel", u"cancel.gif"},
-                   {&dateButton, u"Select Date", u"calendar.gif"}};
-    for (const auto& b : buttons) {
-        b.button->setText(b.text);
-        b.button->setImage(imagePath(b.image), 0);
-        b.button->setActionHandler(this);
-    }
+    setUpButtons({{&okButton, u"OK", u"ok.gif"},
+                  {&cancelButton, u"Cancel", u"cancel.gif"},
+                  {&dateButton, u"Select Date", u"calendar.gif"}},
+                 this);
     static const char16_t* const texts[8] = {u"Paid To:",      u"Paid To Name:", u"Invoice No.:", u"Payment Type:",
                                              u"Payment Date:", u"Reference#:",   u"Description:", u"Payment Amount:"};
     for (int i = 0; i < 8; ++i)

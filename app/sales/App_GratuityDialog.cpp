@@ -8,8 +8,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 constexpr int leftAligned = 0;
 constexpr int centred = 1;
 
@@ -18,9 +16,9 @@ constexpr int centred = 1;
 App_GratuityDialog::App_GratuityDialog()
 {
     okButton.setText(u"OK");
-    okButton.setImage(imagePath(u"ok.gif"), 0);
+    okButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     cancelButton.setText(u"Cancel");
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
     okButton.setActionHandler(this);
     cancelButton.setActionHandler(this);
     amountCaption.setText(u"Tip Amount");

@@ -15,8 +15,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 bool isCardType(const tyxString& type) { return type.equalsIgnoreCase(PaymentMethodRecord::getTypeCreditCard()); }
 
 } // namespace
@@ -39,13 +37,13 @@ void App_PaymentDialog::windowOpened(WindowEvent&)
     setSize(450, 370);
     setCentered(1);
     authorizeButton.setText(u"Authorize and Save");
-    authorizeButton.setImage(imagePath(u"ok.gif"), 0);
+    authorizeButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     saveButton.setText(u"Save");
-    saveButton.setImage(imagePath(u"ok.gif"), 0);
+    saveButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     cancelButton.setText(u"Cancel");
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
     scanButton.setText(u"Scan Credit Card");
-    scanButton.setImage(imagePath(u"scan.gif"), 0);
+    scanButton.setImage(theApplication().getImagePath(u"scan.gif"), 0);
     for (tyxButton* button : {&authorizeButton, &saveButton, &cancelButton, &scanButton})
         button->setActionHandler(this);
     balanceLabel.setText(u"Balance");

@@ -3,18 +3,12 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/tyxTablePanel.h"
 
-namespace {
-
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
-} // namespace
-
 App_PaymentGatewaySetupDialog::App_PaymentGatewaySetupDialog()
 {
     saveButton.setText(u"Save");
-    saveButton.setImage(imagePath(u"save.gif"), 0);
+    saveButton.setImage(theApplication().getImagePath(u"save.gif"), 0);
     cancelButton.setText(u"Cancel");
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
     saveButton.setActionHandler(this);
     cancelButton.setActionHandler(this);
     setEnterAccepts(1);

@@ -8,12 +8,6 @@
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/PickDialogs.h"
 
-namespace {
-
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
-} // namespace
-
 App_PaymentHistoryDialog::App_PaymentHistoryDialog()
 {
     customerCaption.setText(u"Customer:");
@@ -23,20 +17,12 @@ App_PaymentHistoryDialog::App_PaymentHistoryDialog()
         label->setBorderShown(1);
         label->setAlignment(0);
     }
-    const struct {
-        tyxButton* button;
-        const char16_t* caption;
-        const char16_t* picture;
-    } buttons[] = {{&closeButton, u"Close", u"close.gif"},
-                   {&filterByCustomerButton, u"Filter By Customer", u"select.gif"},
-                   {&filterByDateButton, u"Filter By Date", u"calendar.gif"},
-                   {&clearFiltersButton, u"Clear Filters", u"clear.gif"},
-                   {&deleteButton, u"Delete", u"delete.gif"}};
-    for (const auto& entry : buttons) {
-        entry.button->setText(entry.caption);
-        entry.button->setImage(imagePath(entry.picture), 0);
-        entry.button->setActionHandler(this);
-    }
+    setUpButtons({{&closeButton, u"Close", u"close.gif"},
+                  {&filterByCustomerButton, u"Filter By Customer", u"select.gif"},
+                  {&filterByDateButton, u"Filter By Date", u"calendar.gif"},
+                  {&clearFiltersButton, u"Clear Filters", u"clear.gif"},
+                  {&deleteButton, u"Delete", u"delete.gif"}},
+                 this);
     clearFiltersButton.setEnabled(0);
     grid.setCaption(u"Payment History");
     grid.setRowNumbersVisible(false);

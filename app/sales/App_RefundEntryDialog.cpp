@@ -12,8 +12,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 constexpr int centred = 1;
 
 } // namespace
@@ -33,19 +31,11 @@ void App_RefundEntryDialog::init()
     customer = refundMethod = note = tyxString();
     refundDate = todayYYYYMMDD();
     refundAmount = 0;
-    struct {
-        tyxButton* button;
-        const char16_t* text;
-        const char16_t* image;
-    } buttons[] = {{&okButton, u"OK", u"ok.gif"},
-                   {&cancelButton, u"Cancel", u"cancel.gif"},
-                   {&customerButton, u"Select Customer", u"select.gif"},
-                   {&dateButton, u"Select Date", u"calendar.gif"}};
-    for (const auto& b : buttons) {
-        b.button->setText(b.text);
-        b.button->setImage(imagePath(b.image), 0);
-        b.button->setActionHandler(this);
-    }
+    setUpButtons({{&okButton, u"OK", u"ok.gif"},
+                  {&cancelButton, u"Cancel", u"cancel.gif"},
+                  {&customerButton, u"Select Customer", u"select.gif"},
+                  {&dateButton, u"Select Date", u"calendar.gif"}},
+                 this);
     customerCaption.setText(u"Customer:");
     dateCaption.setText(u"Refund Date:");
     methodCaption.setText(u"Refund Method:");

@@ -9,8 +9,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 constexpr int leftAligned = 0;
 constexpr int centred = 1;
 constexpr int rightAligned = 2;
@@ -28,9 +26,9 @@ void App_Refunds::layoutControls()
     customerField.setEnabled(0);
     customerField.setAlignment(centred);
     filterButton.setText(u"Filter By Customer");
-    filterButton.setImage(imagePath(u"select.gif"), 0);
+    filterButton.setImage(theApplication().getImagePath(u"select.gif"), 0);
     clearButton.setText(u"Clear Filter");
-    clearButton.setImage(imagePath(u"clear.gif"), 0);
+    clearButton.setImage(theApplication().getImagePath(u"clear.gif"), 0);
     filterButton.setActionHandler(this);
     clearButton.setActionHandler(this);
     fillCommandMenu(commandMenu,

@@ -9,8 +9,6 @@
 
 namespace {
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 constexpr int leftAligned = 0;
 constexpr int centred = 1;
 constexpr int rightAligned = 2;
@@ -19,19 +17,11 @@ constexpr int rightAligned = 2;
 
 App_StartCashierShiftDialog::App_StartCashierShiftDialog()
 {
-    struct {
-        tyxButton* button;
-        const char16_t* text;
-        const char16_t* image;
-    } buttons[] = {{&saveButton, u"Save", u"save.gif"},
-                   {&cancelButton, u"Cancel", u"cancel.gif"},
-                   {&printButton, u"Print", u"print.gif"},
-                   {&loginButton, u"Login", u"login.gif"}};
-    for (const auto& b : buttons) {
-        b.button->setText(b.text);
-        b.button->setImage(imagePath(b.image), 0);
-        b.button->setActionHandler(this);
-    }
+    setUpButtons({{&saveButton, u"Save", u"save.gif"},
+                  {&cancelButton, u"Cancel", u"cancel.gif"},
+                  {&printButton, u"Print", u"print.gif"},
+                  {&loginButton, u"Login", u"login.gif"}},
+                 this);
     titleLabel.setText(u"STARTING CASH");
     denominationHead.setText(u"Denomination");
     countHead.setText(u"Count");

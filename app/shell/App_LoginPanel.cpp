@@ -11,12 +11,6 @@
 #include "framework/ui/tyxPopupMenu.h"
 #include "framework/ui/tyxWindow.h"
 
-namespace {
-
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
-} // namespace
-
 App_LoginPanel::App_LoginPanel() = default;
 App_LoginPanel::~App_LoginPanel() = default;
 
@@ -44,9 +38,9 @@ void App_LoginPanel::layoutLoginPanel(const tyxString& version)
     messageLabel.setForeground(tyxColor(0, 0, 255));
     messageLabel.setAlignment(2);
     loginButton.setText(u"Login");
-    loginButton.setImage(imagePath(u"login.gif"), 0);
+    loginButton.setImage(theApplication().getImagePath(u"login.gif"), 0);
     exitButton.setText(u"Exit");
-    exitButton.setImage(imagePath(u"exit.gif"), 0);
+    exitButton.setImage(theApplication().getImagePath(u"exit.gif"), 0);
     loginButton.setActionHandler(this);
     exitButton.setActionHandler(this);
 
@@ -88,8 +82,8 @@ void App_LoginPanel::layoutLoginPanel(const tyxString& version)
     formPanel.add(&editionLabel, 0, 9, 5, 1);
     formPanel.add(&versionLabel, 0, 10, 5, 1);
 
-    toolBar.addButton(u"Rebuild Database", rebuildCommand, imagePath(u"rebuilddatabase.gif"), 1, 2, 0);
-    toolBar.addButton(u"Export Database", exportCommand, imagePath(u"exportdatabase.gif"), 1, 2, 0);
+    toolBar.addButton(u"Rebuild Database", rebuildCommand, theApplication().getImagePath(u"rebuilddatabase.gif"), 1, 2, 0);
+    toolBar.addButton(u"Export Database", exportCommand, theApplication().getImagePath(u"exportdatabase.gif"), 1, 2, 0);
     toolBar.setTitle(software.getWebAddress() + u" (" + software.getSupportEmail() + u")");
     toolBar.setActionHandler(this);
 }

@@ -121,6 +121,8 @@ public:
     void getFolders(tyxString& dataFolderPath, tyxString& imagesFolderPath, tyxString& settingsFilePath) const;
     tyxString getDataFolder() const { return dataFolder; }
     tyxString getImagesFolder() const { return imagesFolder; }
+    // A picture file of the images folder, by its file name.
+    tyxString getImagePath(const tyxString& file) const { return imagesFolder + u"/" + file; }
     tyxString getSettingsPath() const { return settingsPath; }
     tyxString getPrinterSettingsPath() const;
     // data folder + "/" + edition + "Log.txt"

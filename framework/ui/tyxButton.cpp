@@ -1,5 +1,6 @@
 #include "framework/ui/tyxButton.h"
 
+#include "framework/core/tyxApplication.h"
 #include "framework/core/ThemeRepaint.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/DrawingStateSaver.h"
@@ -184,5 +185,14 @@ void tyxButton::focusLost(FocusEvent&)
     if (isEnabled() && isShowing()) {
         pressed = 0;
         repaint();
+    }
+}
+
+void setUpButtons(std::initializer_list<ButtonSetUp> buttons, tyxActionHandler* handler)
+{
+    for (const ButtonSetUp& entry : buttons) {
+        entry.button->setText(entry.caption);
+        entry.button->setImage(theApplication().getImagePath(entry.picture), 0);
+        entry.button->setActionHandler(handler);
     }
 }

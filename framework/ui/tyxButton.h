@@ -4,6 +4,7 @@
 #include "framework/ui/LifetimeFlag.h"
 #include "framework/ui/tyxComponent.h"
 
+#include <initializer_list>
 #include <vector>
 
 // The push button of every screen: a translated caption or a picture on a themed face.
@@ -73,3 +74,12 @@ private:
     tyxString actionCommand;
     LifetimeFlag lifetime;
 };
+
+// One button of a dialog's row: its caption and its picture file in the images folder.
+struct ButtonSetUp {
+    tyxButton* button;
+    const char16_t* caption;
+    const char16_t* picture;
+};
+// Gives each button its caption, its picture and the handler of its clicks.
+void setUpButtons(std::initializer_list<ButtonSetUp> buttons, tyxActionHandler* handler);

@@ -7,12 +7,6 @@
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
 
-namespace {
-
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
-} // namespace
-
 tyxFileDialog::tyxFileDialog()
 {
     browser.setActionHandler(this);
@@ -62,10 +56,10 @@ void tyxFileDialog::windowOpened(WindowEvent&)
         return;
     built = 1;
     okButton.setText(u"OK");
-    okButton.setImage(imagePath(u"ok.gif"), 0);
+    okButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     okButton.setActionHandler(this);
     cancelButton.setText(u"Cancel");
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
     cancelButton.setActionHandler(this);
     nameLabel.setText(u"File Name:");
     tyxTablePanel* panel = getContentPanel();

@@ -12,8 +12,6 @@ constexpr const char16_t* captionTexts[languageCount] = {
 
 constexpr int fieldRows = 12; // the label row and one row per language
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 } // namespace
 
 tyxLanguageLabelValuesDialog::tyxLanguageLabelValuesDialog()
@@ -25,10 +23,10 @@ tyxLanguageLabelValuesDialog::tyxLanguageLabelValuesDialog()
     setEscapeCancels(1);
 
     okButton.setText(u"OK");
-    okButton.setImage(imagePath(u"ok.gif"), 0);
+    okButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     okButton.setActionHandler(this);
     cancelButton.setText(u"Cancel");
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
     cancelButton.setActionHandler(this);
     labelField.setEnabled(0);
     labelCaption.setText(u"Label:");

@@ -5,12 +5,6 @@
 #include "framework/platform/Platform.h"
 #include "framework/ui/tyxTablePanel.h"
 
-namespace {
-
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
-} // namespace
-
 tyxPrintDialog::tyxPrintDialog()
 {
     setTitle(u"Print");
@@ -61,10 +55,10 @@ void tyxPrintDialog::windowOpened(WindowEvent&)
         return;
     built = 1;
     okButton.setText(u"OK");
-    okButton.setImage(imagePath(u"ok.gif"), 0);
+    okButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     okButton.setActionHandler(this);
     cancelButton.setText(u"Cancel");
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
     cancelButton.setActionHandler(this);
     promptLabel.setText(u"Choose the printer:");
     promptLabel.setAlignment(0);

@@ -4,12 +4,6 @@
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
 
-namespace {
-
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
-} // namespace
-
 tyxValueDialog::tyxValueDialog(bool acceptsEnter)
 {
     setEnterAccepts(acceptsEnter ? 1 : 0);
@@ -54,10 +48,10 @@ void tyxValueDialog::dressOkCancel(tyxButton& ok, tyxButton& cancel, tyxActionHa
 {
     ok.setText(u"OK");
     ok.setActionHandler(handler);
-    ok.setImage(imagePath(u"ok.gif"), 0);
+    ok.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     cancel.setText(u"Cancel");
     cancel.setActionHandler(handler);
-    cancel.setImage(imagePath(u"cancel.gif"), 0);
+    cancel.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
 }
 
 void tyxValueDialog::windowOpened(WindowEvent&)

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int keyFontSize = 10;
 
-tyxString imagePath(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 struct Key {
     const char16_t* caption;
     const char16_t* id;
@@ -128,10 +126,10 @@ void tyxKeyboardDialog::windowOpened(WindowEvent&)
     setCentered(1);
     okButton.setText(u"OK");
     okButton.setActionHandler(this);
-    okButton.setImage(imagePath(u"ok.gif"), 0);
+    okButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     cancelButton.setText(u"Cancel");
     cancelButton.setActionHandler(this);
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
     tyxComponent* input = usesMaskedInput() ? static_cast<tyxComponent*>(&maskedInput) : &textInput;
     if (tyxTablePanel* panel = getContentPanel(); panel != nullptr && !built) {
         built = 1;
