@@ -30,7 +30,6 @@ const SlotField savedSlots[] = {
     {emailServerOffset, u"Server/Host", &EmailAccount::server},
     {emailPortOffset, u"Port No", &EmailAccount::port},
     {emailAccountOffset, u"Email Address", &EmailAccount::userName},
-    {emailMapiProfileOffset, u"MAPI profile", &EmailAccount::mapiProfile},
 };
 
 tyxString tooLong(const char16_t* field, int units)
@@ -131,7 +130,7 @@ bool encodeEmailSettings(const EmailAccount& account, std::array<unsigned char, 
         }
         putSlot(block.data(), emailPasswordOffset, cipher);
     }
-    // Mail always goes by SMTP from this system.
+    // Mail always goes by SMTP from this system: no MAPI profile, the flag "N".
     block[emailUseMapiOffset] = u'N';
     block[emailSslOffset] = account.useSsl ? u'Y' : u'N';
     for (int i = 0; i < emailSettingsUnits; ++i) {

@@ -59,7 +59,8 @@ EmailAccount emailAccountOf(const char16_t* block);
 // false when the file cannot be read whole (the account is then not configured).
 bool readEmailAccount(EmailAccount& account);
 
-// The 2764 bytes of the file for the account: the password enciphered, use-MAPI "N". A
+// The 2764 bytes of the file for the account: the password enciphered, use-MAPI "N" and
+// the MAPI profile empty whatever the account holds. A
 // text that does not fit its slot (the enciphered password included) refuses with a
 // message naming the field; nothing is cut.
 bool encodeEmailSettings(const EmailAccount& account, std::array<unsigned char, emailSettingsBytes>& bytes,
