@@ -255,7 +255,6 @@ TEST_F(EmailSettingsTest, AFailedWriteKeepsTheOldFile)
     account.server = u"new.test";
     const bool written = writeEmailSettings(account, error);
     ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(written);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(fileBytes(), before);
@@ -263,6 +262,22 @@ TEST_F(EmailSettingsTest, AFailedWriteKeepsTheOldFile)
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         files += entry.path().filename().string().rfind("emailsetup.dat", 0) == 0 ? 1 : 0;
     EXPECT_EQ(files, 1) << "no temporary file left behind";
+
+    // Through the dialog: the reason, the warning, and the dialog stays open.
+    runSetup({fill(u"new.test", u"25", u"", u"", u"", u"", false),
+              with<MailSetup>([&small](MailSetup&) { ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0); }),
+              clickOk(),
+              with<MailSetup>([&saved](MailSetup& d) {
+                  ::setrlimit(RLIMIT_FSIZE, &saved);
+                  EXPECT_EQ(d.getServerField().getText(), u"new.test") << "still open";
+              }),
+              clickCancel()});
+    std::signal(SIGXFSZ, previousHandler);
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown[0].rfind("Email Setup: ", 0), 0U) << shown[0];
+    EXPECT_GT(shown[0].size(), std::string("Email Setup: ").size()) << "the system's reason";
+    EXPECT_EQ(shown[1], "Database Error: Error saving the settings.");
+    EXPECT_EQ(fileBytes(), before);
 }
 
 } // namespace
