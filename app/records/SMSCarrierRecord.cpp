@@ -23,3 +23,9 @@ int Record::save(tyxString& error)
         return 0;
     return saveRow(error);
 }
+
+bool Record::listActive(std::vector<SMSCarrierRecord>& out)
+{
+    out.clear();
+    return listWhere({}, out);
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/records/RecordTable.h"
 
+#include <vector>
+
 // A mobile carrier whose e-mail gateway carries text messages: a message goes to
 // Prefix + the customer's number + "@" + EmailDomain.
 class SMSCarrierRecord : public RecordTable<SMSCarrierRecord> {
@@ -9,6 +11,8 @@ public:
     static const Schema& schema();
 
     int save(tyxString& error);
+    // The active carriers, in no particular order; false when they cannot be read.
+    static bool listActive(std::vector<SMSCarrierRecord>& out);
     using RecordTable::findByUid;
     using RecordTable::deactivate;
 

@@ -246,7 +246,8 @@ namespace {
 tyxString systemReason(int error) { return utf8ToWide(std::strerror(error)); }
 
 // Writes to a fresh file beside the target, then renames it over the target.
-bool replaceTarget(const std::string& to, const char* data, std::int64_t count, tyxString& reason)
+bool replaceTarget(const std::string& to, const char* data, std::int64_t count, tyxString& reason,
+                   bool ownerOnly = false)
 {
     if (to.empty()) {
         reason = u"No file name was given.";
@@ -272,9 +273,11 @@ bool replaceTarget(const std::string& to, const char* data, std::int64_t count, 
         error = errno;
     if (error == 0) {
         // mkstemp makes the file private; a replaced picture keeps the usual modes.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(pattern.c_str(), 0666 & ~mask);
+        if (!ownerOnly) {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            ::chmod(pattern.c_str(), 0666 & ~mask);
+        }
         if (::rename(pattern.c_str(), to.c_str()) != 0)
             error = errno;
     }
@@ -295,6 +298,15 @@ bool tyxFile::writeWhole(const tyxString& target, const void* data, std::int64_t
         return false;
     }
     return replaceTarget(target.toUtf8(), static_cast<const char*>(data), count, reason);
+}
+
+bool tyxFile::writeWholePrivate(const tyxString& target, const void* data, std::int64_t count, tyxString& reason)
+{
+    if (count < 0 || (count > 0 && data == nullptr)) {
+        reason = u"Nothing to write.";
+        return false;
+    }
+    return replaceTarget(target.toUtf8(), static_cast<const char*>(data), count, reason, true);
 }
 
 bool tyxFile::copyWhole(const tyxString& source, const tyxString& target, tyxString& reason)

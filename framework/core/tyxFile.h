@@ -47,6 +47,8 @@ public:
     // leaves the old target as it was and no half-written file behind. On failure reason
     // holds the system's explanation.
     static bool writeWhole(const tyxString& target, const void* data, std::int64_t count, tyxString& reason);
+    // The same for a file of secrets: the new file is readable by its owner alone (0600).
+    static bool writeWholePrivate(const tyxString& target, const void* data, std::int64_t count, tyxString& reason);
     static bool copyWhole(const tyxString& source, const tyxString& target, tyxString& reason);
     // Writes the text as UTF-8, creating or emptying the file.
     static bool writeText(const tyxString& path, const tyxString& text);
