@@ -12,8 +12,6 @@
 
 namespace {
 
-tyxString picture(const char16_t* file) { return theApplication().getImagesFolder() + pathSeparator() + file; }
-
 constexpr int fill = -1;
 constexpr int leftAligned = 0;
 constexpr int plainText = 1;
@@ -47,7 +45,7 @@ void App_SMSCarrierSetupDialog::createControls()
     };
     for (const auto& [button, texts] : buttons) {
         button->setText(texts.first);
-        button->setImage(picture(texts.second), 0);
+        button->setImage(theApplication().getImagePath(texts.second), 0);
         button->setActionHandler(this);
     }
     grid.setCaption(u"SMS Carriers");

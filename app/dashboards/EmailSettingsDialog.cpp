@@ -7,8 +7,6 @@
 
 namespace {
 
-tyxString picture(const char16_t* file) { return theApplication().getImagesFolder() + pathSeparator() + file; }
-
 constexpr int rightAligned = 2;
 constexpr int fill = -1;
 
@@ -23,11 +21,11 @@ tyxString trimmed(tyxString text)
 EmailSettingsDialog::EmailSettingsDialog()
 {
     okButton.setText(u"OK");
-    okButton.setImage(picture(u"ok.gif"), 0);
+    okButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
     cancelButton.setText(u"Cancel");
-    cancelButton.setImage(picture(u"cancel.gif"), 0);
+    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
     helpButton.setText(u"Help");
-    helpButton.setImage(picture(u"help.gif"), 0);
+    helpButton.setImage(theApplication().getImagePath(u"help.gif"), 0);
     for (tyxButton* button : {&okButton, &cancelButton, &helpButton})
         button->setActionHandler(this);
     portField.setText(u"25");

@@ -10,8 +10,6 @@
 
 namespace {
 
-tyxString picture(const tyxString& file) { return theApplication().getImagesFolder() + u"/" + file; }
-
 tyxString walkInId()
 {
     tyxString id;
@@ -49,7 +47,7 @@ int App_Sale::requiresSettledSave()
 
 void App_Sale::addCommand(int command, const char16_t* caption, const char16_t* file)
 {
-    commands.addButton(caption, tyxString::fromInt(command), file ? picture(file) : tyxString(), tyxColor(), tyxColor());
+    commands.addButton(caption, tyxString::fromInt(command), file ? theApplication().getImagePath(file) : tyxString(), tyxColor(), tyxColor());
 }
 
 void App_Sale::buildControls()
@@ -168,16 +166,16 @@ void App_Sale::buildControls()
     addressLine2Field.setHint(u"Address Line 2");
     telephoneField.setHint(u"Telephone");
     addItemButton.setText(u"Add Item");
-    addItemButton.setImage(picture(u"add.gif"), 0);
+    addItemButton.setImage(theApplication().getImagePath(u"add.gif"), 0);
     lookupItemButton.setText(u"Lookup Item");
-    lookupItemButton.setImage(picture(u"find.gif"), 0);
+    lookupItemButton.setImage(theApplication().getImagePath(u"find.gif"), 0);
     existingCustomerButton.setText(u"Existing Customer");
     newCustomerButton.setText(u"New Customer");
     walkInCustomerButton.setText(u"Walk-In Customer");
     for (tyxButton* button : {&addItemButton, &lookupItemButton, &existingCustomerButton, &newCustomerButton,
                               &walkInCustomerButton}) {
         if (button != &addItemButton && button != &lookupItemButton)
-            button->setImage(picture(u"customersetup.gif"), 0);
+            button->setImage(theApplication().getImagePath(u"customersetup.gif"), 0);
         button->setActionHandler(this);
     }
     loadCategories();
@@ -267,7 +265,7 @@ void App_Sale::loadCategories()
     CategoryList::listWhere({{u"CategoryType", u"STOCK"}}, categories, u"SortOrder");
     for (const CategoryRecord& category : categories)
         categoriesMenu.addItem(category.Name, category.tyxuid,
-                               picture(u"Category_" + category.NativeID + u".gif"), category.BackgroundColor,
+                               theApplication().getImagePath(u"Category_" + category.NativeID + u".gif"), category.BackgroundColor,
                                category.ForegroundColor);
     categoriesMenu.setPaintEnabled(1);
 }
@@ -282,7 +280,7 @@ void App_Sale::loadCategoryItems(const tyxString& categoryKey, const tyxString& 
     std::vector<ProductRecord> products;
     ProductList::listWhere({{u"CategoryID", categoryKey}}, products, u"SortOrder");
     for (const ProductRecord& product : products)
-        categoryItems.addButton(product.Name, product.tyxuid, picture(u"Product_" + product.NativeID + u".gif"),
+        categoryItems.addButton(product.Name, product.tyxuid, theApplication().getImagePath(u"Product_" + product.NativeID + u".gif"),
                                 product.BackgroundColor, product.ForegroundColor);
     categoryItems.setPaintEnabled(1);
 }

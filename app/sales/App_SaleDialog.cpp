@@ -4,12 +4,6 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/tyxTablePanel.h"
 
-namespace {
-
-tyxString picture(const char16_t* file) { return theApplication().getImagesFolder() + u"/" + file; }
-
-} // namespace
-
 App_SaleDialog::App_SaleDialog(const tyxString& customerId)
 {
     setTitle(u"Order Entry");
@@ -26,11 +20,11 @@ void App_SaleDialog::windowOpened(WindowEvent&)
     setCentered(1);
     changed = 0;
     saveButton.setText(u"Save");
-    saveButton.setImage(picture(u"save.gif"), 0);
+    saveButton.setImage(theApplication().getImagePath(u"save.gif"), 0);
     saveAndCloseButton.setText(u"Save and Close");
-    saveAndCloseButton.setImage(picture(u"save.gif"), 0);
+    saveAndCloseButton.setImage(theApplication().getImagePath(u"save.gif"), 0);
     closeButton.setText(u"Close");
-    closeButton.setImage(picture(u"close.gif"), 0);
+    closeButton.setImage(theApplication().getImagePath(u"close.gif"), 0);
     for (tyxButton* button : {&saveButton, &saveAndCloseButton, &closeButton})
         button->setActionHandler(this);
     statusLabel.setAlignment(0);
