@@ -274,10 +274,7 @@ void openThroughPort(const tyxString& port, const tyxString& codes, const tyxStr
         return;
     }
     const tyxString device = cashDrawerPortDevice(port);
-    // Built by appends: GCC 12 at -O3 misreads a literal + temporary string as an overlap.
-    std::string error(1, '"');
-    error += port.toUtf8();
-    error += "\" is not a cash drawer port";
+    std::string error = "\"" + port.toUtf8() + "\" is not a cash drawer port";
     if (device.length() == 0
         || !native::writeToPort(device.toUtf8(), configuredBaudRate(), bytes.data(), bytes.size(), error)) {
         theApplication().writeLog(tyxString().fromUtf8("cash drawer: " + error));
