@@ -5,9 +5,10 @@
 #include "app/records/SchemaCreation.h"
 #include "app/sales/CustomerAccount.h"
 #include "bench/BenchSqlite.h"
-#include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
+#include "framework/platform/ModalAnswers.h"
+#include "framework/platform/Platform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,10 +49,12 @@ struct Shop {
         if (!createAllTables(database.get()))
             std::abort();
         raw = static_cast<sqlite3*>(database->getNativeHandle());
-        setMessageHook([this](const tyxString& caption, const tyxString&, MessageBoxKind) {
+        native::initialize(native::BackendKind::headless);
+        native::setUnexpectedBoxHandler([this](const std::string& text) {
             ++boxes;
-            done = caption == tyxString(u"Done...");
-            return AnswerOk;
+            done = text.rfind("Done...", 0) == 0;
+            if (!done)
+                std::fprintf(stderr, "%s\n", text.c_str());
         });
         run(raw, "PRAGMA cache_size=-400000");
         run(raw, "BEGIN");
@@ -125,7 +128,6 @@ struct Shop {
     }
     ~Shop()
     {
-        setMessageHook({});
         theApplication().setDatabase(nullptr, false);
         database.reset();
         std::filesystem::remove_all(folder);
