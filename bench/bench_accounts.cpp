@@ -130,7 +130,11 @@ struct Shop {
     {
         theApplication().setDatabase(nullptr, false);
         database.reset();
-        std::filesystem::remove_all(folder);
+        // VEXA_BENCH_KEEP keeps the shop file to study the statements' plans.
+        if (std::getenv("VEXA_BENCH_KEEP"))
+            std::fprintf(stderr, "kept %s/shop.db\n", folder.c_str());
+        else
+            std::filesystem::remove_all(folder);
     }
 };
 
@@ -163,17 +167,17 @@ const char* const rebuildStatements[] = {
     "COALESCE(OrderDetail.DiscountRate, 0) / 100.0) + (COALESCE(OrderDetail.Tax1Amount, 0) + "
     "COALESCE(OrderDetail.Tax2Amount, 0) + COALESCE(OrderDetail.Tax3Amount, 0))) FROM OrderDetail LEFT OUTER JOIN "
     "OrderHeader ON OrderDetail.OrderID = OrderHeader.tyxuid WHERE OrderHeader.OrderStatus <> 'Voided' GROUP BY "
-    "OrderDetail.CustomerID",
+    "+OrderDetail.CustomerID",
     "INSERT INTO temp.CustomerAccountSums (CustomerID, Amount) SELECT CustomerID, "
     "-SUM((COALESCE(Returns.Quantity, 0) * COALESCE(Returns.UnitPrice, 0)) - ((COALESCE(Returns.Quantity, 0) * "
     "COALESCE(Returns.UnitPrice, 0)) * COALESCE(Returns.DiscountRate, 0) / 100.0) + (((COALESCE(Returns.Quantity, 0) "
     "* COALESCE(Returns.UnitPrice, 0)) * COALESCE(Returns.Tax1Rate, 0) / 100.0) + ((COALESCE(Returns.Quantity, 0) * "
     "COALESCE(Returns.UnitPrice, 0)) * COALESCE(Returns.Tax2Rate, 0) / 100.0) + ((COALESCE(Returns.Quantity, 0) * "
-    "COALESCE(Returns.UnitPrice, 0)) * COALESCE(Returns.Tax3Rate, 0) / 100.0))) FROM Returns GROUP BY CustomerID",
+    "COALESCE(Returns.UnitPrice, 0)) * COALESCE(Returns.Tax3Rate, 0) / 100.0))) FROM Returns GROUP BY +CustomerID",
     "INSERT INTO temp.CustomerAccountSums (CustomerID, Amount) SELECT CustomerID, -SUM(COALESCE(PaymentAmount, 0)) "
-    "FROM OrderPayment GROUP BY CustomerID",
+    "FROM OrderPayment GROUP BY +CustomerID",
     "INSERT INTO temp.CustomerAccountSums (CustomerID, Amount) SELECT CustomerID, SUM(COALESCE(RefundAmount, 0)) "
-    "FROM Refund GROUP BY CustomerID",
+    "FROM Refund GROUP BY +CustomerID",
     "UPDATE Customer SET Balance = ROUND(COALESCE((SELECT SUM(Amount) FROM CustomerAccountSums WHERE "
     "CustomerAccountSums.CustomerID = Customer.tyxuid), 0), 2)",
     "DROP TABLE temp.CustomerAccountSums",

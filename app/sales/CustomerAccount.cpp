@@ -80,20 +80,22 @@ bool customerExists(const tyxString& customerId, tyxString& error)
     return cursor.next() == 1;
 }
 
-// The four grouped sums as the rebuild runs them: customer key and signed amount.
+// The four grouped sums as the rebuild runs them: customer key and signed amount. "+" keeps
+// SQLite from walking the CustomerID index, which reads the rows in random order: a scan
+// and a sort take a third of the time on a large table.
 tyxString groupedSales()
 {
     return u"SELECT OrderDetail.CustomerID, SUM(" + detailAmount + u" - " + detailDiscount + u" + " + detailTaxes + u")"
-           + salesJoin + u" WHERE OrderHeader.OrderStatus <> ? GROUP BY OrderDetail.CustomerID";
+           + salesJoin + u" WHERE OrderHeader.OrderStatus <> ? GROUP BY +OrderDetail.CustomerID";
 }
 tyxString groupedReturns()
 {
     return u"SELECT CustomerID, -SUM(" + returnAmount + u" - " + returnDiscount + u" + " + returnTaxes()
-           + u") FROM Returns GROUP BY CustomerID";
+           + u") FROM Returns GROUP BY +CustomerID";
 }
 const char16_t* const groupedPayments =
-    u"SELECT CustomerID, -SUM(COALESCE(PaymentAmount, 0)) FROM OrderPayment GROUP BY CustomerID";
-const char16_t* const groupedRefunds = u"SELECT CustomerID, SUM(COALESCE(RefundAmount, 0)) FROM Refund GROUP BY CustomerID";
+    u"SELECT CustomerID, -SUM(COALESCE(PaymentAmount, 0)) FROM OrderPayment GROUP BY +CustomerID";
+const char16_t* const groupedRefunds = u"SELECT CustomerID, SUM(COALESCE(RefundAmount, 0)) FROM Refund GROUP BY +CustomerID";
 
 // SQLite: the grouped sums into a work table of the connection, then one UPDATE.
 bool rebuildInSqlite(IDatabase* db)
