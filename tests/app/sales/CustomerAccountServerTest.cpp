@@ -1,11 +1,6 @@
 // The balance rebuild and the sums on a database server reached through ODBC (the SQLite
 // driver, and MariaDB where scripts/test runs it): the single UPDATE of the server path
 // gives every customer its summary's balance.
-#include "app/records/CustomerRecord.h"
-#include "app/records/OrderPaymentRecord.h"
-#include "app/records/OrderRecord.h"
-#include "app/records/RefundRecord.h"
-#include "app/records/ReturnsRecord.h"
 #include "app/sales/CustomerAccount.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/ODBCConnection.h"
@@ -46,11 +41,25 @@ protected:
         database->setDatabaseType(IDatabase::typeOdbc);
         ASSERT_EQ(database->openDatabaseFile(connectionString), 1);
         theApplication().setDatabase(database.get(), false);
-        CustomerRecord::createTable(database.get());
-        OrderRecord::createTables(database.get());
-        OrderPaymentRecord::createTable(database.get());
-        RefundRecord::createTable(database.get());
-        ReturnsRecord::createTable(database.get());
+        // Plain tables of the columns the sums read, which both engines accept.
+        const char16_t* tables[] = {
+            u"CREATE TABLE Customer (NativeID INT, tyxuid VARCHAR(40), FirstName VARCHAR(40), isactive VARCHAR(1), "
+            u"Balance DECIMAL(30,2))",
+            u"CREATE TABLE OrderHeader (NativeID INT, tyxuid VARCHAR(40), CustomerID VARCHAR(40), OrderStatus "
+            u"VARCHAR(12))",
+            u"CREATE TABLE OrderDetail (NativeID INT, tyxuid VARCHAR(40), OrderID VARCHAR(40), CustomerID VARCHAR(40), "
+            u"OrderQuantity DECIMAL(30,2), UnitPrice DECIMAL(30,2), DiscountRate DECIMAL(30,2), Tax1Amount "
+            u"DECIMAL(30,2), Tax2Amount DECIMAL(30,2), Tax3Amount DECIMAL(30,2))",
+            u"CREATE TABLE Returns (NativeID INT, tyxuid VARCHAR(40), CustomerID VARCHAR(40), Quantity DECIMAL(30,2), "
+            u"UnitPrice DECIMAL(30,2), DiscountRate DECIMAL(30,2), Tax1Rate DECIMAL(30,2), Tax2Rate DECIMAL(30,2), "
+            u"Tax3Rate DECIMAL(30,2))",
+            u"CREATE TABLE OrderPayment (NativeID INT, tyxuid VARCHAR(40), OrderID VARCHAR(40), CustomerID "
+            u"VARCHAR(40), PaymentAmount DECIMAL(30,2))",
+            u"CREATE TABLE Refund (NativeID INT, tyxuid VARCHAR(40), CustomerID VARCHAR(40), RefundAmount "
+            u"DECIMAL(30,2))",
+        };
+        for (const char16_t* sql : tables)
+            ASSERT_EQ(database->executeSql(sql), 1) << tyxString(sql).toUtf8();
         // Every row names its NativeID: a server's own numbering differs by engine.
         const char16_t* fixture[] = {
             u"INSERT INTO Customer (NativeID, tyxuid, FirstName, isactive, Balance) VALUES (1, 'K''A', 'A', 'Y', 99)",
