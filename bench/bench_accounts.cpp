@@ -154,7 +154,7 @@ void BM_Rebuild(benchmark::State& state)
             state.SkipWithError("the rebuild failed");
     }
 }
-BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond)->MinTime(6);
 
 // The rebuild's statements, as the program sends them.
 const char* const rebuildStatements[] = {
@@ -193,7 +193,7 @@ void BM_RebuildRaw(benchmark::State& state)
         run(s.raw, "COMMIT");
     }
 }
-BENCHMARK(BM_RebuildRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildRaw)->Unit(benchmark::kMillisecond)->MinTime(6);
 
 void BM_Summary(benchmark::State& state)
 {
