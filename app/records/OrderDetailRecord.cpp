@@ -47,7 +47,8 @@ const OrderDetailRecord::Schema& OrderDetailRecord::schema()
             amount(u"CommissionAmount", &Record::CommissionAmount),
             text(u"RentalStartDateTime", 20, &Record::RentalStartDateTime),
         },
-        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name"},
+        // CustomerID: one customer's account sums read only that customer's lines.
+        {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name", u"CustomerID"},
         {u"OrderID"}};
     return table;
 }

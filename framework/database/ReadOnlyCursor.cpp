@@ -11,6 +11,141 @@
 
 #include <sqlite3.h>
 
+namespace {
+
+const char16_t* const notAReadMessage = u"Only a single SELECT statement can be run here";
+
+bool isWordChar(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'$'
+           || c == u'@' || c == u'#' || c > 127;
+}
+
+bool wordIs(std::u16string_view word, std::u16string_view upper)
+{
+    if (word.size() != upper.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char16_t c = word[i];
+        if (c >= u'a' && c <= u'z')
+            c = static_cast<char16_t>(c - 32);
+        if (c != upper[i])
+            return false;
+    }
+    return true;
+}
+
+// The statement's top-level tokens: words and single punctuation, with quoted texts and
+// names skipped whole. False for a comment, an unterminated quote or a second statement.
+struct Token {
+    std::u16string_view text;
+    int depth;
+};
+
+bool tokenize(std::u16string_view sql, std::vector<Token>& tokens)
+{
+    int depth = 0;
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        const char16_t c = sql[i];
+        if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f' || c == u'\v') {
+            ++i;
+        } else if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const char16_t close = c == u'[' ? u']' : c;
+            std::size_t j = i + 1;
+            for (;; ++j) {
+                if (j >= sql.size())
+                    return false;
+                if (sql[j] == u'\\' && c != u'[')
+                    return false; // a back-slash escape reads differently on some servers
+                if (sql[j] == close) {
+                    if (j + 1 < sql.size() && sql[j + 1] == close && c != u'[') {
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            tokens.push_back({sql.substr(i, j + 1 - i), depth});
+            i = j + 1;
+        } else if ((c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-')
+                   || (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') || c == u'#') {
+            return false;
+        } else if (c == u';') {
+            for (std::size_t j = i + 1; j < sql.size(); ++j)
+                if (!(sql[j] == u' ' || sql[j] == u'\t' || sql[j] == u'\r' || sql[j] == u'\n'))
+                    return false;
+            return true;
+        } else if (isWordChar(c)) {
+            std::size_t j = i;
+            while (j < sql.size() && isWordChar(sql[j]))
+                ++j;
+            tokens.push_back({sql.substr(i, j - i), depth});
+            i = j;
+        } else {
+            if (c == u'(')
+                ++depth;
+            tokens.push_back({sql.substr(i, 1), depth});
+            if (c == u')' && --depth < 0)
+                return false;
+            ++i;
+        }
+    }
+    return depth == 0;
+}
+
+} // namespace
+
+bool ReadOnlyCursor::isSingleSelect(std::u16string_view sql)
+{
+    std::vector<Token> tokens;
+    if (!tokenize(sql, tokens) || tokens.empty())
+        return false;
+    for (const Token& token : tokens)
+        if (token.depth == 0 && wordIs(token.text, u"INTO"))
+            return false; // SELECT ... INTO makes a table on a server
+    std::size_t at = 0;
+    const auto is = [&](std::u16string_view text, int depth) {
+        return at < tokens.size() && tokens[at].depth == depth && wordIs(tokens[at].text, text);
+    };
+    // From an opening parenthesis of the top level past its closing one.
+    const auto skipGroup = [&] {
+        while (at < tokens.size() && !(tokens[at].text == u")" && tokens[at].depth == 1))
+            ++at;
+        if (at >= tokens.size())
+            return false;
+        ++at;
+        return true;
+    };
+    if (is(u"WITH", 0)) {
+        // WITH [RECURSIVE] name [(columns)] AS [[NOT] MATERIALIZED] ( ... ) [, ...]
+        ++at;
+        if (is(u"RECURSIVE", 0))
+            ++at;
+        for (;;) {
+            if (at >= tokens.size() || tokens[at].depth != 0 || tokens[at].text == u"(")
+                return false;
+            ++at;
+            if (is(u"(", 1) && !skipGroup())
+                return false;
+            if (!is(u"AS", 0))
+                return false;
+            ++at;
+            if (is(u"NOT", 0))
+                ++at;
+            if (is(u"MATERIALIZED", 0))
+                ++at;
+            if (!is(u"(", 1) || !skipGroup())
+                return false;
+            if (!is(u",", 0))
+                break;
+            ++at;
+        }
+    }
+    // Each part of a compound SELECT begins with SELECT (or a parenthesis around one).
+    return is(u"SELECT", 0);
+}
+
 ReadOnlyCursor::~ReadOnlyCursor()
 {
     close();
@@ -29,6 +164,10 @@ int ReadOnlyCursor::execute(NativeConnection* connection, int databaseType, cons
     m_failed = false;
     if (!connection)
         return 0;
+    if (m_readOnly && !isSingleSelect(sql.view())) {
+        m_lastError = notAReadMessage;
+        return 0;
+    }
     if (databaseType == IDatabase::typeSqlite) {
         return executeUtf8(connection, sql.toUtf8(), parameters);
     } else if (IDatabase::isServerType(databaseType)) {
@@ -62,9 +201,24 @@ int ReadOnlyCursor::executeUtf8(NativeConnection* connection, std::string_view s
     m_failed = false;
     if (!connection || !connection->sqliteHandle())
         return 0;
-    sqlite3_stmt* statement = connection->acquireStatement(sql, m_lastError);
+    if (m_readOnly && !isSingleSelect(utf8ToWide(sql).view())) {
+        m_lastError = notAReadMessage;
+        return 0;
+    }
+    std::string_view tail;
+    sqlite3_stmt* statement = connection->acquireStatement(sql, m_lastError, &tail);
     if (!statement)
         return 0;
+    if (m_readOnly) {
+        bool trailing = false;
+        for (char c : tail)
+            trailing = trailing || !(c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';');
+        if (!sqlite3_stmt_readonly(statement) || sqlite3_column_count(statement) == 0 || trailing) {
+            connection->releaseStatement(statement);
+            m_lastError = notAReadMessage;
+            return 0;
+        }
+    }
     if (!connection->bindParameters(statement, parameters)) {
         m_lastError = connection->sqliteMessage();
         connection->releaseStatement(statement);

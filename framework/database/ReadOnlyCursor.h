@@ -31,6 +31,15 @@ public:
     ReadOnlyCursor(const ReadOnlyCursor&) = delete;
     ReadOnlyCursor& operator=(const ReadOnlyCursor&) = delete;
 
+    // In read-only mode execute runs only one statement that reads: on SQLite the prepared
+    // statement must be read-only and give columns, and on every back end the text must be
+    // one SELECT (or WITH ... SELECT) with nothing after it, no comments and no INTO.
+    // Anything else fails before it reaches the engine. For statements from outside.
+    void setReadOnly(bool flag) { m_readOnly = flag; }
+    bool isReadOnly() const { return m_readOnly; }
+    // The text test of the read-only mode.
+    static bool isSingleSelect(std::u16string_view sql);
+
     // Prepares and runs the SELECT with its values bound in order; 1 when the cursor is
     // open. On failure the last error holds the engine's message.
     int execute(NativeConnection* connection, int databaseType, const tyxString& sql,
@@ -82,6 +91,7 @@ private:
     // Type 1001: the last step found no row. Another step would start the statement over.
     bool m_atEnd = false;
     bool m_failed = false;
+    bool m_readOnly = false;
     // The result's columns; value holds the current row's text.
     std::vector<ColumnInfo> m_columns;
     // Type 1001: the columns' names as SQLite gives them (UTF-8), to tell whether a

@@ -110,3 +110,84 @@ TEST_F(ReadOnlyCursorTest, StaysAtTheEndOnceTheRowsAreWalked)
     ASSERT_EQ(cursor.next(), 1);
     EXPECT_EQ(cursor.getFieldValueAt(0).toUtf8(), "one");
 }
+
+TEST(ReadOnlyCursorText, OnlyOneSelectPassesTheTextTest)
+{
+    struct Case {
+        const char16_t* sql;
+        bool passes;
+    };
+    const Case cases[] = {
+        {u"SELECT * FROM Product", true},
+        {u"  select Name from Product where Name = ? ;  ", true},
+        {u"SELECT 'a;b -- /* ' AS x, \"odd\"\"name\" FROM [my table]", true},
+        {u"WITH t(a) AS (SELECT 1), u AS MATERIALIZED (SELECT 2) SELECT * FROM t, u", true},
+        {u"WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 3) SELECT x FROM n", true},
+        {u"SELECT (SELECT MAX(Price) FROM Product) AS top", true},
+        {u"", false},
+        {u"DELETE FROM Product", false},
+        {u"SELECT 1; DELETE FROM Product", false},
+        {u"SELECT 1 -- comment", false},
+        {u"SELECT 1 /* comment */", false},
+        {u"SELECT 1 # comment", false},
+        {u"SELECT * INTO Copy FROM Product", false},
+        {u"WITH t AS (SELECT 1) DELETE FROM Product", false},
+        {u"WITH t AS (SELECT 1) INSERT INTO Product(tyxuid) SELECT * FROM t", false},
+        {u"WITH t AS (SELECT 1", false},
+        {u"SELECT 'unterminated", false},
+        {u"SELECT 'a\\' ; DELETE FROM Product; --'", false},
+        {u"(SELECT 1)", false},
+        {u"UPDATE Product SET Name = 'x'", false},
+        {u"PRAGMA journal_mode = DELETE", false},
+        {u"ATTACH 'other.db' AS other", false},
+        {u"BEGIN", false},
+        {u"SELECT 1)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.sql).toUtf8());
+        EXPECT_EQ(ReadOnlyCursor::isSingleSelect(c.sql), c.passes);
+    }
+}
+
+TEST_F(ReadOnlyCursorTest, TheReadOnlyModeRunsNothingThatWrites)
+{
+    makeProductTable();
+    ASSERT_EQ(database->executeSql(u"INSERT INTO Product(tyxuid, Name) VALUES('k1', 'kept')"), 1);
+    const char16_t* refused[] = {
+        u"DELETE FROM Product",
+        u"SELECT 1; DELETE FROM Product",
+        u"WITH t AS (SELECT 1) DELETE FROM Product",
+        u"UPDATE Product SET Name = 'gone' RETURNING Name",
+        u"INSERT INTO Product(tyxuid) VALUES('k2') RETURNING tyxuid",
+        u"CREATE TABLE Copy AS SELECT * FROM Product",
+        u"PRAGMA user_version = 7",
+        u"ATTACH 'other.db' AS other",
+        u"BEGIN",
+    };
+    for (const char16_t* sql : refused) {
+        SCOPED_TRACE(tyxString(sql).toUtf8());
+        ReadOnlyCursor cursor;
+        cursor.setReadOnly(true);
+        EXPECT_EQ(cursor.execute(database->getNativeConnection(), database->getDatabaseType(), sql), 0);
+        EXPECT_EQ(cursor.getLastError().toUtf8(), "Only a single SELECT statement can be run here");
+        EXPECT_EQ(cursor.next(), 0);
+        EXPECT_EQ(cursor.executeUtf8(database->getNativeConnection(), tyxString(sql).toUtf8()), 0);
+    }
+    ReadOnlyCursor check;
+    ASSERT_EQ(check.execute(database->getNativeConnection(), database->getDatabaseType(),
+                            u"SELECT COUNT(*), MAX(Name) FROM Product"),
+              1);
+    ASSERT_EQ(check.next(), 1);
+    EXPECT_EQ(check.getFieldValueAt(0).toUtf8() + "|" + check.getFieldValueAt(1).toUtf8(), "1|kept");
+    check.close();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "other.db"));
+
+    // A read still runs, its values bound.
+    ReadOnlyCursor reader;
+    reader.setReadOnly(true);
+    ASSERT_EQ(reader.execute(database->getNativeConnection(), database->getDatabaseType(),
+                             u"SELECT Name FROM Product WHERE tyxuid = ?", {u"k1"}),
+              1);
+    ASSERT_EQ(reader.next(), 1);
+    EXPECT_EQ(reader.getFieldValue(u"Name").toUtf8(), "kept");
+}
