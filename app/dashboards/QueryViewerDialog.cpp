@@ -8,8 +8,6 @@
 
 namespace {
 
-tyxString picture(const char16_t* file) { return theApplication().getImagesFolder() + pathSeparator() + file; }
-
 constexpr int fill = -1;
 constexpr int centred = 4;
 
@@ -46,9 +44,9 @@ void QueryViewerDialog::windowOpened(WindowEvent&)
     if (content != nullptr && !built) {
         built = 1;
         cancelButton.setText(u"Cancel");
-        cancelButton.setImage(picture(u"cancel.gif"), 0);
+        cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
         okButton.setText(u"OK");
-        okButton.setImage(picture(u"ok.gif"), 0);
+        okButton.setImage(theApplication().getImagePath(u"ok.gif"), 0);
         cancelButton.setActionHandler(this);
         okButton.setActionHandler(this);
         content->setInsets(20, 20, 20, 20);
