@@ -4,7 +4,8 @@
 // - every text reaches the driver as zero-terminated UTF-16 (unixODBC's SQLWCHAR is two
 //   bytes), and every value as a bound wide-text parameter;
 // - a statement allocated here for one call is freed before the call returns; only
-//   openQuery hands one out;
+//   openQuery hands one out, and statements with bound values stay prepared per text
+//   (closed, their values unbound) until the link goes or a run of theirs fails;
 // - long values are read whole (getText loops until the driver has no more data);
 // - the connection string is never logged or kept (the completed string the driver
 //   returns is dropped at once).
@@ -143,8 +144,10 @@ void ODBCConnection::disconnect()
             SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
             setAutocommit(true);
         }
+        dropAllPrepared();
         SQLDisconnect(m_connection);
     }
+    dropAllPrepared();
     m_inTransaction = false;
     m_connected = false;
 }
@@ -216,21 +219,90 @@ bool ODBCConnection::executeHidingSecret(const tyxString& sql, const tyxString& 
     return run(sql, {}, shownText);
 }
 
+ODBCConnection::KeptStatement* ODBCConnection::preparedStatement(KeptStatements& kept, const tyxString& sql,
+                                                                 bool query)
+{
+    const std::u16string text(sql.c_str(), sql.length());
+    const auto found = kept.find(text);
+    if (found != kept.end())
+        return &found->second;
+    // A bound text repeats (a save, a look-up); texts with values written in do not, so
+    // a full cache is simply emptied of what is not in use.
+    constexpr std::size_t keptStatements = 64;
+    if (kept.size() >= keptStatements) {
+        for (auto it = kept.begin(); it != kept.end();) {
+            if (it->second.open) {
+                ++it;
+            } else {
+                freeStatement(it->second.statement);
+                it = kept.erase(it);
+            }
+        }
+    }
+    void* statement = allocateStatement();
+    if (!statement)
+        return nullptr;
+    if (query) {
+        SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+        SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    }
+    if (!succeeded(SQLPrepareW(statement, wide(sql), SQL_NTS))) {
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+        freeStatement(statement);
+        return nullptr;
+    }
+    return &kept.emplace(text, KeptStatement{statement, false}).first->second;
+}
+
+void ODBCConnection::dropPrepared(KeptStatements& kept, const tyxString& sql)
+{
+    const auto found = kept.find(std::u16string(sql.c_str(), sql.length()));
+    if (found == kept.end())
+        return;
+    freeStatement(found->second.statement);
+    kept.erase(found);
+}
+
+void ODBCConnection::dropAllPrepared()
+{
+    for (KeptStatements* kept : {&m_prepared, &m_preparedQueries}) {
+        for (auto& [text, statement] : *kept)
+            freeStatement(statement.statement);
+        kept->clear();
+    }
+}
+
+void ODBCConnection::forgetPreparedStatements()
+{
+    for (KeptStatements* kept : {&m_prepared, &m_preparedQueries}) {
+        for (auto& [text, statement] : *kept)
+            if (!statement.open)
+                freeStatement(statement.statement);
+        kept->clear();
+    }
+}
+
 bool ODBCConnection::run(const tyxString& sql, const std::vector<tyxString>& parameters, const tyxString& shownText)
 {
     if (!m_connected)
         return false;
     if (m_observer)
         m_observer(shownText);
-    void* statement = allocateStatement();
+    // Only texts with bound values are kept: the others (schema changes, secrets, rows
+    // written as literals) run once.
+    const bool keep = !parameters.empty();
+    KeptStatement* kept = keep ? preparedStatement(m_prepared, sql, false) : nullptr;
+    void* statement = keep ? (kept ? kept->statement : nullptr) : allocateStatement();
     if (!statement)
         return false;
     std::vector<SQLLEN> indicators;
+    if (keep)
+        SQLFreeStmt(statement, SQL_RESET_PARAMS);
     bool done = bindValues(statement, parameters, indicators);
     if (!done)
         readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
     if (done) {
-        const SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
+        const SQLRETURN rc = keep ? SQLExecute(statement) : SQLExecDirectW(statement, wide(sql), SQL_NTS);
         done = succeeded(rc) || rc == SQL_NO_DATA;
         if (done) {
             SQLLEN rows = -1;
@@ -239,7 +311,45 @@ bool ODBCConnection::run(const tyxString& sql, const std::vector<tyxString>& par
             readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
         }
     }
-    freeStatement(statement);
+    if (!keep) {
+        freeStatement(statement);
+    } else {
+        SQLFreeStmt(statement, SQL_CLOSE);
+        // The values bound live in this frame only.
+        SQLFreeStmt(statement, SQL_RESET_PARAMS);
+        if (!done)
+            dropPrepared(m_prepared, sql);
+    }
+    return done;
+}
+
+bool ODBCConnection::queryValue(const tyxString& sql, const std::vector<tyxString>& parameters, tyxString& out)
+{
+    out = tyxString();
+    if (!m_connected)
+        return false;
+    if (m_observer)
+        m_observer(sql);
+    KeptStatement* kept = preparedStatement(m_prepared, sql, false);
+    if (!kept)
+        return false;
+    void* statement = kept->statement;
+    std::vector<SQLLEN> indicators;
+    SQLFreeStmt(statement, SQL_RESET_PARAMS);
+    bool done = bindValues(statement, parameters, indicators) && succeeded(SQLExecute(statement));
+    if (done) {
+        const SQLRETURN rc = SQLFetch(statement);
+        if (succeeded(rc))
+            done = getText(statement, 0, out);
+        else
+            done = rc == SQL_NO_DATA;
+    }
+    if (!done)
+        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+    SQLFreeStmt(statement, SQL_CLOSE);
+    SQLFreeStmt(statement, SQL_RESET_PARAMS);
+    if (!done)
+        dropPrepared(m_prepared, sql);
     return done;
 }
 
@@ -250,32 +360,64 @@ ODBCConnection::StatementHandle ODBCConnection::openQuery(const tyxString& sql,
         return nullptr;
     if (m_observer)
         m_observer(sql);
-    void* statement = allocateStatement();
+    // A query with bound values runs on its kept statement unless that one is still open
+    // (the same text read inside its own loop).
+    KeptStatement* kept = nullptr;
+    if (!parameters.empty()) {
+        kept = preparedStatement(m_preparedQueries, sql, true);
+        if (!kept)
+            return nullptr;
+        if (kept->open)
+            kept = nullptr;
+    }
+    void* statement = kept ? kept->statement : allocateStatement();
     if (!statement)
         return nullptr;
-    // A driver that offers another cursor answers with information only; not a failure.
-    SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
-    SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    if (!kept) {
+        // A driver that offers another cursor answers with information only; not a failure.
+        SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+        SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    } else {
+        SQLFreeStmt(statement, SQL_RESET_PARAMS);
+    }
+    auto fail = [&] {
+        if (kept)
+            dropPrepared(m_preparedQueries, sql);
+        else
+            freeStatement(statement);
+        return nullptr;
+    };
     std::vector<SQLLEN> indicators;
     if (!bindValues(statement, parameters, indicators)) {
         readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
-        freeStatement(statement);
-        return nullptr;
+        return fail();
     }
-    const SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
+    const SQLRETURN rc = kept ? SQLExecute(statement) : SQLExecDirectW(statement, wide(sql), SQL_NTS);
     if (!succeeded(rc)) {
         if (!readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState) && rc == SQL_NO_DATA)
             m_lastError = u"The statement returned no result";
-        freeStatement(statement);
-        return nullptr;
+        return fail();
+    }
+    if (kept) {
+        // The values were sent; the indicators of this frame are not read again.
+        SQLFreeStmt(statement, SQL_RESET_PARAMS);
+        kept->open = true;
     }
     return statement;
 }
 
 bool ODBCConnection::closeStatement(StatementHandle statement)
 {
-    if (m_connected && statement)
-        freeStatement(statement);
+    if (!m_connected || !statement)
+        return true;
+    for (auto& [text, kept] : m_preparedQueries) {
+        if (kept.statement == statement) {
+            SQLFreeStmt(statement, SQL_CLOSE);
+            kept.open = false;
+            return true;
+        }
+    }
+    freeStatement(statement);
     return true;
 }
 

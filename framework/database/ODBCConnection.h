@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,12 @@ public:
     // A statement holding a secret that cannot be bound (a password in CREATE USER): the
     // observer sees shownText instead, and a failure's message is the server's own.
     bool executeHidingSecret(const tyxString& sql, const tyxString& shownText);
+    // The first column of the first row of a SELECT; empty when there is no row. Runs
+    // through the same prepared statements as execute. False on failure.
+    bool queryValue(const tyxString& sql, const std::vector<tyxString>& parameters, tyxString& out);
+    // Lets go of the kept prepared statements (after a schema change a kept SELECT could
+    // still describe the old columns); a query still open is freed when it is closed.
+    void forgetPreparedStatements();
     // Rows touched by the latest successful execute; -1 when the driver cannot tell.
     std::int64_t getLastRowCount() const { return m_lastRowCount; }
     // Runs a SELECT (static, read-only cursor) and returns its statement, positioned before
@@ -108,6 +116,18 @@ public:
 private:
     bool run(const tyxString& sql, const std::vector<tyxString>& parameters, const tyxString& shownText);
     void* allocateStatement();
+    struct KeptStatement {
+        void* statement = nullptr;
+        // A query's statement handed out by openQuery and not closed yet.
+        bool open = false;
+    };
+    using KeptStatements = std::unordered_map<std::u16string, KeptStatement>;
+    // The statement kept for sql, prepared now when not kept yet (with a static read-only
+    // cursor for queries); null on failure.
+    KeptStatement* preparedStatement(KeptStatements& kept, const tyxString& sql, bool query);
+    // Frees a kept statement (after a failure its state is not trusted again).
+    void dropPrepared(KeptStatements& kept, const tyxString& sql);
+    void dropAllPrepared();
     void freeStatement(void* statement);
     bool setAutocommit(bool on);
     // Commits (or rolls back) and turns autocommit on again whatever the server answered.
@@ -129,4 +149,8 @@ private:
     int m_lastNativeError = 0;
     tyxString m_lastState;
     StatementObserver m_observer;
+    // Statements with bound values, prepared once per text and run again: each save
+    // repeats the same few texts, and a prepare is a round trip to a server.
+    KeptStatements m_prepared;
+    KeptStatements m_preparedQueries;
 };

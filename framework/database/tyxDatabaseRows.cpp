@@ -190,9 +190,11 @@ int tyxDatabase::runSqliteScript(const tyxString& sql)
 
 int tyxDatabase::runOdbc(const tyxString& sql, const SqlParameters& parameters)
 {
-    if (changesSchema(sql))
-        m_columnCache.clear();
     ODBCConnection* odbc = m_native.odbc();
+    if (changesSchema(sql)) {
+        m_columnCache.clear();
+        odbc->forgetPreparedStatements();
+    }
     if (!odbc->execute(sql, textsOf(parameters))) {
         m_lastError = odbc->getLastError();
         return 0;
@@ -402,9 +404,34 @@ int tyxDatabase::insertRow(int handle, const tyxString& table, const std::vector
         const tyxString& value = fields[m_insertWritten[i]].value;
         parameters.push_back(m_insertNumeric[i] ? numberForm(value) : SqlParameter::borrowed(value));
     }
-    auto runInsert = [&] {
-        return m_connected && m_databaseType == typeSqlite ? runSqliteStatement(m_insertSqlUtf8, parameters)
-                                                           : executeSql(m_insertSql, parameters);
+    // NativeID is SQLite's row id on the tables this layer creates; MariaDB hands the new
+    // row's value back from the insert itself; elsewhere ask by key.
+    bool hasNativeId = false;
+    const int nativeIdIndex = [&] {
+        const std::vector<ColumnInfo>& declared = entry->declaredColumns();
+        for (std::size_t i = 0; i < declared.size(); ++i)
+            if (declared[i].name.equalsIgnoreCase(u"NativeID")) {
+                hasNativeId = true;
+                return declared[i].primaryKey ? static_cast<int>(i) : -1;
+            }
+        return -1;
+    }();
+    ODBCConnection* odbc = m_native.odbc();
+    const bool returning = m_databaseType == typeMariaDb && hasNativeId && odbc;
+    tyxString returnedId;
+    auto runInsert = [&]() -> int {
+        if (m_connected && m_databaseType == typeSqlite)
+            return runSqliteStatement(m_insertSqlUtf8, parameters);
+        if (!returning)
+            return executeSql(m_insertSql, parameters);
+        if (!m_connected)
+            return 0;
+        if (!odbc->queryValue(m_insertSql + u" RETURNING NativeID", textsOf(parameters), returnedId)) {
+            m_lastError = odbc->getLastError();
+            return 0;
+        }
+        m_lastChangeCount = 1;
+        return 1;
     };
     int inserted = runInsert();
     if (!inserted && isKeyClash(m_native.sqliteHandle(), m_databaseType, m_lastError)) {
@@ -419,22 +446,22 @@ int tyxDatabase::insertRow(int handle, const tyxString& table, const std::vector
 
     outKey = key;
     outNativeId = tyxString();
-    // NativeID is SQLite's row id on the tables this layer creates; elsewhere ask by key.
-    const int nativeIdIndex = [&] {
-        const std::vector<ColumnInfo>& declared = entry->declaredColumns();
-        for (std::size_t i = 0; i < declared.size(); ++i)
-            if (declared[i].name.equalsIgnoreCase(u"NativeID"))
-                return declared[i].primaryKey ? static_cast<int>(i) : -1;
-        return -1;
-    }();
     if (m_databaseType == typeSqlite && nativeIdIndex >= 0) {
         outNativeId = tyxString::fromInt64(sqlite3_last_insert_rowid(m_native.sqliteHandle()));
         return 1;
     }
+    if (returning) {
+        outNativeId = returnedId;
+        return 1;
+    }
+    const tyxString lookup = tyxString(u"SELECT NativeID FROM ") + table + u" WHERE tyxuid=?";
+    if (odbc) {
+        // Kept prepared: every insert of a save asks this.
+        odbc->queryValue(lookup, {key}, outNativeId);
+        return 1;
+    }
     ReadOnlyCursor cursor;
-    if (cursor.execute(&m_native, m_databaseType, tyxString(u"SELECT NativeID FROM ") + table + u" WHERE tyxuid=?",
-                       {key})
-        && cursor.next())
+    if (cursor.execute(&m_native, m_databaseType, lookup, {key}) && cursor.next())
         outNativeId = cursor.getFieldValueAt(0);
     return 1;
 }

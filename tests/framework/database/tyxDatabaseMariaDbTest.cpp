@@ -237,6 +237,60 @@ TEST_F(MariaDbKindTest, ASaveThatMeetsALockFailsWholeWithTheServersText)
     EXPECT_EQ(single(u"SELECT Name FROM Product"), "Locked");
 }
 
+TEST_F(MariaDbKindTest, InsertsHandBackTheirNumberAndKeptStatementsSurviveFailuresSchemaChangesAndNesting)
+{
+    makeProductTable();
+    // The new row's NativeID comes back from the insert itself, not from a look-up.
+    std::vector<std::pair<tyxString, tyxString>> written;
+    for (const char16_t* name : {u"first", u"second"}) {
+        int handle = 0;
+        ASSERT_EQ(database->RecordsetCreate(handle), 1);
+        ASSERT_EQ(database->RecordsetOpenNew(handle, u"Product"), 1) << lastError();
+        ASSERT_EQ(database->RecordsetAddNew(handle), 1);
+        ASSERT_EQ(database->RecordsetSetFieldValue(handle, u"Name", name), 1);
+        tyxString key, nativeId;
+        ASSERT_EQ(database->RecordsetUpdate(handle, key, nativeId), 1) << lastError();
+        database->RecordsetClose(handle);
+        written.emplace_back(key, nativeId);
+    }
+    EXPECT_EQ(written[0].second.toUtf8(), "1");
+    EXPECT_EQ(written[1].second.toUtf8(), "2");
+    EXPECT_FALSE(ran("SELECT NativeID FROM Product WHERE tyxuid"));
+    EXPECT_EQ(single(u"SELECT NativeID FROM Product WHERE tyxuid = ?", {written[1].first}), "2");
+    const tyxString key = written[0].first;
+
+    // A refused run leaves the same text usable with good values.
+    EXPECT_EQ(database->executeSql(u"UPDATE Product SET Price = ? WHERE tyxuid = ?", {u"not a number", key}), 0);
+    EXPECT_EQ(database->executeSql(u"UPDATE Product SET Price = ? WHERE tyxuid = ?", {u"2", key}), 1) << lastError();
+    EXPECT_EQ(single(u"SELECT CAST(Price AS INTEGER) FROM Product WHERE tyxuid = ?", {key}), "2");
+
+    // A kept SELECT * sees a column added after it first ran.
+    auto columnsOfSelectAll = [&] {
+        ReadOnlyCursor cursor;
+        EXPECT_TRUE(cursor.execute(database->getNativeConnection(), IDatabase::typeMariaDb,
+                                   u"SELECT * FROM Product WHERE tyxuid = ?", {key}))
+            << cursor.getLastError().toUtf8();
+        EXPECT_TRUE(cursor.next());
+        return cursor.getColumnCount();
+    };
+    const int before = columnsOfSelectAll();
+    ASSERT_EQ(database->addColumn(u"Product", u"Colour", u"varchar", 80, 20), 1) << lastError();
+    EXPECT_EQ(columnsOfSelectAll(), before + 1);
+
+    // The same text read inside its own loop: each cursor keeps its own rows.
+    const tyxString everyName(u"SELECT Name FROM Product WHERE tyxuid <> ? ORDER BY NativeID");
+    ReadOnlyCursor outer;
+    ASSERT_TRUE(outer.execute(database->getNativeConnection(), IDatabase::typeMariaDb, everyName, {u"-"}));
+    std::vector<std::string> pairs;
+    while (outer.next()) {
+        ReadOnlyCursor inner;
+        ASSERT_TRUE(inner.execute(database->getNativeConnection(), IDatabase::typeMariaDb, everyName, {u"-"}));
+        while (inner.next())
+            pairs.push_back(outer.getFieldValueAt(0).toUtf8() + "/" + inner.getFieldValueAt(0).toUtf8());
+    }
+    EXPECT_EQ(pairs, (std::vector<std::string>{"first/first", "first/second", "second/first", "second/second"}));
+}
+
 TEST_F(MariaDbKindTest, CreateDatabaseMakesAUtf8mb4BinaryDatabaseAndItsLoginWithoutShowingThePassword)
 {
     const std::string created = odbctest::uniqueName("vexa_made_");
