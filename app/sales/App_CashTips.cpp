@@ -137,29 +137,13 @@ void App_CashTipEntryDialog::accept()
     dismiss();
 }
 
-void App_CashTipEntryDialog::closeWithCancel()
+bool App_CashTipEntryDialog::dateToPick(tyxString& date) const
 {
-    result = 0;
-    dismiss();
+    date = reportedDate;
+    return true;
 }
 
-void App_CashTipEntryDialog::onAccept() { accept(); }
-
-void App_CashTipEntryDialog::onCancel() { closeWithCancel(); }
-
-void App_CashTipEntryDialog::actionPerformed(ActionEvent& event)
-{
-    if (event.sourceId == okButton.getId()) {
-        accept();
-    } else if (event.sourceId == cancelButton.getId()) {
-        closeWithCancel();
-    } else if (event.sourceId == dateButton.getId()) {
-        tyxString picked = reportedDate;
-        int day = 0, month = 0, year = 0;
-        if (askDate(this, picked, &day, &month, &year, tyxString()))
-            setReportedDate(picked);
-    }
-}
+void App_CashTipEntryDialog::datePicked(const tyxString& date) { setReportedDate(date); }
 
 int reportCashTip(tyxComponent* parent, tyxString& date, tyxString& error)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/sales/App_DatedEntryDialog.h"
 #include "app/sales/App_HistoryDialog.h"
 #include "app/sales/App_HistoryPanel.h"
 #include "framework/ui/tyxButton.h"
@@ -36,27 +37,23 @@ private:
 };
 
 // The date and amount of one tip; the opener stores it.
-class App_CashTipEntryDialog : public tyxDialog {
+class App_CashTipEntryDialog : public App_DatedEntryDialog {
 public:
     App_CashTipEntryDialog();
 
     void windowOpened(WindowEvent& event) override;
-    void onAccept() override;
-    void onCancel() override;
-    void actionPerformed(ActionEvent& event) override;
 
-    void accept();
-    void closeWithCancel();
+    void accept() override;
 
-    int getResult() const { return result; }
     const tyxString& getReportedDate() const { return reportedDate; }
     void setReportedDate(const tyxString& date);
     double getAmount() const { return amount; }
     tyxMaskedField& getAmountField() { return amountField; }
     const tyxTextField& getDateField() const { return dateField; }
-    const tyxButton& getOkButton() const { return okButton; }
-    const tyxButton& getCancelButton() const { return cancelButton; }
-    const tyxButton& getDateButton() const { return dateButton; }
+
+protected:
+    bool dateToPick(tyxString& date) const override;
+    void datePicked(const tyxString& date) override;
 
 private:
     void init();
@@ -66,10 +63,6 @@ private:
     tyxLabel amountCaption;
     tyxTextField dateField;
     tyxMaskedField amountField;
-    tyxButton okButton;
-    tyxButton cancelButton;
-    tyxButton dateButton;
-    int result = 0;
     tyxString reportedDate;
     double amount = 0;
     int built = 0;

@@ -301,29 +301,13 @@ void App_ExpenseEntryDialog::accept()
     dismiss();
 }
 
-void App_ExpenseEntryDialog::closeWithCancel()
+bool App_ExpenseEntryDialog::dateToPick(tyxString& date) const
 {
-    result = 0;
-    dismiss();
+    date = paymentDate;
+    return true;
 }
 
-void App_ExpenseEntryDialog::onAccept() { accept(); }
-
-void App_ExpenseEntryDialog::onCancel() { closeWithCancel(); }
-
-void App_ExpenseEntryDialog::actionPerformed(ActionEvent& event)
-{
-    if (event.sourceId == okButton.getId()) {
-        accept();
-    } else if (event.sourceId == cancelButton.getId()) {
-        closeWithCancel();
-    } else if (event.sourceId == dateButton.getId()) {
-        tyxString picked = paymentDate;
-        int day = 0, month = 0, year = 0;
-        if (askDate(this, picked, &day, &month, &year, tyxString()))
-            setPaymentDate(picked);
-    }
-}
+void App_ExpenseEntryDialog::datePicked(const tyxString& date) { setPaymentDate(date); }
 
 bool addExpenseEntry(tyxComponent* parent, tyxString& date, tyxString& error)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/sales/App_DatedEntryDialog.h"
 #include "app/sales/App_HistoryDialog.h"
 #include "app/sales/App_HistoryPanel.h"
 #include "framework/ui/tyxButton.h"
@@ -45,25 +46,20 @@ private:
 
 // One expense: payee (a supplier or any name), references, type, date and amount. The
 // opener copies a record's values in before the run and out after an accept.
-class App_ExpenseEntryDialog : public tyxDialog, public tyxSelectionHandler, public tyxListHandler {
+class App_ExpenseEntryDialog : public App_DatedEntryDialog, public tyxSelectionHandler, public tyxListHandler {
 public:
     App_ExpenseEntryDialog();
 
     void windowOpened(WindowEvent& event) override;
-    void onAccept() override;
-    void onCancel() override;
-    void actionPerformed(ActionEvent& event) override;
     void selectionChanged(SelectionEvent& event) override;
     void addItemRequested(tyxComponent* source) override;
 
-    void accept();
-    void closeWithCancel();
+    void accept() override;
     void loadSuppliers();
 
     void setValues(const ExpenseRecord& expense);
     void copyValuesInto(ExpenseRecord& expense) const;
     void setPaymentDate(const tyxString& date);
-    int getResult() const { return result; }
     const tyxString& getPaidByKey() const { return paidByKey; }
 
     tyxComboBox& getPaidToBox() { return paidToBox; }
@@ -73,8 +69,10 @@ public:
     tyxTextField& getReferenceField() { return referenceField; }
     tyxTextField& getDescriptionField() { return descriptionField; }
     tyxMaskedField& getAmountField() { return amountField; }
-    const tyxButton& getOkButton() const { return okButton; }
-    const tyxButton& getCancelButton() const { return cancelButton; }
+
+protected:
+    bool dateToPick(tyxString& date) const override;
+    void datePicked(const tyxString& date) override;
 
 private:
     void init();
@@ -89,10 +87,6 @@ private:
     tyxMaskedField amountField;
     tyxComboBox paymentTypeBox;
     tyxComboBox paidToBox;
-    tyxButton okButton;
-    tyxButton cancelButton;
-    tyxButton dateButton;
-    int result = 0;
     tyxString paidToKey;
     tyxString paidToName;
     tyxString invoiceNumber;

@@ -162,20 +162,6 @@ void App_RefundEntryDialog::accept()
     dismiss();
 }
 
-void App_RefundEntryDialog::closeWithCancel()
-{
-    result = 0;
-    dismiss();
-}
-
-void App_RefundEntryDialog::pickDate()
-{
-    tyxString picked = refundDate;
-    int day = 0, month = 0, year = 0;
-    if (askDate(this, picked, &day, &month, &year, tyxString()))
-        setRefundDate(picked);
-}
-
 void App_RefundEntryDialog::pickCustomer()
 {
     // No new-customer and no walk-in buttons: the customer is one already on file.
@@ -186,18 +172,18 @@ void App_RefundEntryDialog::pickCustomer()
         setChosenCustomer(key, display);
 }
 
-void App_RefundEntryDialog::onAccept() { accept(); }
-
-void App_RefundEntryDialog::onCancel() { closeWithCancel(); }
-
-void App_RefundEntryDialog::actionPerformed(ActionEvent& event)
+bool App_RefundEntryDialog::dateToPick(tyxString& date) const
 {
-    if (event.sourceId == okButton.getId())
-        accept();
-    else if (event.sourceId == cancelButton.getId())
-        closeWithCancel();
-    else if (event.sourceId == dateButton.getId() && dateRow)
-        pickDate();
-    else if (event.sourceId == customerButton.getId() && customerRow)
+    if (!dateRow)
+        return false;
+    date = refundDate;
+    return true;
+}
+
+void App_RefundEntryDialog::datePicked(const tyxString& date) { setRefundDate(date); }
+
+void App_RefundEntryDialog::otherAction(ActionEvent& event)
+{
+    if (event.sourceId == customerButton.getId() && customerRow)
         pickCustomer();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/sales/App_DatedEntryDialog.h"
 #include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxComboBox.h"
 #include "framework/ui/tyxDialog.h"
@@ -14,21 +15,15 @@
 //   App_RefundEntryDialog entry(order.CustomerID, 0, 0);
 //   entry.showModal(this);
 //   if (entry.getResult()) { refund.CustomerID = entry.getCustomer(); ... }
-class App_RefundEntryDialog : public tyxDialog {
+class App_RefundEntryDialog : public App_DatedEntryDialog {
 public:
     // The refund date starts at today, the amount at 0, method and note empty.
     App_RefundEntryDialog(const tyxString& customer, int customerRow, int dateRow);
 
     void windowOpened(WindowEvent& event) override;
-    void onAccept() override;
-    void onCancel() override;
-    void actionPerformed(ActionEvent& event) override;
 
-    void accept();
-    void closeWithCancel();
+    void accept() override;
 
-    // 1 once accepted.
-    int getResult() const { return result; }
     // After an accept: the customer's key the refund goes to.
     const tyxString& getCustomer() const { return customer; }
     const tyxString& getRefundDate() const { return refundDate; }
@@ -49,16 +44,17 @@ public:
     tyxTextField& getNoteField() { return noteField; }
     const tyxTextField& getCustomerField() const { return customerField; }
     const tyxTextField& getDateField() const { return dateField; }
-    const tyxButton& getOkButton() const { return okButton; }
-    const tyxButton& getCancelButton() const { return cancelButton; }
     const tyxButton& getCustomerButton() const { return customerButton; }
-    const tyxButton& getDateButton() const { return dateButton; }
+
+protected:
+    bool dateToPick(tyxString& date) const override;
+    void datePicked(const tyxString& date) override;
+    void otherAction(ActionEvent& event) override;
 
 private:
     void init();
     void buildUi();
     void pickCustomer();
-    void pickDate();
 
     tyxString chosenCustomer;
     int customerRow = 0;
@@ -73,11 +69,7 @@ private:
     tyxTextField noteField;
     tyxMaskedField amountField;
     tyxComboBox methodBox;
-    tyxButton okButton;
-    tyxButton cancelButton;
     tyxButton customerButton;
-    tyxButton dateButton;
-    int result = 0;
     tyxString customer;
     tyxString refundDate;
     tyxString refundMethod;
