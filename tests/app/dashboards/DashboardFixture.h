@@ -5,6 +5,7 @@
 #include "app/dashboards/CustomerChangeListener.h"
 #include "app/dashboards/DashboardSlots.h"
 #include "app/dashboards/IDashboard.h"
+#include "app/dashboards/ScreenOpeners.h"
 #include "app/records/CustomerRecord.h"
 #include "app/records/SchemaCreation.h"
 #include "app/shell/IAppController.h"
@@ -126,6 +127,7 @@ protected:
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(folder + "/Vexa.ini"));
         previousEdition = App_Software::instance()->getEdition();
         clearDashboardFactories();
+        clearScreenOpeners();
     }
 
     void TearDown() override
@@ -133,6 +135,7 @@ protected:
         host.reset();
         dashboard.reset();
         clearDashboardFactories();
+        clearScreenOpeners();
         setHomeDashboardFactory(nullptr);
         App_Software::instance()->setEditionForTesting(previousEdition);
         theApplication().setCurrentUser(tyxString(), tyxString(), tyxString());
