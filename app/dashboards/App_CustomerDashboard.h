@@ -3,6 +3,7 @@
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/dashboards/IDashboard.h"
 #include "app/shell/HomeDashboard.h"
+#include "framework/core/MessageHook.h"
 #include "framework/ui/tyxActionHandler.h"
 #include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxDataChangeHandler.h"
@@ -137,6 +138,27 @@ public:
     // and a stored order asked for by number or key.
     void newOrder();
     void openOrder();
+    // "New Customer" selects the customer the form saved; "Edit Customer" opens the form on
+    // the selected one and puts the saved row on the card.
+    void newCustomer();
+    void editCustomer();
+
+    // The box a command ends with; none when due is false.
+    struct MessageOutcome {
+        bool due = false;
+        MessageBoxKind kind = MessageBoxKind::Error;
+        tyxString text;
+        tyxString caption;
+    };
+    // "Send Email": asks the message (and for the walk-in customer the address) and mails
+    // it through the store's account. A sent message gets an information box.
+    MessageOutcome emailSelectedCustomer();
+    // "Return Rental": asks the SKU and serial number, at most maxSkuAttempts times.
+    static constexpr int maxSkuAttempts = 5;
+    void returnRentedItem();
+    // What the store has not set up yet, one numbered line each ("1) Tax rates\n"); empty
+    // when nothing is missing.
+    static tyxString missingSetup();
 
 private:
     void buildToolBar();
@@ -148,6 +170,9 @@ private:
     void startCard(const tyxString& name);
     void addCardLine(const tyxString& text);
     void notifyCustomerChanged(const tyxString& name);
+    void showOutcome(const MessageOutcome& outcome);
+    // The restaurant's "Kitchen Monitor" and "Main Menu", once on the bar.
+    void addRestaurantItems();
     bool isWalkIn(const tyxString& customerId) const;
 
     tyxToolBar toolBar;
