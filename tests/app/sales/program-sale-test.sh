@@ -76,6 +76,9 @@ xdotool type --delay 30 "Sale-Test-1"
 xdotool key Tab
 xdotool type --delay 30 "Sale-Test-1"
 xdotool key Return
+# The empty store's setup warning after the login.
+focus "Warning"
+xdotool key Return
 focus "VexaRetail"
 sleep 0.5
 finish

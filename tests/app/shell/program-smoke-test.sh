@@ -49,6 +49,9 @@ xdotool type --delay 30 "Smoke-Test-1"
 xdotool key Tab
 xdotool type --delay 30 "Smoke-Test-1"
 xdotool key Return
+# The empty store's setup warning after the login.
+focus "Warning"
+xdotool key Return
 focus "VexaWholesale"
 sleep 0.5
 grep -q "Set Administrator Password" "$log" && fail "the set-password dialog reported a problem"
