@@ -78,10 +78,47 @@ protected:
     {
         return single("SELECT " + column + " FROM Customer WHERE tyxuid='" + utf8(key) + "'");
     }
-    tyxString storedCustomer()
+    // A stored customer, with the columns given set straight on the row.
+    tyxString storedCustomer(const std::string& assignments = "")
     {
         const tyxString key = addCustomer(u"Maria", u"Lopez", u"12 Harbor St", u"Springfield");
+        if (!assignments.empty())
+            exec("UPDATE Customer SET " + assignments + " WHERE tyxuid='" + utf8(key) + "'");
         return key;
+    }
+    // The customer as the record loads it (the card deciphered).
+    static CustomerRecord loaded(const tyxString& key)
+    {
+        CustomerRecord customer;
+        EXPECT_EQ(customer.findByUid(key), 1);
+        return customer;
+    }
+    static std::vector<std::string> items(const tyxComboBox& box)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < static_cast<int>(const_cast<tyxComboBox&>(box).getItemCount()); ++i) {
+            tyxString text, value;
+            box.getItem(i, text, value);
+            out.push_back(utf8(text) + (text == value ? "" : "=" + utf8(value)));
+        }
+        return out;
+    }
+    // Picks the search's row of that first name, as a double click would.
+    static Step pick(const char16_t* firstName)
+    {
+        return with<SearchDialog>([firstName](SearchDialog& d) {
+            EXPECT_EQ(d.getCustomButtonCount(), 0) << "neither New Customer nor Walk-in";
+            for (std::int64_t row = 0; row < d.getGrid().getRowCount(); ++row) {
+                tyxString text;
+                d.getGrid().getCellText(row, u"FirstName", text);
+                if (text == firstName) {
+                    d.getGrid().setSelectedRow(row);
+                    d.select();
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no row of " << utf8(firstName);
+        });
     }
 };
 
@@ -149,6 +186,342 @@ TEST_F(CustomerDialogTest, ThreeModesLayOutTheirButtonsAndSave)
                   utf8(tyxString(first.c_str())) + " Smith|Y|" + utf8(todayYYYYMMDD()));
     }
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(CustomerDialogTest, FindCustomerLoadsThePickAndTheSaveUpdatesIt)
+{
+    const tyxString maria = storedCustomer("Telephone='5550100'");
+    addCustomer(u"Omar", u"Haddad");
+    struct Case {
+        const char* name;
+        Mode mode;
+        const tyxButton& (Form::*saveWith)() const;
+        bool expectSaved;
+    } cases[] = {
+        {"admin, Save and Close", adminMode, &Form::getSaveAndCloseButton, true},
+        {"select mode, Save/Select", selectMode, &Form::getSaveAndCloseButton, true},
+        {"admin, Save empties the form", adminMode, &Form::getSaveButton, false},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string note = u"note " + std::u16string(1, static_cast<char16_t>(u'0' + round++));
+        std::vector<Step> script = {
+            clickButton(&Form::getFindButton), pick(u"Maria"),
+            fill([note](Form& d) {
+                EXPECT_EQ(utf8(d.getLastNameField().getText()), "Lopez");
+                EXPECT_EQ(utf8(d.getAddressLine1Field().getText()), "12 Harbor St");
+                d.getNoteField().setText(tyxString(note.c_str()));
+            }),
+            clickButton(c.saveWith),
+        };
+        if (!c.expectSaved)
+            script.push_back(clickButton(&Form::getCloseButton));
+        const Outcome outcome = runForm(c.mode, std::move(script));
+        EXPECT_EQ(outcome.saved, c.expectSaved);
+        EXPECT_EQ(outcome.id, utf8(maria));
+        EXPECT_EQ(outcome.name, "Maria Lopez");
+        EXPECT_EQ(customerColumn("Note || '|' || Telephone", maria), utf8(tyxString(note.c_str())) + "|5550100");
+        EXPECT_EQ(single("SELECT COUNT(*) FROM Customer"), "2") << "an update, no new row";
+    }
+
+    // A search left without a pick changes nothing: the typed name stays, still a new customer.
+    const Outcome outcome = runForm(
+        adminMode, {names(u"Lena", u"Park"), clickButton(&Form::getFindButton), pressKey(native::vk::escape),
+                    fill([](Form& d) {
+                        EXPECT_EQ(utf8(d.getFirstNameField().getText()), "Lena");
+                        EXPECT_TRUE(d.getRecord().getUid().isEmpty());
+                    }),
+                    clickButton(&Form::getCloseButton)});
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_FALSE(outcome.selected);
+    EXPECT_EQ(single("SELECT COUNT(*) FROM Customer"), "2");
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(CustomerDialogTest, PhonesFollowTheBusinessMaskAndAreStoredWithoutItsLiterals)
+{
+    BusinessSettingsRecord settings;
+    ASSERT_EQ(settings.loadActive(), 1);
+    settings.TelephoneMask = u"###-###-####";
+    tyxString error;
+    ASSERT_EQ(settings.save(error), 1) << utf8(error);
+    const tyxString key = storedCustomer("Telephone='5550100123', MobilePhone='5550100999'");
+    runForm(addMode,
+            {fill([](Form& d) {
+                 for (tyxMaskedField* phone : {&d.getTelephoneField(), &d.getMobilePhoneField(), &d.getSmsNumberField()})
+                     EXPECT_EQ(utf8(phone->getEngine().getMask()), "###-###-####");
+                 d.repaint();
+                 EXPECT_EQ(utf8(d.getTelephoneField().getDisplayedText()), "555-010-0123");
+                 d.getTelephoneField().setText(tyxString());
+             }),
+             typeInto([](Form& d) -> tyxComponent& { return d.getTelephoneField(); }, u""),
+             pressKey(native::vk::home), type(u"4045550177"),
+             fill([](Form& d) { EXPECT_EQ(utf8(d.getTelephoneField().getDisplayedText()), "404-555-0177"); }),
+             clickButton(&Form::getSaveButton)},
+            key);
+    EXPECT_EQ(customerColumn("Telephone || '|' || MobilePhone", key), "4045550177|5550100999");
+}
+
+TEST_F(CustomerDialogTest, MobileAndSmsNumbersFillEachOther)
+{
+    struct Case {
+        const char16_t* mobile;
+        const char16_t* sms;
+        std::string stored; // MobilePhone|SMSNumber
+    } cases[] = {
+        {u"", u"3125550111", "3125550111|3125550111"},
+        {u"3125550122", u"", "3125550122|3125550122"},
+        {u"3125550133", u"3125550144", "3125550133|3125550144"},
+        {u"", u"", "|"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(round);
+        const std::u16string first = u"Sam" + std::u16string(1, static_cast<char16_t>(u'a' + round++));
+        const Outcome outcome = runForm(addMode, {names(first.c_str(), u"Reed"), fill([&c](Form& d) {
+                                                      d.getMobilePhoneField().setText(c.mobile);
+                                                      d.getSmsNumberField().setText(c.sms);
+                                                  }),
+                                                  clickButton(&Form::getSaveButton)});
+        EXPECT_EQ(customerColumn("MobilePhone || '|' || SMSNumber", utf8ToWide(outcome.id)), c.stored);
+    }
+}
+
+TEST_F(CustomerDialogTest, CardOnFileIsShownMaskedAndKeptUnlessRetyped)
+{
+    struct Case {
+        const char* name;
+        std::function<std::vector<Step>()> edit;
+        std::string stored;
+    } cases[] = {
+        {"untouched", [] { return std::vector<Step>{}; }, "4111111111111111"},
+        {"typed over",
+         [] {
+             return std::vector<Step>{
+                 typeInto([](Form& d) -> tyxComponent& { return d.getCardNumberField(); }, u"5500000000000004")};
+         },
+         "5500000000000004"},
+        {"erased with Backspace",
+         [] {
+             return std::vector<Step>{typeInto([](Form& d) -> tyxComponent& { return d.getCardNumberField(); }, u""),
+                                      pressKey(native::vk::back),
+                                      fill([](Form& d) { EXPECT_EQ(utf8(d.getCardNumberField().getText()), ""); })};
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomerRecord customer;
+        customer.FirstName = u"Card";
+        customer.LastName = utf8ToWide(c.name);
+        customer.CreditCardNumber = u"4111111111111111";
+        customer.CreditCardExpiration = u"12/29";
+        tyxString error;
+        ASSERT_EQ(customer.save(error), 1) << utf8(error);
+        std::vector<Step> script = {fill([](Form& d) {
+            EXPECT_EQ(utf8(d.getCardNumberField().getText()), "************1111");
+            EXPECT_EQ(utf8(d.getCardExpiryField().getText()), "12/29");
+        })};
+        for (Step& step : c.edit())
+            script.push_back(std::move(step));
+        script.push_back(clickButton(&Form::getSaveButton));
+        EXPECT_TRUE(runForm(addMode, std::move(script), customer.getUid()).saved);
+        EXPECT_EQ(utf8(loaded(customer.getUid()).CreditCardNumber), c.stored);
+        const std::string column = customerColumn("CreditCardNumber", customer.getUid());
+        EXPECT_EQ(column.find("1111"), std::string::npos) << "stored through the cipher: " << column;
+        EXPECT_EQ(column.find("0004"), std::string::npos) << column;
+        EXPECT_EQ(utf8(loaded(customer.getUid()).CreditCardExpiration), "12/29");
+    }
+
+    // A text that still holds part of the mask is no card number: refused, nothing lost.
+    const tyxString key = utf8ToWide(single("SELECT tyxuid FROM Customer WHERE LastName='untouched'"));
+    const Outcome outcome = runForm(addMode,
+                                    {fill([](Form& d) { d.getCardNumberField().setText(u"************11112"); }),
+                                     clickButton(&Form::getSaveButton),
+                                     fill([](Form& d) {
+                                         EXPECT_EQ(utf8(d.getCardNumberField().getText()), "************11112");
+                                     }),
+                                     clickButton(&Form::getCloseButton)},
+                                    key);
+    EXPECT_FALSE(outcome.saved);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0].rfind("Error saving the customer: The card number on file is shown masked", 0), 0U) << shown[0];
+    EXPECT_EQ(utf8(loaded(key).CreditCardNumber), "4111111111111111");
+}
+
+TEST_F(CustomerDialogTest, EmptyDatesStayEmptyUnlessTheirSelectorIsChanged)
+{
+    const tyxString key = storedCustomer("DateOfBirth='', AnniversaryDate='20150620'");
+    // Untouched: the selectors show today and the stored date, and save both as stored.
+    runForm(adminMode,
+            {fill([](Form& d) {
+                 EXPECT_EQ(d.getBirthDateSelector().getDate(), todayYYYYMMDD());
+                 EXPECT_EQ(utf8(d.getAnniversarySelector().getDate()), "20150620");
+                 d.getNoteField().setText(u"edited");
+             }),
+             clickButton(&Form::getSaveAndCloseButton)},
+            key);
+    EXPECT_EQ(customerColumn("Note || '|' || DateOfBirth || '|' || AnniversaryDate", key), "edited||20150620");
+
+    // A click on the year's up button of each selector is a date the user chose.
+    std::string birth, anniversary;
+    runForm(adminMode,
+            {fill([](Form& d) { d.repaint(); }),
+             [](tyxWindow& w, native::WindowHandle h) {
+                 auto& d = dynamic_cast<Form&>(w);
+                 clickAt(h, d.getBirthDateSelector().getUpButton(tyxDateSelector::yearSegment));
+                 clickAt(h, d.getAnniversarySelector().getUpButton(tyxDateSelector::yearSegment));
+             },
+             fill([&](Form& d) {
+                 birth = utf8(d.getBirthDateSelector().getDate());
+                 anniversary = utf8(d.getAnniversarySelector().getDate());
+             }),
+             clickButton(&Form::getSaveAndCloseButton)},
+            key);
+    EXPECT_EQ(anniversary, "20160620");
+    EXPECT_EQ(birth.substr(0, 4), std::to_string(std::stoi(utf8(todayYYYYMMDD()).substr(0, 4)) + 1));
+    EXPECT_EQ(customerColumn("DateOfBirth || '|' || AnniversaryDate", key), birth + "|" + anniversary);
+}
+
+TEST_F(CustomerDialogTest, StoredValuesTheListsLackAreKeptUntilAnotherItemIsPicked)
+{
+    SMSCarrierRecord carrier;
+    carrier.CarrierName = u"Old Mobile";
+    carrier.EmailDomain = u"old.test";
+    tyxString error;
+    ASSERT_EQ(carrier.save(error), 1) << utf8(error);
+    SMSCarrierRecord current;
+    current.CarrierName = u"Bell";
+    current.EmailDomain = u"bell.test";
+    ASSERT_EQ(current.save(error), 1) << utf8(error);
+    exec("UPDATE SMSCarrier SET isActive='N' WHERE tyxuid='" + utf8(carrier.getUid()) + "'");
+    const std::string odd = "CreditCardType='Diners', MarketingMethod='Fax', SMSCarrierID='" + utf8(carrier.getUid()) +
+                            "', MiddleName='Jo'";
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::function<void(Form&)> edit;
+        std::string expected; // card type|marketing|carrier|middle name
+    } cases[] = {
+        {"unmatched, another field edited", odd,
+         [](Form& d) {
+             EXPECT_EQ(d.getCardTypeBox().getSelectedIndex(), -1);
+             EXPECT_EQ(d.getMarketingMethodBox().getSelectedIndex(), -1);
+             EXPECT_EQ(d.getSmsCarrierBox().getSelectedIndex(), -1);
+             d.getNoteField().setText(u"edited");
+         },
+         "Diners|Fax|" + utf8(carrier.getUid()) + "|Jo"},
+        {"unmatched, other items picked", odd,
+         [](Form& d) {
+             d.getCardTypeBox().setSelectedText(u"AMEX");
+             d.getMarketingMethodBox().setSelectedIndex(0);
+             d.getSmsCarrierBox().setSelectedText(u"Bell");
+         },
+         "AMEX||" + utf8(current.getUid()) + "|Jo"},
+        {"any case selects the item", "CreditCardType='visa', MarketingMethod='mail'",
+         [](Form& d) {
+             EXPECT_EQ(utf8(d.getCardTypeBox().getSelectedText()), "VISA");
+             EXPECT_EQ(utf8(d.getMarketingMethodBox().getSelectedText()), "MAIL");
+         },
+         "VISA|MAIL||"},
+        {"the misspelt item is stored as shown", "CreditCardType='DICOVER'",
+         [](Form& d) { EXPECT_EQ(utf8(d.getCardTypeBox().getSelectedText()), "DICOVER"); }, "DICOVER|||"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const tyxString key = storedCustomer(c.stored);
+        runForm(adminMode,
+                {fill([](Form& d) {
+                     EXPECT_EQ(items(d.getCardTypeBox()),
+                               (std::vector<std::string>{"", "AMEX", "DICOVER", "MASTER", "OTHER", "VISA"}));
+                     EXPECT_EQ(items(d.getMarketingMethodBox()),
+                               (std::vector<std::string>{"", "EMAIL", "MAIL", "OTHER", "TELEPHONE"}));
+                 }),
+                 fill(c.edit), clickButton(&Form::getSaveAndCloseButton)},
+                key);
+        EXPECT_EQ(customerColumn("CreditCardType || '|' || MarketingMethod || '|' || SMSCarrierID || '|' || MiddleName",
+                                 key),
+                  c.expected);
+        exec("DELETE FROM Customer WHERE tyxuid='" + utf8(key) + "'");
+    }
+}
+
+TEST_F(CustomerDialogTest, PictureIsNamedAfterTheStoredCustomersNumber)
+{
+    const tyxString key = storedCustomer();
+    const std::string native = customerColumn("NativeID", key);
+    std::string path;
+    runForm(addMode, {fill([&](Form& d) { path = utf8(d.getPicture().getPath()); }), clickButton(&Form::getCloseButton)},
+            key);
+    EXPECT_EQ(path, utf8(theApplication().getImagePath(u"customer_" + utf8ToWide(native) + u".gif")));
+    // A key with no row gives the empty form of a new customer.
+    runForm(addMode,
+            {fill([&](Form& d) {
+                 EXPECT_TRUE(d.getPicture().getPath().isEmpty());
+                 EXPECT_EQ(utf8(d.getFirstNameField().getText()), "");
+             }),
+             clickButton(&Form::getCloseButton)},
+            u"gone");
+}
+
+TEST_F(CustomerDialogTest, RefusedSavesShowTheRecordsReasonAndKeepTheForm)
+{
+    addCustomer(u"Maria", u"Lopez", u"12 Harbor St", u"Springfield");
+    struct Case {
+        const char16_t* first;
+        const char16_t* last;
+        const char16_t* company;
+        std::string box;
+    } cases[] = {
+        {u"", u"", u"", "Error saving the customer: First name is not set"},
+        {u"Maria", u"", u"", "Error saving the customer: Last name is not set"},
+        {u"Maria", u"Lopez", u"", "Error saving the customer: Record Already Exists"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        shown.clear();
+        const Outcome outcome = runForm(
+            addMode, {fill([&c](Form& d) {
+                          d.getFirstNameField().setText(c.first);
+                          d.getLastNameField().setText(c.last);
+                          d.getCompanyNameField().setText(c.company);
+                          d.getAddressLine1Field().setText(u"12 Harbor St");
+                          d.getAddressLine2Field().setText(u"Springfield");
+                      }),
+                      clickButton(&Form::getSaveButton),
+                      fill([&c](Form& d) {
+                          EXPECT_EQ(d.getFirstNameField().getText(), tyxString(c.first));
+                          EXPECT_EQ(utf8(d.getAddressLine1Field().getText()), "12 Harbor St");
+                      }),
+                      clickButton(&Form::getCloseButton)});
+        EXPECT_FALSE(outcome.saved);
+        EXPECT_FALSE(outcome.selected);
+        EXPECT_EQ(shown, std::vector<std::string>{c.box});
+        EXPECT_EQ(single("SELECT COUNT(*) FROM Customer"), "1");
+    }
+}
+
+TEST_F(CustomerDialogTest, PickersNewCustomerOpensTheFormAndPicksWhatItSaved)
+{
+    ASSERT_TRUE(hasCustomerFormOpener());
+    int picked = -1;
+    tyxString key, display;
+    run({click<SearchDialog>([](SearchDialog& d) -> const tyxButton& { return d.getCustomButton(0)->button; }),
+         fill([](Form& d) {
+             EXPECT_FALSE(d.getFindButton().getParent() != nullptr) << "the add mode";
+             d.getFirstNameField().setText(u"Nina");
+             d.getLastNameField().setText(u"Okafor");
+         }),
+         clickButton(&Form::getSaveButton)},
+        [&](tyxFrame& main) {
+            CustomerSearchDialog search(1, 0, 0, 0);
+            search.showModal(&main);
+            picked = search.getSelection(key, display);
+        });
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(utf8(key), single("SELECT tyxuid FROM Customer WHERE FirstName='Nina'"));
+    EXPECT_EQ(utf8(display), "Nina Okafor");
 }
 
 } // namespace
