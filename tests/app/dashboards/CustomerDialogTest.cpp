@@ -9,7 +9,7 @@
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/VirtualKey.h"
 
-#include <optional>
+#include <filesystem>
 
 namespace {
 
@@ -522,6 +522,72 @@ TEST_F(CustomerDialogTest, PickersNewCustomerOpensTheFormAndPicksWhatItSaved)
     EXPECT_EQ(picked, 1);
     EXPECT_EQ(utf8(key), single("SELECT tyxuid FROM Customer WHERE FirstName='Nina'"));
     EXPECT_EQ(utf8(display), "Nina Okafor");
+}
+
+TEST_F(CustomerDialogTest, StoredCustomerInTheAdministrationForm)
+{
+    // The program's pictures, with one standing in for the customer's own.
+    const std::filesystem::path pictures = std::filesystem::path(folder) / "pictures";
+    std::filesystem::create_directories(pictures);
+    const std::string built = utf8(theApplication().getImagePath(u""));
+    for (const auto& entry : std::filesystem::directory_iterator(built))
+        if (entry.path().extension() == ".gif")
+            std::filesystem::copy_file(entry.path(), pictures / entry.path().filename());
+    theApplication().initFolders(utf8ToWide(folder), utf8ToWide(pictures.string()), utf8ToWide(folder + "/Vexa.ini"));
+
+    SMSCarrierRecord carrier;
+    carrier.CarrierName = u"Verizon";
+    carrier.EmailDomain = u"vtext.test";
+    tyxString error;
+    ASSERT_EQ(carrier.save(error), 1) << utf8(error);
+    CustomerRecord customer;
+    customer.Name = u"Harbor Street Bakery";
+    customer.FirstName = u"Maria";
+    customer.LastName = u"Lopez";
+    customer.AddressLine1 = u"12 Harbor Street";
+    customer.AddressLine2 = u"Springfield, IL 62701";
+    customer.ShipToAddressLine1 = u"Loading dock, 14 Harbor Street";
+    customer.ShipToAddressLine2 = u"Springfield, IL 62701";
+    customer.Website = u"www.harborbakery.test";
+    customer.Telephone = u"2175550142";
+    customer.MobilePhone = u"2175550199";
+    customer.SMSNumber = u"2175550199";
+    customer.SMSCarrierID = carrier.getUid();
+    customer.Email = u"maria@harborbakery.test";
+    customer.DateOfBirth = u"19850314";
+    customer.AnniversaryDate = u"20100619";
+    customer.EstablishedDate = u"20190402";
+    customer.LastActivityDate = u"20261220";
+    customer.IncludeInMarketing = 1;
+    customer.MarketingMethod = u"EMAIL";
+    customer.Balance = 152.4;
+    customer.CreditLimit = 500;
+    customer.ChargeWholesalePrices = 1;
+    customer.CreditCardNumber = u"4111111111111111";
+    customer.CreditCardType = u"VISA";
+    customer.CreditCardExpiration = u"08/28";
+    customer.CreditCardOwnerName = u"Maria Lopez";
+    customer.Note = u"Weekly bread order on Fridays; invoices by e-mail.";
+    ASSERT_EQ(customer.save(error), 1) << utf8(error);
+    std::filesystem::copy_file(pictures / "customersetup.gif",
+                               pictures / ("customer_" + utf8(customer.getNativeId()) + ".gif"));
+
+    const Outcome outcome = runForm(
+        adminMode,
+        {fill([](Form& d) {
+             EXPECT_EQ(utf8(d.getCustomerSinceField().getText()), utf8(formatDateForDisplay(u"20190402")));
+             EXPECT_EQ(utf8(d.getLastActivityField().getText()), "20261220");
+             EXPECT_EQ(utf8(d.getBalanceField().getText()), "152.40");
+             EXPECT_FALSE(d.getBalanceField().isEnabled());
+             EXPECT_EQ(utf8(d.getCreditLimitField().getText()), "500.00");
+             EXPECT_EQ(utf8(d.getSmsCarrierBox().getSelectedText()), "Verizon");
+             EXPECT_TRUE(d.getWholesaleBox().isChecked());
+             EXPECT_EQ(d.getClientHeight() > 0, true);
+         }),
+         snapshot("customer-form"), clickButton(&Form::getCloseButton)},
+        customer.getUid());
+    EXPECT_FALSE(outcome.saved);
+    EXPECT_EQ(outcome.name, "Maria Lopez");
 }
 
 } // namespace
