@@ -188,6 +188,30 @@ TEST_F(CustomerDialogTest, ThreeModesLayOutTheirButtonsAndSave)
     EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(CustomerDialogTest, EnterSavesAndClosesInEveryModeAndEscapeCloses)
+{
+    struct Case {
+        const char* name;
+        Mode mode;
+        int key;
+        bool saved;
+    } cases[] = {
+        {"add mode, Enter", addMode, native::vk::returnKey, true},
+        {"admin, Enter", adminMode, native::vk::returnKey, true},
+        {"select mode, Enter", selectMode, native::vk::returnKey, true},
+        {"admin, Escape", adminMode, native::vk::escape, false},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::u16string first = u"Eve" + std::u16string(1, static_cast<char16_t>(u'a' + round++));
+        const Outcome outcome = runForm(c.mode, {names(first.c_str(), u"Stone"), pressKey(c.key)});
+        EXPECT_EQ(outcome.saved, c.saved);
+        EXPECT_EQ(single("SELECT COUNT(*) FROM Customer WHERE FirstName='" + utf8(tyxString(first.c_str())) + "'"),
+                  c.saved ? "1" : "0");
+    }
+}
+
 TEST_F(CustomerDialogTest, FindCustomerLoadsThePickAndTheSaveUpdatesIt)
 {
     const tyxString maria = storedCustomer("Telephone='5550100'");
