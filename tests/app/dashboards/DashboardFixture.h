@@ -3,11 +3,13 @@
 
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/dashboards/CustomerChangeListener.h"
+#include "app/dashboards/CustomerDialog.h"
 #include "app/dashboards/DashboardSlots.h"
 #include "app/dashboards/IDashboard.h"
 #include "app/dashboards/ScreenOpeners.h"
 #include "app/records/CustomerRecord.h"
 #include "app/records/SchemaCreation.h"
+#include "app/search/RecordFormOpeners.h"
 #include "app/shell/IAppController.h"
 #include "framework/core/App_Software.h"
 #include "framework/platform/MessageQueue.h"
@@ -128,6 +130,7 @@ protected:
         previousEdition = App_Software::instance()->getEdition();
         clearDashboardFactories();
         clearScreenOpeners();
+        installCustomerForm();
     }
 
     void TearDown() override
@@ -136,6 +139,7 @@ protected:
         dashboard.reset();
         clearDashboardFactories();
         clearScreenOpeners();
+        setCustomerFormOpener({});
         setHomeDashboardFactory(nullptr);
         App_Software::instance()->setEditionForTesting(previousEdition);
         theApplication().setCurrentUser(tyxString(), tyxString(), tyxString());
