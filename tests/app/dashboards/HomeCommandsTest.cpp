@@ -2,6 +2,7 @@
 // and the check after each login.
 #include "DashboardDialogScript.h"
 
+#include "app/dashboards/CustomerDialog.h"
 #include "app/dashboards/EmailSettings.h"
 #include "app/sales/App_CloseCashierShiftDialog.h"
 #include "app/sales/App_StartCashierShiftDialog.h"
@@ -146,6 +147,84 @@ TEST_F(HomeCommands, EachCommandReachesItsScreenOrOpener)
     log.clear();
     command(App_CustomerDashboard::mainMenuCommand);
     EXPECT_EQ(log, std::vector<std::string>{"restaurant.showHome"});
+}
+
+TEST_F(HomeCommands, NewAndEditCustomerPutTheSavedCustomerOnTheCard)
+{
+    const tyxString ann = addCustomer(u"Ann", u"Lee", u"12 Elm Street", u"Springfield");
+    App_CustomerDashboard& home = build(u"VexaBakery");
+    showInFrame();
+    RecordingCustomerListener listener;
+    home.setCustomerChangeListener(&listener);
+    // The form as both commands open it: no Find row, Save closes it.
+    auto form = [](std::function<void(CustomerDialog&)> edit, bool save) {
+        return with<CustomerDialog>([=](CustomerDialog& d) {
+            EXPECT_EQ(d.getFindButton().getParent(), nullptr);
+            EXPECT_EQ(d.getCloseButton().getText().toUtf8(), "Close");
+            edit(d);
+            if (save)
+                d.save(true);
+            else
+                d.onCancel();
+        });
+    };
+    auto selected = [&] {
+        tyxString id, name;
+        int walkIn = 0;
+        return home.getSelectedCustomer(id, name, walkIn) ? id.toUtf8() + "|" + name.toUtf8() : std::string("none");
+    };
+
+    // Edit Customer's refusals open no form.
+    press(home.getEditCustomerButton());
+    selectWalkIn();
+    press(home.getEditCustomerButton());
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "No selected customer: Please select a customer first, and then click Edit Customer again "
+                         "to update the customer information",
+                         "No valid customer is selected: You cannot update the Walk-in customer information"}));
+
+    // A closed form changes nothing.
+    listener.calls.clear();
+    press(home.getNewCustomerButton(), {form([](CustomerDialog& d) { d.getFirstNameField().setText(u"Zoe"); }, false)});
+    EXPECT_EQ(selected(), "99999999|Walk-in Customer");
+    EXPECT_TRUE(listener.calls.empty());
+
+    // A saved new customer is selected and put on the card.
+    press(home.getNewCustomerButton(), {form(
+                                           [](CustomerDialog& d) {
+                                               d.getFirstNameField().setText(u"Zoe");
+                                               d.getLastNameField().setText(u"Park");
+                                               d.getAddressLine1Field().setText(u"9 Oak Road");
+                                           },
+                                           true)});
+    const std::string zoe = single("SELECT tyxuid FROM Customer WHERE FirstName='Zoe'");
+    EXPECT_EQ(selected(), zoe + "|Zoe Park");
+    EXPECT_EQ(cardRows(), (std::vector<std::string>{"<no cell>", "Zoe Park/bold/12", "9 Oak Road/plain/10"}));
+    EXPECT_EQ(listener.calls, std::vector<std::string>{zoe + "|Zoe Park|0"});
+
+    // Editing the selected customer: the form shows the stored row, the saved one reaches
+    // the card, and the listener hears of it twice.
+    home.showCustomer(ann);
+    listener.calls.clear();
+    press(home.getEditCustomerButton(), {form(
+                                            [](CustomerDialog& d) {
+                                                EXPECT_EQ(d.getFirstNameField().getText().toUtf8(), "Ann");
+                                                d.getLastNameField().setText(u"Parker");
+                                                d.getAddressLine1Field().setText(u"1 New Street");
+                                            },
+                                            true)});
+    EXPECT_EQ(selected(), utf8(ann) + "|Ann Parker");
+    EXPECT_EQ(cardRows(), (std::vector<std::string>{"<no cell>", "Ann Parker/bold/12", "1 New Street/plain/10",
+                                                    "Springfield/plain/10"}));
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{utf8(ann) + "|Ann Parker|0", utf8(ann) + "||0"}));
+    EXPECT_EQ(single("SELECT LastName FROM Customer WHERE tyxuid='" + utf8(ann) + "'"), "Parker");
+
+    // Closed unsaved: the card and the listener as they were.
+    listener.calls.clear();
+    press(home.getEditCustomerButton(), {form([](CustomerDialog& d) { d.getLastNameField().setText(u"X"); }, false)});
+    EXPECT_EQ(selected(), utf8(ann) + "|Ann Parker");
+    EXPECT_TRUE(listener.calls.empty());
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(HomeCommands, ReturnRentalAsksFiveTimesAtMostAndReturnsTheUnitOfAFoundSku)
