@@ -196,9 +196,10 @@ TEST_F(CustomerDialogTest, ThreeModesLayOutTheirButtonsAndSave)
         EXPECT_TRUE(outcome.selected);
         EXPECT_EQ(outcome.id, key);
         EXPECT_EQ(outcome.name, utf8(tyxString(first.c_str())) + " Smith");
-        EXPECT_EQ(single("SELECT Name || '|' || IncludeInMarketing || '|' || EstablishedDate FROM Customer WHERE "
-                         "tyxuid='" + key + "'"),
-                  utf8(tyxString(first.c_str())) + " Smith|Y|" + utf8(todayYYYYMMDD()));
+        // No date of birth or anniversary was chosen: none is stored.
+        EXPECT_EQ(single("SELECT Name || '|' || IncludeInMarketing || '|' || EstablishedDate || '|' || DateOfBirth || "
+                         "'|' || AnniversaryDate FROM Customer WHERE tyxuid='" + key + "'"),
+                  utf8(tyxString(first.c_str())) + " Smith|Y|" + utf8(todayYYYYMMDD()) + "||");
     }
     EXPECT_TRUE(shown.empty());
 }
