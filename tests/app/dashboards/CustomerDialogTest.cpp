@@ -6,8 +6,10 @@
 #include "app/search/CustomerSearchDialog.h"
 #include "app/search/RecordFormOpeners.h"
 #include "framework/core/DateTimeText.h"
+#include "framework/core/FileChooserHook.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/VirtualKey.h"
+#include "framework/ui/tyxFileDialog.h"
 
 #include <filesystem>
 
@@ -92,6 +94,19 @@ protected:
         CustomerRecord customer;
         EXPECT_EQ(customer.findByUid(key), 1);
         return customer;
+    }
+    // A copy of the program's pictures as the images folder, which the test may write.
+    std::filesystem::path usePrivatePictures()
+    {
+        const std::filesystem::path pictures = std::filesystem::path(folder) / "pictures";
+        std::filesystem::create_directories(pictures);
+        const std::string built = utf8(theApplication().getImagePath(u""));
+        for (const auto& entry : std::filesystem::directory_iterator(built))
+            if (entry.path().extension() == ".gif")
+                std::filesystem::copy_file(entry.path(), pictures / entry.path().filename());
+        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(pictures.string()),
+                                     utf8ToWide(folder + "/Vexa.ini"));
+        return pictures;
     }
     static std::vector<std::string> items(const tyxComboBox& box)
     {
@@ -181,9 +196,10 @@ TEST_F(CustomerDialogTest, ThreeModesLayOutTheirButtonsAndSave)
         EXPECT_TRUE(outcome.selected);
         EXPECT_EQ(outcome.id, key);
         EXPECT_EQ(outcome.name, utf8(tyxString(first.c_str())) + " Smith");
-        EXPECT_EQ(single("SELECT Name || '|' || IncludeInMarketing || '|' || EstablishedDate FROM Customer WHERE "
-                         "tyxuid='" + key + "'"),
-                  utf8(tyxString(first.c_str())) + " Smith|Y|" + utf8(todayYYYYMMDD()));
+        // No date of birth or anniversary was chosen: none is stored.
+        EXPECT_EQ(single("SELECT Name || '|' || IncludeInMarketing || '|' || EstablishedDate || '|' || DateOfBirth || "
+                         "'|' || AnniversaryDate FROM Customer WHERE tyxuid='" + key + "'"),
+                  utf8(tyxString(first.c_str())) + " Smith|Y|" + utf8(todayYYYYMMDD()) + "||");
     }
     EXPECT_TRUE(shown.empty());
 }
@@ -473,12 +489,30 @@ TEST_F(CustomerDialogTest, StoredValuesTheListsLackAreKeptUntilAnotherItemIsPick
 
 TEST_F(CustomerDialogTest, PictureIsNamedAfterTheStoredCustomersNumber)
 {
+    const std::filesystem::path pictures = usePrivatePictures();
+    installFileChooserHook();
     const tyxString key = storedCustomer();
     const std::string native = customerColumn("NativeID", key);
     std::string path;
-    runForm(addMode, {fill([&](Form& d) { path = utf8(d.getPicture().getPath()); }), clickButton(&Form::getCloseButton)},
+    // A double click on the picture puts the chosen file in its place.
+    runForm(addMode,
+            {fill([&](Form& d) {
+                 path = utf8(d.getPicture().getPath());
+                 d.repaint();
+                 native::pushModalAnswer({1, (pictures / "find.gif").string()});
+             }),
+             fill([](Form& d) {
+                 MouseEvent doubleClick;
+                 doubleClick.sourceId = d.getPicture().getId();
+                 doubleClick.clickCount = 2;
+                 d.getPicture().mouseDoubleClicked(doubleClick);
+             }),
+             clickButton(&Form::getCloseButton)},
             key);
-    EXPECT_EQ(path, utf8(theApplication().getImagePath(u"customer_" + utf8ToWide(native) + u".gif")));
+    setFileChooserHook({});
+    EXPECT_EQ(path, (pictures / ("customer_" + native + ".gif")).string());
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), std::filesystem::file_size(pictures / "find.gif"));
     // A key with no row gives the empty form of a new customer.
     runForm(addMode,
             {fill([&](Form& d) {
@@ -551,13 +585,7 @@ TEST_F(CustomerDialogTest, PickersNewCustomerOpensTheFormAndPicksWhatItSaved)
 TEST_F(CustomerDialogTest, StoredCustomerInTheAdministrationForm)
 {
     // The program's pictures, with one standing in for the customer's own.
-    const std::filesystem::path pictures = std::filesystem::path(folder) / "pictures";
-    std::filesystem::create_directories(pictures);
-    const std::string built = utf8(theApplication().getImagePath(u""));
-    for (const auto& entry : std::filesystem::directory_iterator(built))
-        if (entry.path().extension() == ".gif")
-            std::filesystem::copy_file(entry.path(), pictures / entry.path().filename());
-    theApplication().initFolders(utf8ToWide(folder), utf8ToWide(pictures.string()), utf8ToWide(folder + "/Vexa.ini"));
+    const std::filesystem::path pictures = usePrivatePictures();
 
     SMSCarrierRecord carrier;
     carrier.CarrierName = u"Verizon";
