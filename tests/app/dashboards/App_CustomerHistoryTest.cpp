@@ -532,6 +532,7 @@ TEST_F(CustomerHistory, WithoutAKeyTheDialogWaitsForACustomerAndEachPickReplaces
 {
     const tyxString dana = customerWithHistory(u"Dana", u"Lee", "dana");
     const tyxString eli = customerWithHistory(u"Eli", u"Ross", "eli");
+    const tyxString fay = addCustomer(u"Fay", u"Moss");
     auto expectEmpty = [](Report& d) {
         EXPECT_TRUE(d.getCustomerId().isEmpty());
         EXPECT_TRUE(d.getCustomerField().getText().isEmpty());
@@ -557,6 +558,14 @@ TEST_F(CustomerHistory, WithoutAKeyTheDialogWaitsForACustomerAndEachPickReplaces
              EXPECT_EQ(title(d.getPanel()), "Customer Name: Dana Lee     -     10 Most Recent transactions/type");
              EXPECT_EQ(everyCard(d.getPanel()).size(), 7u);
          }),
+         // A search cancelled over a shown customer changes nothing either.
+         clickCustomer(),
+         click<CustomerSearchDialog>([](CustomerSearchDialog& s) -> const tyxButton& { return s.getCancelButton(); }),
+         with<Report>([dana](Report& d) {
+             EXPECT_EQ(d.getCustomerId(), dana);
+             EXPECT_EQ(d.getCustomerField().getText().toUtf8(), "Dana Lee");
+             EXPECT_EQ(everyCard(d.getPanel()).size(), 7u);
+         }),
          clickCustomer(), pick(eli, u"Eli Ross"),
          with<Report>([](Report& d) {
              EXPECT_EQ(d.getCustomerField().getText().toUtf8(), "Eli Ross");
@@ -565,6 +574,13 @@ TEST_F(CustomerHistory, WithoutAKeyTheDialogWaitsForACustomerAndEachPickReplaces
              for (const std::string& column : all)
                  EXPECT_EQ(column.find("dana"), std::string::npos) << column;
              EXPECT_EQ(cards(d.getPanel(), Column::Refunds), "eli-F1>" + day("20260111") + "|2.50|eli bulb back");
+         }),
+         // Nothing of the last customer stays beside one without documents.
+         clickCustomer(), pick(fay, u"Fay Moss"),
+         with<Report>([](Report& d) {
+             EXPECT_EQ(everyCard(d.getPanel()),
+                       (std::vector<std::string>{"summary: >Purchases|0.00;>Payments|0.00;>Refunds|0.00;>BALANCE|0.00"}));
+             EXPECT_EQ(title(d.getPanel()), "Customer Name: Fay Moss     -     10 Most Recent transactions/type");
          }),
          click<Report>([](Report& d) -> const tyxButton& { return d.getCloseButton(); })},
         [&](tyxFrame& main) {
@@ -623,7 +639,15 @@ TEST_F(CustomerHistory, Screenshot)
     returned("R1", key, "Candle Set", "1", "8.75", "20260111");
     refund("F1", key, "20260111", "9.45", "Candle set, one cracked");
     layaway("LA1", key, "Walnut Bookcase", "1", "420.00", "20260105");
-    run({clickCustomer(), pick(key, u"Maria Alvarez"), snapshot("customer-history"), pressKey(native::vk::escape)},
+    // The layaway columns are on the second page (the page bar moves both sections).
+    const Step nextPage = [](tyxWindow& w, native::WindowHandle h) {
+        auto* report = dynamic_cast<Report*>(&w);
+        ASSERT_NE(report, nullptr);
+        clickAt(h, report->getPanel().getGrid().getNextPageBounds());
+    };
+    run({clickCustomer(), pick(key, u"Maria Alvarez"), snapshot("customer-history"), nextPage,
+         with<Report>([](Report& d) { EXPECT_GT(d.getPanel().getGrid().getFirstVisibleRow(), 0); }),
+         snapshot("customer-history-page2"), pressKey(native::vk::escape)},
         [&](tyxFrame& main) {
             Report report;
             report.showModal(&main);
