@@ -526,6 +526,25 @@ TEST_F(CustomerHistory, AStatementThatFailsLeavesOnlyItsColumnEmpty)
     EXPECT_TRUE(unansweredBoxes.empty());
 }
 
+TEST_F(CustomerHistory, AStatementThatFailsPartWayGivesNoPartOfItsColumn)
+{
+    const tyxString dana = customerWithHistory(u"Dana", u"Lee", "dana");
+    refund("dana-F0", dana, "20260105", "7", "older");
+    // Refund becomes a view whose older row cannot be read: walked along the date index,
+    // the newest refund comes back before the step fails.
+    exec("CREATE TABLE RefundRows AS SELECT * FROM Refund");
+    exec("CREATE INDEX RefundRows_Date ON RefundRows (RefundDate)");
+    exec("DROP TABLE Refund");
+    exec("CREATE VIEW Refund AS SELECT tyxuid, CustomerID, RefundDate, Note, CASE WHEN tyxuid = 'dana-F0' THEN "
+         "abs(-9223372036854775808) ELSE RefundAmount END AS RefundAmount FROM RefundRows");
+    Panel panel;
+    panel.load(dana);
+    EXPECT_EQ(cards(panel, Column::Refunds), "");
+    EXPECT_EQ(summary(panel), ">Purchases|53.00;>Payments|30.00;>Refunds|0.00;>BALANCE|23.00");
+    EXPECT_EQ(cardCount(panel, Column::LayawayPurchases), 1);
+    EXPECT_TRUE(shown.empty());
+}
+
 // --- The dialog ------------------------------------------------------------------------------
 
 TEST_F(CustomerHistory, WithoutAKeyTheDialogWaitsForACustomerAndEachPickReplacesTheLast)
