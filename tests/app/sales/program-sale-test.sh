@@ -3,11 +3,13 @@
 # a fresh data folder rebuilds the database and sets the administrator's password; the
 # test then stores a tax rate, cash and card methods, the gateway row, products and a
 # customer, and points the settings at the card service stand-in of scripts/test. The
-# second run logs in, finds the customer in the home screen's search and presses New
-# Order; two SKUs are typed (one partial, picked in the chooser), one product comes from
-# "Lookup Item", a cash and a card payment are taken, "Save and Close" prints the receipt;
-# Edit Order reopens the order; the program is left through Log Out and Exit. The exit code
-# must be 0, the stored order settled and the printed receipt read back.
+# second run logs in to the retail home's seven buttons and presses Checkout; the customer
+# is found through the sale screen's "Existing Customer" search; two SKUs are typed (one
+# partial, picked in the chooser), one product comes from "Lookup Item", a cash and a card
+# payment are taken, "Save and Close" prints the receipt; a second Checkout reopens the
+# stored order by its number ("Lookup Order#"); Price Check shows a product; the program is
+# left through Log Out and Exit. The exit code must be 0, the stored order settled and the
+# printed receipt read back.
 set -u
 program="$1"
 out="${2:-.}"
@@ -118,16 +120,21 @@ xdotool type --delay 30 "Sale-Test-1"
 xdotool key Return
 sleep 1.5
 focus "VexaRetail"
-xdotool mousemove --window "$window" 293 128 click 1
-xdotool type --delay 50 "Lee"
-sleep 1
-# The first result's "Select" cell, then New Order.
-xdotool mousemove --window "$window" 433 310 click 1
-sleep 0.5
-xdotool mousemove --window "$window" 551 200 click 1
+shoot vexapos-retail-home.png
+# Checkout, the first of the home's buttons.
+xdotool mousemove --window "$window" 185 457 click 1
 focus "New Order"
 sleep 1
 shoot vexapos-sale-empty.png
+# The customer: "Existing Customer", a search for "Lee", the first row, Select.
+at 148 877
+focus "Customer Selection"
+at 260 515
+xdotool type --delay 30 "Lee"
+at 274 550
+at 651 399
+at 966 658
+focus "New Order"
 at 135 97
 xdotool type --delay 30 "MUG-100"
 xdotool key Return
@@ -186,16 +193,29 @@ xdotool key Return
 focus "Print"
 xdotool key Return
 sleep 2
-# Edit Order by number 1.
+# A second Checkout reopens the order by its number 1 ("Lookup Order#"), then Close.
 focus "VexaRetail"
-xdotool mousemove --window "$window" 711 200 click 1
-focus "Enter the order number or order ID and click OK"
+xdotool mousemove --window "$window" 185 457 click 1
+focus "New Order"
+sleep 1
+at 1184 60
+focus "Enter the order number you wish to view"
 xdotool type --delay 30 "1"
 xdotool key Return
-focus "Order Number: 1"
+focus "New Order"
 sleep 1
 shoot vexapos-sale-reopened.png
 at 1213 953
+# Price Check of a product the sale took one of.
+focus "VexaRetail"
+xdotool mousemove --window "$window" 487 667 click 1
+focus "Price Check..."
+xdotool type --delay 30 "MUG-100"
+xdotool key Return
+focus "Product Information"
+shoot vexapos-retail-price-check.png
+xdotool key Return
+sleep 0.5
 finish
 
 row=$(sqlite3 "$db" "SELECT OrderStatus || '|' || OrderTotal || '|' || PaymentsTotal FROM OrderHeader")
