@@ -11,6 +11,7 @@
 #include "framework/ui/tyxGetNoteDialog.h"
 #include "framework/ui/tyxGetStringDialog.h"
 #include "framework/ui/tyxMultipleInputDialog.h"
+#include "tests/support/SmtpTestServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -358,36 +359,6 @@ TEST_F(HomeCommands, TheRestaurantItemsAreOnTheBarOnceAfterThreeLogins)
     EXPECT_EQ(log, std::vector<std::string>{"restaurant.showHome"});
 }
 
-// The listeners of scripts/servers/smtp.sh.
-struct SmtpServer {
-    std::string spool, caFile, user, password, starttls;
-};
-bool smtpServer(SmtpServer& server)
-{
-    auto get = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value == nullptr ? "" : value);
-    };
-    server = {get("VEXA_SMTP_SPOOL"), get("VEXA_SMTP_CA_FILE"), get("VEXA_SMTP_USER"), get("VEXA_SMTP_PASSWORD"),
-              get("VEXA_SMTP_STARTTLS_PORT")};
-    return !server.spool.empty() && !server.starttls.empty();
-}
-
-// The messages the listener's envelope sent to recipient.
-std::vector<std::string> messagesTo(const std::string& folder, const std::string& recipient)
-{
-    std::vector<std::string> found;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        if (entry.path().extension() != ".eml")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.find("X-Test-Envelope-To: " + recipient + "\r\n") != std::string::npos)
-            found.push_back(text);
-    }
-    return found;
-}
 
 // A port on 127.0.0.1 that nothing listens on.
 int closedPort()

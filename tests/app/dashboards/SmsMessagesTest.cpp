@@ -3,6 +3,7 @@
 #include "app/dashboards/App_SMSCarrierSetupDialog.h"
 #include "app/dashboards/EmailSettings.h"
 #include "app/dashboards/SmsMessages.h"
+#include "tests/support/SmtpTestServer.h"
 #include "app/records/SMSCarrierRecord.h"
 #include "framework/core/MessageHook.h"
 #include "framework/ui/tyxComboBox.h"
@@ -193,36 +194,6 @@ TEST_F(SmsMessagesTest, AddressOfEachCustomer)
     EXPECT_EQ(utf8(error), "Error retrieving the email profile") << "no account file";
 }
 
-// The listeners of scripts/servers/smtp.sh.
-struct SmtpServer {
-    std::string spool, caFile, user, password, starttls;
-};
-bool smtpServer(SmtpServer& server)
-{
-    auto get = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value == nullptr ? "" : value);
-    };
-    server = {get("VEXA_SMTP_SPOOL"), get("VEXA_SMTP_CA_FILE"), get("VEXA_SMTP_USER"), get("VEXA_SMTP_PASSWORD"),
-              get("VEXA_SMTP_STARTTLS_PORT")};
-    return !server.spool.empty() && !server.starttls.empty();
-}
-
-// The messages of the listener whose envelope goes to recipient.
-std::vector<std::string> messagesTo(const std::string& folder, const std::string& recipient)
-{
-    std::vector<std::string> found;
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
-        if (entry.path().extension() != ".eml")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.find("X-Test-Envelope-To: " + recipient + "\r\n") != std::string::npos)
-            found.push_back(text);
-    }
-    return found;
-}
 
 TEST_F(SmsMessagesTest, DeliveredAndRefusedThroughTheStoreAccount)
 {

@@ -2,6 +2,7 @@
 
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxEmail.h"
+#include "tests/support/SmtpTestServer.h"
 
 #include <sys/stat.h>
 
@@ -11,24 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct SmtpServer {
-    std::string spool, caFile, user, password;
-    std::string plain, starttls, tls, selfSigned;
-};
-
-// The listeners of scripts/servers/smtp.sh; empty when it is not running.
-bool smtpServer(SmtpServer& server)
-{
-    auto get = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value == nullptr ? "" : value);
-    };
-    server = {get("VEXA_SMTP_SPOOL"),       get("VEXA_SMTP_CA_FILE"),     get("VEXA_SMTP_USER"),
-              get("VEXA_SMTP_PASSWORD"),    get("VEXA_SMTP_PLAIN_PORT"),  get("VEXA_SMTP_STARTTLS_PORT"),
-              get("VEXA_SMTP_TLS_PORT"),    get("VEXA_SMTP_SELFSIGNED_PORT")};
-    return !server.spool.empty() && !server.plain.empty();
-}
 
 std::vector<std::string> listenerFiles(const std::string& folder)
 {
