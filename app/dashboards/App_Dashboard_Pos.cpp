@@ -157,11 +157,7 @@ void App_Dashboard_Pos::enterRefund()
     if (entry.getResult() != 1)
         return;
     RefundRecord refund;
-    refund.CustomerID = entry.getCustomer();
-    refund.RefundDate = entry.getRefundDate();
-    refund.PaymentType = entry.getRefundMethod();
-    refund.Note = entry.getNote();
-    refund.RefundAmount = entry.getRefundAmount();
+    entry.copyTo(refund);
     tyxString error;
     if (refund.save(error) != 1)
         showErrorMessage(u"Error saving this refund: " + error, tyxString());

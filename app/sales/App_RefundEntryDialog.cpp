@@ -2,6 +2,7 @@
 
 #include "app/records/CustomerRecord.h"
 #include "app/records/PaymentMethodRecord.h"
+#include "app/records/RefundRecord.h"
 #include "app/search/CustomerSearchDialog.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
@@ -186,4 +187,13 @@ void App_RefundEntryDialog::otherAction(ActionEvent& event)
 {
     if (event.sourceId == customerButton.getId() && customerRow)
         pickCustomer();
+}
+
+void App_RefundEntryDialog::copyTo(RefundRecord& refund) const
+{
+    refund.CustomerID = customer;
+    refund.RefundDate = refundDate;
+    refund.PaymentType = refundMethod;
+    refund.Note = note;
+    refund.RefundAmount = refundAmount;
 }

@@ -7,6 +7,8 @@
 #include "framework/ui/tyxMaskedField.h"
 #include "framework/ui/tyxTextField.h"
 
+class RefundRecord;
+
 // The one editor of a refund: date, customer, method (a "Cash" or "Check" payment method),
 // amount and note. The opener chooses whether the date and the customer can be changed,
 // sets the values of a refund it edits, runs the dialog, and stores the accepted values
@@ -14,7 +16,7 @@
 //
 //   App_RefundEntryDialog entry(order.CustomerID, 0, 0);
 //   entry.showModal(this);
-//   if (entry.getResult()) { refund.CustomerID = entry.getCustomer(); ... }
+//   if (entry.getResult()) { entry.copyTo(refund); refund.save(error); }
 class App_RefundEntryDialog : public App_DatedEntryDialog {
 public:
     // The refund date starts at today, the amount at 0, method and note empty.
@@ -35,6 +37,9 @@ public:
     void setNote(const tyxString& text) { note = text; }
     double getRefundAmount() const { return refundAmount; }
     void setRefundAmount(double amount) { refundAmount = amount; }
+    // The accepted customer, date, method, note and amount into the refund; its other
+    // columns stay as they are.
+    void copyTo(RefundRecord& refund) const;
 
     // The customer shown and taken on OK; what "Select Customer" sets.
     void setChosenCustomer(const tyxString& key, const tyxString& displayText);

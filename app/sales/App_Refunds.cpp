@@ -114,12 +114,8 @@ void App_Refunds::addRefund()
     if (!entry.getResult())
         return;
     RefundRecord refund;
-    refund.CustomerID = entry.getCustomer();
+    entry.copyTo(refund);
     refund.OrderID = tyxString();
-    refund.RefundDate = entry.getRefundDate();
-    refund.PaymentType = entry.getRefundMethod();
-    refund.Note = entry.getNote();
-    refund.RefundAmount = entry.getRefundAmount();
     tyxString error;
     if (!refund.save(error)) {
         showErrorMessage(u"Error saving this refund: " + error, tyxString());
@@ -153,11 +149,7 @@ void App_Refunds::editSelected()
     entry.showModal(this);
     if (!entry.getResult())
         return;
-    refund.CustomerID = entry.getCustomer();
-    refund.RefundDate = entry.getRefundDate();
-    refund.PaymentType = entry.getRefundMethod();
-    refund.Note = entry.getNote();
-    refund.RefundAmount = entry.getRefundAmount();
+    entry.copyTo(refund);
     tyxString error;
     if (refund.save(error))
         refresh();

@@ -11,7 +11,7 @@
 #include "framework/ui/tyxGetNoteDialog.h"
 #include "framework/ui/tyxGetStringDialog.h"
 #include "framework/ui/tyxMultipleInputDialog.h"
-#include "tests/support/SmtpTestServer.h"
+#include "TestEmailAccount.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -433,12 +433,7 @@ TEST_F(HomeCommands, EmailToTheSelectedCustomerGoesThroughTheStoreAccount)
     home.showCustomer(ann);
     EXPECT_EQ(box(email({})), "no box") << "no account file";
 
-    EmailAccount account;
-    account.fromAddress = u"shop@example.test";
-    account.server = u"127.0.0.1";
-    account.port = utf8ToWide(server.starttls);
-    account.userName = utf8ToWide(server.user);
-    account.password = utf8ToWide(server.password);
+    EmailAccount account = testEmailAccount(server);
     tyxString error;
     ASSERT_TRUE(writeEmailSettings(account, error)) << utf8(error);
 

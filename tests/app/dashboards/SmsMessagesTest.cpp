@@ -3,7 +3,7 @@
 #include "app/dashboards/App_SMSCarrierSetupDialog.h"
 #include "app/dashboards/EmailSettings.h"
 #include "app/dashboards/SmsMessages.h"
-#include "tests/support/SmtpTestServer.h"
+#include "TestEmailAccount.h"
 #include "app/records/SMSCarrierRecord.h"
 #include "framework/core/MessageHook.h"
 #include "framework/ui/tyxComboBox.h"
@@ -204,12 +204,7 @@ TEST_F(SmsMessagesTest, DeliveredAndRefusedThroughTheStoreAccount)
     // A number of its own per run: the listener's spool is shared.
     const std::string number = std::to_string(::getpid()) + std::to_string(std::time(nullptr));
     const tyxString customer = addTextingCustomer(u"Ann", utf8ToWide(number).c_str(), carrier);
-    EmailAccount account;
-    account.fromAddress = u"shop@example.test";
-    account.server = u"127.0.0.1";
-    account.port = utf8ToWide(server.starttls);
-    account.userName = utf8ToWide(server.user);
-    account.password = utf8ToWide(server.password);
+    EmailAccount account = testEmailAccount(server);
     tyxString error;
     ASSERT_TRUE(writeEmailSettings(account, error)) << utf8(error);
 
