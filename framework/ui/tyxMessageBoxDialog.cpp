@@ -15,6 +15,40 @@ constexpr int symbolWidth = 44;
 constexpr int averageCharacterWidth = 7;
 constexpr int lineHeight = 18;
 
+void wrapParagraph(tyxDrawable& drawable, std::u16string_view paragraph, int width, std::vector<tyxString>& lines)
+{
+    std::size_t position = 0;
+    while (position < paragraph.size() && paragraph[position] == u' ')
+        ++position;
+    if (position == paragraph.size()) {
+        lines.emplace_back();
+        return;
+    }
+    tyxString current(paragraph.substr(0, position));
+    bool hasWord = false;
+    while (position < paragraph.size()) {
+        std::size_t end = position;
+        while (end < paragraph.size() && paragraph[end] != u' ')
+            ++end;
+        const tyxString word(paragraph.substr(position, end - position));
+        tyxString candidate(current);
+        if (hasWord)
+            candidate.append(u' ');
+        candidate.append(word);
+        if (hasWord && drawable.getTextWidth(candidate) > width) {
+            lines.push_back(current);
+            current = word;
+        } else {
+            current = candidate;
+        }
+        hasWord = true;
+        position = end;
+        while (position < paragraph.size() && paragraph[position] == u' ')
+            ++position;
+    }
+    lines.push_back(current);
+}
+
 // The text of the box beside the symbol of its kind.
 class BoxText : public tyxComponent {
 public:
@@ -46,7 +80,14 @@ public:
         drawable->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
         drawable->setForegroundColor(defaultTextColor());
         const tyxRect textRect(rect.x + symbolWidth, rect.y + 8, rect.width - symbolWidth - 8, rect.height - 16);
-        drawable->drawTextTransparent(text, textRect, 0);
+        const std::vector<tyxString> lines = messageBoxLines(*drawable, text, textRect.width);
+        const int height = std::max(drawable->getTextHeight(u"Ag"), 1);
+        const int visible = std::min(static_cast<int>(lines.size()), textRect.height / height);
+        // The block is centred beside the symbol, the lines left-aligned.
+        const int top = textRect.y + std::max(0, (textRect.height - visible * height) / 2);
+        for (int i = 0; i < visible; ++i)
+            drawable->drawText(lines[static_cast<std::size_t>(i)],
+                               tyxRect(textRect.x, top + i * height, textRect.width, height), 0, 1, 1);
     }
 
 private:
@@ -220,4 +261,21 @@ void tyxMessageBoxDialog::onCancel()
     case MessageBoxKind::OkCancel: choose(AnswerCancel); return;
     default: choose(AnswerOk); return;
     }
+}
+
+std::vector<tyxString> messageBoxLines(tyxDrawable& drawable, const tyxString& text, int width)
+{
+    std::vector<tyxString> lines;
+    const std::u16string_view all = text.view();
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        std::size_t end = start;
+        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n')
+            ++end;
+        wrapParagraph(drawable, all.substr(start, end - start), width, lines);
+        if (end < all.size() && all[end] == u'\r' && end + 1 < all.size() && all[end + 1] == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
 }

@@ -5,7 +5,13 @@
 #include <memory>
 #include <vector>
 
+class tyxDrawable;
 class tyxTablePanel;
+
+// The lines a box shows its text in: one per paragraph (CR LF, CR or LF end one), empty
+// paragraphs kept as empty lines and each paragraph's leading blanks kept, as a system
+// box shows them; only a paragraph wider than width wraps, at blanks.
+std::vector<tyxString> messageBoxLines(tyxDrawable& drawable, const tyxString& text, int width);
 
 // The dialog behind the message boxes: the text with the kind's symbol, and one button
 // per answer (OK; Yes and No; Yes, No and Cancel; OK and Cancel). Enter or Space

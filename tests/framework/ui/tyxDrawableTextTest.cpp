@@ -1,5 +1,7 @@
 #include "DrawingFixture.h"
 
+#include "framework/ui/tyxMessageBoxDialog.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -280,4 +282,32 @@ TEST_F(tyxDrawableTextTest, ABackBufferKeepsTheSelectedFontWhenItIsMadeAgain)
     back.releaseBackBuffer();
     EXPECT_FALSE(back.getNativeGraphic()->isActive());
     EXPECT_EQ(drawable.copyFrom(&back, 0, 0, 10, 10, 0, 0), 0);
+}
+
+// A message box lays its text out as a system box does: the blank lines and indents the
+// text carries stay, only an over-long paragraph wraps.
+TEST_F(tyxDrawableTextTest, MessageBoxLinesKeepEmptyLinesAndIndents)
+{
+    const int twoWords = drawable.getTextWidth(u"word word");
+    struct Case {
+        const char16_t* text;
+        int width;
+        std::vector<std::u16string> lines;
+    };
+    const std::vector<Case> cases = {
+        {u"Product Name:\n     Mug\n\nPrice Per Unit:\n     12.50", 1000,
+         {u"Product Name:", u"     Mug", u"", u"Price Per Unit:", u"     12.50"}},
+        {u"a\r\nb\rc\n", 1000, {u"a", u"b", u"c", u""}},
+        {u"word word word", twoWords, {u"word word", u"word"}},
+        {u"  word  word", 1000, {u"  word word"}},
+        {u"", 1000, {u""}},
+        {u"enormouslywideword", 5, {u"enormouslywideword"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(tyxString(test.text).toUtf8());
+        std::vector<std::u16string> got;
+        for (const tyxString& line : messageBoxLines(drawable, tyxString(test.text), test.width))
+            got.emplace_back(line.view());
+        EXPECT_EQ(got, test.lines);
+    }
 }
