@@ -81,16 +81,8 @@ void App_CashTipEntryDialog::init()
                  this);
     dateCaption.setText(u"Reported Date:");
     amountCaption.setText(u"Payment Amount:");
-    dateField.setEnabled(0);
-    dateField.setAlignment(centred);
     setEnterAccepts(0);
     setEscapeCancels(0);
-}
-
-void App_CashTipEntryDialog::setReportedDate(const tyxString& date)
-{
-    reportedDate = date;
-    dateField.setText(formatDateForDisplay(date));
 }
 
 void App_CashTipEntryDialog::windowOpened(WindowEvent&) { buildUi(); }
@@ -117,14 +109,13 @@ void App_CashTipEntryDialog::buildUi()
     panel->add(&amountField, 1, 1);
     panel->add(&okButton, 3, 3);
     panel->add(&cancelButton, 4, 3);
-    if (!reportedDate.isEmpty())
-        dateField.setText(formatDateForDisplay(reportedDate));
+    showEntryDate();
     amountField.setText(tyxString::fromDouble(amount, 2));
 }
 
 void App_CashTipEntryDialog::accept()
 {
-    if (reportedDate.isEmpty()) {
+    if (getEntryDate().isEmpty()) {
         showErrorMessage(u"Reported date is not set", tyxString());
         return;
     }
@@ -136,14 +127,6 @@ void App_CashTipEntryDialog::accept()
     result = 1;
     dismiss();
 }
-
-bool App_CashTipEntryDialog::dateToPick(tyxString& date) const
-{
-    date = reportedDate;
-    return true;
-}
-
-void App_CashTipEntryDialog::datePicked(const tyxString& date) { setReportedDate(date); }
 
 int reportCashTip(tyxComponent* parent, tyxString& date, tyxString& error)
 {

@@ -45,15 +45,12 @@ public:
 
     void accept() override;
 
-    const tyxString& getReportedDate() const { return reportedDate; }
-    void setReportedDate(const tyxString& date);
+    const tyxString& getReportedDate() const { return getEntryDate(); }
+    void setReportedDate(const tyxString& date) { setEntryDate(date); }
     double getAmount() const { return amount; }
     tyxMaskedField& getAmountField() { return amountField; }
-    const tyxTextField& getDateField() const { return dateField; }
 
 protected:
-    bool dateToPick(tyxString& date) const override;
-    void datePicked(const tyxString& date) override;
 
 private:
     void init();
@@ -61,9 +58,7 @@ private:
 
     tyxLabel dateCaption;
     tyxLabel amountCaption;
-    tyxTextField dateField;
     tyxMaskedField amountField;
-    tyxString reportedDate;
     double amount = 0;
     int built = 0;
 };

@@ -1,6 +1,31 @@
 #include "app/sales/App_DatedEntryDialog.h"
 
+#include "framework/core/DateTimeText.h"
 #include "framework/widgets/PickDialogs.h"
+
+App_DatedEntryDialog::App_DatedEntryDialog()
+{
+    dateField.setEnabled(0);
+    dateField.setAlignment(1); // centred
+}
+
+void App_DatedEntryDialog::setEntryDate(const tyxString& date)
+{
+    entryDate = date;
+    dateField.setText(formatDateForDisplay(date));
+}
+
+void App_DatedEntryDialog::showEntryDate()
+{
+    if (!entryDate.isEmpty())
+        dateField.setText(formatDateForDisplay(entryDate));
+}
+
+bool App_DatedEntryDialog::dateToPick(tyxString& date) const
+{
+    date = entryDate;
+    return true;
+}
 
 void App_DatedEntryDialog::onAccept() { accept(); }
 

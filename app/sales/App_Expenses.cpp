@@ -130,7 +130,7 @@ App_ExpenseEntryDialog::App_ExpenseEntryDialog() { init(); }
 void App_ExpenseEntryDialog::init()
 {
     amountField.setNumericMask(2);
-    paidToKey = paidToName = invoiceNumber = paidByKey = paymentType = paymentDate = referenceNumber = description =
+    paidToKey = paidToName = invoiceNumber = paidByKey = paymentType = referenceNumber = description =
         tyxString();
     amount = 0;
     setUpButtons({{&okButton, u"OK", u"ok.gif"},
@@ -141,8 +141,6 @@ void App_ExpenseEntryDialog::init()
                                              u"Payment Date:", u"Reference#:",   u"Description:", u"Payment Amount:"};
     for (int i = 0; i < 8; ++i)
         captions[i].setText(texts[i]);
-    dateField.setEnabled(0);
-    dateField.setAlignment(centred);
     setEnterAccepts(0);
     setEscapeCancels(0);
 }
@@ -154,7 +152,7 @@ void App_ExpenseEntryDialog::setValues(const ExpenseRecord& expense)
     invoiceNumber = expense.InvoiceNo;
     paidByKey = expense.PaidByID;
     paymentType = expense.PaymentType;
-    paymentDate = expense.PaymentDate;
+    setEntryDate(expense.PaymentDate);
     referenceNumber = expense.PaymentNumber;
     description = expense.Description;
     amount = expense.PaymentAmount;
@@ -167,16 +165,10 @@ void App_ExpenseEntryDialog::copyValuesInto(ExpenseRecord& expense) const
     expense.InvoiceNo = invoiceNumber;
     expense.PaidByID = paidByKey;
     expense.PaymentType = paymentType;
-    expense.PaymentDate = paymentDate;
+    expense.PaymentDate = getEntryDate();
     expense.PaymentNumber = referenceNumber;
     expense.Description = description;
     expense.PaymentAmount = amount;
-}
-
-void App_ExpenseEntryDialog::setPaymentDate(const tyxString& date)
-{
-    paymentDate = date;
-    dateField.setText(formatDateForDisplay(date));
 }
 
 void App_ExpenseEntryDialog::windowOpened(WindowEvent&) { buildUi(); }
@@ -225,8 +217,7 @@ void App_ExpenseEntryDialog::buildUi()
         paymentTypeBox.addItem(method.Name, method.PaymentType, 1);
     loadSuppliers();
 
-    if (!paymentDate.isEmpty())
-        dateField.setText(formatDateForDisplay(paymentDate));
+    showEntryDate();
     paidToBox.setSelectedValue(paidToKey);
     paidToNameField.setText(paidToName);
     invoiceField.setText(invoiceNumber);
@@ -272,7 +263,7 @@ void App_ExpenseEntryDialog::addItemRequested(tyxComponent* source)
 
 void App_ExpenseEntryDialog::accept()
 {
-    if (paymentDate.isEmpty()) {
+    if (getEntryDate().isEmpty()) {
         showErrorMessage(u"Payment date is not set", tyxString());
         return;
     }
@@ -300,14 +291,6 @@ void App_ExpenseEntryDialog::accept()
     result = 1;
     dismiss();
 }
-
-bool App_ExpenseEntryDialog::dateToPick(tyxString& date) const
-{
-    date = paymentDate;
-    return true;
-}
-
-void App_ExpenseEntryDialog::datePicked(const tyxString& date) { setPaymentDate(date); }
 
 bool addExpenseEntry(tyxComponent* parent, tyxString& date, tyxString& error)
 {

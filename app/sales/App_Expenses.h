@@ -59,7 +59,7 @@ public:
 
     void setValues(const ExpenseRecord& expense);
     void copyValuesInto(ExpenseRecord& expense) const;
-    void setPaymentDate(const tyxString& date);
+    void setPaymentDate(const tyxString& date) { setEntryDate(date); }
     const tyxString& getPaidByKey() const { return paidByKey; }
 
     tyxComboBox& getPaidToBox() { return paidToBox; }
@@ -71,8 +71,6 @@ public:
     tyxMaskedField& getAmountField() { return amountField; }
 
 protected:
-    bool dateToPick(tyxString& date) const override;
-    void datePicked(const tyxString& date) override;
 
 private:
     void init();
@@ -81,7 +79,6 @@ private:
     tyxLabel captions[8];
     tyxTextField paidToNameField;
     tyxTextField invoiceField;
-    tyxTextField dateField;
     tyxTextField referenceField;
     tyxTextField descriptionField;
     tyxMaskedField amountField;
@@ -92,7 +89,6 @@ private:
     tyxString invoiceNumber;
     tyxString paidByKey;
     tyxString paymentType;
-    tyxString paymentDate;
     tyxString referenceNumber;
     tyxString description;
     double amount = 0;

@@ -30,7 +30,6 @@ void App_RefundEntryDialog::init()
 {
     amountField.setNumericMask(2);
     customer = refundMethod = note = tyxString();
-    refundDate = todayYYYYMMDD();
     refundAmount = 0;
     setUpButtons({{&okButton, u"OK", u"ok.gif"},
                   {&cancelButton, u"Cancel", u"cancel.gif"},
@@ -43,16 +42,8 @@ void App_RefundEntryDialog::init()
     noteCaption.setText(u"Note:");
     amountCaption.setText(u"Refund Amount:");
     customerField.setEnabled(0);
-    dateField.setEnabled(0);
-    dateField.setAlignment(centred);
     setEnterAccepts(0);
     setEscapeCancels(0);
-}
-
-void App_RefundEntryDialog::setRefundDate(const tyxString& date)
-{
-    refundDate = date;
-    dateField.setText(formatDateForDisplay(date));
 }
 
 void App_RefundEntryDialog::setChosenCustomer(const tyxString& key, const tyxString& displayText)
@@ -128,8 +119,7 @@ void App_RefundEntryDialog::buildUi()
         if (method.PaymentType.equalsIgnoreCase(PaymentMethodRecord::getTypeCash()) ||
             method.PaymentType.equalsIgnoreCase(PaymentMethodRecord::getTypeCheck()))
             methodBox.addItem(method.Name, method.PaymentType, 1);
-    if (!refundDate.isEmpty())
-        dateField.setText(formatDateForDisplay(refundDate));
+    showEntryDate();
     if (!refundMethod.isEmpty())
         methodBox.setSelectedValue(refundMethod);
     amountField.setText(tyxString::fromDouble(refundAmount, 2));
@@ -139,7 +129,7 @@ void App_RefundEntryDialog::buildUi()
 
 void App_RefundEntryDialog::accept()
 {
-    if (refundDate.isEmpty()) {
+    if (getEntryDate().isEmpty()) {
         showErrorMessage(u"Refund date is not set", tyxString());
         return;
     }
@@ -175,13 +165,8 @@ void App_RefundEntryDialog::pickCustomer()
 
 bool App_RefundEntryDialog::dateToPick(tyxString& date) const
 {
-    if (!dateRow)
-        return false;
-    date = refundDate;
-    return true;
+    return dateRow && App_DatedEntryDialog::dateToPick(date);
 }
-
-void App_RefundEntryDialog::datePicked(const tyxString& date) { setRefundDate(date); }
 
 void App_RefundEntryDialog::otherAction(ActionEvent& event)
 {
@@ -192,7 +177,7 @@ void App_RefundEntryDialog::otherAction(ActionEvent& event)
 void App_RefundEntryDialog::copyTo(RefundRecord& refund) const
 {
     refund.CustomerID = customer;
-    refund.RefundDate = refundDate;
+    refund.RefundDate = getEntryDate();
     refund.PaymentType = refundMethod;
     refund.Note = note;
     refund.RefundAmount = refundAmount;

@@ -28,8 +28,8 @@ public:
 
     // After an accept: the customer's key the refund goes to.
     const tyxString& getCustomer() const { return customer; }
-    const tyxString& getRefundDate() const { return refundDate; }
-    void setRefundDate(const tyxString& date);
+    const tyxString& getRefundDate() const { return getEntryDate(); }
+    void setRefundDate(const tyxString& date) { setEntryDate(date); }
     // The method's PaymentType ("Cash" or "Check"), or empty when none was offered.
     const tyxString& getRefundMethod() const { return refundMethod; }
     void setRefundMethod(const tyxString& method) { refundMethod = method; }
@@ -48,12 +48,10 @@ public:
     tyxMaskedField& getAmountField() { return amountField; }
     tyxTextField& getNoteField() { return noteField; }
     const tyxTextField& getCustomerField() const { return customerField; }
-    const tyxTextField& getDateField() const { return dateField; }
     const tyxButton& getCustomerButton() const { return customerButton; }
 
 protected:
     bool dateToPick(tyxString& date) const override;
-    void datePicked(const tyxString& date) override;
     void otherAction(ActionEvent& event) override;
 
 private:
@@ -70,13 +68,11 @@ private:
     tyxLabel noteCaption;
     tyxLabel amountCaption;
     tyxTextField customerField;
-    tyxTextField dateField;
     tyxTextField noteField;
     tyxMaskedField amountField;
     tyxComboBox methodBox;
     tyxButton customerButton;
     tyxString customer;
-    tyxString refundDate;
     tyxString refundMethod;
     tyxString note;
     double refundAmount = 0;
