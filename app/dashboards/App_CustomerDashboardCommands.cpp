@@ -21,7 +21,6 @@
 #include "framework/core/ColorScheme.h"
 #include "framework/core/ThemeRepaint.h"
 #include "framework/core/tyxApplication.h"
-#include "framework/core/tyxEmail.h"
 #include "framework/core/tyxIniFile.h"
 #include "framework/database/IDatabase.h"
 #include "framework/ui/ValueDialogs.h"
@@ -177,11 +176,9 @@ App_CustomerDashboard::MessageOutcome App_CustomerDashboard::emailSelectedCustom
     tyxString message = u"Type the email message here...";
     if (!askNote(this, tyxString(u"Send Email To: ") + address, message, tyxString()))
         return {};
-    tyxEmail mail;
-    mail.setServerSettings(account.useMapi, account.useSsl ? 1 : 0, account.fromAddress, account.server,
-                           account.port, account.userName, account.password, account.mapiProfile);
-    if (mail.send(address, u"Email", message) != 1)
-        return MessageOutcome{true, MessageBoxKind::Error, mail.getErrorText(), u"Error sending email"};
+    tyxString clientError;
+    if (sendThroughEmailAccount(account, address, u"Email", message, clientError) != 1)
+        return MessageOutcome{true, MessageBoxKind::Error, clientError, u"Error sending email"};
     // A sent message is no error: an error box would have the cashier send it again.
     return MessageOutcome{true, MessageBoxKind::Information, tyxString(u"Email sent to ") + address, u"Email sent..."};
 }

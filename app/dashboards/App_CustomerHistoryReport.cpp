@@ -47,11 +47,9 @@ void App_CustomerHistoryReport::windowOpened(WindowEvent&)
 
 void App_CustomerHistoryReport::pickCustomer()
 {
-    CustomerSearchDialog search(0, 0, 0, 0);
-    search.showModal(this);
     tyxString key;
     tyxString display;
-    if (!search.getSelection(key, display))
+    if (!CustomerSearchDialog::pickStoredCustomer(this, key, display))
         return;
     customerId = key;
     customerField.setText(display);

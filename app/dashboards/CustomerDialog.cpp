@@ -354,10 +354,8 @@ int CustomerDialog::save(bool closeAfter)
 
 void CustomerDialog::findCustomer()
 {
-    CustomerSearchDialog search(0, 0, 0, 0);
-    search.showModal(this);
     tyxString key, display;
-    if (search.getSelection(key, display) != 1 || key.isEmpty())
+    if (!CustomerSearchDialog::pickStoredCustomer(this, key, display) || key.isEmpty())
         return;
     CustomerRecord found;
     if (found.findByUid(key) != 1)

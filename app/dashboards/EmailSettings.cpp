@@ -156,6 +156,12 @@ int sendThroughEmailAccount(const tyxString& to, const tyxString& subject, const
         errorText = u"Error retrieving the email profile";
         return -1;
     }
+    return sendThroughEmailAccount(account, to, subject, body, errorText);
+}
+
+int sendThroughEmailAccount(const EmailAccount& account, const tyxString& to, const tyxString& subject,
+                            const tyxString& body, tyxString& errorText)
+{
     tyxEmail mail;
     mail.setServerSettings(account.useMapi, account.useSsl ? 1 : 0, account.fromAddress, account.server,
                            account.port, account.userName, account.password, account.mapiProfile);

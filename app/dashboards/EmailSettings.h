@@ -74,3 +74,6 @@ bool writeEmailSettings(const EmailAccount& account, tyxString& error);
 // cannot be read whole, with errorText "Error retrieving the email profile".
 int sendThroughEmailAccount(const tyxString& to, const tyxString& subject, const tyxString& body,
                             tyxString& errorText);
+// The same through an account already read: 1 sent, 0 refused with the client's text.
+int sendThroughEmailAccount(const EmailAccount& account, const tyxString& to, const tyxString& subject,
+                            const tyxString& body, tyxString& errorText);

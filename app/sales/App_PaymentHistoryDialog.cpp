@@ -92,10 +92,8 @@ void App_PaymentHistoryDialog::filterByCustomer()
             applyCustomerFilter(chosen);
         return;
     }
-    CustomerSearchDialog search(0, 0, 0, 0);
-    search.showModal(this);
     tyxString display;
-    if (search.getSelection(chosen, display))
+    if (CustomerSearchDialog::pickStoredCustomer(this, chosen, display))
         applyCustomerFilter(chosen);
 }
 

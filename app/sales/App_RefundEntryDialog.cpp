@@ -155,11 +155,8 @@ void App_RefundEntryDialog::accept()
 
 void App_RefundEntryDialog::pickCustomer()
 {
-    // No new-customer and no walk-in buttons: the customer is one already on file.
-    CustomerSearchDialog search(0, 0, 0, 0);
-    search.showModal(this);
     tyxString key, display;
-    if (search.getSelection(key, display))
+    if (CustomerSearchDialog::pickStoredCustomer(this, key, display))
         setChosenCustomer(key, display);
 }
 

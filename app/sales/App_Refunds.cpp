@@ -84,10 +84,8 @@ void App_Refunds::clearCustomerFilter()
 
 void App_Refunds::pickCustomerFilter()
 {
-    CustomerSearchDialog search(0, 0, 0, 0);
-    search.showModal(this);
     tyxString key, display;
-    if (search.getSelection(key, display))
+    if (CustomerSearchDialog::pickStoredCustomer(this, key, display))
         setCustomerFilter(key, display);
 }
 

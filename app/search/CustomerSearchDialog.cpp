@@ -95,3 +95,10 @@ void CustomerSearchDialog::quickAdd(bool longForm)
     }
     finishWithSelection(1, customer.tyxuid, customer.Name);
 }
+
+bool CustomerSearchDialog::pickStoredCustomer(tyxComponent* parent, tyxString& key, tyxString& display)
+{
+    CustomerSearchDialog search(0, 0, 0, 0);
+    search.showModal(parent);
+    return search.getSelection(key, display) == 1;
+}

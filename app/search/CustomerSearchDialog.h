@@ -11,6 +11,10 @@ class CustomerSearchDialog : public SearchDialog, public SearchDialogCustomButto
 public:
     CustomerSearchDialog(int showNew, int showWalkIn, int quickAddShort, int quickAddLong);
 
+    // Picks a customer already on file (neither New Customer nor Walk-in Customer) over
+    // parent: true with its key and display text, false when the user picked none.
+    static bool pickStoredCustomer(tyxComponent* parent, tyxString& key, tyxString& display);
+
     void onCustomButton(const tyxString& key) override;
 
     int showsNew() const { return showNew; }
