@@ -135,13 +135,23 @@ protected:
         native::postInput(handle, mouse(native::MessageCode::leftButtonDown, r.x + r.width / 2, r.y + r.height / 2));
         native::postInput(handle, mouse(native::MessageCode::leftButtonUp, r.x + r.width / 2, r.y + r.height / 2));
     }
-    template <typename Dialog>
-    static Step click(std::function<const tyxButton&(Dialog&)> button)
+    static void doubleClickAt(native::WindowHandle handle, const tyxRect& r)
     {
-        return [button](tyxWindow& w, native::WindowHandle h) {
+        clickAt(handle, r);
+        native::postInput(handle,
+                          mouse(native::MessageCode::leftButtonDoubleClick, r.x + r.width / 2, r.y + r.height / 2));
+        native::postInput(handle, mouse(native::MessageCode::leftButtonUp, r.x + r.width / 2, r.y + r.height / 2));
+    }
+    // A click in the middle of a control the dialog has laid out.
+    template <typename Dialog>
+    static Step click(std::function<const tyxComponent&(Dialog&)> target)
+    {
+        return [target](tyxWindow& w, native::WindowHandle h) {
             auto* dialog = dynamic_cast<Dialog*>(&w);
             ASSERT_NE(dialog, nullptr) << "another dialog is active";
-            clickAt(h, button(*dialog).getBounds());
+            const tyxRect bounds = target(*dialog).getBounds();
+            ASSERT_GT(bounds.width, 0) << "not laid out";
+            clickAt(h, bounds);
         };
     }
     static Step pressKey(int virtualKey)

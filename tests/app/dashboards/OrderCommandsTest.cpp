@@ -1,54 +1,23 @@
-#include "DashboardFixture.h"
+#include "DashboardDialogScript.h"
 
 #include "app/records/OrderRecord.h"
 #include "app/sales/App_SaleDialog.h"
-#include "framework/platform/Timers.h"
 #include "framework/ui/tyxMultipleInputDialog.h"
-
-#include <deque>
-#include <functional>
 
 namespace {
 
 // "New Order" and "Edit Order" of the home dashboard: each opens the order entry, which a
 // step on a timer of the frame inspects and closes.
-class OrderCommands : public DashboardFixture {
+class OrderCommands : public DashboardDialogScript {
 protected:
-    using Step = std::function<void(tyxWindow&)>;
-    static std::deque<Step>& steps()
-    {
-        static std::deque<Step> queue;
-        return queue;
-    }
-    static void tick(native::WindowHandle, std::uint64_t, std::uint64_t)
-    {
-        auto* window = static_cast<tyxWindow*>(native::getUserData(native::getActiveWindow()));
-        if (window == nullptr || steps().empty() || dynamic_cast<tyxFrame*>(window) != nullptr)
-            return;
-        Step step = std::move(steps().front());
-        steps().pop_front();
-        step(*window);
-    }
     void press(tyxButton& button, std::vector<Step> script)
     {
-        steps().assign(script.begin(), script.end());
-        native::setTimer(host->getHandle(), 7, 10, &tick);
-        ActionEvent event;
-        event.setSourceId(button.getId());
-        event.setId(button.getId());
-        dashboard->actionPerformed(event);
-        native::killTimer(host->getHandle(), 7);
-        EXPECT_TRUE(steps().empty()) << "a dialog the script expected did not open";
-        steps().clear();
-    }
-    template <typename Dialog>
-    static Step on(std::function<void(Dialog&)> action)
-    {
-        return [action](tyxWindow& w) {
-            auto* dialog = dynamic_cast<Dialog*>(&w);
-            ASSERT_NE(dialog, nullptr) << "another dialog is active";
-            action(*dialog);
-        };
+        run(std::move(script), [this, &button](tyxFrame&) {
+            ActionEvent event;
+            event.setSourceId(button.getId());
+            event.setId(button.getId());
+            dashboard->actionPerformed(event);
+        });
     }
 };
 
@@ -60,15 +29,15 @@ TEST_F(OrderCommands, NewOrderForTheSelectedCustomerAndEditOrderByNumberOrKey)
     home.setCustomerChangeListener(&listener);
 
     press(home.getNewOrderButton(), {});
-    ASSERT_EQ(unansweredBoxes.size(), 1u);
-    EXPECT_EQ(unansweredBoxes[0], "No customer selected: Please select a customer, click New Customer, or click "
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "No customer selected: Please select a customer, click New Customer, or click "
                                   "Walk-in customer first in order to create a new order");
 
     tyxString walkIn;
     theApplication().getWalkInCustomerId(walkIn);
     home.showCustomer(walkIn);
     listener.calls.clear();
-    press(home.getNewOrderButton(), {on<App_SaleDialog>([&](App_SaleDialog& d) {
+    press(home.getNewOrderButton(), {with<App_SaleDialog>([&](App_SaleDialog& d) {
               EXPECT_EQ(d.getTitle(), u"New Order");
               EXPECT_EQ(d.getSale().getCustomerId(), walkIn);
               EXPECT_EQ(d.getSale().getOrderType(), u"Pickup");
@@ -86,21 +55,21 @@ TEST_F(OrderCommands, NewOrderForTheSelectedCustomerAndEditOrderByNumberOrKey)
     tyxString error;
     ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << error.toUtf8();
     auto answer = [](const char16_t* number, const char16_t* key) {
-        return on<tyxMultipleInputDialog>([number, key](tyxMultipleInputDialog& ask) {
+        return with<tyxMultipleInputDialog>([number, key](tyxMultipleInputDialog& ask) {
             EXPECT_EQ(ask.getTitle(), u"Enter the order number or order ID and click OK");
             ask.getRow(0)->field.setText(number);
             ask.getRow(1)->field.setText(key);
             ask.onAccept();
         });
     };
-    unansweredBoxes.clear();
+    shown.clear();
     press(home.getEditOrderButton(), {answer(u"", u"")});
-    EXPECT_EQ(unansweredBoxes, (std::vector<std::string>{"Order not found: The order number you have specified is "
+    EXPECT_EQ(shown, (std::vector<std::string>{"Order not found: The order number you have specified is "
                                                          "invalid"}));
     for (const auto& [number, key] : {std::pair<tyxString, tyxString>{order.NativeID, u"ignored"},
                                       std::pair<tyxString, tyxString>{u"", order.tyxuid}}) {
         listener.calls.clear();
-        press(home.getEditOrderButton(), {answer(number.c_str(), key.c_str()), on<App_SaleDialog>([&](App_SaleDialog& d) {
+        press(home.getEditOrderButton(), {answer(number.c_str(), key.c_str()), with<App_SaleDialog>([&](App_SaleDialog& d) {
                   EXPECT_EQ(d.getSale().getOrderUid(), order.tyxuid);
                   EXPECT_EQ(d.getTitle(), u"Order Number: " + order.NativeID);
                   d.closeUnchanged();
