@@ -11,12 +11,6 @@
 
 #include <vector>
 
-namespace {
-
-constexpr int centred = 1;
-
-} // namespace
-
 App_RefundEntryDialog::App_RefundEntryDialog(const tyxString& customerKey, int showCustomerRow, int showDateRow)
 {
     init();
