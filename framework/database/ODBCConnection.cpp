@@ -1,8 +1,9 @@
 // The ODBC link of the database object, over the unixODBC driver manager.
 //
 // Guarantees:
-// - every text reaches the driver as zero-terminated UTF-16 (unixODBC's SQLWCHAR is two
-//   bytes), and every value as a bound wide-text parameter;
+// - every text reaches the driver in the connection's text form, and every value as a
+//   bound text parameter of that form: zero-terminated UTF-16 (unixODBC's SQLWCHAR is two
+//   bytes) through the wide entry points, or UTF-8 through the narrow ones;
 // - a statement allocated here for one call is freed before the call returns; only
 //   openQuery hands one out, and statements with bound values stay prepared per text
 //   (closed, their values unbound) until the link goes or a run of theirs fails;
@@ -15,6 +16,7 @@
 #include <sqlext.h>
 #include <sqlucode.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -38,12 +40,43 @@ tyxString fromWide(const SQLWCHAR* buffer, std::size_t capacity)
     return tyxString(std::u16string_view(units, count));
 }
 
-// Binds each value as a wide-text input parameter. The driver reads the values when the
-// statement runs: they are the caller's texts, and the indicators live in the caller's
-// frame until then.
-bool bindValues(SQLHSTMT statement, const std::vector<tyxString>& parameters, std::vector<SQLLEN>& indicators)
+// A narrow buffer filled by the driver (UTF-8), up to its first zero or capacity bytes.
+tyxString fromNarrow(const char* buffer, std::size_t capacity)
+{
+    std::size_t count = 0;
+    while (count < capacity && buffer[count] != 0)
+        ++count;
+    return utf8ToWide(std::string(buffer, count));
+}
+
+SQLCHAR* narrow(const std::string& text) { return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())); }
+
+// Binds each value as a text input parameter. The driver reads the values when the
+// statement runs: they are the caller's texts (or their UTF-8 forms in utf8Values), and
+// the indicators live in the caller's frame until then.
+bool bindValues(SQLHSTMT statement, const std::vector<tyxString>& parameters, std::vector<SQLLEN>& indicators,
+                std::vector<std::string>& utf8Values, ODBCConnection::TextForm form)
 {
     indicators.assign(parameters.size(), 0);
+    if (form == ODBCConnection::TextForm::Utf8) {
+        // Filled whole before binding: the buffers must not move afterwards.
+        utf8Values.clear();
+        utf8Values.reserve(parameters.size());
+        for (const tyxString& value : parameters)
+            utf8Values.push_back(value.toUtf8());
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            std::string& value = utf8Values[i];
+            indicators[i] = static_cast<SQLLEN>(value.size());
+            const SQLULEN columnSize = value.empty() ? 1 : static_cast<SQLULEN>(value.size());
+            const SQLSMALLINT sqlType = columnSize > 4000 ? SQL_LONGVARCHAR : SQL_VARCHAR;
+            const SQLRETURN rc =
+                SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, sqlType,
+                                 columnSize, 0, value.data(), indicators[i], &indicators[i]);
+            if (!succeeded(rc))
+                return false;
+        }
+        return true;
+    }
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const tyxString& value = parameters[i];
         indicators[i] = static_cast<SQLLEN>(value.length()) * static_cast<SQLLEN>(sizeof(SQLWCHAR));
@@ -98,7 +131,7 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
     }
     SQLHDBC connection = SQL_NULL_HDBC;
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &connection))) {
-        if (!readDiagnostics(SQL_HANDLE_ENV, m_environment, m_lastError, &m_lastNativeError, &m_lastState))
+        if (!diagnose(SQL_HANDLE_ENV, m_environment))
             m_lastError = u"The ODBC driver manager could not allocate a connection";
         return false;
     }
@@ -107,7 +140,25 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
     SQLSetConnectAttr(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
 
     SQLRETURN rc;
-    if (useConnectionString) {
+    if (m_textForm == TextForm::Utf8) {
+        // A password beyond ASCII must reach the server as the same bytes it was set with.
+        std::string targetText = target.toUtf8();
+        std::string userText = user.toUtf8();
+        std::string passwordText = password.toUtf8();
+        if (useConnectionString) {
+            std::array<SQLCHAR, 1024> completed{};
+            SQLSMALLINT completedLength = 0;
+            rc = SQLDriverConnect(connection, nullptr, narrow(targetText), static_cast<SQLSMALLINT>(targetText.size()),
+                                  completed.data(), static_cast<SQLSMALLINT>(completed.size()), &completedLength,
+                                  SQL_DRIVER_NOPROMPT);
+            completed.fill(0);
+        } else {
+            rc = SQLConnect(connection, narrow(targetText), SQL_NTS, user.isEmpty() ? nullptr : narrow(userText),
+                            SQL_NTS, password.isEmpty() ? nullptr : narrow(passwordText), SQL_NTS);
+        }
+        std::fill(targetText.begin(), targetText.end(), '\0');
+        std::fill(passwordText.begin(), passwordText.end(), '\0');
+    } else if (useConnectionString) {
         std::array<SQLWCHAR, 512> completed{};
         SQLSMALLINT completedLength = 0;
         rc = SQLDriverConnectW(connection, nullptr, wide(target), static_cast<SQLSMALLINT>(target.length()),
@@ -124,7 +175,7 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
         // A new link: what the earlier one lost no longer applies.
         m_lastNativeError = 0;
         m_lastState = tyxString();
-    } else if (!readDiagnostics(SQL_HANDLE_DBC, connection, m_lastError, &m_lastNativeError, &m_lastState)) {
+    } else if (!diagnose(SQL_HANDLE_DBC, connection)) {
         m_lastError = u"The ODBC connection failed without a message from the driver";
     }
     return m_connected;
@@ -164,7 +215,7 @@ bool ODBCConnection::beginTransaction()
     if (!m_connected)
         return false;
     if (!setAutocommit(false)) {
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError, &m_lastState);
+        diagnose(SQL_HANDLE_DBC, m_connection);
         return false;
     }
     m_inTransaction = true;
@@ -187,17 +238,40 @@ bool ODBCConnection::endTransaction(bool commit)
         return false;
     const bool ended = succeeded(SQLEndTran(SQL_HANDLE_DBC, m_connection, commit ? SQL_COMMIT : SQL_ROLLBACK));
     if (!ended)
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError, &m_lastState);
+        diagnose(SQL_HANDLE_DBC, m_connection);
     setAutocommit(true);
     m_inTransaction = false;
     return ended;
+}
+
+bool ODBCConnection::diagnose(int handleKind, void* handle)
+{
+    return readDiagnostics(handleKind, handle, m_lastError, &m_lastNativeError, &m_lastState, m_textForm);
+}
+
+short ODBCConnection::prepareText(void* statement, const tyxString& sql)
+{
+    if (m_textForm == TextForm::Utf8) {
+        const std::string text = sql.toUtf8();
+        return SQLPrepare(statement, narrow(text), static_cast<SQLINTEGER>(text.size()));
+    }
+    return SQLPrepareW(statement, wide(sql), SQL_NTS);
+}
+
+short ODBCConnection::executeText(void* statement, const tyxString& sql)
+{
+    if (m_textForm == TextForm::Utf8) {
+        const std::string text = sql.toUtf8();
+        return SQLExecDirect(statement, narrow(text), static_cast<SQLINTEGER>(text.size()));
+    }
+    return SQLExecDirectW(statement, wide(sql), SQL_NTS);
 }
 
 void* ODBCConnection::allocateStatement()
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
     if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
-        readDiagnostics(SQL_HANDLE_DBC, m_connection, m_lastError, &m_lastNativeError, &m_lastState);
+        diagnose(SQL_HANDLE_DBC, m_connection);
         return nullptr;
     }
     return statement;
@@ -246,8 +320,8 @@ ODBCConnection::KeptStatement* ODBCConnection::preparedStatement(KeptStatements&
         SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
         SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
     }
-    if (!succeeded(SQLPrepareW(statement, wide(sql), SQL_NTS))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+    if (!succeeded(prepareText(statement, sql))) {
+        diagnose(SQL_HANDLE_STMT, statement);
         freeStatement(statement);
         return nullptr;
     }
@@ -296,19 +370,20 @@ bool ODBCConnection::run(const tyxString& sql, const std::vector<tyxString>& par
     if (!statement)
         return false;
     std::vector<SQLLEN> indicators;
+    std::vector<std::string> utf8Values;
     if (keep)
         SQLFreeStmt(statement, SQL_RESET_PARAMS);
-    bool done = bindValues(statement, parameters, indicators);
+    bool done = bindValues(statement, parameters, indicators, utf8Values, m_textForm);
     if (!done)
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+        diagnose(SQL_HANDLE_STMT, statement);
     if (done) {
-        const SQLRETURN rc = keep ? SQLExecute(statement) : SQLExecDirectW(statement, wide(sql), SQL_NTS);
+        const SQLRETURN rc = keep ? SQLExecute(statement) : executeText(statement, sql);
         done = succeeded(rc) || rc == SQL_NO_DATA;
         if (done) {
             SQLLEN rows = -1;
             m_lastRowCount = succeeded(SQLRowCount(statement, &rows)) ? static_cast<std::int64_t>(rows) : -1;
         } else {
-            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+            diagnose(SQL_HANDLE_STMT, statement);
         }
     }
     if (!keep) {
@@ -335,8 +410,9 @@ bool ODBCConnection::queryValue(const tyxString& sql, const std::vector<tyxStrin
         return false;
     void* statement = kept->statement;
     std::vector<SQLLEN> indicators;
+    std::vector<std::string> utf8Values;
     SQLFreeStmt(statement, SQL_RESET_PARAMS);
-    bool done = bindValues(statement, parameters, indicators) && succeeded(SQLExecute(statement));
+    bool done = bindValues(statement, parameters, indicators, utf8Values, m_textForm) && succeeded(SQLExecute(statement));
     if (done) {
         const SQLRETURN rc = SQLFetch(statement);
         if (succeeded(rc))
@@ -345,7 +421,7 @@ bool ODBCConnection::queryValue(const tyxString& sql, const std::vector<tyxStrin
             done = rc == SQL_NO_DATA;
     }
     if (!done)
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+        diagnose(SQL_HANDLE_STMT, statement);
     SQLFreeStmt(statement, SQL_CLOSE);
     SQLFreeStmt(statement, SQL_RESET_PARAMS);
     if (!done)
@@ -388,13 +464,14 @@ ODBCConnection::StatementHandle ODBCConnection::openQuery(const tyxString& sql,
         return nullptr;
     };
     std::vector<SQLLEN> indicators;
-    if (!bindValues(statement, parameters, indicators)) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+    std::vector<std::string> utf8Values;
+    if (!bindValues(statement, parameters, indicators, utf8Values, m_textForm)) {
+        diagnose(SQL_HANDLE_STMT, statement);
         return fail();
     }
-    const SQLRETURN rc = kept ? SQLExecute(statement) : SQLExecDirectW(statement, wide(sql), SQL_NTS);
+    const SQLRETURN rc = kept ? SQLExecute(statement) : executeText(statement, sql);
     if (!succeeded(rc)) {
-        if (!readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState) && rc == SQL_NO_DATA)
+        if (!diagnose(SQL_HANDLE_STMT, statement) && rc == SQL_NO_DATA)
             m_lastError = u"The statement returned no result";
         return fail();
     }
@@ -433,7 +510,7 @@ bool ODBCConnection::fetchNext(StatementHandle statement)
     if (succeeded(SQLFetchScroll(statement, SQL_FETCH_NEXT, 0)))
         return true;
     // At the end of the rows there is no diagnostic record, so the last error stays.
-    readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+    diagnose(SQL_HANDLE_STMT, statement);
     return false;
 }
 
@@ -443,7 +520,7 @@ std::int16_t ODBCConnection::getColumnCount(StatementHandle statement)
         return 0;
     SQLSMALLINT count = 0;
     if (!succeeded(SQLNumResultCols(statement, &count))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+        diagnose(SQL_HANDLE_STMT, statement);
         return 0;
     }
     return count;
@@ -457,21 +534,31 @@ bool ODBCConnection::describeColumn(StatementHandle statement, int index, tyxStr
     name = tyxString();
     sqlType = 0;
     size = 0;
-    std::array<SQLWCHAR, 256> buffer{};
     SQLSMALLINT nameLength = 0;
     SQLSMALLINT dataType = 0;
     SQLULEN columnSize = 0;
     SQLSMALLINT decimals = 0;
     SQLSMALLINT nullable = 0;
-    const SQLRETURN rc =
-        SQLDescribeColW(statement, static_cast<SQLUSMALLINT>(index + 1), buffer.data(),
-                        static_cast<SQLSMALLINT>(buffer.size()), &nameLength, &dataType, &columnSize, &decimals,
-                        &nullable);
+    const auto column = static_cast<SQLUSMALLINT>(index + 1);
+    SQLRETURN rc;
+    if (m_textForm == TextForm::Utf8) {
+        // An expression's name may hold any text: four bytes a character.
+        std::array<SQLCHAR, 1024> buffer{};
+        rc = SQLDescribeCol(statement, column, buffer.data(), static_cast<SQLSMALLINT>(buffer.size()), &nameLength,
+                            &dataType, &columnSize, &decimals, &nullable);
+        if (succeeded(rc))
+            name = fromNarrow(reinterpret_cast<const char*>(buffer.data()), buffer.size() - 1);
+    } else {
+        std::array<SQLWCHAR, 256> buffer{};
+        rc = SQLDescribeColW(statement, column, buffer.data(), static_cast<SQLSMALLINT>(buffer.size()), &nameLength,
+                             &dataType, &columnSize, &decimals, &nullable);
+        if (succeeded(rc))
+            name = fromWide(buffer.data(), buffer.size() - 1);
+    }
     if (!succeeded(rc)) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+        diagnose(SQL_HANDLE_STMT, statement);
         return true;
     }
-    name = fromWide(buffer.data(), buffer.size() - 1);
     sqlType = dataType;
     size = static_cast<std::int32_t>(columnSize);
     return true;
@@ -486,7 +573,7 @@ bool ODBCConnection::getData(StatementHandle statement, int index, void* buffer,
     const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1),
                                     static_cast<SQLSMALLINT>(targetType), buffer, bufferLength, &indicator);
     if (!succeeded(rc)) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+        diagnose(SQL_HANDLE_STMT, statement);
         return false;
     }
     length = indicator < 0 ? 0 : static_cast<std::int32_t>(indicator);
@@ -500,6 +587,8 @@ bool ODBCConnection::getText(StatementHandle statement, int index, tyxString& ou
         *isNull = false;
     if (!m_connected || !statement || index < 0 || index >= getColumnCount(statement))
         return false;
+    if (m_textForm == TextForm::Utf8)
+        return getUtf8Text(statement, index, out, isNull);
     // Each piece leaves room for the terminator the driver writes.
     constexpr std::size_t pieceCharacters = 4096;
     std::u16string text;
@@ -512,7 +601,7 @@ bool ODBCConnection::getText(StatementHandle statement, int index, tyxString& ou
         if (rc == SQL_NO_DATA)
             break; // every piece was read
         if (!succeeded(rc)) {
-            readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+            diagnose(SQL_HANDLE_STMT, statement);
             return false;
         }
         if (indicator == SQL_NULL_DATA) {
@@ -530,6 +619,43 @@ bool ODBCConnection::getText(StatementHandle statement, int index, tyxString& ou
             break;
     }
     out = tyxString(std::u16string_view(text));
+    return true;
+}
+
+bool ODBCConnection::getUtf8Text(StatementHandle statement, int index, tyxString& out, bool* isNull)
+{
+    // The pieces are bytes: a piece may end inside a character, so the text is decoded
+    // once it is whole. The driver counts in bytes what is left, and writes a terminator.
+    constexpr std::size_t pieceBytes = 16384;
+    std::string text;
+    std::array<char, pieceBytes + 1> buffer{};
+    for (;;) {
+        SQLLEN indicator = 0;
+        const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_CHAR, buffer.data(),
+                                        static_cast<SQLLEN>(buffer.size()), &indicator);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!succeeded(rc)) {
+            diagnose(SQL_HANDLE_STMT, statement);
+            return false;
+        }
+        if (indicator == SQL_NULL_DATA) {
+            if (isNull)
+                *isNull = true;
+            break;
+        }
+        const bool truncated = indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(buffer.size());
+        if (!truncated) {
+            text.append(buffer.data(), static_cast<std::size_t>(indicator));
+            break;
+        }
+        // A driver may end a piece short of the buffer at a character's border.
+        std::size_t count = 0;
+        while (count < pieceBytes && buffer[count] != 0)
+            ++count;
+        text.append(buffer.data(), count);
+    }
+    out = utf8ToWide(text);
     return true;
 }
 
@@ -553,13 +679,54 @@ tyxString ODBCConnection::currentCatalog()
 {
     // A server driver lists every database's tables for a null catalog; the database the
     // connection uses is meant. A driver without catalogs (a file) answers nothing here.
-    std::array<SQLWCHAR, 256> buffer{};
     SQLINTEGER length = 0;
+    if (m_textForm == TextForm::Utf8) {
+        std::array<char, 1024> buffer{};
+        if (!succeeded(SQLGetConnectAttr(m_connection, SQL_ATTR_CURRENT_CATALOG, buffer.data(),
+                                         static_cast<SQLINTEGER>(buffer.size()), &length)))
+            return tyxString();
+        return fromNarrow(buffer.data(), buffer.size() - 1);
+    }
+    std::array<SQLWCHAR, 256> buffer{};
     if (!succeeded(SQLGetConnectAttrW(m_connection, SQL_ATTR_CURRENT_CATALOG, buffer.data(),
                                       static_cast<SQLINTEGER>(buffer.size() * sizeof(SQLWCHAR)), &length)))
         return tyxString();
     return fromWide(buffer.data(), buffer.size() - 1);
 }
+
+namespace {
+
+// A text column of a catalog result, bound in the connection's text form: a name of up to
+// 128 characters (MariaDB allows 64), four bytes each in UTF-8. The remarks (column 12)
+// are left unbound: nothing reads them, and a comment may be longer than any such buffer.
+struct CatalogText {
+    alignas(SQLWCHAR) std::array<char, 129 * 4> value{};
+    SQLLEN indicator = 0;
+
+    void bind(SQLHSTMT statement, SQLUSMALLINT column, ODBCConnection::TextForm form)
+    {
+        SQLBindCol(statement, column, form == ODBCConnection::TextForm::Utf8 ? SQL_C_CHAR : SQL_C_WCHAR,
+                   value.data(), static_cast<SQLLEN>(value.size()), &indicator);
+    }
+    // Filled by SQLGetData instead of a binding.
+    bool get(SQLHSTMT statement, SQLUSMALLINT column, ODBCConnection::TextForm form)
+    {
+        value.fill(0);
+        indicator = 0;
+        const SQLRETURN rc =
+            SQLGetData(statement, column, form == ODBCConnection::TextForm::Utf8 ? SQL_C_CHAR : SQL_C_WCHAR,
+                       value.data(), static_cast<SQLLEN>(value.size()), &indicator);
+        return succeeded(rc) && indicator != SQL_NULL_DATA;
+    }
+    tyxString text(ODBCConnection::TextForm form) const
+    {
+        if (form == ODBCConnection::TextForm::Utf8)
+            return fromNarrow(value.data(), value.size() - 1);
+        return fromWide(reinterpret_cast<const SQLWCHAR*>(value.data()), value.size() / sizeof(SQLWCHAR) - 1);
+    }
+};
+
+} // namespace
 
 std::vector<tyxString> ODBCConnection::getTableNames()
 {
@@ -570,26 +737,32 @@ std::vector<tyxString> ODBCConnection::getTableNames()
     if (!statement)
         return names;
     const tyxString catalog = currentCatalog();
-    SQLWCHAR* catalogName = catalog.isEmpty() ? nullptr : wide(catalog);
-    const SQLSMALLINT catalogLength = catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS);
-    if (!succeeded(SQLTablesW(statement, catalogName, catalogLength, nullptr, 0, nullptr, 0, wide(u"TABLE"),
-                              SQL_NTS))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+    SQLRETURN rc;
+    if (m_textForm == TextForm::Utf8) {
+        const std::string catalogText = catalog.toUtf8();
+        const std::string type = "TABLE";
+        rc = SQLTables(statement, catalog.isEmpty() ? nullptr : narrow(catalogText),
+                       catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, nullptr, 0, narrow(type),
+                       SQL_NTS);
+    } else {
+        rc = SQLTablesW(statement, catalog.isEmpty() ? nullptr : wide(catalog),
+                        catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, nullptr, 0,
+                        wide(u"TABLE"), SQL_NTS);
+    }
+    if (!succeeded(rc)) {
+        diagnose(SQL_HANDLE_STMT, statement);
         freeStatement(statement);
         return names;
     }
     SQLSMALLINT columnCount = 0;
     SQLNumResultCols(statement, &columnCount);
-    std::array<SQLWCHAR, 1024> buffer{};
+    CatalogText name;
     while (succeeded(SQLFetch(statement))) {
-        // Columns are read in order, as some drivers require.
-        for (SQLUSMALLINT column = 1; column <= static_cast<SQLUSMALLINT>(columnCount); ++column) {
-            buffer.fill(0);
-            SQLLEN indicator = 0;
-            const SQLRETURN rc = SQLGetData(statement, column, SQL_C_WCHAR, buffer.data(),
-                                            static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR)), &indicator);
-            if (column == 3 && succeeded(rc) && indicator != SQL_NULL_DATA)
-                names.push_back(fromWide(buffer.data(), buffer.size() - 1));
+        // Columns are read in order, as some drivers require; the remarks (5) may be long
+        // and are not needed.
+        for (SQLUSMALLINT column = 1; column <= static_cast<SQLUSMALLINT>(columnCount) && column <= 3; ++column) {
+            if (name.get(statement, column, m_textForm) && column == 3)
+                names.push_back(name.text(m_textForm));
         }
     }
     freeStatement(statement);
@@ -605,20 +778,25 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
     if (!statement)
         return columns;
     const tyxString catalog = currentCatalog();
-    SQLWCHAR* catalogName = catalog.isEmpty() ? nullptr : wide(catalog);
-    const SQLSMALLINT catalogLength = catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS);
-    if (!succeeded(SQLColumnsW(statement, catalogName, catalogLength, nullptr, 0, wide(table), SQL_NTS, nullptr,
-                               0))) {
-        readDiagnostics(SQL_HANDLE_STMT, statement, m_lastError, &m_lastNativeError, &m_lastState);
+    SQLRETURN rc;
+    if (m_textForm == TextForm::Utf8) {
+        const std::string catalogText = catalog.toUtf8();
+        const std::string tableText = table.toUtf8();
+        rc = SQLColumns(statement, catalog.isEmpty() ? nullptr : narrow(catalogText),
+                        catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, narrow(tableText),
+                        SQL_NTS, nullptr, 0);
+    } else {
+        rc = SQLColumnsW(statement, catalog.isEmpty() ? nullptr : wide(catalog),
+                         catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, wide(table), SQL_NTS,
+                         nullptr, 0);
+    }
+    if (!succeeded(rc)) {
+        diagnose(SQL_HANDLE_STMT, statement);
         freeStatement(statement);
         return columns;
     }
-    // The 18 columns of the catalog result, bound before fetching. Texts are bound wide
-    // so that names beyond ASCII arrive intact.
-    struct Text {
-        std::array<SQLWCHAR, 129> value{};
-        SQLLEN indicator = 0;
-    };
+    // The columns of the catalog result that are read, bound before fetching, the texts in
+    // the connection's form so that names beyond ASCII arrive intact.
     struct Short {
         SQLSMALLINT value = 0;
         SQLLEN indicator = 0;
@@ -627,40 +805,13 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
         SQLINTEGER value = 0;
         SQLLEN indicator = 0;
     };
-    Text catalogColumn, schema, tableName, columnName, typeName, defaultValue, isNullable;
-    std::array<SQLWCHAR, 255> remarks{};
-    SQLLEN remarksIndicator = 0;
-    Short dataType, decimalDigits, radix, nullable, sqlDataType, datetimeSub;
-    Long columnSize, bufferLength, octetLength, ordinal;
-    auto bindText = [&](SQLUSMALLINT column, Text& text) {
-        SQLBindCol(statement, column, SQL_C_WCHAR, text.value.data(),
-                   static_cast<SQLLEN>(text.value.size() * sizeof(SQLWCHAR)), &text.indicator);
-    };
-    auto bindShort = [&](SQLUSMALLINT column, Short& value) {
-        SQLBindCol(statement, column, SQL_C_SSHORT, &value.value, 0, &value.indicator);
-    };
-    auto bindLong = [&](SQLUSMALLINT column, Long& value) {
-        SQLBindCol(statement, column, SQL_C_SLONG, &value.value, 0, &value.indicator);
-    };
-    bindText(1, catalogColumn);
-    bindText(2, schema);
-    bindText(3, tableName);
-    bindText(4, columnName);
-    bindShort(5, dataType);
-    bindText(6, typeName);
-    bindLong(7, columnSize);
-    bindLong(8, bufferLength);
-    bindShort(9, decimalDigits);
-    bindShort(10, radix);
-    bindShort(11, nullable);
-    SQLBindCol(statement, 12, SQL_C_WCHAR, remarks.data(), static_cast<SQLLEN>(remarks.size() * sizeof(SQLWCHAR)),
-               &remarksIndicator);
-    bindText(13, defaultValue);
-    bindShort(14, sqlDataType);
-    bindShort(15, datetimeSub);
-    bindLong(16, octetLength);
-    bindLong(17, ordinal);
-    bindText(18, isNullable);
+    CatalogText tableName, columnName;
+    Short sqlDataType;
+    Long columnSize;
+    tableName.bind(statement, 3, m_textForm);
+    columnName.bind(statement, 4, m_textForm);
+    SQLBindCol(statement, 7, SQL_C_SLONG, &columnSize.value, 0, &columnSize.indicator);
+    SQLBindCol(statement, 14, SQL_C_SSHORT, &sqlDataType.value, 0, &sqlDataType.indicator);
     while (true) {
         columnName.value.fill(0);
         sqlDataType.value = 0;
@@ -670,10 +821,10 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
             break;
         // The driver reads the name as a search pattern ("_" and "%" match other
         // characters): only the columns of the table of that very name count.
-        if (!fromWide(tableName.value.data(), tableName.value.size() - 1).equalsIgnoreCase(table))
+        if (!tableName.text(m_textForm).equalsIgnoreCase(table))
             continue;
         ODBCColumnInfo column;
-        column.name = fromWide(columnName.value.data(), columnName.value.size() - 1);
+        column.name = columnName.text(m_textForm);
         // The verbose type (column 14), so every date and time column reads "datetime".
         column.typeName = sqlTypeName(sqlDataType.value);
         column.size = columnSize.indicator == SQL_NULL_DATA ? 0 : columnSize.value;
@@ -684,14 +835,28 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
 }
 
 bool ODBCConnection::readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError,
-                                     tyxString* state)
+                                     tyxString* state, TextForm form)
 {
     if (!handle)
         return false;
-    std::array<SQLWCHAR, 6> state_{};
     SQLINTEGER native = 0;
-    std::array<SQLWCHAR, 2048> message{};
     SQLSMALLINT messageLength = 0;
+    if (form == TextForm::Utf8) {
+        std::array<SQLCHAR, 6> state_{};
+        std::array<SQLCHAR, 4096> message{};
+        const SQLRETURN rc = SQLGetDiagRec(static_cast<SQLSMALLINT>(handleKind), handle, 1, state_.data(), &native,
+                                           message.data(), static_cast<SQLSMALLINT>(message.size()), &messageLength);
+        if (!succeeded(rc))
+            return false;
+        out = fromNarrow(reinterpret_cast<const char*>(message.data()), message.size() - 1);
+        if (nativeError)
+            *nativeError = static_cast<int>(native);
+        if (state)
+            *state = fromNarrow(reinterpret_cast<const char*>(state_.data()), state_.size() - 1);
+        return true;
+    }
+    std::array<SQLWCHAR, 6> state_{};
+    std::array<SQLWCHAR, 2048> message{};
     const SQLRETURN rc =
         SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleKind), handle, 1, state_.data(), &native, message.data(),
                        static_cast<SQLSMALLINT>(message.size()), &messageLength);

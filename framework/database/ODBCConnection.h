@@ -22,8 +22,8 @@
 //
 // Every call on an unconnected object fails at once without touching the driver. A
 // failing driver call leaves the message of its first diagnostic record in the last
-// error, which no success clears. Texts cross to the driver as UTF-16; values are always
-// bound, never pasted into the statement.
+// error, which no success clears. Texts cross to the driver in the text form chosen
+// (UTF-16 by default); values are always bound, never pasted into the statement.
 class ODBCConnection {
 public:
     // The driver's opaque statement handle; openQuery's caller owns it and gives it back
@@ -35,6 +35,14 @@ public:
     // Handle kinds of readDiagnostics (SQL_HANDLE_DBC, SQL_HANDLE_STMT).
     static constexpr int connectionHandleKind = 2;
     static constexpr int statementHandleKind = 3;
+
+    // How texts cross to the driver: statements, bound values, fetched texts, names and
+    // messages. Wide is UTF-16 through the wide entry points (SQL_C_WCHAR), which the
+    // SQLite ODBC driver and SQL Server's take as they are. Utf8 is UTF-8 through the narrow
+    // entry points (SQL_C_CHAR), for a driver whose connection character set is utf8mb4:
+    // MariaDB's driver (3.1) damages wide text, storing a UTF-16 unit whose low byte is
+    // D8-DB with an extra zero byte and reporting a length one unit short for it.
+    enum class TextForm { Wide, Utf8 };
 
     ODBCConnection();
     virtual ~ODBCConnection();
@@ -49,6 +57,9 @@ public:
     // An open transaction is rolled back first, so a disconnect never commits by chance.
     void disconnect();
     bool isConnected() const { return m_connected; }
+    // Takes effect from the next call (a connect included); Wide until set.
+    void setTextForm(TextForm form) { m_textForm = form; }
+    TextForm getTextForm() const { return m_textForm; }
 
     bool beginTransaction();
     bool commit();
@@ -107,13 +118,20 @@ public:
     using StatementObserver = std::function<void(const tyxString& sql)>;
     void setStatementObserver(StatementObserver observer) { m_observer = std::move(observer); }
 
-    // SQLGetDiagRec record 1 of the handle into out; false and out unchanged when the
-    // handle has no diagnostic.
+    // SQLGetDiagRec record 1 of the handle into out (read in the text form given); false
+    // and out unchanged when the handle has no diagnostic.
     static bool readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError = nullptr,
-                                tyxString* state = nullptr);
+                                tyxString* state = nullptr, TextForm form = TextForm::Wide);
     static tyxString sqlTypeName(std::int16_t sqlType);
 
 private:
+    // readDiagnostics into the last error, its number and state.
+    bool diagnose(int handleKind, void* handle);
+    // getText in the Utf8 form.
+    bool getUtf8Text(StatementHandle statement, int index, tyxString& out, bool* isNull);
+    // SQLPrepare and SQLExecDirect of sql in the connection's text form.
+    short prepareText(void* statement, const tyxString& sql);
+    short executeText(void* statement, const tyxString& sql);
     bool run(const tyxString& sql, const std::vector<tyxString>& parameters, const tyxString& shownText);
     void* allocateStatement();
     struct KeptStatement {
@@ -138,6 +156,7 @@ private:
     // Environment (ODBC 3) and connection handles, owned; freed by the destructor.
     void* m_environment = nullptr;
     void* m_connection = nullptr;
+    TextForm m_textForm = TextForm::Wide;
     // True only after a successful connect.
     bool m_connected = false;
     // True between a successful beginTransaction and the next commit or rollback.

@@ -188,6 +188,9 @@ tyxDatabase::~tyxDatabase()
 void tyxDatabase::setDatabaseType(int type)
 {
     m_databaseType = type;
+    // MariaDB's driver damages wide text; its connection is utf8mb4, so texts go as UTF-8.
+    m_native.odbc()->setTextForm(type == typeMariaDb ? ODBCConnection::TextForm::Utf8
+                                                     : ODBCConnection::TextForm::Wide);
     if (type == typeSqlite)
         m_dialect = 4;
     else if (type == typeMariaDb)

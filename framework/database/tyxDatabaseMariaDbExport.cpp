@@ -114,6 +114,7 @@ int tyxDatabase::exportToMariaDb(const tyxString& server, const tyxString& port,
     }
     const tyxString driver = mariaDbDriverFor(tyxString());
     ODBCConnection admin;
+    admin.setTextForm(ODBCConnection::TextForm::Utf8);
     if (!admin.connectWithString(buildMariaDbConnectionString(driver, server, port, u"", userName, password))) {
         setLastError(u"The MariaDB server cannot be reached: " + admin.getLastError());
         return 0;

@@ -2,6 +2,7 @@
 // and the MariaDB ODBC driver (the server scripts/test starts).
 #include "framework/database/ODBCConnection.h"
 
+#include "EveryCharacter.h"
 #include "OdbcTestDrivers.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ protected:
             ASSERT_TRUE(admin.connectWithString(server.connectionString(""))) << admin.getLastError();
             ASSERT_TRUE(admin.execute(utf8ToWide("CREATE DATABASE " + databaseName), {})) << admin.getLastError();
             connectionString = server.connectionString(databaseName);
+            // As the database object sets it for this kind.
+            odbc.setTextForm(ODBCConnection::TextForm::Utf8);
         }
         ASSERT_TRUE(odbc.connectWithString(connectionString)) << odbc.getLastError();
     }
@@ -103,6 +106,62 @@ TEST_P(ODBCConnectionTest, BoundValuesArriveUnchangedAndCannotChangeTheStatement
     }
 }
 
+// Every character, written as a bound value, stored as its UTF-8 bytes (on the server),
+// read back whole and found by equality; names and messages beyond ASCII likewise.
+TEST_P(ODBCConnectionTest, EveryCharacterIsStoredReadAndFoundUnchanged)
+{
+    const bool onServer = GetParam() == Driver::MariaDb;
+    ASSERT_TRUE(odbc.execute(onServer ? u"CREATE TABLE Names(Id INTEGER, Title VARCHAR(32) UNIQUE, `Größe` INTEGER) "
+                                      u"CHARACTER SET utf8mb4 COLLATE utf8mb4_bin"
+                                    : u"CREATE TABLE Names(Id INTEGER, Title VARCHAR(32) UNIQUE, \"Größe\" INTEGER)",
+                             {}))
+        << odbc.getLastError();
+    const std::vector<tyxString> texts = everycharacter::texts(32);
+    ASSERT_TRUE(odbc.beginTransaction());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        ASSERT_TRUE(odbc.execute(u"INSERT INTO Names(Id, Title) VALUES(?, ?)",
+                                 {tyxString::fromInt(static_cast<int>(i)), texts[i]}))
+            << i << ": " << odbc.getLastError();
+    ASSERT_TRUE(odbc.commit());
+
+    const std::vector<tyxString> read = column(odbc, u"SELECT Title FROM Names ORDER BY Id");
+    ASSERT_EQ(read.size(), texts.size());
+    int damaged = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!(read[i] == texts[i]) && ++damaged <= 5)
+            ADD_FAILURE() << "text " << i << " reads back as " << read[i].toUtf8() << " instead of " << texts[i].toUtf8();
+    if (onServer) {
+        const std::vector<tyxString> hex = column(odbc, u"SELECT HEX(Title) FROM Names ORDER BY Id");
+        ASSERT_EQ(hex.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (hex[i].toUtf8() != everycharacter::hexOfUtf8(texts[i]) && ++damaged <= 10)
+                ADD_FAILURE() << "text " << i << " is stored as " << hex[i].toUtf8();
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (column(odbc, u"SELECT Id FROM Names WHERE Title = ?", {texts[i]}) !=
+                std::vector<tyxString>{tyxString::fromInt(static_cast<int>(i))} &&
+            ++damaged <= 15)
+            ADD_FAILURE() << "text " << i << " is not found by equality";
+    EXPECT_EQ(damaged, 0) << "of " << texts.size() << " texts";
+
+    // A name and a message that hold such characters (the SQLite driver's own catalog
+    // loses them).
+    ASSERT_TRUE(odbc.execute(u"INSERT INTO Names(Id, Title) VALUES(?, ?)", {u"-1", u"Øyvind Ødegård"}));
+    EXPECT_FALSE(odbc.execute(u"INSERT INTO Names(Id, Title) VALUES(?, ?)", {u"-2", u"Øyvind Ødegård"}));
+    if (onServer) {
+        std::vector<std::string> names;
+        for (const ODBCColumnInfo& described : odbc.getColumns(u"Names"))
+            names.push_back(described.name.toUtf8());
+        EXPECT_EQ(names, (std::vector<std::string>{"Id", "Title", "Größe"}));
+        ODBCConnection::StatementHandle statement = odbc.openQuery(u"SELECT `Größe` FROM Names", {});
+        ASSERT_NE(statement, nullptr) << odbc.getLastError();
+        EXPECT_EQ(odbc.describeColumns(statement).at(0).name.toUtf8(), "Größe");
+        odbc.closeStatement(statement);
+        EXPECT_NE(odbc.getLastError().toUtf8().find("'Øyvind Ødegård'"), std::string::npos)
+            << odbc.getLastError().toUtf8();
+    }
+}
+
 TEST_P(ODBCConnectionTest, UpdateOrDeleteOfNoRowSucceeds)
 {
     makeNotesTable();
@@ -153,9 +212,10 @@ TEST_P(ODBCConnectionTest, DescribesAndReadsColumnsWithNullAsEmpty)
 TEST_P(ODBCConnectionTest, LongValuesAreReadWhole)
 {
     makeNotesTable();
-    // Longer than any one read of the driver, with two-byte and surrogate-pair characters.
+    // Longer than any one read of the driver, with two-byte and surrogate-pair characters
+    // (so UTF-8 pieces end inside a character).
     tyxString note;
-    for (int i = 0; i < 10000; ++i)
+    for (int i = 0; i < 40000; ++i)
         note += i % 10 == 0 ? tyxString(u"é") : i % 17 == 0 ? tyxString(u"😀") : tyxString(u"a");
     note += u"END";
     ASSERT_TRUE(odbc.execute(u"INSERT INTO Notes(Id, Body) VALUES(1, ?)", {note})) << odbc.getLastError();

@@ -104,7 +104,7 @@ struct MariaDbServer {
     tyxString connectionString(const std::string& database) const
     {
         std::string text = "Driver={" + std::string(mariaDbDriver) + "};Server=127.0.0.1;Port=" + port
-                           + ";Uid=" + user + ";Pwd={" + password + "};";
+                           + ";Uid=" + user + ";Pwd={" + password + "};CHARSET=utf8mb4;";
         if (!database.empty())
             text += "Database=" + database + ";";
         return utf8ToWide(text);
