@@ -1,5 +1,6 @@
 // A SQLite database exported into a new database on the MariaDB test server.
 #include "DatabaseFixture.h"
+#include "EveryCharacter.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ protected:
         if (!target.available())
             GTEST_SKIP() << target.reason;
         database->setMariaDbDriver(utf8ToWide(odbctest::mariaDbDriver));
+        admin.setTextForm(ODBCConnection::TextForm::Utf8);
         ASSERT_TRUE(admin.connectWithString(target.connectionString(""))) << admin.getLastError();
         exported = odbctest::uniqueName("vexa_export_");
         // Two tables: products with a case-ignoring index and a high number, and customers.
@@ -110,6 +112,56 @@ TEST_F(MariaDbExportTest, TablesIndexesRowsAndNumbersArriveWholeAndOrderNumbersG
     EXPECT_EQ(exportNow(), 0);
     EXPECT_NE(lastError().find("exists already"), std::string::npos) << lastError();
     EXPECT_EQ(onServer("SELECT COUNT(*) FROM " + in + "Product"), "5");
+}
+
+// Every character, in texts as long as their column, arrives as its UTF-8 bytes and is
+// found by equality on the server.
+TEST_F(MariaDbExportTest, EveryCharacterArrivesUnchanged)
+{
+    makeProductTable(u"Names");
+    const std::vector<tyxString> names = everycharacter::texts(40);
+    std::string error;
+    ASSERT_TRUE(runRaw("BEGIN", error)) << error;
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw(), "INSERT INTO Names (tyxuid, isactive, Name, Code) VALUES (?, 'Y', ?, ?)", -1,
+                                 &insert, nullptr),
+              SQLITE_OK);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string key = "n" + std::to_string(i);
+        const std::string name = names[i].toUtf8();
+        const std::string code = std::to_string(i);
+        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, code.c_str(), -1, SQLITE_TRANSIENT);
+        ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    ASSERT_TRUE(runRaw("COMMIT", error)) << error;
+
+    ASSERT_EQ(exportNow(), 1) << lastError();
+    const std::string table = exported + ".Names";
+    ASSERT_EQ(onServer("SELECT COUNT(*) FROM " + table), std::to_string(names.size()));
+    const ODBCConnection::StatementHandle statement =
+        admin.openQuery(utf8ToWide("SELECT HEX(Name) FROM " + table + " ORDER BY NativeID"), {});
+    ASSERT_NE(statement, nullptr) << admin.getLastError();
+    int damaged = 0;
+    std::size_t row = 0;
+    for (bool more = admin.fetchFirst(statement); more; more = admin.fetchNext(statement), ++row) {
+        tyxString hex;
+        admin.getText(statement, 0, hex);
+        if (row < names.size() && hex.toUtf8() != everycharacter::hexOfUtf8(names[row]) && ++damaged <= 5)
+            ADD_FAILURE() << "row " << row << " is stored as " << hex.toUtf8();
+    }
+    admin.closeStatement(statement);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        tyxString code;
+        if ((!admin.queryValue(utf8ToWide("SELECT Code FROM " + table + " WHERE Name = ?"), {names[i]}, code) ||
+             code.toUtf8() != std::to_string(i)) &&
+            ++damaged <= 10)
+            ADD_FAILURE() << "row " << i << " is not found by its name " << names[i].toUtf8();
+    }
+    EXPECT_EQ(damaged, 0) << "of " << names.size() << " rows";
 }
 
 TEST_F(MariaDbExportTest, ADamagedValueStopsTheExportByTableColumnAndRowAndNothingIsKept)
