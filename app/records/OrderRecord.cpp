@@ -51,6 +51,8 @@ int OrderRecord::clear()
 {
     clearColumns();
     lines.clear();
+    m_storedStamp = tyxString();
+    m_stampKnown = false;
     OrderDate = today();
     OrderType = u"DineIn";
     OrderStatus = u"New";
@@ -223,18 +225,50 @@ int OrderRecord::computeLineAmounts(int index, double& tax1, double& tax2, doubl
 
 // --- Loading -----------------------------------------------------------------------------
 
+namespace {
+
+// Read before the header itself: a save elsewhere in between makes the next save of this
+// record refused, never accepted over what it did not see.
+bool readStoredStamp(const char16_t* column, const tyxString& value, tyxString& stamp)
+{
+    IDatabase* db = database();
+    std::vector<std::vector<tyxString>> rows;
+    if (!db || db->selectRows(OrderRecord::getTableName(), {RecordsetFilter(column, u"=", value, 0, 0)},
+                              {tyxString(u"updatedatetime")}, tyxString(), 0, 1, rows) != 1 ||
+        rows.empty() || rows.front().empty())
+        return false;
+    stamp = rows.front().front();
+    return true;
+}
+
+} // namespace
+
 int OrderRecord::load(const tyxString& key)
 {
+    tyxString stamp;
+    const bool stamped = readStoredStamp(u"tyxuid", key, stamp);
     if (!findWhere({{u"tyxuid", key}}))
         return 0;
+    if (stamped)
+        keepStoredStamp(stamp);
     return loadLines();
 }
 
 int OrderRecord::loadByNativeId(const tyxString& orderNumber)
 {
+    tyxString stamp;
+    const bool stamped = readStoredStamp(u"NativeID", orderNumber, stamp);
     if (!findWhere({{u"NativeID", orderNumber}}))
         return 0;
+    if (stamped)
+        keepStoredStamp(stamp);
     return loadLines();
+}
+
+void OrderRecord::keepStoredStamp(const tyxString& stamp)
+{
+    m_storedStamp = stamp;
+    m_stampKnown = true;
 }
 
 int OrderRecord::loadLines()

@@ -26,7 +26,10 @@ class IDatabase;
 //   an order goes back in stock, a rental unit rented to nobody;
 // - a refused balance or stock statement fails the save, which then writes nothing;
 // - replaced payments and refunds give their balance effect back before they are
-//   deleted, and keep their own dates when written again.
+//   deleted, and keep their own dates when written again;
+// - a stored order loaded by this record is saved only while its header still carries the
+//   updatedatetime the record loaded or last wrote: a save of another station meanwhile
+//   refuses this one whole. Every save writes a stamp later than the one it replaces.
 class OrderRecord : public RecordTable<OrderRecord> {
 public:
     OrderRecord();
@@ -80,6 +83,8 @@ public:
     // with error and nothing written. Inside an open transaction the save joins it.
     int save(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds, int replacePayments,
              int replaceRefunds, tyxString& error);
+    static constexpr const char16_t* changedElsewhereMessage =
+        u"This order was changed at another station after it was opened. Open it again to see the changes.";
 
     // Sums over the active rows of the order; out is 0 and the result 0 when there is none.
     static int sumPayments(const tyxString& key, double& out);
@@ -130,4 +135,15 @@ private:
     bool saveRefunds(IDatabase* database, const tyxString& key, const std::vector<RefundRecord>& refunds,
                      bool isStoredOrder, tyxString& error);
     bool saveAddOns(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);
+    // The header's updatedatetime as loaded, for the check of the next save.
+    void keepStoredStamp(const tyxString& stamp);
+    // Inside the save's transaction, before anything is written: the stored header still
+    // has the stamp this record knows (the row is locked for the save on a server).
+    bool headerUnchangedElsewhere(IDatabase* database, tyxString& error) const;
+    // The save's last write: a stamp later than the one it replaces, kept in stamp.
+    bool stampHeader(IDatabase* database, const tyxString& key, tyxString& stamp, tyxString& error) const;
+
+    // The header's updatedatetime as this record loaded or last wrote it; known only then.
+    tyxString m_storedStamp;
+    bool m_stampKnown = false;
 };

@@ -6,7 +6,10 @@
 #include "framework/database/IDatabase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <ctime>
+#include <string>
 
 using namespace orderrecords;
 
@@ -104,6 +107,8 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
         OrderTotal = gratuity + surcharge;
 
     const bool isStoredOrder = !tyxuid.isEmpty();
+    if (isStoredOrder && !headerUnchangedElsewhere(db, error))
+        return 0;
     if (replacePayments) {
         PaymentsTotal = 0;
         for (const PaymentData& payment : payments)
@@ -151,10 +156,14 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
         return 0;
     if (!saveAddOns(db, key, isStoredOrder, error))
         return 0;
+    tyxString stamp;
+    if (!stampHeader(db, key, stamp, error))
+        return 0;
     if (!transaction.commit(error))
         return 0;
     tyxuid = key;
     NativeID = number;
+    keepStoredStamp(stamp);
     return 1;
 }
 
@@ -423,6 +432,99 @@ bool OrderRecord::saveAddOns(IDatabase* db, const tyxString& key, bool isStoredO
                 return false;
             }
         }
+    }
+    return true;
+}
+
+// --- The header's stamp ------------------------------------------------------------------
+
+namespace {
+
+// This moment as the layer stamps rows: local YYYYMMDDHHMMSSmmm from one clock reading.
+tyxString stampNow()
+{
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const std::int64_t millis = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    const auto seconds = static_cast<std::time_t>(millis / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    tyxString stamp;
+    stamp.format(u"%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                 local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis % 1000));
+    return stamp;
+}
+
+bool isStampText(const tyxString& text)
+{
+    if (text.length() != 17)
+        return false;
+    for (int i = 0; i < text.length(); ++i)
+        if (text.charAt(i) < u'0' || text.charAt(i) > u'9')
+            return false;
+    return true;
+}
+
+// A millisecond after a stamp, as a stamp (the calendar carries over).
+tyxString stampAfter(const tyxString& stamp)
+{
+    const std::string digits = stamp.toUtf8();
+    auto part = [&](std::size_t at, std::size_t length) { return std::stoi(digits.substr(at, length)); };
+    std::tm local{};
+    local.tm_year = part(0, 4) - 1900;
+    local.tm_mon = part(4, 2) - 1;
+    local.tm_mday = part(6, 2);
+    local.tm_hour = part(8, 2);
+    local.tm_min = part(10, 2);
+    local.tm_sec = part(12, 2);
+    local.tm_isdst = -1;
+    int millis = part(14, 3) + 1;
+    if (millis == 1000) {
+        millis = 0;
+        ++local.tm_sec;
+    }
+    std::tm normal = local;
+    // Without its own time zone rule a local moment may not exist (a clock change): the
+    // fields are then carried over by hand.
+    if (std::mktime(&normal) == static_cast<std::time_t>(-1))
+        normal = local;
+    tyxString after;
+    after.format(u"%04d%02d%02d%02d%02d%02d%03d", normal.tm_year + 1900, normal.tm_mon + 1, normal.tm_mday,
+                 normal.tm_hour, normal.tm_min, normal.tm_sec, millis);
+    return after;
+}
+
+} // namespace
+
+bool OrderRecord::headerUnchangedElsewhere(IDatabase* db, tyxString& error) const
+{
+    if (!m_stampKnown)
+        return true;
+    // An update that changes nothing but holds the row until the save ends, so that two
+    // stations saving at once cannot both pass; it matches no row once another save wrote
+    // its stamp (or the order is gone).
+    if (!db->executeSql(u"UPDATE OrderHeader SET updatedatetime = updatedatetime WHERE tyxuid = ? AND "
+                        u"COALESCE(updatedatetime, '') = ?",
+                        {tyxuid, m_storedStamp})) {
+        db->getLastError(error);
+        return false;
+    }
+    if (db->getLastChangeCount() != 1) {
+        error = changedElsewhereMessage;
+        return false;
+    }
+    return true;
+}
+
+bool OrderRecord::stampHeader(IDatabase* db, const tyxString& key, tyxString& stamp, tyxString& error) const
+{
+    // Milliseconds, and later than the stamp replaced even within one (or with a clock
+    // behind another station's), so every save tells itself apart from the one before.
+    stamp = stampNow();
+    if (m_stampKnown && isStampText(m_storedStamp) && !(m_storedStamp < stamp))
+        stamp = stampAfter(m_storedStamp);
+    if (!db->executeSql(u"UPDATE OrderHeader SET updatedatetime = ? WHERE tyxuid = ?", {stamp, key})) {
+        db->getLastError(error);
+        return false;
     }
     return true;
 }

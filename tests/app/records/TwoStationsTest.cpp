@@ -121,4 +121,88 @@ TEST_F(TwoStationsTest, InterleavedSavesLoseNothing)
     }
 }
 
+// Two stations open the same order; the one that saves second is refused whole and must
+// open it again, while a new order and a record saving its own order again go through.
+TEST_F(TwoStationsTest, TheSecondOfTwoStationsSavingAnOpenedOrderIsRefusedWhole)
+{
+    tyxString error;
+    OrderRecord created = simpleOrder(u"C1", 2);
+    atA([&] { ASSERT_EQ(created.save({cashPayment(10.5)}, {}, 1, 1, error), 1) << utf8(error); });
+    const tyxString key = created.tyxuid;
+    const std::string where = "OrderID = '" + utf8(key) + "'";
+    // Totals, lines (count/quantity) and payments (count/sum), each by a plain SELECT.
+    auto stored = [&] {
+        return single("SELECT printf('%.2f', OrderTotal) FROM OrderHeader") + "|" +
+               single("SELECT printf('%.2f', PaymentsTotal) FROM OrderHeader") + "|" +
+               single("SELECT COUNT(*) FROM OrderDetail WHERE " + where) + "/" +
+               single("SELECT printf('%.0f', SUM(OrderQuantity)) FROM OrderDetail WHERE " + where) + "|" +
+               single("SELECT COUNT(*) FROM OrderPayment WHERE " + where) + "/" +
+               single("SELECT printf('%.2f', SUM(PaymentAmount)) FROM OrderPayment WHERE " + where);
+    };
+    ASSERT_EQ(stored(), "21.00|10.50|1/2|1/10.50");
+
+    OrderRecord atStationA, atStationB;
+    atA([&] { ASSERT_EQ(atStationA.load(key), 1); });
+    atB([&] { ASSERT_EQ(atStationB.load(key), 1); });
+
+    // A saves first: three of P1, paid in full.
+    OrderRecord firstSave = rebuiltFromScreen(atStationA);
+    firstSave.lines[0].OrderQuantity = 3;
+    atA([&] { EXPECT_EQ(firstSave.save({cashPayment(31.5)}, {}, 1, 1, error), 1) << utf8(error); });
+    const std::string afterA = stored();
+    EXPECT_EQ(afterA, "31.50|31.50|1/3|1/31.50");
+    const std::string stamp = single("SELECT updatedatetime FROM OrderHeader");
+
+    // B, which opened it before, adds a line and a payment: refused, nothing of it kept.
+    OrderRecord secondSave = rebuiltFromScreen(atStationB);
+    secondSave.addLine(u"P1", u"SKU1", u"", u"CAT", u"Category", u"Counted", 5, 10, u"", u"", 0, 0, 0, 5, 0, 0, 0,
+                       u"1", u"");
+    atB([&] { EXPECT_EQ(secondSave.save({cashPayment(10.5), cashPayment(52.5)}, {}, 1, 1, error), 0); });
+    EXPECT_EQ(utf8(error), utf8(OrderRecord::changedElsewhereMessage));
+    EXPECT_EQ(stored(), afterA);
+    EXPECT_EQ(single("SELECT updatedatetime FROM OrderHeader"), stamp);
+    EXPECT_DOUBLE_EQ(balance("C1"), 0);
+    EXPECT_DOUBLE_EQ(stock("P1"), 97);
+    // A stale record stays stale: the same save again is refused again.
+    atB([&] { EXPECT_EQ(secondSave.save({}, {}, 0, 0, error), 0); });
+    EXPECT_EQ(stored(), afterA);
+
+    // A's record saves its own order again at once, twice within a millisecond or so:
+    // each save is its own, and each stamp is later than the one before.
+    std::string previous = stamp;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        firstSave.OrderNote = tyxString(u"note ") + tyxString::fromInt(i);
+        atA([&] { EXPECT_EQ(firstSave.save({}, {}, 0, 0, error), 1) << utf8(error); });
+        const std::string now = single("SELECT updatedatetime FROM OrderHeader");
+        EXPECT_EQ(now.size(), 17u);
+        EXPECT_LT(previous, now);
+        previous = now;
+    }
+    EXPECT_EQ(single("SELECT OrderNote FROM OrderHeader"), "note 2");
+
+    // B opens it again and saves: that goes through, and now A's record is the stale one.
+    OrderRecord reopened;
+    atB([&] { ASSERT_EQ(reopened.loadByNativeId(created.NativeID), 1); });
+    OrderRecord thirdSave = rebuiltFromScreen(reopened);
+    thirdSave.lines[0].OrderQuantity = 4;
+    atB([&] { EXPECT_EQ(thirdSave.save({cashPayment(42)}, {}, 1, 1, error), 1) << utf8(error); });
+    EXPECT_EQ(stored(), "42.00|42.00|1/4|1/42.00");
+    atA([&] { EXPECT_EQ(firstSave.save({}, {}, 0, 0, error), 0); });
+    EXPECT_EQ(utf8(error), utf8(OrderRecord::changedElsewhereMessage));
+    EXPECT_DOUBLE_EQ(stock("P1"), 96);
+
+    // A stamp ahead of this clock (another station's clock is fast): the next save still
+    // writes a later one, the calendar carried over.
+    exec("UPDATE OrderHeader SET updatedatetime = '20261231235959999'");
+    OrderRecord ahead;
+    atA([&] { ASSERT_EQ(ahead.load(key), 1); });
+    atA([&] { EXPECT_EQ(ahead.save({}, {}, 0, 0, error), 1) << utf8(error); });
+    const std::string carried = single("SELECT updatedatetime FROM OrderHeader");
+    EXPECT_LT(std::string("20261231235959999"), carried);
+    if (carried.compare(0, 8, todayYYYYMMDD().toUtf8()) != 0) {
+        EXPECT_EQ(carried, "20270101000000000");
+    }
+}
+
 } // namespace
