@@ -89,6 +89,9 @@ TEST_F(OrderRecordTest, ResavingUnchangedMovesNothingAndKeepsKeysAndDates)
         EXPECT_EQ(single("SELECT PaymentDate FROM OrderPayment"), "20240105");
         EXPECT_EQ(single("SELECT RefundDate FROM Refund"), "20240106");
         EXPECT_EQ(count("OrderDetailAddOn", "OrderDetailID = '" + utf8(stored.lines[0].tyxuid) + "'"), 1);
+        // Opened again, as the sale screen does after each save: a copy of the earlier
+        // opening would be refused as stale.
+        ASSERT_EQ(stored.load(order.getUid()), 1);
     }
 }
 
@@ -159,6 +162,8 @@ TEST_F(OrderRecordTest, LinesKeepTheirReturnsAndComeBackInEntryOrder)
               "FirstSecondThird");
     OrderRecord screen = rebuiltFromScreen(stored);
     ASSERT_EQ(screen.save({}, {}, 1, 1, error), 1) << utf8(error);
+    // Opened again after each save, as the sale screen does.
+    ASSERT_EQ(stored.load(order.getUid()), 1);
     EXPECT_EQ(single("SELECT ReturnedQuantity FROM OrderDetail WHERE Name = 'Second'"), "2");
     EXPECT_EQ(single("SELECT InvoiceItemID FROM Returns"), utf8(stored.lines[1].tyxuid));
     EXPECT_DOUBLE_EQ(balance("C1"), 70);
