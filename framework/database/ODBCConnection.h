@@ -30,7 +30,8 @@ public:
     // to closeStatement. Statements do not survive a new connect.
     using StatementHandle = void*;
 
-    // Target type of getData for wide text (SQL_C_WCHAR).
+    // Target type of getData for wide text (SQL_C_WCHAR): for the Wide form only, as the
+    // Utf8 form's driver damages it; getText reads text in either form.
     static constexpr int wideCharTarget = -8;
     // Handle kinds of readDiagnostics (SQL_HANDLE_DBC, SQL_HANDLE_STMT).
     static constexpr int connectionHandleKind = 2;
