@@ -628,7 +628,8 @@ bool ODBCConnection::getUtf8Text(StatementHandle statement, int index, tyxString
     // once it is whole. The driver counts in bytes what is left, and writes a terminator.
     constexpr std::size_t pieceBytes = 16384;
     std::string text;
-    std::array<char, pieceBytes + 1> buffer{};
+    // Not cleared first: the driver writes each piece and its terminator.
+    std::array<char, pieceBytes + 1> buffer;
     for (;;) {
         SQLLEN indicator = 0;
         const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_CHAR, buffer.data(),
