@@ -86,9 +86,8 @@ TEST_F(StartUpTest, FirstRunMakesTheDataFolderAndDatabaseThenShowsTheLoginCard)
     EXPECT_EQ(start(&steps), 0);
     EXPECT_EQ(framesShown, 1);
     EXPECT_EQ(shownCard, "Login");
-    // A new database has no version row yet: the warning, then the rebuild writes one.
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("outdated"), std::string::npos) << boxes[0];
+    // The first run's rebuild writes the version row: a new shop is not told its database is outdated.
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 
     const std::string settings = read(data + "/VexaWholesale.ini");
     EXPECT_NE(settings.find("SqlDialect=SQLITE"), std::string::npos) << settings;
