@@ -5,6 +5,7 @@
 #include "app/records/EmployeePermissionsRecord.h"
 #include "app/records/EmployeeRecord.h"
 #include "app/shell/DefaultUserFile.h"
+#include "framework/platform/MessageQueue.h"
 #include "framework/ui/tyxGetStringDialog.h"
 
 namespace {
@@ -177,6 +178,46 @@ TEST_F(LoginTest, DatabaseToolsAskTheAdministratorPasswordFirst)
     }
     EXPECT_EQ(utf8(panel.getMessageLabel().getText()), "Rebuilding the database completed successfully");
     EXPECT_TRUE(theApplication().getCurrentUserName().isEmpty()) << "the tool logs nobody in";
+}
+
+TEST_F(LoginTest, CreateMissingTablesSaysWhatItDidAndClosesOnlyWhenItWorked)
+{
+    {
+        DialogScript script(frame->getHandle(), {setPassword(u"Tulip-42", u"Tulip-42")});
+        ASSERT_EQ(loginAs(u"ADMIN", u""), 1);
+    }
+    // Whether the command asked the frame to close.
+    const auto closeQueued = [this] {
+        bool found = false;
+        native::Message message;
+        while (native::peekMessage(message, native::PeekMode::remove))
+            found = found || (message.window == frame->getHandle() && message.code == native::MessageCode::close);
+        return found;
+    };
+    closeQueued();
+    unansweredBoxes.clear();
+    ActionEvent create;
+    create.setId(KeltoPOSMainFrame::createMissingTablesCommand);
+
+    exec("DROP TABLE Customer");
+    frame->actionPerformed(create);
+    EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'Customer'"), "1");
+    EXPECT_EQ(unansweredBoxes,
+              std::vector<std::string>{"Create Missing Tables: The missing tables were created. The program will now close."});
+    EXPECT_TRUE(closeQueued());
+
+    // A name taken by a view: the table cannot be made, the box says so in the database's words.
+    unansweredBoxes.clear();
+    exec("DROP TABLE Customer");
+    exec("CREATE VIEW Customer AS SELECT 1 AS x");
+    frame->actionPerformed(create);
+    ASSERT_EQ(unansweredBoxes.size(), 1u);
+    EXPECT_EQ(unansweredBoxes[0].rfind("Create Missing Tables: The tables could not be created: ", 0), 0u)
+        << unansweredBoxes[0];
+    EXPECT_NE(unansweredBoxes[0].find("Customer"), std::string::npos) << unansweredBoxes[0];
+    EXPECT_EQ(unansweredBoxes[0].find("will now close"), std::string::npos) << unansweredBoxes[0];
+    EXPECT_FALSE(closeQueued()) << "the program goes on after a failure";
+    EXPECT_EQ(frame->isLoggedIn(), 1);
 }
 
 TEST(DefaultUserFile, ReadsUpToTheFirstZeroAndAtMost255Characters)
