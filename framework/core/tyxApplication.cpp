@@ -318,7 +318,8 @@ bool tyxApplication::writeRebuildDatabaseFlag(const tyxString& path, int rebuild
     }
     if (loaded != SettingsLoad::empty)
         writeLog(u"\"RebuildDatabase\" cannot be set in the settings file " + path
-                 + (loaded == SettingsLoad::missing ? u": the file cannot be read." : u": the file cannot be written."));
+                 + (loaded == SettingsLoad::missing ? tyxString(u": the file cannot be read.")
+                                                     : u": the file cannot be written: " + settings.getSaveError()));
     return false;
 }
 

@@ -7,6 +7,10 @@
 #include "app/shell/DefaultUserFile.h"
 #include "framework/platform/MessageQueue.h"
 #include "framework/ui/tyxGetStringDialog.h"
+#include "tests/support/FailingWrites.h"
+
+#include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -242,6 +246,48 @@ TEST(DefaultUserFile, ReadsUpToTheFirstZeroAndAtMost255Characters)
         }
         EXPECT_EQ(name.toUtf8(), c.name);
     }
+}
+
+TEST(DefaultUserFile, AFailedSaveKeepsTheNameStoredBefore)
+{
+    char pattern[] = "/tmp/vexa-user-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    const std::string before("B\0o\0b\0", 6);
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const WriteFailure kind : {WriteFailure::sizeLimit, WriteFailure::sizeLimitKill, WriteFailure::diskFull}) {
+        SCOPED_TRACE(writeFailureName(kind));
+        const std::string here = folder + "/" + std::to_string(static_cast<int>(kind));
+        std::filesystem::create_directories(here);
+        const WriteFailureRun run = runWithFailingWrites(
+            kind, here,
+            [&](const std::string& at) {
+                std::ofstream(at + "/defaultuser.dat", std::ios::binary) << before;
+                return bytesOf(at + "/defaultuser.dat") == before;
+            },
+            [&](const std::string& at) {
+                if (saveDefaultUser(utf8ToWide(at), u"Alexandra-Longname"))
+                    return 1;
+                return loadDefaultUser(utf8ToWide(at)) == u"Bob" ? 0 : 3;
+            });
+        if (run.noTmpfs) {
+            ADD_FAILURE() << "no tmpfs could be mounted in a mount namespace of the test's own";
+            continue;
+        }
+        if (kind == WriteFailure::sizeLimitKill) {
+            EXPECT_EQ(run.signal, SIGXFSZ);
+            EXPECT_EQ(bytesOf(here + "/defaultuser.dat"), before);
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << "1: saved, 3: the name stored before was lost";
+        }
+    }
+    ASSERT_TRUE(saveDefaultUser(utf8ToWide(folder), u"Ann"));
+    EXPECT_EQ(loadDefaultUser(utf8ToWide(folder)), u"Ann");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 } // namespace
