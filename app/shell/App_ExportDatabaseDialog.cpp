@@ -6,6 +6,7 @@
 #include "framework/database/IDatabase.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/tyxTablePanel.h"
+#include "framework/widgets/GridRowSource.h"
 
 App_ExportDatabaseDialog::App_ExportDatabaseDialog(int targetKind) : tyxValueDialog(true), kind(targetKind)
 {
@@ -84,10 +85,24 @@ bool App_ExportDatabaseDialog::exportDatabase()
         errorBox(this, u"The program exports only to a MariaDB server or a SQLite file.", u"Error");
         return false;
     }
+    // A SQLite copy is a file "<name>.db" in the folder the user chooses.
+    tyxString target = name;
+    if (kind == 4) {
+        if (name.indexOf(u"/", 0, 1) >= 0) {
+            errorBox(this, u"Please enter the file name only: the folder is chosen next.", u"Error");
+            return false;
+        }
+        if (!name.endsWith(u".db", 0))
+            name += u".db";
+        tyxString folder;
+        if (!chooseExportFolder(*this, folder, theApplication().getDataFolder()))
+            return false;
+        target = folder + name;
+    }
     statusLabel.setVisible(1);
     repaint();
     const int exported =
-        kind == 2 ? database->exportToMariaDb(host, port, name, user, password) : database->exportToSqliteFile(name);
+        kind == 2 ? database->exportToMariaDb(host, port, name, user, password) : database->exportToSqliteFile(target);
     statusLabel.setVisible(0);
     repaint();
     if (exported != 1) {
@@ -96,18 +111,24 @@ bool App_ExportDatabaseDialog::exportDatabase()
         errorBox(this, u"The database could not be exported: " + reason, u"Error");
         return false;
     }
-    if (questionBox(this,
-                    u"Would you like to make this Server database the default database this program will connect "
-                    u"to in the future?",
-                    u"Change database connection?", 5) == 1) {
+    const tyxString question =
+        kind == 4 ? u"The database was exported to " + target +
+                        u".\nWould you like to make this database the default database this program will connect "
+                        u"to in the future?"
+                  : tyxString(u"Would you like to make this Server database the default database this program will "
+                              u"connect to in the future?");
+    if (questionBox(this, question, u"Change database connection?", 5) == 1) {
         const tyxString settingsPath = theApplication().getSettingsPath();
         if (kind == 2 && !useMariaDbFromNextStart(settingsPath, host, port, name, user, password)) {
             errorBox(this, u"The settings file " + settingsPath + u" could not be changed; the program keeps its "
                            u"database.", u"Error");
             return true;
         }
-        if (kind == 4)
-            useSqliteFileFromNextStart(settingsPath, name);
+        if (kind == 4 && !useSqliteFileFromNextStart(settingsPath, target)) {
+            errorBox(this, u"The settings file " + settingsPath + u" could not be changed; the program keeps its "
+                           u"database.", u"Error");
+            return true;
+        }
         infoBox(this, u"You must restart the application in order for the new connection to take effect",
                 u"Connection Changed");
     }

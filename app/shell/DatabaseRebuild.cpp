@@ -6,10 +6,7 @@
 #include "framework/core/GlobalObjects.h"
 #include "framework/database/IDatabase.h"
 
-namespace {
-
-// Sets VersionNo of the first active version row, adding the row when there is none.
-bool storeVersion(IDatabase* database, const tyxString& version, tyxString& reason)
+bool storeDatabaseVersion(IDatabase* database, const tyxString& version, tyxString& reason)
 {
     RecordsetHandle recordset(database);
     const int handle = recordset.get();
@@ -32,8 +29,6 @@ bool storeVersion(IDatabase* database, const tyxString& version, tyxString& reas
     return stored;
 }
 
-} // namespace
-
 bool rebuildDatabaseSchema(IDatabase* database, const std::function<void(const tyxString& text)>& report)
 {
     report(u"Rebuilding the Database, Please wait");
@@ -41,7 +36,7 @@ bool rebuildDatabaseSchema(IDatabase* database, const std::function<void(const t
     bool rebuilt = createAllTables(database, reason);
     if (rebuilt) {
         database->afterSchemaCreated();
-        rebuilt = storeVersion(database, programVersion(), reason);
+        rebuilt = storeDatabaseVersion(database, programVersion(), reason);
     }
     report(rebuilt ? tyxString(u"Rebuilding the database completed successfully")
                    : u"Rebuilding the database failed: " + reason);

@@ -13,3 +13,7 @@ class IDatabase;
 // completed successfully", or "Rebuilding the database failed: " and the reason. No
 // version row is written when the tables could not be created. True on success.
 bool rebuildDatabaseSchema(IDatabase* database, const std::function<void(const tyxString& text)>& report);
+
+// Sets VersionNo of the first active version row, adding the row when there is none. On
+// failure reason says why.
+bool storeDatabaseVersion(IDatabase* database, const tyxString& version, tyxString& reason);

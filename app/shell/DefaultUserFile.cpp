@@ -1,5 +1,10 @@
 #include "app/shell/DefaultUserFile.h"
 
+#include "framework/core/tyxApplication.h"
+#include "framework/core/tyxFile.h"
+
+#include <cstdint>
+
 #include <fstream>
 #include <string>
 
@@ -49,7 +54,11 @@ bool saveDefaultUser(const tyxString& dataFolder, const tyxString& userName)
         bytes.push_back(static_cast<char>(unit & 0xff));
         bytes.push_back(static_cast<char>(unit >> 8));
     }
-    std::ofstream out(filePath(dataFolder), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+    // Written whole: a failed write keeps the name stored before.
+    const tyxString path = utf8ToWide(filePath(dataFolder));
+    tyxString reason;
+    if (tyxFile::writeWhole(path, bytes.data(), static_cast<std::int64_t>(bytes.size()), reason))
+        return true;
+    theApplication().writeLog(u"The last user could not be saved in " + path + u": " + reason);
+    return false;
 }

@@ -11,5 +11,6 @@
 tyxString parseDefaultUser(const unsigned char* bytes, std::size_t count);
 // The name in the file of that folder; "ADMIN" for a missing, empty or unreadable file.
 tyxString loadDefaultUser(const tyxString& dataFolder);
-// Replaces the file with the name; an empty name changes nothing. False when not written.
+// Replaces the file whole with the name; an empty name changes nothing. False when not
+// written (the old file is kept and the diagnostic log says why).
 bool saveDefaultUser(const tyxString& dataFolder, const tyxString& userName);

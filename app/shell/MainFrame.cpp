@@ -223,10 +223,15 @@ void KeltoPOSMainFrame::actionPerformed(ActionEvent& event)
             return;
         IDatabase* database = theApplication().getDatabase();
         tyxString reason;
-        if (database != nullptr && createAllTables(database, reason))
-            database->afterSchemaCreated();
-        else
-            errorBox(this, u"The tables could not be created: " + reason, tyxString());
+        if (database == nullptr || !createAllTables(database, reason)) {
+            // The reason names what is missing, and the database's own text where it refused
+            // (the last error alone may be a step the creation passes over); the program goes
+            // on with what it has.
+            errorBox(this, u"The tables could not be created: " + reason, u"Create Missing Tables");
+            return;
+        }
+        database->afterSchemaCreated();
+        infoBox(this, u"The missing tables were created. The program will now close.", u"Create Missing Tables");
         quit();
         return;
     }

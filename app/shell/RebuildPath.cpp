@@ -2,6 +2,8 @@
 
 #include "app/records/SchemaCreation.h"
 #include "app/shell/ConnectionSettings.h"
+#include "app/shell/DatabaseRebuild.h"
+#include "framework/core/GlobalObjects.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
 
@@ -36,6 +38,10 @@ bool runRebuildPath(const ConnectionSettings& settings, const tyxString& setting
             temporary.disconnect();
             if (connectWith(temporary, settings)) {
                 temporary.afterSchemaCreated();
+                // A database made now is as new as the program: the version check that
+                // follows must not call it outdated and rebuild it again.
+                if (created && !storeDatabaseVersion(&temporary, programVersion(), reason))
+                    theApplication().writeLog(u"Rebuilding the database failed: " + reason);
                 temporary.disconnect();
             }
         }

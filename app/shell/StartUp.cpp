@@ -28,6 +28,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +76,35 @@ bool copyShippedImages(const std::string& from, const std::string& to)
 
 void stopProgram(const tyxString& text, const tyxString& caption) { warningBox(nullptr, text, caption); }
 
+// Every settings file the program writes names its database: "DatabaseName" of section
+// "Connection", and for a server kind also the "Server" it lies on. A file that lost them
+// (cut short by a crash in the middle of a write) would otherwise be answered by a new empty
+// database at the default place and a rewritten settings file. False with the message then;
+// a file that is missing or cannot be read is left to the steps that follow.
+bool settingsNameTheDatabase(const tyxString& settingsPath, tyxString& problem)
+{
+    const std::string path = settingsPath.toUtf8();
+    tyxIniFile settings;
+    if (!settings.load(settingsPath))
+        return true;
+    std::error_code error;
+    if (settings.isEmpty() && std::filesystem::file_size(path, error) != 0)
+        return true; // not a file of ours (another encoding): start-up names that problem
+    const auto has = [&settings](const char16_t* key) {
+        tyxString value = settings.getValue(u"Connection", key);
+        return !value.trim().isEmpty();
+    };
+    const bool server = tyxApplication::databaseKindFor(settings.getValue(u"CONNECTIONTYPE", u"SqlDialect")) !=
+                        tyxApplication::sqliteDatabaseKind;
+    if (has(u"DatabaseName") && (!server || has(u"Server")))
+        return true;
+    problem = u"The settings file " + settingsPath + u" does not name its database (section \"Connection\", " +
+              (server ? tyxString(u"keys \"DatabaseName\" and \"Server\"") : tyxString(u"key \"DatabaseName\"")) +
+              u"); it may have been cut short. Restore the file from a backup or write the keys into it, then start "
+              u"the program again. No new database is made in place of the one it named.";
+    return false;
+}
+
 int runFromSettings(const StartUpOptions& options)
 {
     tyxString problem;
@@ -96,6 +126,10 @@ int runFromSettings(const StartUpOptions& options)
     const std::string shipped =
         options.shippedImagesFolder.empty() ? shippedImagesFromProgramPath() : options.shippedImagesFolder;
     if (!prepareFirstRun(settingsPath, dataFolder, shipped, reason)) {
+        stopProgram(reason, u"Settings Error");
+        return 1;
+    }
+    if (!settingsNameTheDatabase(settingsPath, reason)) {
         stopProgram(reason, u"Settings Error");
         return 1;
     }
@@ -191,7 +225,7 @@ bool prepareFirstRun(const tyxString& settingsPath, const tyxString& dataFolder,
     ::umask(previous);
     ::chmod(path.c_str(), 0600);
     if (!saved) {
-        reason = u"The settings file " + settingsPath + u" cannot be written.";
+        reason = u"The settings file " + settingsPath + u" cannot be written: " + settings.getSaveError();
         return false;
     }
     return true;
@@ -284,6 +318,9 @@ int runVexaPos(const StartUpOptions& options)
     installDatabaseFactory();
     installMessageBoxHook();
     installTerminationHandlers();
+    // A write past the file size limit fails and is reported like a full disk instead of
+    // ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     installFileChooserHook();
     installOnScreenKeyboard();
     // Ctrl+Shift+F12 opens the export screen (the opener runs it for the administrator only).

@@ -140,6 +140,8 @@ bool isFieldCipherText(const tyxString& text)
     return true;
 }
 
+bool isFieldCipherShaped(const tyxString& text) { return !cipherShapedBytes(text).empty(); }
+
 tyxString decryptIfEnciphered(const tyxString& text)
 {
     if (cipherShapedBytes(text).empty())

@@ -34,6 +34,9 @@ tyxString decryptField(const std::string& cipherText);
 // true when the text is Base64 of whole 16-byte blocks and deciphers under the current
 // key to well-formed text with its zero fill. Otherwise the value is plain text.
 bool isFieldCipherText(const tyxString& text);
+// True when the text has the shape of the cipher's output (canonical Base64 of whole
+// 16-byte blocks), whether or not it deciphers under the current key.
+bool isFieldCipherShaped(const tyxString& text);
 // The plain text of a field cipher text, or the text unchanged when it is not one. A text
 // shaped like a cipher text while no key can be had gives "" (fieldCipherError tells why).
 tyxString decryptIfEnciphered(const tyxString& text);

@@ -15,6 +15,9 @@
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/Window.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -315,7 +318,8 @@ bool tyxApplication::writeRebuildDatabaseFlag(const tyxString& path, int rebuild
     }
     if (loaded != SettingsLoad::empty)
         writeLog(u"\"RebuildDatabase\" cannot be set in the settings file " + path
-                 + (loaded == SettingsLoad::missing ? u": the file cannot be read." : u": the file cannot be written."));
+                 + (loaded == SettingsLoad::missing ? tyxString(u": the file cannot be read.")
+                                                     : u": the file cannot be written: " + settings.getSaveError()));
     return false;
 }
 
@@ -325,11 +329,16 @@ void tyxApplication::initFolders(const tyxString& dataFolderPathText, const tyxS
     dataFolder = dataFolderPathText;
     imagesFolder = imagesFolderPath;
     settingsPath = settingsFilePath;
-    // The log holds the lines of this run only.
+    // The log holds the lines of this run; the last run's, which may hold the trace of a
+    // crash, is kept beside it as "<log>.1" (an empty one does not replace an older trace).
     if (dataFolder.isEmpty())
         return;
+    const std::string path = getLogPath().toUtf8();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        std::rename(path.c_str(), (path + ".1").c_str());
     Win32File log;
-    if (log.open(getLogPath().toUtf8(), Win32File::Disposition::CreateAlways, Win32File::Sharing::Shared))
+    if (log.open(path, Win32File::Disposition::CreateAlways, Win32File::Sharing::Shared))
         log.close();
 }
 

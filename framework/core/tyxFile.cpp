@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -245,12 +246,29 @@ namespace {
 
 tyxString systemReason(int error) { return utf8ToWide(std::strerror(error)); }
 
-// Writes to a fresh file beside the target, then renames it over the target.
-bool replaceTarget(const std::string& to, const char* data, std::int64_t count, tyxString& reason,
-                   bool ownerOnly = false)
+// Writes to a fresh file beside the target, then renames it over the target (or, when
+// the target must not exist yet, links it in under the target's name). The replacement
+// keeps the mode of the file it replaces; a new file gets the usual modes, or 0600.
+bool replaceTarget(const std::string& target, const char* data, std::int64_t count, tyxString& reason,
+                   bool ownerOnly = false, bool mayReplace = true)
 {
-    if (to.empty()) {
+    if (target.empty()) {
         reason = u"No file name was given.";
+        return false;
+    }
+    // A link is followed: the file it names is replaced, the link stays.
+    std::string to = target;
+    struct stat linkInfo {};
+    if (::lstat(target.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
+        if (char* resolved = ::realpath(target.c_str(), nullptr)) {
+            to = resolved;
+            std::free(resolved);
+        }
+    }
+    struct stat targetInfo {};
+    const bool replacing = ::stat(to.c_str(), &targetInfo) == 0;
+    if (replacing && !mayReplace) {
+        reason = systemReason(EEXIST);
         return false;
     }
     std::string pattern = to + ".XXXXXX";
@@ -272,19 +290,35 @@ bool replaceTarget(const std::string& to, const char* data, std::int64_t count, 
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
     if (error == 0) {
-        // mkstemp makes the file private; a replaced picture keeps the usual modes.
-        if (!ownerOnly) {
+        // mkstemp makes the file private, which a file of secrets stays.
+        if (!ownerOnly && replacing && S_ISREG(targetInfo.st_mode)) {
+            ::chmod(pattern.c_str(), targetInfo.st_mode & 07777);
+        } else if (!ownerOnly) {
             const mode_t mask = ::umask(0);
             ::umask(mask);
             ::chmod(pattern.c_str(), 0666 & ~mask);
         }
-        if (::rename(pattern.c_str(), to.c_str()) != 0)
-            error = errno;
+        if (mayReplace) {
+            if (::rename(pattern.c_str(), to.c_str()) != 0)
+                error = errno;
+        } else if (::link(pattern.c_str(), to.c_str()) != 0) {
+            error = errno; // EEXIST: a file appeared meanwhile and is kept
+        } else {
+            ::unlink(pattern.c_str());
+        }
     }
     if (error != 0) {
         ::unlink(pattern.c_str());
         reason = systemReason(error);
         return false;
+    }
+    // The new name itself must survive a crash too.
+    const std::size_t slash = to.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : to.substr(0, slash + 1);
+    const int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderDescriptor >= 0) {
+        ::fsync(folderDescriptor);
+        ::close(folderDescriptor);
     }
     return true;
 }
@@ -298,6 +332,15 @@ bool tyxFile::writeWhole(const tyxString& target, const void* data, std::int64_t
         return false;
     }
     return replaceTarget(target.toUtf8(), static_cast<const char*>(data), count, reason);
+}
+
+bool tyxFile::createWhole(const tyxString& target, const void* data, std::int64_t count, tyxString& reason)
+{
+    if (count < 0 || (count > 0 && data == nullptr)) {
+        reason = u"Nothing to write.";
+        return false;
+    }
+    return replaceTarget(target.toUtf8(), static_cast<const char*>(data), count, reason, false, false);
 }
 
 bool tyxFile::writeWholePrivate(const tyxString& target, const void* data, std::int64_t count, tyxString& reason)

@@ -44,9 +44,12 @@ public:
     static bool copyFile(const tyxString& source, const tyxString& target, bool failIfExists);
     // Replace the target whole: the bytes (or the source's bytes) go to a new file in the
     // target's folder, which is then renamed over the target, so a failure at any step
-    // leaves the old target as it was and no half-written file behind. On failure reason
-    // holds the system's explanation.
+    // leaves the old target as it was and no half-written file behind. The new file keeps
+    // the mode of the one it replaces. On failure reason holds the system's explanation.
     static bool writeWhole(const tyxString& target, const void* data, std::int64_t count, tyxString& reason);
+    // The same for a target that must not exist: an existing file, even one that appears
+    // while the bytes are written, is kept and the call fails.
+    static bool createWhole(const tyxString& target, const void* data, std::int64_t count, tyxString& reason);
     // The same for a file of secrets: the new file is readable by its owner alone (0600).
     static bool writeWholePrivate(const tyxString& target, const void* data, std::int64_t count, tyxString& reason);
     static bool copyWhole(const tyxString& source, const tyxString& target, tyxString& reason);

@@ -1,5 +1,8 @@
 #include "framework/core/tyxIniFile.h"
 
+#include "framework/core/tyxFile.h"
+
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -47,11 +50,6 @@ tyxString upToAny(const tyxString& text, int start, std::u16string_view stops)
 // A line break inside a text would start a new line of the file (another key, another
 // section); only what a load gives back is written, so a text also ends at a zero.
 std::string oneLine(const tyxString& text) { return upToAny(text, 0, std::u16string_view(u"\r\n\0", 3)).toUtf8(); }
-
-bool writeText(std::FILE* file, const std::string& text)
-{
-    return text.empty() || std::fwrite(text.data(), 1, text.size(), file) == text.size();
-}
 
 } // namespace
 
@@ -162,22 +160,21 @@ bool tyxIniFile::setValue(const tyxString& section, const tyxString& key, const 
 
 bool tyxIniFile::saveAs(const tyxString& path, bool overwrite)
 {
-    if (path.isEmpty() || sections.empty())
+    saveError = tyxString();
+    if (path.isEmpty() || sections.empty()) {
+        saveError = path.isEmpty() ? tyxString(u"No file name was given.") : tyxString(u"There is nothing to save.");
         return false;
-    // "x" creates exclusively, so a file appearing meanwhile is never overwritten.
-    FilePointer file(std::fopen(path.toUtf8().c_str(), overwrite ? "wb" : "wbx"));
-    if (!file)
-        return false;
-    bool ok = true;
+    }
     // Lines are built by appending characters: GCC 12 warns (-Wrestrict, a false positive)
     // about the copies it inlines for "literal" + std::string&& or for assigning a literal
     // in a Release build.
+    std::string bytes;
     std::string line;
     for (const Section& s : sections) {
         line.assign(1, '[');
         line += oneLine(s.name);
         line += "]\n";
-        ok = ok && writeText(file.get(), line);
+        bytes += line;
         for (const Entry& e : s.entries) {
             // A key that begins with "[" would read back as a section header; the reader
             // trims the blank put in front of it.
@@ -187,12 +184,15 @@ bool tyxIniFile::saveAs(const tyxString& path, bool overwrite)
             line += '=';
             line += oneLine(e.value);
             line += '\n';
-            ok = ok && writeText(file.get(), line);
+            bytes += line;
         }
     }
-    // A short write (disk full) must not pass for a saved file.
-    const bool closed = std::fclose(file.release()) == 0;
-    return ok && closed;
+    // Written whole: a full disk or a crash meanwhile leaves the old file as it was (it
+    // holds the connection and the key's check value). Without overwrite an existing file,
+    // even one appearing meanwhile, is never replaced.
+    const auto count = static_cast<std::int64_t>(bytes.size());
+    return overwrite ? tyxFile::writeWhole(path, bytes.data(), count, saveError)
+                     : tyxFile::createWhole(path, bytes.data(), count, saveError);
 }
 
 bool tyxIniFile::save()

@@ -24,8 +24,11 @@ public:
     // (to every section of that name, or to a new section at the end).
     bool setValue(const tyxString& section, const tyxString& key, const tyxString& value);
     // False for an empty path or content, for an existing file when overwrite is false,
-    // and when the file cannot be written completely.
+    // and when the file cannot be written completely; the file is replaced whole, so on
+    // failure it keeps its old bytes and getSaveError says why.
     bool saveAs(const tyxString& path, bool overwrite);
+    // Why the last save failed; empty after a save that worked.
+    const tyxString& getSaveError() const { return saveError; }
     // saveAs to the path of the last successful load; false when nothing was loaded.
     bool save();
     // True when no section was read or set (a file in another encoding, an indented
@@ -46,4 +49,5 @@ private:
 
     std::vector<Section> sections;
     tyxString loadedPath;
+    tyxString saveError;
 };

@@ -6,6 +6,7 @@
 #include "framework/database/IDatabase.h"
 
 #include "framework/core/DataFolders.h"
+#include "framework/core/FieldCipher.h"
 #include "framework/core/MessageHook.h"
 
 IDatabase::IDatabase() : m_temporaryFolder(utf8ToWide(temporaryFolderPath())) {}
@@ -88,14 +89,60 @@ constexpr LocationField locationFields[] = {
     {u"companywebsite", &LocationRecord::companywebsite},
 };
 
-// An empty second address line shows "city, state zip".
+// "city, state zip" from the plain texts of the fields (the company form stores them
+// enciphered), itself enciphered when they are, so it reads back like a typed line.
+tyxString builtAddressLine2(const LocationRecord& record)
+{
+    const tyxString* parts[] = {&record.companycity, &record.companystate, &record.companyzipcode};
+    bool enciphered = false;
+    bool empty = true;
+    tyxString plain[3];
+    for (int i = 0; i < 3; ++i) {
+        enciphered = enciphered || isFieldCipherText(*parts[i]);
+        plain[i] = decryptIfEnciphered(*parts[i]);
+        plain[i].trim();
+        empty = empty && plain[i].isEmpty();
+    }
+    if (empty)
+        return tyxString();
+    const tyxString line = plain[0] + u", " + plain[1] + u" " + plain[2];
+    tyxString stored;
+    if (enciphered)
+        encryptString(stored, line);
+    return stored.isEmpty() ? line : stored;
+}
+
+// A line built from the cipher texts themselves ("<cipher>, <cipher> <cipher>", what the
+// builder once stored) or a cipher-shaped text that is not ours. Without the key nothing
+// can be told, and the stored line is kept.
+bool isDamagedAddressLine(const tyxString& line)
+{
+    if (!fieldCipherKeyAtHand())
+        return false;
+    if (isFieldCipherShaped(line))
+        return !isFieldCipherText(line);
+    const std::u16string_view text = line.view();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(u", ", start);
+        if (end == std::u16string_view::npos)
+            end = text.size();
+        if (end > start && isFieldCipherShaped(tyxString(text.substr(start, end - start))))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// The second address line to keep: the given one, or "city, state zip" when it is empty
+// or damaged.
 tyxString addressLine2(const LocationRecord& record)
 {
     tyxString line = record.companyaddress2;
     line.trim();
-    if (!line.isEmpty())
+    if (!line.isEmpty() && !isDamagedAddressLine(line))
         return record.companyaddress2;
-    return record.companycity + u", " + record.companystate + u" " + record.companyzipcode;
+    return builtAddressLine2(record);
 }
 
 } // namespace

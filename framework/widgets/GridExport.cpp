@@ -32,19 +32,23 @@ void appendUtf16(std::vector<unsigned char>& bytes, const tyxString& text)
 
 } // namespace
 
-bool chooseExportFolder(tyxComponent& owner, tyxString& folder)
+bool chooseExportFolder(tyxComponent& owner, tyxString& folder, const tyxString& startFolder)
 {
     folder = tyxString();
     if (native::isHeadless()) {
+        std::string prompt = "Browse: choose the export folder";
+        if (!startFolder.isEmpty())
+            prompt += ", from " + startFolder.toUtf8();
         native::ModalAnswer answer;
-        if (!native::takeModalAnswer("Browse: choose the export folder", answer) || answer.code != 1
-            || answer.text.empty())
+        if (!native::takeModalAnswer(prompt, answer) || answer.code != 1 || answer.text.empty())
             return false;
         folder.fromUtf8(answer.text);
     } else {
         tyxFileDialog dialog;
         dialog.setFolderMode(true);
         dialog.setMultiSelect(false);
+        if (!startFolder.isEmpty())
+            dialog.getBrowser().setFolder(startFolder);
         if (dialog.showModal(&owner) == 0 || dialog.accepted != 1)
             return false;
         std::vector<tyxString> paths;

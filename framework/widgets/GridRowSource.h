@@ -24,7 +24,7 @@ void exportRowsToWorkbooks(GridRowSource& source, tyxComponent& owner);
 // "TableData_Piped.txt": UTF-16LE without a byte-order mark, "|" between fields, CRLF.
 void exportRowsToPipeText(GridRowSource& source, tyxComponent& owner);
 
-// The folder prompt of the exports: a folder dialog, single selection. Headless, the next
-// queued answer decides (code 1 with the folder). True with the folder ending in the
-// path separator.
-bool chooseExportFolder(tyxComponent& owner, tyxString& folder);
+// The folder prompt of the exports: a folder dialog, single selection, showing startFolder
+// first when one is given. Headless, the next queued answer decides (code 1 with the
+// folder). True with the folder ending in the path separator.
+bool chooseExportFolder(tyxComponent& owner, tyxString& folder, const tyxString& startFolder = tyxString());

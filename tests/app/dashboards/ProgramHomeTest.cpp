@@ -190,9 +190,9 @@ TEST_F(ProgramHome, AfterLoginTheMainCardShowsTheHomeDashboardWhoseToolBarReache
               }),
               0);
     EXPECT_TRUE(acted);
-    // The first run's outdated-database warning, then the empty store's setup warning.
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1], "Warning: The system has detected you have not setup the following:\n\n1) Tax rates\n"
+    // The empty store's setup warning only: a new database is not outdated.
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Warning: The system has detected you have not setup the following:\n\n1) Tax rates\n"
                         "2) Payment methods\n3) Products\n");
 }
 

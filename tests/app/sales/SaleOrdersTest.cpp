@@ -244,14 +244,28 @@ TEST_F(SaleOrders, TheReceiptOfAStoredOrder)
     App_Sale::printReceipt(nullptr, sale.getOrderUid());
     ASSERT_EQ(prints().size(), 1u);
     const std::string text = pdfText(prints()[0]);
-    for (const char* expected : {"Harbour goods", "12 Quay Road", "Walk-in Customer", "Candles", "Icing",
-                                 "Thank you for shopping at Harbour goods", "Please Keep Your Receipt", "Administrator"})
+    for (const char* expected : {"Harbour goods", "12 Quay Road", "Springfield, IL 62701", "Walk-in Customer",
+                                 "Candles", "Icing", "Thank you for shopping at Harbour goods",
+                                 "Please Keep Your Receipt", "Administrator"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     EXPECT_EQ(text.find("HARBOUR"), std::string::npos) << text;
+    EXPECT_EQ(text.find("=="), std::string::npos) << "no cipher text in the header\n" << text;
+
+    // A header line stored built of the cipher texts themselves prints as the address.
+    exec("UPDATE system_locations_table1234 SET companyaddress2 = companycity || ', ' || companystate || ' ' || "
+         "companyzipcode");
+    const std::filesystem::path first = prints()[0];
+    native::pushModalAnswer({1, "PDF"});
+    App_Sale::printReceipt(nullptr, sale.getOrderUid());
+    std::vector<std::filesystem::path> both = prints();
+    ASSERT_EQ(both.size(), 2u);
+    const std::string again = pdfText(both[0] == first ? both[1] : both[0]);
+    EXPECT_NE(again.find("Springfield, IL 62701"), std::string::npos) << again;
+    EXPECT_EQ(again.find("=="), std::string::npos) << again;
 
     App_Sale::printReceipt(nullptr, sale.getOrderNumber());
     App_Sale::printReceipt(nullptr, u"");
-    EXPECT_EQ(prints().size(), 1u);
+    EXPECT_EQ(prints().size(), 2u);
     ASSERT_GE(boxes.size() + shown.size(), 1u);
 }
 

@@ -37,6 +37,11 @@ focus() {
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     sleep 0.3
 }
+# Fails when a window of that title is shown (a box the run must not raise).
+no_window() {
+    xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1 && fail "unexpected window \"$1\""
+    return 0
+}
 # Screen coordinates of the maximised order entry and the dialogs over it (1280 x 1024).
 at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 start() {
@@ -66,12 +71,12 @@ finish() {
     [ "$status" -eq 0 ] || fail "exit code $status"
 }
 
-# First run: the version warning, the rebuild, the administrator's new password.
+# First run: the rebuild (a new database is current: no version warning), the
+# administrator's new password.
 start
-focus "Warning"
-xdotool key Return
 focus "VexaRetail"
 sleep 1
+no_window "Warning"
 xdotool key Return
 focus "Set Administrator Password"
 xdotool type --delay 30 "Sale-Test-1"

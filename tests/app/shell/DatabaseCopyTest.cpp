@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -192,6 +193,57 @@ TEST_F(DatabaseCopyTest, MariaDbExportThroughTheDialogAndYesMakesItTheDatabaseOf
     ODBCConnection admin;
     if (admin.connectWithString(target.connectionString("")))
         admin.execute(utf8ToWide("DROP DATABASE IF EXISTS " + exported), {});
+}
+
+TEST_F(DatabaseCopyTest, SqliteExportGoesIntoTheChosenFolderAsADbFileAndNamesItsPath)
+{
+    const std::string settings = folder + "/VexaWholesale.ini";
+    std::ofstream(settings) << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n[Connection]\nDatabaseName=" << folder
+                            << "/shop.db\n";
+    const std::string chosen = folder + "/chosen";
+    std::filesystem::create_directories(chosen);
+    App_ExportDatabaseDialog dialog(4);
+
+    // The folder dialog starts in the data folder; cancelled, nothing is written.
+    dialog.getDatabaseNameField().setText(u" shop copy ");
+    EXPECT_FALSE(dialog.exportDatabase());
+    EXPECT_EQ(unansweredBoxes, std::vector<std::string>{"Browse: choose the export folder, from " + folder});
+    EXPECT_TRUE(std::filesystem::is_empty(chosen));
+
+    // A file name only: the folder is chosen, never typed.
+    unansweredBoxes.clear();
+    dialog.getDatabaseNameField().setText(u"../elsewhere");
+    EXPECT_FALSE(dialog.exportDatabase());
+    EXPECT_EQ(unansweredBoxes, std::vector<std::string>{"Error: Please enter the file name only: the folder is chosen next."});
+
+    struct Case {
+        const char16_t* typed;
+        std::string file;
+        bool makeDefault;
+    };
+    const Case cases[] = {{u" shop copy ", "shop copy.db", false}, {u"Second.DB", "Second.DB", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        unansweredBoxes.clear();
+        dialog.getDatabaseNameField().setText(c.typed);
+        native::pushModalAnswer({1, chosen});
+        if (c.makeDefault) {
+            native::pushModalAnswer({1, ""}); // yes, make it the default
+            native::pushModalAnswer({1, ""}); // restart notice
+        }
+        // Without an answer the question is recorded: it names the whole path.
+        EXPECT_TRUE(dialog.exportDatabase());
+        const std::string path = chosen + "/" + c.file;
+        EXPECT_EQ(rowsOf(path), "one;two;");
+        const std::string question = "Change database connection?: The database was exported to " + path +
+                                     ".\nWould you like to make this database the default database this program "
+                                     "will connect to in the future?";
+        EXPECT_EQ(unansweredBoxes, c.makeDefault ? std::vector<std::string>{} : std::vector<std::string>{question});
+    }
+    tyxIniFile file;
+    ASSERT_TRUE(file.load(utf8ToWide(settings)));
+    EXPECT_EQ(utf8(file.getValue(u"Connection", u"DatabaseName")), chosen + "/Second.DB");
+    EXPECT_FALSE(std::filesystem::exists("shop copy")) << "nothing in the folder the program was started from";
 }
 
 TEST_F(DatabaseCopyTest, BackupGoesIntoTheChosenFolderAndSaysTheKeyBelongsWithIt)

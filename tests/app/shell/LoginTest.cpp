@@ -5,7 +5,12 @@
 #include "app/records/EmployeePermissionsRecord.h"
 #include "app/records/EmployeeRecord.h"
 #include "app/shell/DefaultUserFile.h"
+#include "framework/platform/MessageQueue.h"
 #include "framework/ui/tyxGetStringDialog.h"
+#include "tests/support/FailingWrites.h"
+
+#include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -179,6 +184,46 @@ TEST_F(LoginTest, DatabaseToolsAskTheAdministratorPasswordFirst)
     EXPECT_TRUE(theApplication().getCurrentUserName().isEmpty()) << "the tool logs nobody in";
 }
 
+TEST_F(LoginTest, CreateMissingTablesSaysWhatItDidAndClosesOnlyWhenItWorked)
+{
+    {
+        DialogScript script(frame->getHandle(), {setPassword(u"Tulip-42", u"Tulip-42")});
+        ASSERT_EQ(loginAs(u"ADMIN", u""), 1);
+    }
+    // Whether the command asked the frame to close.
+    const auto closeQueued = [this] {
+        bool found = false;
+        native::Message message;
+        while (native::peekMessage(message, native::PeekMode::remove))
+            found = found || (message.window == frame->getHandle() && message.code == native::MessageCode::close);
+        return found;
+    };
+    closeQueued();
+    unansweredBoxes.clear();
+    ActionEvent create;
+    create.setId(KeltoPOSMainFrame::createMissingTablesCommand);
+
+    exec("DROP TABLE Customer");
+    frame->actionPerformed(create);
+    EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'Customer'"), "1");
+    EXPECT_EQ(unansweredBoxes,
+              std::vector<std::string>{"Create Missing Tables: The missing tables were created. The program will now close."});
+    EXPECT_TRUE(closeQueued());
+
+    // A name taken by a view: the table cannot be made, the box says so in the database's words.
+    unansweredBoxes.clear();
+    exec("DROP TABLE Customer");
+    exec("CREATE VIEW Customer AS SELECT 1 AS x");
+    frame->actionPerformed(create);
+    ASSERT_EQ(unansweredBoxes.size(), 1u);
+    EXPECT_EQ(unansweredBoxes[0].rfind("Create Missing Tables: The tables could not be created: ", 0), 0u)
+        << unansweredBoxes[0];
+    EXPECT_NE(unansweredBoxes[0].find("Customer"), std::string::npos) << unansweredBoxes[0];
+    EXPECT_EQ(unansweredBoxes[0].find("will now close"), std::string::npos) << unansweredBoxes[0];
+    EXPECT_FALSE(closeQueued()) << "the program goes on after a failure";
+    EXPECT_EQ(frame->isLoggedIn(), 1);
+}
+
 TEST(DefaultUserFile, ReadsUpToTheFirstZeroAndAtMost255Characters)
 {
     struct Case {
@@ -201,6 +246,48 @@ TEST(DefaultUserFile, ReadsUpToTheFirstZeroAndAtMost255Characters)
         }
         EXPECT_EQ(name.toUtf8(), c.name);
     }
+}
+
+TEST(DefaultUserFile, AFailedSaveKeepsTheNameStoredBefore)
+{
+    char pattern[] = "/tmp/vexa-user-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    const std::string before("B\0o\0b\0", 6);
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const WriteFailure kind : {WriteFailure::sizeLimit, WriteFailure::sizeLimitKill, WriteFailure::diskFull}) {
+        SCOPED_TRACE(writeFailureName(kind));
+        const std::string here = folder + "/" + std::to_string(static_cast<int>(kind));
+        std::filesystem::create_directories(here);
+        const WriteFailureRun run = runWithFailingWrites(
+            kind, here,
+            [&](const std::string& at) {
+                std::ofstream(at + "/defaultuser.dat", std::ios::binary) << before;
+                return bytesOf(at + "/defaultuser.dat") == before;
+            },
+            [&](const std::string& at) {
+                if (saveDefaultUser(utf8ToWide(at), u"Alexandra-Longname"))
+                    return 1;
+                return loadDefaultUser(utf8ToWide(at)) == u"Bob" ? 0 : 3;
+            });
+        if (run.noTmpfs) {
+            ADD_FAILURE() << "no tmpfs could be mounted in a mount namespace of the test's own";
+            continue;
+        }
+        if (kind == WriteFailure::sizeLimitKill) {
+            EXPECT_EQ(run.signal, SIGXFSZ);
+            EXPECT_EQ(bytesOf(here + "/defaultuser.dat"), before);
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << "1: saved, 3: the name stored before was lost";
+        }
+    }
+    ASSERT_TRUE(saveDefaultUser(utf8ToWide(folder), u"Ann"));
+    EXPECT_EQ(loadDefaultUser(utf8ToWide(folder)), u"Ann");
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "ShellFixture.h"
 
+#include "framework/core/GlobalObjects.h"
 #include "framework/core/tyxIniFile.h"
 
 #include <fstream>
@@ -47,6 +48,15 @@ TEST_F(RebuildPathTest, ReachableDatabaseGetsEveryTableAndTheFlagGoesBack)
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(statement, 0), 63) << "the 62 of the list and the company table";
+    sqlite3_finalize(statement);
+    // The new database is as new as the program: the version check finds it current.
+    ASSERT_EQ(sqlite3_prepare_v2(made, "SELECT group_concat(VersionNo) FROM DatabaseVersion WHERE isActive <> 'N'",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    const unsigned char* version = sqlite3_column_text(statement, 0);
+    EXPECT_EQ(version != nullptr ? std::string(reinterpret_cast<const char*>(version)) : std::string("<none>"),
+              programVersion().toUtf8());
     sqlite3_finalize(statement);
     sqlite3_close(made);
     EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Customer'"), "0")

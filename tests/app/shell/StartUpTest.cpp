@@ -86,9 +86,8 @@ TEST_F(StartUpTest, FirstRunMakesTheDataFolderAndDatabaseThenShowsTheLoginCard)
     EXPECT_EQ(start(&steps), 0);
     EXPECT_EQ(framesShown, 1);
     EXPECT_EQ(shownCard, "Login");
-    // A new database has no version row yet: the warning, then the rebuild writes one.
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("outdated"), std::string::npos) << boxes[0];
+    // The first run's rebuild writes the version row: a new shop is not told its database is outdated.
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 
     const std::string settings = read(data + "/VexaWholesale.ini");
     EXPECT_NE(settings.find("SqlDialect=SQLITE"), std::string::npos) << settings;
@@ -167,6 +166,48 @@ TEST_F(StartUpTest, RefusedCipherKeyStopsBeforeTheDatabase)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("Key Error: ", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[0].find("field.key"), std::string::npos);
+}
+
+TEST_F(StartUpTest, ASettingsFileThatNoLongerNamesItsDatabaseIsRefused)
+{
+    // What a crash in the middle of the old in-place write left: cut anywhere.
+    const std::string whole = "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=N\n[Connection]\nDatabaseName=" +
+                              folder + "/shop.db\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* keys;
+    };
+    const Case cases[] = {
+        // Without "SqlDialect" the program takes a server database (SQL Server).
+        {"empty", "", "keys \"DatabaseName\" and \"Server\""},
+        {"cut in the first section", whole.substr(0, 22), "keys \"DatabaseName\" and \"Server\""},
+        {"before the database", whole.substr(0, whole.find("[Connection]")), "key \"DatabaseName\""},
+        {"in the key", whole.substr(0, whole.find("Name=") + 2), "key \"DatabaseName\""},
+        {"asking a rebuild", "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=Y\n", "key \"DatabaseName\""},
+        {"a server database without its server",
+         "[CONNECTIONTYPE]\nSqlDialect=MARIADB\nRebuildDatabase=N\n[Connection]\nDatabaseName=shop\nSer",
+         "keys \"DatabaseName\" and \"Server\""},
+    };
+    const std::string settings = data + "/VexaWholesale.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        std::ofstream(settings, std::ios::binary) << c.bytes;
+        boxes.clear();
+        framesShown = 0;
+        EXPECT_EQ(start(), 1);
+        EXPECT_EQ(framesShown, 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].rfind("Settings Error: The settings file " + settings + " does not name its database", 0),
+                  0u)
+            << boxes[0];
+        EXPECT_NE(boxes[0].find(c.keys), std::string::npos) << boxes[0];
+        EXPECT_EQ(read(settings), c.bytes) << "the file is not rewritten";
+        EXPECT_FALSE(std::filesystem::exists(data + "/VexaWholesale.db")) << "no new empty database";
+        EXPECT_FALSE(std::filesystem::exists(folder + "/shop.db"));
+    }
 }
 
 } // namespace

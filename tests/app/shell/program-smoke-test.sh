@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs vexapos on the X server of xvfb-run on a fresh data folder: the first run's version
-# warning is answered, the rebuild runs, ADMIN logs in and sets the password (typed twice),
+# Runs vexapos on the X server of xvfb-run on a fresh data folder: the first run rebuilds
+# the database without a version warning, ADMIN logs in and sets the password (typed twice),
 # the main card shows, "Log Out" is chosen from the File menu, Exit is pressed on the login
 # card; the exit code must be 0. Pictures of the screen are left in the output folder.
 set -u
@@ -33,12 +33,16 @@ focus() {
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     sleep 0.3
 }
+# Fails when a window of that title is shown (a box the run must not raise).
+no_window() {
+    xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1 && fail "unexpected window \"$1\""
+    return 0
+}
 
-focus "Warning"
-shoot vexapos-version-warning.png
-xdotool key Return
+# A new data folder is current: no version warning before the login card.
 focus "VexaWholesale"
 sleep 1
+no_window "Warning"
 shoot vexapos-login.png
 frame=$window
 # The user name is ADMIN already; the password box has the focus and stays empty.

@@ -132,15 +132,30 @@ TEST_F(tyxApplicationTest, LogLinesAreStampedAndTrimmed)
     }
 }
 
-TEST_F(tyxApplicationTest, InitFoldersEmptiesTheLog)
+TEST_F(tyxApplicationTest, InitFoldersStartsANewLogAndKeepsTheLastRunsAsOne)
 {
+    const std::string kept = scratch.file("VexaRetailLog.txt.1");
+    const auto start = [this] {
+        theApplication().initFolders(folder(), folder() + u"/images", folder() + u"/VexaRetail.ini");
+    };
     theApplication().writeLog(u"from the last run");
-    ASSERT_FALSE(logText().empty());
-    theApplication().initFolders(folder(), folder() + u"/images", folder() + u"/VexaRetail.ini");
-    EXPECT_TRUE(std::filesystem::exists(scratch.file("VexaRetailLog.txt")));
+    const std::string lastRun = logText();
+    ASSERT_FALSE(lastRun.empty());
+    ScratchFolder::writeBytes(kept, "from the run before\n");
+    start();
     EXPECT_EQ(logText(), "");
+    EXPECT_EQ(ScratchFolder::readBytes(kept), lastRun) << "one generation, the older one replaced";
     theApplication().writeLog(u"this run");
     EXPECT_NE(logText().find(": this run\n"), std::string::npos);
+
+    // A run that wrote nothing leaves the trace before it in place; a missing log is made.
+    start();
+    start();
+    EXPECT_NE(ScratchFolder::readBytes(kept).find(": this run\n"), std::string::npos);
+    std::filesystem::remove(scratch.file("VexaRetailLog.txt"));
+    start();
+    EXPECT_TRUE(std::filesystem::exists(scratch.file("VexaRetailLog.txt")));
+    EXPECT_NE(ScratchFolder::readBytes(kept).find(": this run\n"), std::string::npos);
 }
 
 TEST_F(tyxApplicationTest, NoLogBeforeTheFoldersAreKnown)

@@ -1,8 +1,14 @@
 #include "framework/core/tyxIniFile.h"
 
 #include "ScratchFolder.h"
+#include "tests/support/FailingWrites.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -171,3 +177,76 @@ TEST_F(tyxIniFileTest, AZeroEndsTheLineItStandsIn)
 }
 
 } // namespace
+
+namespace {
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+// The settings file holds the connection and the key's check value: a save that cannot
+// finish leaves the old file byte for byte and says why.
+TEST_F(tyxIniFileTest, ASaveThatCannotFinishKeepsTheOldFileByteForByte)
+{
+    const std::string old = "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n[Connection]\nDatabaseName=/data/shop.db\n";
+    const auto changed = [] {
+        tyxIniFile ini;
+        ini.setValue(u"CONNECTIONTYPE", u"SqlDialect", u"SQLITE");
+        ini.setValue(u"Connection", u"DatabaseName", u"/data/shop.db");
+        ini.setValue(u"Security", u"FieldKeyCheck", utf8ToWide(std::string(200, 'x')));
+        return ini;
+    };
+    for (const WriteFailure kind : {WriteFailure::sizeLimit, WriteFailure::sizeLimitKill, WriteFailure::diskFull}) {
+        SCOPED_TRACE(writeFailureName(kind));
+        const std::string here = folder.file(std::string("run") + std::to_string(static_cast<int>(kind)));
+        std::filesystem::create_directories(here);
+        const WriteFailureRun run = runWithFailingWrites(
+            kind, here,
+            [&](const std::string& at) {
+                ScratchFolder::writeBytes(at + "/shop.ini", old);
+                return fileBytes(at + "/shop.ini") == old;
+            },
+            [&](const std::string& at) {
+                tyxIniFile ini = changed();
+                const bool saved = ini.saveAs(utf8ToWide(at + "/shop.ini"), true);
+                if (saved)
+                    return 1;
+                if (ini.getSaveError().isEmpty())
+                    return 2;
+                if (fileBytes(at + "/shop.ini") != old)
+                    return 3;
+                // Nothing half-written is left beside it.
+                for (const auto& entry : std::filesystem::directory_iterator(at))
+                    if (entry.path().filename().string().rfind("shop.ini.", 0) == 0)
+                        return 4;
+                return 0;
+            });
+        if (run.noTmpfs) {
+            ADD_FAILURE() << "no tmpfs could be mounted in a mount namespace of the test's own";
+            continue;
+        }
+        if (kind == WriteFailure::sizeLimitKill) {
+            EXPECT_EQ(run.signal, SIGXFSZ) << "ended in the middle of the write";
+            EXPECT_EQ(fileBytes(here + "/shop.ini"), old);
+        } else {
+            EXPECT_EQ(run.signal, 0);
+            EXPECT_EQ(run.exitCode, 0) << "1: saved, 2: no reason, 3: the old file changed, 4: a file left behind";
+        }
+    }
+
+    // A save that works replaces the file whole and keeps its mode.
+    const std::string path = folder.file("kept.ini");
+    ScratchFolder::writeBytes(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    tyxIniFile ini = changed();
+    ASSERT_TRUE(ini.saveAs(utf8ToWide(path), true)) << ini.getSaveError().toUtf8();
+    EXPECT_TRUE(ini.getSaveError().isEmpty());
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_NE(fileBytes(path).find("FieldKeyCheck=xxx"), std::string::npos);
+}
