@@ -161,6 +161,7 @@ void App_Sale::buildControls()
     skuField.setActionHandler(this);
     nameField.setActionHandler(this);
     quantityField.setActionHandler(this);
+    quantityField.setNumeric(0, false);
     customerNameField.setHint(u"Customer Name");
     addressLine1Field.setHint(u"Address Line 1");
     addressLine2Field.setHint(u"Address Line 2");
