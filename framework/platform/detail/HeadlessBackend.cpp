@@ -12,11 +12,6 @@ bool HeadlessBackend::setIcon(WindowRecord&, const std::string& path)
     return Image::loadCached(path) != nullptr;
 }
 
-void HeadlessBackend::setInputFocus(WindowRecord& window)
-{
-    inputFocus = window.handle;
-}
-
 HeadlessBackend::HeadlessBackend() : virtualTime(virtualClockChosen()), started(std::chrono::steady_clock::now()) {}
 
 std::uint64_t HeadlessBackend::tickCount()

@@ -24,7 +24,7 @@ public:
     void setTitle(WindowRecord&) override {}
     bool setIcon(WindowRecord& window, const std::string& path) override;
     void raiseWindow(WindowRecord&) override {}
-    void setInputFocus(WindowRecord& window) override;
+    void setInputFocus(WindowRecord&) override {}
     void present(WindowRecord&, const Rect&) override {}
     void setCapture(bool) override {}
     bool pumpEvents(int, EventSink&) override { return false; }
@@ -38,7 +38,6 @@ public:
     bool shellOpen(const std::string& target, std::string& error) override;
 
     std::vector<std::string> shellRequests;
-    WindowHandle inputFocus = noWindow; // the window last given the keyboard
     int screenWidth = 1280;
     int screenHeight = 1024;
 
