@@ -14,6 +14,7 @@
 #include "framework/ui/tyxMenuItem.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/ui/tyxTextField.h"
+#include "framework/ui/tyxToolBar.h"
 #include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
@@ -66,11 +67,14 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
     return true;
 }
 
-// The till's window: a menu bar with one drop-down and a text field. Its timer, on the
+// The till's window: a menu bar with one drop-down, a tool bar with a drop-down button
+// (as the dashboards' Clock In/Out) and a text field. Its timer, on the
 // frame's own thread, shows what the driver asked for and reports what it sees.
 class TillFrame : public tyxFrame {
 public:
     static constexpr int firstCommand = 7001;
+    static constexpr int clockCommand = 7100;
+    static constexpr int clockInCommand = 7101;
     static constexpr std::uint64_t watchTimer = 77;
 
     TillFrame() : file(u"File", 7000)
@@ -80,6 +84,10 @@ public:
         bar.addMenu(file);
         setMenuBar(&bar);
         setTitle(u"Till");
+        toolBar.addDropDownButton(u"Clock In/Out", clockCommand, u"", 1, 2);
+        toolBar.addPopupItem(clockCommand, u"Clock In", clockInCommand);
+        toolBar.addPopupItem(clockCommand, u"Clock Out", clockInCommand + 1);
+        toolBar.setActionHandler(this);
     }
 
     void windowActivated(WindowEvent&) override
@@ -92,6 +100,7 @@ public:
         panel->addColumn(300);
         panel->addRow(60);
         panel->addRow(30);
+        panel->add(&toolBar, 0, 0, 2, 1);
         panel->add(&field, 1, 1);
         panel->layoutChildren(panel->getX(), panel->getY(), panel->getWidth(), panel->getHeight());
         setFocusedComponent(&field);
@@ -103,7 +112,9 @@ public:
 
     void actionPerformed(ActionEvent& event) override
     {
-        if (event.getId() >= firstCommand && event.getId() < firstCommand + 3) {
+        const bool menuCommand = event.getId() >= firstCommand && event.getId() < firstCommand + 3;
+        const bool clock = event.getId() == clockInCommand || event.getId() == clockInCommand + 1;
+        if (menuCommand || clock) {
             std::lock_guard<std::mutex> lock(commandsMutex);
             commands.push_back(static_cast<int>(event.getId()));
             commandCount = static_cast<int>(commands.size());
@@ -122,6 +133,9 @@ public:
     native::Point fileCaption() { return screenPoint(20, menuBarHeight / 2); }
     native::Point menuItem(int index) { return screenPoint(40, menuBarHeight + 1 + 22 * index + 11); }
     native::Point fieldCentre() { return screenPoint(field.getX() + 20, field.getY() + field.getHeight() / 2); }
+    // The tool bar's drop-down button and its items, as the bar last laid them out.
+    native::Point clockButton() { return native::Point{clockX + 10, clockY + 10}; }
+    native::Point clockItem(int index) { return native::Point{clockX + 30, clockBottom + 1 + 22 * index + 11}; }
 
     static void watch(native::WindowHandle window, std::uint64_t, std::uint64_t)
     {
@@ -130,6 +144,14 @@ public:
             return;
         self->setFieldText(self->field.getText().toUtf8());
         self->windowsShown = static_cast<int>(native::listWindows().size());
+        if (self->toolBar.getButtonCount() > 0) {
+            const tyxRect button = self->toolBar.getButton(0).buttonRect;
+            tyxPoint corner(button.x, button.y);
+            self->clientToScreen(corner);
+            self->clockX = corner.x;
+            self->clockY = corner.y;
+            self->clockBottom = corner.y + button.height;
+        }
         if (self->boxWanted.exchange(false)) {
             // A box of the program's: it runs its own loop until the driver presses Enter.
             self->boxOpen = true;
@@ -157,6 +179,7 @@ public:
     tyxMenuBar bar;
     tyxMenu file;
     tyxTextField field;
+    tyxToolBar toolBar;
     bool started = false;
     std::function<void(TillFrame&)> onStarted;
     std::mutex commandsMutex;
@@ -165,6 +188,7 @@ public:
 
     // Between the frame's thread and the driver.
     std::atomic<int> commandCount{0};
+    std::atomic<int> clockX{0}, clockY{0}, clockBottom{0};
     std::atomic<int> windowsShown{0};
     std::atomic<bool> boxWanted{false};
     std::atomic<bool> boxOpen{false};
@@ -288,36 +312,60 @@ TEST_F(OnXvfb, AClickIntoTheFieldGivesTheKeyboardBack)
     EXPECT_EQ(frame.field.getText().toUtf8(), "567");
 }
 
-TEST_F(OnXvfb, FiftyClicksOnMenuItemsEachRunTheirCommand)
+// Opens a drop-down by a click on its caption and clicks one of its items, fifty times;
+// each click must run the item's command. What went wrong, click by click.
+std::vector<std::string> clickFiftyItems(TillFrame& self, const std::function<native::Point()>& caption,
+                                         const std::function<native::Point(int)>& item, int items)
 {
-    constexpr int clicks = 50;
+    std::vector<std::string> failures;
+    std::this_thread::sleep_for(300ms);
+    int ran = 0;
+    for (int i = 0; i < 50; ++i) {
+        clickAt(caption());
+        if (!waitFor([&] { return self.windowsShown.load() == 2; }, 3s)) {
+            failures.push_back("click " + std::to_string(i + 1) + ": the drop-down did not open");
+            continue;
+        }
+        clickAt(item(i % items));
+        if (waitFor([&] { return self.commandCount.load() == ran + 1; }, 3s))
+            ++ran;
+        else
+            failures.push_back("click " + std::to_string(i + 1) + ": the item's command did not run");
+        if (!waitFor([&] { return self.windowsShown.load() == 1; }, 3s)) {
+            xdotool({"key", "Escape"});
+            waitFor([&] { return self.windowsShown.load() == 1; }, 3s);
+        }
+    }
+    return failures;
+}
+
+TEST_F(OnXvfb, FiftyClicksOnMenuBarItemsEachRunTheirCommand)
+{
     TillFrame frame;
     std::vector<std::string> failures;
     runDriven(frame, [&](TillFrame& self) {
-        std::this_thread::sleep_for(300ms);
-        int ran = 0;
-        for (int i = 0; i < clicks; ++i) {
-            const int item = i % 3;
-            clickAt(self.fileCaption());
-            if (!waitFor([&] { return self.windowsShown.load() == 2; }, 3s)) {
-                failures.push_back("click " + std::to_string(i + 1) + ": the drop-down did not open");
-                continue;
-            }
-            clickAt(self.menuItem(item));
-            if (waitFor([&] { return self.commandCount.load() == ran + 1; }, 3s))
-                ++ran;
-            else
-                failures.push_back("click " + std::to_string(i + 1) + ": the item's command did not run");
-            if (!waitFor([&] { return self.windowsShown.load() == 1; }, 3s)) {
-                xdotool({"key", "Escape"});
-                waitFor([&] { return self.windowsShown.load() == 1; }, 3s);
-            }
-        }
+        failures = clickFiftyItems(
+            self, [&self] { return self.fileCaption(); }, [&self](int index) { return self.menuItem(index); }, 3);
     });
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
     std::vector<int> expected;
-    for (int i = 0; i < clicks; ++i)
+    for (int i = 0; i < 50; ++i)
         expected.push_back(TillFrame::firstCommand + i % 3);
+    EXPECT_EQ(frame.commands, expected);
+}
+
+TEST_F(OnXvfb, FiftyClicksOnAToolBarDropDownEachRunTheirCommand)
+{
+    TillFrame frame;
+    std::vector<std::string> failures;
+    runDriven(frame, [&](TillFrame& self) {
+        failures = clickFiftyItems(
+            self, [&self] { return self.clockButton(); }, [&self](int index) { return self.clockItem(index); }, 2);
+    });
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+    std::vector<int> expected;
+    for (int i = 0; i < 50; ++i)
+        expected.push_back(TillFrame::clockInCommand + i % 2);
     EXPECT_EQ(frame.commands, expected);
 }
 
