@@ -205,13 +205,21 @@ TEST_F(SaleDialog, NumbersOnlyWhereANumberIsAsked)
     tyxString id;
     std::vector<Step> script = {clickComponent([](App_Sale& s) -> tyxComponent& { return s.getSkuField(); }),
                                 type(u"MUG-100"), pressKey(native::vk::returnKey),
-                                on([](Dialog& d) { d.getSale().getQuantityField().setText(u""); }),
+                                on([](Dialog& d) {
+                                    d.getSale().getQuantityField().setText(u"");
+                                    d.getSale().getPriceField().setText(u"");
+                                }),
+                                clickComponent([](App_Sale& s) -> tyxComponent& { return s.getPriceField(); }),
+                                type(u"1x2.5-"),
                                 clickComponent([](App_Sale& s) -> tyxComponent& { return s.getQuantityField(); }),
-                                type(u"xy3"), pressKey(native::vk::returnKey), on([](Dialog& d) {
+                                type(u"xy3.7"), pressKey(native::vk::returnKey), on([](Dialog& d) {
                                     ASSERT_EQ(d.getSale().getOrderLines().getLineCount(), 1);
                                     int quantity = 0;
+                                    double price = 0;
                                     d.getSale().getOrderLines().getLineQuantity(0, quantity);
-                                    EXPECT_EQ(quantity, 3) << "\"xy3\" is typed as 3";
+                                    d.getSale().getOrderLines().getLinePrice(0, price);
+                                    EXPECT_EQ(quantity, 3) << "\"xy3.7\" is typed as 3.7, which counts 3";
+                                    EXPECT_DOUBLE_EQ(price, 12.5) << "\"1x2.5-\" is typed as 12.5";
                                 })};
     for (const PromptCase& c : prompts) {
         const std::string box = c.shown;
