@@ -32,6 +32,8 @@ endfunction()
 function(vexa_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # The tests of a folder's "onxvfb" sub-folder need an X server: vexa_xvfb_test builds them.
+  list(FILTER sources EXCLUDE REGEX "/onxvfb/")
   if(NOT sources)
     return()
   endif()
@@ -41,4 +43,26 @@ function(vexa_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEXA_BUILD_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# vexa_xvfb_test(<name> LIBS <libs>...)
+# The .cpp files of the calling test folder's "onxvfb" sub-folder become one GoogleTest
+# executable that ctest runs as a whole on a private X server without a window manager
+# (xvfb-run), one such test at a time.
+function(vexa_xvfb_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/onxvfb/*.cpp)
+  find_program(VEXA_XVFB_RUN xvfb-run)
+  find_program(VEXA_XDOTOOL xdotool)
+  if(NOT sources OR NOT VEXA_XVFB_RUN OR NOT VEXA_XDOTOOL)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  add_test(NAME ${name}
+    COMMAND ${VEXA_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb
+    ENVIRONMENT "VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEXA_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

@@ -9,6 +9,7 @@ App_CreditCardInfoDialog::App_CreditCardInfoDialog()
     expiryCaption.setText(u"Expiration Date:");
     zipCodeCaption.setText(u"Zipcode: (Optional)");
     ccvCaption.setText(u"CCV: (Optional)");
+    amountField.setNumeric(2, false);
     setEnterAccepts(1);
     setEscapeCancels(1);
 }

@@ -27,6 +27,7 @@ App_PaymentDialog::App_PaymentDialog()
     securityCodeCaption.setText(u"Security Code:");
     typeCaption.setText(u"Payment Type:");
     nameCaption.setText(u"Name on Credit Card:");
+    amountField.setNumeric(2, false);
     setEnterAccepts(0);
     setEscapeCancels(1);
 }

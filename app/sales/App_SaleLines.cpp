@@ -178,7 +178,7 @@ void App_Sale::changeItemPrice()
     double price = 0;
     orderLines.getLinePrice(index, price);
     tyxString text = tyxString::fromDouble(price, 2);
-    if (!askString(this, u"New price:", text, 0, u"Please enter the new price...", 1))
+    if (!askNumberText(this, u"New price:", text, u"Please enter the new price...", 1, 4, true))
         return;
     orderLines.setLinePrice(index, text.toDouble());
     dirty = 1;

@@ -161,7 +161,8 @@ int App_Sale::lookupOrder(int fromList)
             return 0;
         return loadOrder(key);
     }
-    if (!askString(this, u"Order Number:", key, 0, u"Enter the order number you wish to view", 2) || key.isEmpty())
+    if (!askNumberText(this, u"Order Number:", key, u"Enter the order number you wish to view", 2, 0, false) ||
+        key.isEmpty())
         return 0;
     return loadOrder(key);
 }

@@ -352,7 +352,7 @@ void App_Sale::discountOrder()
         return;
     }
     tyxString text;
-    if (askString(this, u"Discount Percent:", text, 0, u"Please enter the discount rate...", 1)) {
+    if (askNumberText(this, u"Discount Percent:", text, u"Please enter the discount rate...", 1, 2, true)) {
         const double rate = text.toDouble();
         if (rate > 100) {
             showErrorMessage(u"Discount percentage cannot exceed 100%!", u"Invalid discount rate.");

@@ -180,6 +180,8 @@ int PopupMenu::track(int screenX, int screenY, WindowHandle owner)
     if (window == noWindow)
         return 0;
     setUserData(window, &menu);
+    // Opened from a press that took the capture: the menu's own clicks must reach it.
+    releaseCapture();
     showWindow(window, ShowCommand::showNoActivate);
     paintMenu(window, menu);
 

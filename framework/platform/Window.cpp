@@ -91,6 +91,11 @@ bool bringWindowToTop(WindowHandle window)
     return true;
 }
 
+bool setForegroundWindow(WindowHandle window)
+{
+    return system().setForeground(window);
+}
+
 bool moveWindow(WindowHandle window, const Rect& bounds, bool repaint)
 {
     return system().moveWindow(window, bounds, repaint);

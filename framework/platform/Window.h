@@ -62,6 +62,9 @@ bool isWindowMaximized(WindowHandle window);
 bool enableWindow(WindowHandle window, bool enabled);
 bool isWindowEnabled(WindowHandle window);
 bool bringWindowToTop(WindowHandle window);
+// Raises the window, gives it the display's keyboard focus (on a display without a window
+// manager nobody else does) and makes it the active and focused window.
+bool setForegroundWindow(WindowHandle window);
 
 // Bounds are the client area in screen coordinates; a size change sends size.
 bool moveWindow(WindowHandle window, const Rect& bounds, bool repaint);

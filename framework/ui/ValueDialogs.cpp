@@ -51,6 +51,21 @@ bool askString(tyxComponent* parent, const tyxString& prompt, tyxString& value, 
     return true;
 }
 
+bool askNumberText(tyxComponent* parent, const tyxString& prompt, tyxString& value, const tyxString& title,
+                   int fieldSpan, int decimals, bool negativeAllowed)
+{
+    tyxGetStringDialog dialog;
+    dialog.setNumeric(decimals, negativeAllowed);
+    dialog.setPrompt(prompt);
+    dialog.getField().setText(value);
+    dialog.setFieldSpan(fieldSpan);
+    dialog.setTitle(title);
+    if (!dialog.run(parent))
+        return false;
+    value = dialog.getField().getText();
+    return true;
+}
+
 bool askNote(tyxComponent* parent, const tyxString& prompt, tyxString& text, const tyxString& title)
 {
     tyxGetNoteDialog dialog;

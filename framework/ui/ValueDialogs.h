@@ -10,6 +10,11 @@ class tyxComponent;
 // fieldSpan: the columns of 70 pixels the field covers, 1 to 5; anything else the row.
 bool askString(tyxComponent* parent, const tyxString& prompt, tyxString& value, const int& passwordFlag,
                const tyxString& title, int fieldSpan);
+// A number typed as text (digits, one point with at most decimals digits behind it, a
+// leading minus when negativeAllowed); any other text is refused with "Please enter a
+// number" and the prompt stays open. fieldSpan as askString.
+bool askNumberText(tyxComponent* parent, const tyxString& prompt, tyxString& value, const tyxString& title,
+                   int fieldSpan, int decimals, bool negativeAllowed);
 // The note comes back with its lines joined by CR LF.
 bool askNote(tyxComponent* parent, const tyxString& prompt, tyxString& text, const tyxString& title);
 // The value without the mask's literal characters.

@@ -114,6 +114,8 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
     }
     if (native::isWindow(owner))
         native::enableWindow(owner, false);
+    // Opened from a press: the dialog's own clicks must reach it.
+    native::releaseCapture();
     const bool showMaximized = dialog->isMaximized() && native::getScreenWidth() <= maximizeLimit;
     native::showWindow(handle, showMaximized ? native::ShowCommand::showMaximized : native::ShowCommand::show);
     native::updateWindow(handle);
@@ -170,8 +172,10 @@ void Win32Dialog::giveBackToOwner(native::WindowHandle owner)
     if (!native::isWindow(owner))
         return;
     native::enableWindow(owner, true);
-    native::bringWindowToTop(owner);
+    // The keyboard goes back to the owner explicitly: on a display without a window
+    // manager a closed window leaves it with nobody.
     theApplication().setFocusedComponentId(ownerFocusId);
+    native::setForegroundWindow(owner);
     native::setFocus(owner);
 }
 

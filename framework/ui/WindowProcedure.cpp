@@ -185,10 +185,11 @@ std::int64_t windowProcedure(const native::Message& message)
         MouseEvent event = mouseEventFor(*window, message);
         event.clickCount = 1;
         window->hidePopups();
+        // Before the handler: a handler that runs a loop of its own (a drop-down menu, a
+        // modal dialog) gives the capture up, and one taken after it would outlive the
+        // press and send the next clicks, a menu's among them, to this window.
+        native::setCapture(message.window);
         window->handleMousePressed(event);
-        // The handler may have closed the window.
-        if (native::isWindow(message.window))
-            native::setCapture(message.window);
         return 0;
     }
     case MessageCode::leftButtonUp: {

@@ -1,6 +1,7 @@
 #include "framework/ui/tyxGetNumberDialog.h"
 
 #include "framework/ui/tyxTablePanel.h"
+#include "framework/ui/tyxTextFieldHelper.h"
 
 tyxGetNumberDialog::tyxGetNumberDialog() = default;
 
@@ -25,13 +26,17 @@ void tyxGetNumberDialog::prepare()
     rangeLabel.setText(range.text);
     // The field always takes two decimals, whatever the caller passed.
     const tyxString value = field.getText();
-    field.setNumericMask(2);
+    field.setNumericMask(2, range.minimum < 0);
     field.setText(value);
     setFocusTo(&field);
 }
 
 bool tyxGetNumberDialog::validateInput()
 {
+    if (!tyxTextFieldHelper::isNumberText(field.getText(), 2, range.minimum < 0)) {
+        showWarningMessage(u"Please enter a number", u"");
+        return false;
+    }
     const double value = field.getText().toDouble();
     if (range.isOutside(value)) {
         showWarningMessage(u"Value is outside of the allowed range.", u"Please enter a new value.");

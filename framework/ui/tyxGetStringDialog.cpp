@@ -13,3 +13,12 @@ void tyxGetStringDialog::buildContent(tyxTablePanel* panel)
     panel->add(&cancelButton, 5, 3, 1, 1);
     setFocusTo(&field);
 }
+
+bool tyxGetStringDialog::validateInput()
+{
+    if (field.isNumeric() && !field.isNumberEntered()) {
+        showWarningMessage(u"Please enter a number", u"");
+        return false;
+    }
+    return true;
+}

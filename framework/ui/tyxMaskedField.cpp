@@ -42,9 +42,9 @@ void tyxMaskedField::setMask(const tyxString& mask)
     repaint();
 }
 
-void tyxMaskedField::setNumericMask(int decimals)
+void tyxMaskedField::setNumericMask(int decimals, bool negativeAllowed)
 {
-    engine.setNumeric(decimals);
+    engine.setNumeric(decimals, negativeAllowed);
     repaint();
 }
 

@@ -28,7 +28,7 @@ public:
     tyxString getCommittedText() const { return committedText; }
 
     void setMask(const tyxString& mask);
-    void setNumericMask(int decimals);
+    void setNumericMask(int decimals, bool negativeAllowed = false);
     void setPhoneMask();
     void setEmailMask();
     void setDateMask();

@@ -1,6 +1,7 @@
 #include "framework/ui/tyxTextField.h"
 
 #include "framework/core/tyxTextUtils.h"
+#include "framework/ui/tyxTextFieldHelper.h"
 #include "framework/ui/tyxWindow.h"
 
 #include <algorithm>
@@ -162,8 +163,32 @@ bool tyxTextField::eraseSelection()
     return true;
 }
 
+void tyxTextField::setNumeric(int decimals, bool negativeAllowed)
+{
+    numericDecimals = std::max(decimals, 0);
+    numericNegative = negativeAllowed;
+}
+
+bool tyxTextField::isNumberEntered() const
+{
+    return tyxTextFieldHelper::isNumberText(text, isNumeric() ? numericDecimals : 20, numericNegative);
+}
+
 void tyxTextField::insertCharacter(char16_t c)
 {
+    if (isNumeric()) {
+        // Judged on the text the typing leaves: a selection is replaced.
+        tyxString after = text;
+        int at = std::clamp(caret, 0, textLength());
+        if (selecting && selectionStart < selectionEnd) {
+            const int from = std::clamp(selectionStart, 0, textLength());
+            const int to = std::clamp(selectionEnd, from, textLength());
+            after = text.left(from) + text.substring(to);
+            at = from;
+        }
+        if (!tyxTextFieldHelper::numberTakes(after, at, c, numericDecimals, numericNegative))
+            return;
+    }
     const int changed = deleteSelection();
     if (maxLength > 0 && textLength() >= maxLength) {
         repaint();
@@ -223,15 +248,21 @@ void tyxTextField::paste()
     if (!getClipboardText(clipboard) || clipboard.isEmpty())
         return;
     deleteSelection();
+    clampCaret();
     tyxString inserted;
     for (int i = 0; i < clipboard.length(); ++i) {
         const char16_t c = clipboard.charAt(i);
-        if (c == u'\t')
+        if (isNumeric()) {
+            // Each character as typing would take it; the rest is left out.
+            if (tyxTextFieldHelper::numberTakes(text.left(caret) + inserted + text.substring(caret),
+                                                caret + inserted.length(), c, numericDecimals, numericNegative))
+                inserted.append(c);
+        } else if (c == u'\t') {
             inserted.append(u"    ");
-        else if (c != u'\r')
+        } else if (c != u'\r') {
             inserted.append(c);
+        }
     }
-    clampCaret();
     text = text.left(caret) + inserted + text.substring(caret);
     caret += inserted.length();
     if (maxLength > 0 && textLength() > maxLength) {

@@ -45,6 +45,12 @@ public:
     void setMaxLength(int count) { maxLength = count; }
     int getMaxLength() const { return maxLength; }
     void setKeyboardIconVisible(bool visible);
+    // Only a number from now on (the numeric kind's rule of tyxTextFieldHelper): digits,
+    // one point with at most decimals digits behind it and, when negativeAllowed, a
+    // leading minus; typed and pasted text alike. The current text is not checked.
+    void setNumeric(int decimals, bool negativeAllowed);
+    bool isNumeric() const { return numericDecimals >= 0; }
+    bool isNumberEntered() const;
     void setSuggestionProvider(tyxTextFieldSuggestionProvider* provider) { suggestionProvider = provider; }
     tyxString getChosenSuggestionKey() const { return chosenSuggestionKey; }
     // The suggestion list when a provider is set, then the ChangeEvent.
@@ -122,6 +128,8 @@ private:
     void paintRun(tyxDrawable& drawable, const tyxString& display, int& caretX);
 
     int maxLength = -1;
+    int numericDecimals = -1; // -1: any text
+    bool numericNegative = false;
     tyxString text;
     tyxString committedText;
     tyxString hint;

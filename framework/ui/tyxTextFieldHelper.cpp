@@ -42,11 +42,43 @@ void tyxTextFieldHelper::setPhoneMask()
     mask = phone;
 }
 
-void tyxTextFieldHelper::setNumeric(int maxDecimals)
+void tyxTextFieldHelper::setNumeric(int maxDecimals, bool negativeAllowed)
 {
     inputKind = numericKind;
     decimals = std::max(maxDecimals, 0);
+    negative = negativeAllowed;
     mask = tyxString();
+}
+
+bool tyxTextFieldHelper::numberTakes(const tyxString& text, int caret, char16_t c, int decimals, bool negativeAllowed)
+{
+    const bool signedText = text.length() > 0 && text.charAt(0) == u'-';
+    if (c == u'-')
+        return negativeAllowed && caret == 0 && !signedText;
+    // Nothing goes before the minus.
+    if (signedText && caret == 0)
+        return false;
+    const int point = text.indexOf(u".", 0, 1);
+    if (c == u'.')
+        // The point may not leave more decimals behind it than the field takes.
+        return point < 0 && decimals > 0 && text.length() - caret <= decimals;
+    if (!isDigit(c))
+        return false;
+    return !(point >= 0 && caret > point && text.length() - point - 1 >= decimals);
+}
+
+bool tyxTextFieldHelper::isNumberText(const tyxString& text, int decimals, bool negativeAllowed)
+{
+    tyxString built;
+    int digits = 0;
+    for (int i = 0; i < text.length(); ++i) {
+        const char16_t c = text.charAt(i);
+        if (!numberTakes(built, built.length(), c, decimals, negativeAllowed))
+            return false;
+        digits += isDigit(c) ? 1 : 0;
+        built.append(c);
+    }
+    return digits > 0;
 }
 
 void tyxTextFieldHelper::setEmail()
@@ -238,16 +270,8 @@ bool tyxTextFieldHelper::typeCharacter(tyxString& text, char16_t c)
     caret = std::clamp(caret, std::min(firstVisible, text.length()), text.length());
     caret = std::clamp(caret, 0, text.length());
     if (isNumeric()) {
-        const int point = text.indexOf(u".", 0, 1);
-        if (c == u'.') {
-            // The point may not leave more decimals behind it than the field takes.
-            if (point >= 0 || decimals == 0 || text.length() - caret > decimals)
-                return false;
-        } else if (!isDigit(c)) {
+        if (!numberTakes(text, caret, c, decimals, negative))
             return false;
-        } else if (point >= 0 && caret > point && text.length() - point - 1 >= decimals) {
-            return false;
-        }
     } else if (isEmail()) {
         if (!isLetterOrDigit(c) && c != u'_' && c != u'.' && c != u'@')
             return false;

@@ -59,7 +59,9 @@ public:
 
     void setMask(const tyxString& newMask);
     void setPhoneMask();
-    void setNumeric(int maxDecimals);
+    // A number: digits, one point followed by at most maxDecimals digits and, when
+    // negativeAllowed, one leading minus.
+    void setNumeric(int maxDecimals, bool negativeAllowed = false);
     void setEmail();
     // Kind 7: a custom mask "##/##/####" holding a display date.
     void setDate();
@@ -76,6 +78,13 @@ public:
     bool isMasked() const { return isMask() || isPhone(); }
     tyxString getMask() const { return mask; }
     int getDecimals() const { return decimals; }
+    bool isNegativeAllowed() const { return negative; }
+
+    // The numeric kind's rule for one character typed at the caret into text; every
+    // field that takes only a number uses it.
+    static bool numberTakes(const tyxString& text, int caret, char16_t c, int decimals, bool negativeAllowed);
+    // Whether the whole text is a number of that shape (at least one digit).
+    static bool isNumberText(const tyxString& text, int decimals, bool negativeAllowed);
 
     // The value without literals: letters and digits for a custom mask, digits for a
     // telephone mask; other kinds unchanged. The value is reduced too.
@@ -129,4 +138,5 @@ private:
     int inputKind = plainKind;
     tyxString mask;
     int decimals = 20;
+    bool negative = false;
 };

@@ -1,14 +1,17 @@
 // Typed and pasted text into the masked field, per kind: whatever arrives, the value
-// keeps to its kind (mask form, digits and one point within the decimals, e-mail
-// characters with one at sign, printable text) and the caret stays within it.
+// keeps to its kind (mask form, digits and one point within the decimals and, where
+// allowed, a leading minus, e-mail characters with one at sign, printable text) and the
+// caret stays within it. A plain text field made numeric gets the same input and keeps
+// to the numeric rule.
 //
-// Input: byte 0 picks the kind, byte 1 the decimals; then a stream where bytes below
+// Input: byte 0 picks the kind, byte 1 the decimals (its top bit allows a minus); then a stream where bytes below
 // 0xE0 are typed as characters and the rest are keys, pastes and clipboard commands.
 // A paste takes the bytes up to the next 0x00 as clipboard text.
 #include "framework/core/tyxTextUtils.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/VirtualKey.h"
 #include "framework/ui/tyxMaskedField.h"
+#include "framework/ui/tyxTextField.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -46,7 +49,7 @@ void checkValue(const tyxTextFieldHelper& engine, const tyxString& text)
         const char16_t c = text.charAt(i);
         check(isPrintableAscii(c));
         if (engine.isNumeric()) {
-            check(isDigit(c) || c == u'.');
+            check(isDigit(c) || c == u'.' || (c == u'-' && i == 0 && engine.isNegativeAllowed()));
             if (points > 0)
                 ++afterPoint;
             points += c == u'.' ? 1 : 0;
@@ -69,8 +72,9 @@ void setKind(tyxMaskedField& field, tyxTextFieldHelper& engine, std::uint8_t kin
         engine.setMask(u"##-**/mm");
         break;
     case 2:
-        field.setNumericMask(decimals % 5);
-        engine.setNumeric(decimals % 5);
+        // The top bit of the decimals byte allows a leading minus.
+        field.setNumericMask(decimals % 5, (decimals & 0x80) != 0);
+        engine.setNumeric(decimals % 5, (decimals & 0x80) != 0);
         break;
     case 3:
         field.setEmailMask();
@@ -102,6 +106,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tyxTextFieldHelper engine; // the menu's commands, run directly
     tyxString menuText;
     setKind(field, engine, data[0], data[1]);
+    // The plain text field made numeric keeps to the same rule, typed or pasted.
+    tyxTextField numberField;
+    numberField.setNumeric(data[1] % 5, (data[1] & 0x80) != 0);
+    tyxTextFieldHelper numberRule;
+    numberRule.setNumeric(data[1] % 5, (data[1] & 0x80) != 0);
     FocusEvent focus;
     field.focusGained(focus);
     for (std::size_t i = 2; i < size; ++i) {
@@ -111,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (byte < 0xE0) {
             KeyEvent typed = KeyEvent::typedCharacter(byte, false, false);
             field.keyTyped(typed);
+            numberField.keyTyped(typed);
             engine.keyTyped(menuText, static_cast<char16_t>(byte), false, field);
         } else if (byte == 0xE0 || byte == 0xE1) {
             std::string pasted;
@@ -120,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             clipboard.fromUtf8(pasted);
             setClipboardText(clipboard);
             KeyEvent ctrlV = KeyEvent::typedCharacter(22, true, false);
+            numberField.keyTyped(ctrlV);
             if (byte == 0xE0)
                 field.keyTyped(ctrlV);
             else {
@@ -131,9 +142,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             switch (byte & 0x0F) {
             case 2: field.keyLeft(key); break;
             case 3: field.keyRight(key); break;
-            case 4: field.keyHome(key); break;
+            case 4:
+                field.keyHome(key);
+                numberField.keyHome(key);
+                break;
             case 5: field.keyEnd(key); break;
-            case 6: field.keyBackspace(key); break;
+            case 6:
+                field.keyBackspace(key);
+                numberField.keyBackspace(key);
+                break;
             case 7: field.keyDelete(key); break;
             case 8: field.focusLost(focus); field.focusGained(focus); break;
             case 9: engine.runClipboardCommand(tyxTextFieldHelper::cutCommand, menuText); break;
@@ -148,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(field.getEngine().getCaret() >= 0);
         check(field.getEngine().getCaret() <= std::max(field.getDisplayedText().length(), field.getEngine().getMask().length()));
         checkValue(engine, menuText);
+        checkValue(numberRule, numberField.getText());
     }
     (void)field.getText();
     return 0;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs vexa-demo on the X server of xvfb-run: shows the printing card with F8, opens the
-# number prompt with F8 pressed again, presses OK on its empty field (the limits are 1 to 9999, so a
+# number prompt with F8 pressed again, types 0 and presses Enter (the limits are 1 to 9999, so a
 # warning box comes up), answers the box, cancels the prompt and closes the frame,
 # expecting exit code 0. Pictures of the card and of the warning box are left in the
 # output folder.
@@ -18,6 +18,7 @@ sleep 0.5
 shoot demo-printing-xvfb.png
 xdotool key F8
 focus "Quantity"
+xdotool type 0
 xdotool key Return
 focus "Please enter a new value."
 shoot demo-printing-warning-xvfb.png

@@ -38,6 +38,8 @@ public:
     virtual void setTitle(WindowRecord& window) = 0;
     virtual bool setIcon(WindowRecord& window, const std::string& path) = 0;
     virtual void raiseWindow(WindowRecord& window) = 0;
+    // The display's keyboard focus to a shown window.
+    virtual void setInputFocus(WindowRecord& window) = 0;
     virtual void present(WindowRecord& window, const Rect& changed) = 0;
     virtual void setCapture(bool captured) = 0;
 

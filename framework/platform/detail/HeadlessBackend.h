@@ -24,6 +24,7 @@ public:
     void setTitle(WindowRecord&) override {}
     bool setIcon(WindowRecord& window, const std::string& path) override;
     void raiseWindow(WindowRecord&) override {}
+    void setInputFocus(WindowRecord&) override {}
     void present(WindowRecord&, const Rect&) override {}
     void setCapture(bool) override {}
     bool pumpEvents(int, EventSink&) override { return false; }

@@ -40,6 +40,7 @@ public:
     void setTitle(WindowRecord& window) override;
     bool setIcon(WindowRecord& window, const std::string& path) override;
     void raiseWindow(WindowRecord& window) override;
+    void setInputFocus(WindowRecord& window) override;
     void present(WindowRecord& window, const Rect& changed) override;
     void setCapture(bool captured) override;
     bool pumpEvents(int timeoutMs, EventSink& sink) override;
@@ -190,6 +191,15 @@ void SdlBackend::raiseWindow(WindowRecord& window)
 {
     if (SDL_Window* native = sdlWindow(window))
         SDL_RaiseWindow(native);
+}
+
+void SdlBackend::setInputFocus(WindowRecord& window)
+{
+    SDL_Window* native = sdlWindow(window);
+    // With a window manager a raise asks it for the focus; without one only this call
+    // gives the keyboard to the window (on X11 an XSetInputFocus; a no-op on Wayland).
+    if (native != nullptr && window.visible && SDL_GetKeyboardFocus() != native)
+        SDL_SetWindowInputFocus(native);
 }
 
 void SdlBackend::present(WindowRecord& window, const Rect& changed)

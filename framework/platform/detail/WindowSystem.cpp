@@ -337,6 +337,18 @@ WindowHandle WindowSystem::setFocus(WindowHandle window)
     return previous;
 }
 
+bool WindowSystem::setForeground(WindowHandle window)
+{
+    WindowRecord* record = findOrFail(window);
+    if (record == nullptr)
+        return false;
+    display->raiseWindow(*record);
+    if (record->visible)
+        display->setInputFocus(*record);
+    activateAndFocus(window);
+    return true;
+}
+
 WindowHandle WindowSystem::setCapture(WindowHandle window)
 {
     WindowHandle previous = captured;
@@ -628,6 +640,19 @@ WindowHandle WindowSystem::modalTargetFor(WindowHandle window)
 
 void WindowSystem::inputArrived(Message message)
 {
+    const bool press = message.code == MessageCode::leftButtonDown || message.code == MessageCode::rightButtonDown ||
+                       message.code == MessageCode::leftButtonDoubleClick ||
+                       message.code == MessageCode::rightButtonDoubleClick;
+    WindowRecord* record = find(message.window);
+    if (press && record != nullptr && (record->style & windowStyle::transientPopup) == 0) {
+        // A click into one of our windows takes the keyboard, as a window manager would
+        // do; without one, keys typed after a closed window would go nowhere. Behind a
+        // modal window the modal one takes it.
+        if (!record->enabled)
+            record = find(modalTargetFor(record->handle));
+        if (record != nullptr && record->visible)
+            display->setInputFocus(*record);
+    }
     postInput(message.window, message);
 }
 

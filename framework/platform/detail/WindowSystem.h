@@ -72,6 +72,8 @@ public:
 
     // Focus, capture, caret, keys.
     WindowHandle setFocus(WindowHandle window);
+    // Raised, the display's keyboard focus, active and focused.
+    bool setForeground(WindowHandle window);
     WindowHandle focus() const { return focused; }
     WindowHandle active() const { return activeWindow; }
     WindowHandle setCapture(WindowHandle window);

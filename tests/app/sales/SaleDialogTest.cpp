@@ -176,6 +176,98 @@ TEST_F(SaleDialog, TheRestaurantStatusLineShowsTheTypeAsPassed)
               0);
 }
 
+TEST_F(SaleDialog, NumbersOnlyWhereANumberIsAsked)
+{
+    // Real keys into the quantity field, the new price, the discount and order-number
+    // prompts and the payment amount: letters and a second point never get in, a prompt
+    // left without a number refuses it and stays open.
+    using Ask = tyxGetStringDialog;
+    auto retype = [](const std::u16string& text) {
+        return std::vector<Step>{with<Ask>([](Ask& d) { d.getField().setText(u""); }), type(text),
+                                 pressKey(native::vk::returnKey)};
+    };
+    struct PromptCase {
+        int command;
+        const char16_t* typed;
+        bool yes;          // the discount's confirmation answered Yes (else left unanswered)
+        const char* shown; // the box left for the user, if any
+        double price, rate; // the line's afterwards
+    };
+    const PromptCase prompts[] = {
+        {App_Sale::ChangePrice, u"x5.5z", false, "", 5.5, 0},
+        {App_Sale::ChangePrice, u"-2.25", false, "", -2.25, 0},
+        {App_Sale::DiscountOrder, u"x5 %", false,
+         "Confirm Discount: Are you sure you want to discount the order by 5% ?", -2.25, 0},
+        {App_Sale::DiscountOrder, u"x5 %", true, "", -2.25, 5},
+        {App_Sale::DiscountOrder, u"xy", false, ": Please enter a number", -2.25, 5},
+        {App_Sale::LookupOrder, u"ab", false, ": Please enter a number", -2.25, 5},
+    };
+    tyxString id;
+    std::vector<Step> script = {clickComponent([](App_Sale& s) -> tyxComponent& { return s.getSkuField(); }),
+                                type(u"MUG-100"), pressKey(native::vk::returnKey),
+                                on([](Dialog& d) {
+                                    d.getSale().getQuantityField().setText(u"");
+                                    d.getSale().getPriceField().setText(u"");
+                                }),
+                                clickComponent([](App_Sale& s) -> tyxComponent& { return s.getPriceField(); }),
+                                type(u"1x2.5-"),
+                                clickComponent([](App_Sale& s) -> tyxComponent& { return s.getQuantityField(); }),
+                                type(u"xy3.7"), pressKey(native::vk::returnKey), on([](Dialog& d) {
+                                    ASSERT_EQ(d.getSale().getOrderLines().getLineCount(), 1);
+                                    int quantity = 0;
+                                    double price = 0;
+                                    d.getSale().getOrderLines().getLineQuantity(0, quantity);
+                                    d.getSale().getOrderLines().getLinePrice(0, price);
+                                    EXPECT_EQ(quantity, 3) << "\"xy3.7\" is typed as 3.7, which counts 3";
+                                    EXPECT_DOUBLE_EQ(price, 12.5) << "\"1x2.5-\" is typed as 12.5";
+                                })};
+    for (const PromptCase& c : prompts) {
+        const std::string box = c.shown;
+        const bool refused = box == ": Please enter a number";
+        script.push_back(on([this, c](Dialog& d) {
+            shown.clear();
+            if (c.yes)
+                answer({1});
+            d.getSale().getOrderLines().setSelectedLine(0);
+            command(d.getSale(), c.command);
+        }));
+        for (Step& step : retype(c.typed))
+            script.push_back(std::move(step));
+        if (refused) {
+            script.push_back(with<Ask>([this, box](Ask& d) {
+                EXPECT_EQ(shown, std::vector<std::string>{box});
+                EXPECT_EQ(d.getField().getText(), u"") << "the prompt stays open";
+            }));
+            script.push_back(pressKey(native::vk::escape));
+        }
+        script.push_back(on([this, c, box, refused](Dialog& d) {
+            SCOPED_TRACE(tyxString(c.typed).toUtf8());
+            double price = 0, rate = 0;
+            d.getSale().getOrderLines().getLinePrice(0, price);
+            d.getSale().getOrderLines().getLineDiscountRate(0, rate);
+            EXPECT_DOUBLE_EQ(price, c.price);
+            EXPECT_DOUBLE_EQ(rate, c.rate);
+            if (!refused) {
+                EXPECT_EQ(shown, box.empty() ? std::vector<std::string>{} : std::vector<std::string>{box});
+            }
+        }));
+    }
+    // The payment amount takes digits and one point.
+    script.push_back(clickArea([](App_Sale& s) { return s.getPaymentsGrid().getAddButtonArea(); }));
+    script.push_back(choose(u"Cash"));
+    script.push_back(with<Payment>([](Payment& d) { d.getAmountField().setText(u""); }));
+    script.push_back(click<Payment>([](Payment& d) -> const tyxComponent& { return d.getAmountField(); }));
+    script.push_back(type(u"1x2.5.y9"));
+    script.push_back(with<Payment>([](Payment& d) { EXPECT_EQ(d.getAmountField().getText().toUtf8(), "12.59"); }));
+    script.push_back(pressKey(native::vk::escape));
+    script.push_back(on([](Dialog& d) {
+        answer({2}); // "Save changes to the current order?": no
+        d.getSale().clearOrder();
+    }));
+    script.push_back(clickClose());
+    EXPECT_EQ(runNew(std::move(script), id), 0);
+}
+
 TEST_F(SaleDialog, DiscountGratuityAndSurchargeCommands)
 {
     App_Software::instance()->setEditionForTesting(u"VexaSalon");

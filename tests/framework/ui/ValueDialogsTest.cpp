@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "framework/core/tyxTextUtils.h"
 #include "framework/platform/Timers.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxGetAmountOrPercentageDialog.h"
@@ -194,9 +195,9 @@ TEST_F(ValueDialogs, StringTypedOrPasswordAndTheFieldSpan)
 
 TEST_F(ValueDialogs, NumberWithinItsLimits)
 {
-    // An empty field reads 0: outside 1..9999, warned and kept open; then the limits pass.
+    // An empty field is no number: refused and kept open; then the limits pass.
     for (const char16_t* typed : {u"1", u"9999"}) {
-        native::pushModalAnswer({3, ""}); // "Please enter a new value.: Value is outside of the allowed range."
+        native::pushModalAnswer({3, ""}); // ": Please enter a number"
         tyxString value;
         EXPECT_TRUE(run({clickOk(), with<tyxGetNumberDialog>([&](tyxGetNumberDialog& d) { d.getField().setText(typed); }),
                          clickOk()},
@@ -211,6 +212,79 @@ TEST_F(ValueDialogs, NumberWithinItsLimits)
     tyxGetNumberDialog normal;
     normal.setAllowedRange(1, 9999, 0);
     EXPECT_EQ(normal.getRangeText(), u"[Min Value = 1.00]  [Max Value = 9999.00]");
+}
+
+TEST_F(ValueDialogs, NumberPromptsTakeOnlyNumbersTypedOrPasted)
+{
+    // Typed keys (or a paste, Ctrl+V) into the prompt's field, then Enter: what the field
+    // took, and whether the prompt answered or refused with its box and stayed open.
+    struct Case {
+        const char16_t* typed;
+        const char16_t* pasted;
+        int decimals;
+        bool negative;
+        const char16_t* field;
+        bool refused;
+    };
+    const Case cases[] = {
+        {u"x5 %", nullptr, 2, false, u"5", false},
+        {u"12.50", nullptr, 2, false, u"12.50", false},
+        {u"7.125", nullptr, 2, false, u"7.12", false},
+        {u"1.2.3", nullptr, 2, false, u"1.23", false},
+        {u"3.5", nullptr, 0, false, u"35", false},
+        {u"-4.25", nullptr, 2, true, u"-4.25", false},
+        {u"-4.25", nullptr, 2, false, u"4.25", false},
+        {u"5-", nullptr, 2, true, u"5", false},
+        {u"--1", nullptr, 2, true, u"-1", false},
+        {u"xy", nullptr, 0, false, u"", true},
+        {u".", nullptr, 2, false, u".", true},
+        {u"-", nullptr, 2, true, u"-", true},
+        {u"", u"ab12.3x45", 2, false, u"12.34", false},
+        {u"", u"-8e2", 0, true, u"-82", false},
+        {u"", u"letters", 2, true, u"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.pasted != nullptr ? c.pasted : c.typed).toUtf8());
+        std::vector<std::string> boxes;
+        native::setUnexpectedBoxHandler([&boxes](const std::string& text) { boxes.push_back(text); });
+        tyxString value = u"kept";
+        tyxString seen;
+        std::vector<Step> script = {with<tyxGetStringDialog>([](tyxGetStringDialog& d) { d.getField().setText(u""); })};
+        if (c.pasted != nullptr) {
+            setClipboardText(c.pasted);
+            script.push_back(
+                [](tyxWindow&, native::WindowHandle h) { native::postInput(h, character(u'v', true)); });
+        }
+        script.push_back(type(c.typed));
+        script.push_back(pressKey(native::vk::returnKey));
+        if (c.refused) {
+            script.push_back(with<tyxGetStringDialog>([&seen](tyxGetStringDialog& d) { seen = d.getField().getText(); }));
+            script.push_back(clickCancel());
+        }
+        const bool answered = run(script, [&] {
+            return askNumberText(nullptr, u"Amount:", value, u"Amount", 2, c.decimals, c.negative);
+        });
+        native::setUnexpectedBoxHandler([](const std::string& text) { ADD_FAILURE() << "unexpected box: " << text; });
+        EXPECT_EQ(answered, !c.refused);
+        if (c.refused) {
+            EXPECT_EQ(boxes, std::vector<std::string>{": Please enter a number"});
+            EXPECT_EQ(seen, tyxString(c.field)) << "the refused text stays in the field";
+            EXPECT_EQ(value, u"kept");
+        } else {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(value, tyxString(c.field));
+        }
+    }
+    // The number prompt refuses what is no number before it checks the limits.
+    std::vector<std::string> boxes;
+    native::setUnexpectedBoxHandler([&boxes](const std::string& text) { boxes.push_back(text); });
+    tyxString value = u"5";
+    EXPECT_FALSE(run({with<tyxGetNumberDialog>([](tyxGetNumberDialog& d) { d.getField().setText(u"."); }), clickOk(),
+                      clickCancel()},
+                     [&] { return askNumber(nullptr, 0, 10, 2, u"Refund Amount", value, u""); }));
+    native::setUnexpectedBoxHandler([](const std::string& text) { ADD_FAILURE() << "unexpected box: " << text; });
+    EXPECT_EQ(boxes, std::vector<std::string>{": Please enter a number"});
+    EXPECT_EQ(value, u"5");
 }
 
 TEST_F(ValueDialogs, AmountOrPercentage)
