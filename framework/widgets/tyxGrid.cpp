@@ -102,6 +102,9 @@ void tyxGrid::resetView()
     selectedRow = -1;
     selectedColumn = -1;
     firstVisibleRow = 0;
+    // Rows opened anew may name codes added to a look-up table since they were missed.
+    for (tyxGridColumn& column : columns)
+        column.unknownCodes.clear();
 }
 
 std::int64_t tyxGrid::getSelectedRow()
@@ -269,15 +272,43 @@ void tyxGrid::addFilter(const tyxString& column, const tyxString& op, const tyxS
     filters.emplace_back(column, op, value, flag1, flag2);
 }
 
+namespace {
+
+std::u16string foldedCode(const tyxString& code)
+{
+    tyxString folded = code;
+    folded.toUpperCase();
+    return std::u16string(folded.view());
+}
+
+// "FirstName+LastName" -> {"FirstName", "LastName"} (a run of "+" counts as one).
+std::vector<tyxString> displayColumnsOf(const tyxString& joined)
+{
+    std::vector<tyxString> parts;
+    std::vector<tyxString> names;
+    joined.split(parts, tyxString(u"+"));
+    for (const tyxString& part : parts)
+        if (!part.isEmpty())
+            names.push_back(part);
+    return names;
+}
+
+} // namespace
+
 void tyxGrid::addLookupPair(const tyxString& column, const tyxString& code, const tyxString& text)
 {
     const int index = findColumn(column);
     if (index < 0 || columns[static_cast<std::size_t>(index)].type != tyxGridColumn::lookup)
         return;
+    tyxGridColumn& target = columns[static_cast<std::size_t>(index)];
+    const std::u16string key = foldedCode(code);
+    // The first pair of a code is the one shown; a later pair only joins the menu.
+    target.pairIndex.emplace(key, target.lookupPairs.size());
+    target.unknownCodes.erase(key);
     tyxProperty pair;
     pair.name = code;
     pair.value = text;
-    columns[static_cast<std::size_t>(index)].lookupPairs.push_back(std::move(pair));
+    target.lookupPairs.push_back(std::move(pair));
 }
 
 void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, const tyxString& keyColumn,
@@ -292,6 +323,9 @@ void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, c
         target.lookupDisplayColumns = displayColumns;
         target.lookupTable = table;
         target.lookupPairs.clear();
+        target.pairIndex.clear();
+        target.readTexts.clear();
+        target.unknownCodes.clear();
     }
     if (table.contains(u"Employee", 0)) {
         addLookupPair(column, u"0", u"Administrator");
@@ -304,14 +338,10 @@ void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, c
     int handle = 0;
     if (!db || !db->RecordsetCreate(handle))
         return;
-    // The table and columns reach SQL only through the layer, which checks them.
+    // The first rows fill the pairs the drop-down menu offers; any other code is read by
+    // its key when a cell shows it.
     if (db->RecordsetOpen(handle, table, tyxString(), 1) && db->RecordsetMoveFirst(handle)) {
-        std::vector<tyxString> parts;
-        std::vector<tyxString> display;
-        displayColumns.split(parts, tyxString(u"+"));
-        for (const tyxString& part : parts)
-            if (!part.isEmpty())
-                display.push_back(part);
+        const std::vector<tyxString> display = displayColumnsOf(displayColumns);
         int added = 0;
         do {
             tyxString code;
@@ -334,13 +364,55 @@ void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, c
     db->RecordsetClose(handle);
 }
 
-tyxString tyxGrid::displayText(const tyxGridColumn& column, const tyxString& text) const
+tyxString tyxGrid::resolveLookup(tyxGridColumn& column, const tyxString& code)
 {
-    tyxString result = text;
-    if (column.type == tyxGridColumn::lookup) {
-        for (const tyxProperty& pair : column.lookupPairs)
-            if (pair.name.equalsIgnoreCase(text))
-                return pair.value;
+    const std::u16string key = foldedCode(code);
+    if (auto pair = column.pairIndex.find(key); pair != column.pairIndex.end())
+        return column.lookupPairs[pair->second].value;
+    if (auto read = column.readTexts.find(key); read != column.readTexts.end())
+        return read->second;
+    if (code.isEmpty() || column.lookupTable.isEmpty() || column.lookupKeyColumn.isEmpty()
+        || column.unknownCodes.count(key) != 0)
+        return code;
+    IDatabase* db = theApplication().getDatabase();
+    if (!db)
+        return code;
+    // One keyed read; the code is bound, the table and columns are checked by the layer.
+    std::vector<tyxString> wanted{column.lookupKeyColumn};
+    const std::vector<tyxString> display = displayColumnsOf(column.lookupDisplayColumns);
+    wanted.insert(wanted.end(), display.begin(), display.end());
+    std::vector<std::vector<tyxString>> rows;
+    std::vector<std::uint8_t> present;
+    const std::vector<RecordsetFilter> byKey{RecordsetFilter(column.lookupKeyColumn, u"=", code)};
+    if (!db->selectRows(column.lookupTable, byKey, wanted, tyxString(), 1, 1, rows, &present) || rows.empty()
+        || (!present.empty() && !present[0])) {
+        column.unknownCodes.insert(key);
+        return code;
     }
-    return result;
+    tyxString text;
+    for (std::size_t i = 1; i < rows.front().size(); ++i) {
+        if (i < present.size() && !present[i])
+            continue;
+        if (!text.isEmpty())
+            text += u" ";
+        text += rows.front()[i];
+    }
+    column.readTexts.emplace(key, text);
+    return text;
+}
+
+bool tyxGrid::lookupText(const tyxString& column, const tyxString& code, tyxString& out)
+{
+    const int index = findColumn(column);
+    if (index < 0 || columns[static_cast<std::size_t>(index)].type != tyxGridColumn::lookup)
+        return false;
+    out = resolveLookup(columns[static_cast<std::size_t>(index)], code);
+    return true;
+}
+
+tyxString tyxGrid::displayText(tyxGridColumn& column, const tyxString& text)
+{
+    if (column.type == tyxGridColumn::lookup)
+        return resolveLookup(column, text);
+    return text;
 }

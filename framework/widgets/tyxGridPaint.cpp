@@ -194,7 +194,7 @@ void tyxGrid::paint(tyxDrawable* drawable, const tyxRect& bounds)
 
 void tyxGrid::paintCell(tyxDrawable* drawable, const tyxRect& cell, std::int64_t row, int columnIndex, bool inSelectedRow)
 {
-    const tyxGridColumn& column = columns[static_cast<std::size_t>(columnIndex)];
+    tyxGridColumn& column = columns[static_cast<std::size_t>(columnIndex)];
     bool editing = hasFocus() && isEditable() && column.editable && row == selectedRow
                    && columnIndex == selectedColumn;
     tyxColor textColor = defaultWindowTextColor();
