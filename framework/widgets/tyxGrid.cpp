@@ -293,6 +293,20 @@ std::vector<tyxString> displayColumnsOf(const tyxString& joined)
     return names;
 }
 
+// The display text of a look-up row (key first): the values read, joined by one blank.
+tyxString joinedText(const std::vector<tyxString>& row, const std::vector<std::uint8_t>& present)
+{
+    tyxString text;
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        if (i < present.size() && !present[i])
+            continue;
+        if (!text.isEmpty())
+            text += u" ";
+        text += row[i];
+    }
+    return text;
+}
+
 } // namespace
 
 void tyxGrid::addLookupPair(const tyxString& column, const tyxString& code, const tyxString& text)
@@ -335,33 +349,23 @@ void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, c
             addLookupPair(column, walkIn, u"Walk-in Customer");
     }
     IDatabase* db = theApplication().getDatabase();
-    int handle = 0;
-    if (!db || !db->RecordsetCreate(handle))
+    if (!db)
         return;
-    // The first rows fill the pairs the drop-down menu offers; any other code is read by
-    // its key when a cell shows it.
-    if (db->RecordsetOpen(handle, table, tyxString(), 1) && db->RecordsetMoveFirst(handle)) {
-        const std::vector<tyxString> display = displayColumnsOf(displayColumns);
-        int added = 0;
-        do {
-            tyxString code;
-            db->RecordsetGetFieldValue(handle, keyColumn, code);
-            if (code.isEmpty())
-                continue;
-            tyxString text;
-            for (const tyxString& name : display) {
-                tyxString value;
-                if (!db->RecordsetGetFieldValue(handle, name, value))
-                    continue;
-                if (!text.isEmpty())
-                    text += u" ";
-                text += value;
-            }
-            addLookupPair(column, code, text);
-            ++added;
-        } while (added < 256 && db->RecordsetMoveNext(handle));
-    }
-    db->RecordsetClose(handle);
+    // Every active row in one statement; the layer checks the table and columns. A code
+    // the table gains later is read by its key when a cell shows it.
+    std::vector<tyxString> wanted{keyColumn};
+    const std::vector<tyxString> display = displayColumnsOf(displayColumns);
+    wanted.insert(wanted.end(), display.begin(), display.end());
+    std::vector<std::vector<tyxString>> rows;
+    std::vector<std::uint8_t> present;
+    if (!db->selectRows(table, {}, wanted, tyxString(), 1, 0, rows, &present) || present.empty() || !present[0])
+        return;
+    tyxGridColumn& target = columns[static_cast<std::size_t>(index)];
+    target.lookupPairs.reserve(target.lookupPairs.size() + rows.size());
+    target.pairIndex.reserve(target.pairIndex.size() + rows.size());
+    for (const std::vector<tyxString>& row : rows)
+        if (!row[0].isEmpty())
+            addLookupPair(column, row[0], joinedText(row, present));
 }
 
 tyxString tyxGrid::resolveLookup(tyxGridColumn& column, const tyxString& code)
@@ -389,14 +393,7 @@ tyxString tyxGrid::resolveLookup(tyxGridColumn& column, const tyxString& code)
         column.unknownCodes.insert(key);
         return code;
     }
-    tyxString text;
-    for (std::size_t i = 1; i < rows.front().size(); ++i) {
-        if (i < present.size() && !present[i])
-            continue;
-        if (!text.isEmpty())
-            text += u" ";
-        text += rows.front()[i];
-    }
+    const tyxString text = joinedText(rows.front(), present);
     column.readTexts.emplace(key, text);
     return text;
 }

@@ -242,7 +242,7 @@ TEST_F(GridTest, TypingFollowsTheColumnType)
     EXPECT_TRUE(grid.isModified());
 }
 
-TEST_F(GridTest, LookUpsStartWithTheBuiltInPairsAndReadAtMost256Rows)
+TEST_F(GridTest, LookUpsStartWithTheBuiltInPairsAndReadEveryRow)
 {
     openDatabase();
     makeItems(u"EmployeeList", 3);
@@ -258,7 +258,7 @@ TEST_F(GridTest, LookUpsStartWithTheBuiltInPairsAndReadAtMost256Rows)
     EXPECT_EQ(who->lookupPairs[0].value.toUtf8(), "Administrator");
     EXPECT_EQ(who->lookupPairs[1].value.toUtf8().rfind("Item 00", 0), 0u);
     EXPECT_NE(who->lookupPairs[1].value.toUtf8().find(".5"), std::string::npos); // both display columns
-    EXPECT_EQ(grid.getColumn(1)->lookupPairs.size(), 256u);
+    EXPECT_EQ(grid.getColumn(1)->lookupPairs.size(), 300u);
 
     grid.addLookupPair(u"From", u"W", u"Walk-in");
     grid.setCellText(grid.addRow(), u"From", u"w");
@@ -316,14 +316,14 @@ void paintEveryPage(tyxGrid& grid, const std::function<void()>& paint)
     }
 }
 
-TEST_F(GridTest, LookUpsPastTheFirstPairsReadEachCodeByItsKeyOnceWhenItsRowIsShown)
+TEST_F(GridTest, AThousandCodesShowTheirNamesAndACodeMissedIsReadByItsKeyOnce)
 {
     openDatabase();
-    makeItems(u"Supplier", 1000); // keys k0..k999, names "Item 000".., the newest 256 become pairs
+    makeItems(u"Supplier", 1000); // keys k0..k999, names "Item 000"..
     tyxGridMemory grid;
     grid.addColumn(u"From", u"From", 2, 0, false, tyxGridColumn::lookup);
     grid.setLookupColumn(u"From", u"Supplier", u"tyxuid", u"Name");
-    ASSERT_EQ(grid.getColumn(0)->lookupPairs.size(), 256u);
+    ASSERT_EQ(grid.getColumn(0)->lookupPairs.size(), 1000u);
     // Every key, a key the table does not hold on every hundredth row, and a key that
     // would read every row if it reached SQL as text.
     std::vector<std::string> shown;
@@ -339,8 +339,8 @@ TEST_F(GridTest, LookUpsPastTheFirstPairsReadEachCodeByItsKeyOnceWhenItsRowIsSho
     const int height = heightFor(20);
     StatementCounter reads(static_cast<sqlite3*>(database->getNativeHandle()), "Supplier");
     paintEveryPage(grid, [&] { paint(grid, height); });
-    // The 744 keys that are no pair, "gone" and the pasted text: one read each over 100 pages.
-    EXPECT_EQ(reads.count, 744 + 2);
+    // Only the two codes the table does not hold are asked for, once each over all the pages.
+    EXPECT_EQ(reads.count, 2);
 
     reads.count = 0;
     tyxString text;
@@ -377,6 +377,7 @@ TEST_F(GridTest, LookUpsPastTheFirstPairsReadEachCodeByItsKeyOnceWhenItsRowIsSho
     EXPECT_EQ(reads.count, 1);
     ASSERT_TRUE(grid.lookupText(u"From", u"k1000", text));
     EXPECT_EQ(text.toUtf8(), "Item 1000");
+    EXPECT_EQ(grid.getColumn(0)->lookupPairs.size(), 1001u) << "a code read by its key does not join the menu";
     ASSERT_TRUE(grid.lookupText(u"From", u"gone", text));
     EXPECT_EQ(text.toUtf8(), "Returned");
     EXPECT_TRUE(boxes.empty()) << boxes.front();
