@@ -307,6 +307,17 @@ tyxString joinedText(const std::vector<tyxString>& row, const std::vector<std::u
     return text;
 }
 
+// Appends a pair; the first pair of a code is the one shown, a later one only joins the menu.
+void addPair(tyxGridColumn& target, const tyxString& code, const tyxString& text)
+{
+    std::u16string key = foldedCode(code);
+    target.unknownCodes.erase(key);
+    target.pairIndex.emplace(std::move(key), target.lookupPairs.size());
+    tyxProperty& pair = target.lookupPairs.emplace_back();
+    pair.name = code;
+    pair.value = text;
+}
+
 } // namespace
 
 void tyxGrid::addLookupPair(const tyxString& column, const tyxString& code, const tyxString& text)
@@ -314,15 +325,7 @@ void tyxGrid::addLookupPair(const tyxString& column, const tyxString& code, cons
     const int index = findColumn(column);
     if (index < 0 || columns[static_cast<std::size_t>(index)].type != tyxGridColumn::lookup)
         return;
-    tyxGridColumn& target = columns[static_cast<std::size_t>(index)];
-    const std::u16string key = foldedCode(code);
-    // The first pair of a code is the one shown; a later pair only joins the menu.
-    target.pairIndex.emplace(key, target.lookupPairs.size());
-    target.unknownCodes.erase(key);
-    tyxProperty pair;
-    pair.name = code;
-    pair.value = text;
-    target.lookupPairs.push_back(std::move(pair));
+    addPair(columns[static_cast<std::size_t>(index)], code, text);
 }
 
 void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, const tyxString& keyColumn,
@@ -365,7 +368,7 @@ void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, c
     target.pairIndex.reserve(target.pairIndex.size() + rows.size());
     for (const std::vector<tyxString>& row : rows)
         if (!row[0].isEmpty())
-            addLookupPair(column, row[0], joinedText(row, present));
+            addPair(target, row[0], joinedText(row, present));
 }
 
 tyxString tyxGrid::resolveLookup(tyxGridColumn& column, const tyxString& code)
