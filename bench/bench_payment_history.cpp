@@ -2,6 +2,11 @@
 // 1,000 customers over 1,000 days: the screen's own grid load (columns, the customer
 // look-up, filters, count and first window) and its first page's cells, unfiltered and by
 // one customer, next to raw sqlite3 running the same count and first window ("Raw").
+//
+// A page painted with its customers' names, at the first, the middle and the last page
+// (/0, /1, /2), next to raw sqlite3 reading the names of the page's customers by key and
+// pango-cairo drawing the same cells; and the customer look-up's load (every customer's
+// key and name), next to raw sqlite3 reading them into a hash map.
 #include "app/records/CustomerRecord.h"
 #include "app/records/OrderPaymentRecord.h"
 #include "app/sales/App_PaymentHistoryDialog.h"
@@ -10,12 +15,18 @@
 #include "framework/database/tyxDatabase.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
+#include "framework/platform/Surface.h"
+#include "framework/ui/tyxGraphics.h"
 
 #include <benchmark/benchmark.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -25,6 +36,8 @@ const long long payments =
     std::getenv("VEXA_BENCH_PAYMENTS") ? std::atoll(std::getenv("VEXA_BENCH_PAYMENTS")) : 1000000;
 constexpr int customers = 1000;
 constexpr int pageRows = 20;
+constexpr int paintWidth = 900;
+constexpr int paintHeight = 600;
 const char* const chosenCustomer = "CUST0421";
 const char16_t* const shownColumns[] = {u"CustomerID", u"PaymentAmount", u"PaymentDate", u"PaymentMethodName"};
 
@@ -32,6 +45,8 @@ struct Shop {
     std::string folder;
     std::unique_ptr<tyxDatabase> database;
     sqlite3* raw = nullptr;
+    native::Surface surface;
+    tyxGraphics drawable;
 
     Shop()
     {
@@ -94,6 +109,8 @@ struct Shop {
         run(raw, "PRAGMA wal_checkpoint(TRUNCATE)");
         run(raw, "ANALYZE");
         theApplication().setDatabase(database.get(), false);
+        surface.create(paintWidth, paintHeight);
+        drawable.getNativeGraphic()->attachDC(&surface);
     }
     ~Shop()
     {
@@ -177,6 +194,173 @@ void BM_HistoryOpenByCustomerRaw(benchmark::State& state)
     rawOpen(state, " AND CustomerID = ? COLLATE NOCASE", true);
 }
 BENCHMARK(BM_HistoryOpenByCustomerRaw)->Unit(benchmark::kMillisecond);
+
+// --- A page painted with its customers' names -------------------------------------------
+
+const char* const pageNames[] = {"first", "middle", "last"};
+
+// The history loaded and moved to the page (0 first, 1 middle, 2 last), painted once.
+void showPage(App_PaymentHistoryDialog& history, int page)
+{
+    history.loadGrid();
+    tyxGrid& grid = history.getGrid();
+    grid.setSize(paintWidth, paintHeight);
+    const tyxRect bounds(0, 0, paintWidth, paintHeight);
+    grid.paint(&shop().drawable, bounds);
+    // The paint keeps the selected row in view: the page is reached by selecting its row.
+    if (page == 1)
+        grid.setSelectedRow(grid.getRowCount() / 2);
+    else if (page == 2)
+        grid.setSelectedRow(grid.getRowCount() - 1);
+    grid.paint(&shop().drawable, bounds);
+}
+
+void BM_HistoryPage(benchmark::State& state)
+{
+    shop();
+    App_PaymentHistoryDialog history;
+    showPage(history, static_cast<int>(state.range(0)));
+    tyxGrid& grid = history.getGrid();
+    const tyxRect bounds(0, 0, paintWidth, paintHeight);
+    for (auto _ : state)
+        grid.paint(&shop().drawable, bounds);
+    state.counters["rows"] = static_cast<double>(grid.getLastShownRow() - grid.getFirstVisibleRow() + 1);
+    state.counters["first"] = static_cast<double>(grid.getFirstVisibleRow());
+    state.SetLabel(pageNames[state.range(0)]);
+}
+BENCHMARK(BM_HistoryPage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryCustomerNamesLoad(benchmark::State& state)
+{
+    shop();
+    App_PaymentHistoryDialog history;
+    history.loadGrid();
+    tyxGrid& grid = history.getGrid();
+    for (auto _ : state)
+        grid.setLookupColumn(u"CustomerID", u"Customer", u"tyxuid", u"Name");
+    state.counters["pairs"] = static_cast<double>(grid.getColumn(grid.findColumn(u"CustomerID"))->lookupPairs.size());
+}
+BENCHMARK(BM_HistoryCustomerNamesLoad)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryCustomerNamesLoadRaw(benchmark::State& state)
+{
+    sqlite3* db = shop().raw;
+    sqlite3_stmt* all = prepare(db, "SELECT tyxuid, Name FROM Customer WHERE (isactive<>'N' OR isactive IS NULL) "
+                                    "ORDER BY lastupdatetime DESC, NativeID DESC");
+    std::unordered_map<std::string, std::string> names;
+    for (auto _ : state) {
+        names.clear();
+        while (sqlite3_step(all) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
+            names.emplace(key ? key : "", name ? name : "");
+        }
+        sqlite3_reset(all);
+    }
+    state.counters["pairs"] = static_cast<double>(names.size());
+    sqlite3_finalize(all);
+}
+BENCHMARK(BM_HistoryCustomerNamesLoadRaw)->Unit(benchmark::kMillisecond);
+
+// The page's rows as the grid shows them: customer key, amount, date, method.
+struct PageRow {
+    std::string values[4];
+};
+
+// The same page's rows, read outside the timing (the grid holds its window already).
+std::vector<PageRow> rawPage(long long first, int rows)
+{
+    sqlite3* db = shop().raw;
+    sqlite3_stmt* window = prepare(db, "SELECT CustomerID, PaymentAmount, PaymentDate, PaymentMethodName FROM "
+                                       "OrderPayment WHERE (isactive<>'N' OR isactive IS NULL) ORDER BY "
+                                       "updatedatetime DESC, NativeID DESC LIMIT ? OFFSET ?");
+    sqlite3_bind_int(window, 1, rows);
+    sqlite3_bind_int64(window, 2, first);
+    std::vector<PageRow> out;
+    while (sqlite3_step(window) == SQLITE_ROW) {
+        PageRow row;
+        for (int c = 0; c < 4; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(window, c));
+            row.values[c] = text ? text : "";
+        }
+        out.push_back(std::move(row));
+    }
+    sqlite3_finalize(window);
+    return out;
+}
+
+void BM_HistoryPageRaw(benchmark::State& state)
+{
+    sqlite3* db = shop().raw;
+    // As many rows as the grid's page shows.
+    int rows = 0;
+    long long first = 0;
+    {
+        App_PaymentHistoryDialog history;
+        showPage(history, static_cast<int>(state.range(0)));
+        first = history.getGrid().getFirstVisibleRow();
+        rows = static_cast<int>(history.getGrid().getLastShownRow() - first + 1);
+    }
+    const std::vector<PageRow> page = rawPage(first, rows);
+    sqlite3_stmt* name =
+        prepare(db, "SELECT Name FROM Customer WHERE tyxuid = ? AND (isactive<>'N' OR isactive IS NULL) LIMIT 1");
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, paintWidth, paintHeight);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Arial 10");
+    pango_layout_set_font_description(layout, font);
+    const char* const captions[] = {"Customer", "Payment Amount", "Payment Date", "Payment Method"};
+    const double widths[] = {paintWidth * 0.375, paintWidth * 0.1875, paintWidth * 0.1875, paintWidth * 0.25};
+    const double rowHeight = 20;
+    std::unordered_map<std::string, std::string> names;
+    for (auto _ : state) {
+        names.clear();
+        for (const PageRow& row : page) {
+            if (names.count(row.values[0]))
+                continue;
+            bindText(name, 1, row.values[0]);
+            std::string text = row.values[0];
+            if (sqlite3_step(name) == SQLITE_ROW)
+                text = reinterpret_cast<const char*>(sqlite3_column_text(name, 0));
+            sqlite3_reset(name);
+            names.emplace(row.values[0], std::move(text));
+        }
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        double x = 0;
+        for (int c = 0; c < 4; ++c) {
+            pango_layout_set_text(layout, captions[c], -1);
+            cairo_move_to(cr, x + 2, 27);
+            pango_cairo_show_layout(cr, layout);
+            x += widths[c];
+        }
+        for (std::size_t r = 0; r < page.size(); ++r) {
+            x = 0;
+            const double y = 50 + static_cast<double>(r) * rowHeight;
+            for (int c = 0; c < 4; ++c) {
+                cairo_rectangle(cr, x, y, widths[c], rowHeight);
+                cairo_stroke(cr);
+                pango_layout_set_text(layout, c == 0 ? names[page[r].values[0]].c_str() : page[r].values[c].c_str(),
+                                      -1);
+                cairo_move_to(cr, x + 2, y + 2);
+                pango_cairo_show_layout(cr, layout);
+                x += widths[c];
+            }
+        }
+        cairo_surface_flush(surface);
+    }
+    state.counters["rows"] = static_cast<double>(page.size());
+    state.counters["first"] = static_cast<double>(first);
+    state.SetLabel(pageNames[state.range(0)]);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    sqlite3_finalize(name);
+}
+
+BENCHMARK(BM_HistoryPageRaw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

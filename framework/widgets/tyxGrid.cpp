@@ -102,6 +102,9 @@ void tyxGrid::resetView()
     selectedRow = -1;
     selectedColumn = -1;
     firstVisibleRow = 0;
+    // Rows opened anew may name codes added to a look-up table since they were missed.
+    for (tyxGridColumn& column : columns)
+        column.unknownCodes.clear();
 }
 
 std::int64_t tyxGrid::getSelectedRow()
@@ -269,15 +272,60 @@ void tyxGrid::addFilter(const tyxString& column, const tyxString& op, const tyxS
     filters.emplace_back(column, op, value, flag1, flag2);
 }
 
+namespace {
+
+std::u16string foldedCode(const tyxString& code)
+{
+    tyxString folded = code;
+    folded.toUpperCase();
+    return std::u16string(folded.view());
+}
+
+// "FirstName+LastName" -> {"FirstName", "LastName"} (a run of "+" counts as one).
+std::vector<tyxString> displayColumnsOf(const tyxString& joined)
+{
+    std::vector<tyxString> parts;
+    std::vector<tyxString> names;
+    joined.split(parts, tyxString(u"+"));
+    for (const tyxString& part : parts)
+        if (!part.isEmpty())
+            names.push_back(part);
+    return names;
+}
+
+// The display text of a look-up row (key first): the values read, joined by one blank.
+tyxString joinedText(const std::vector<tyxString>& row, const std::vector<std::uint8_t>& present)
+{
+    tyxString text;
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        if (i < present.size() && !present[i])
+            continue;
+        if (!text.isEmpty())
+            text += u" ";
+        text += row[i];
+    }
+    return text;
+}
+
+// Appends a pair; the first pair of a code is the one shown, a later one only joins the menu.
+void addPair(tyxGridColumn& target, const tyxString& code, const tyxString& text)
+{
+    std::u16string key = foldedCode(code);
+    target.unknownCodes.erase(key);
+    target.pairIndex.emplace(std::move(key), target.lookupPairs.size());
+    tyxProperty& pair = target.lookupPairs.emplace_back();
+    pair.name = code;
+    pair.value = text;
+}
+
+} // namespace
+
 void tyxGrid::addLookupPair(const tyxString& column, const tyxString& code, const tyxString& text)
 {
     const int index = findColumn(column);
     if (index < 0 || columns[static_cast<std::size_t>(index)].type != tyxGridColumn::lookup)
         return;
-    tyxProperty pair;
-    pair.name = code;
-    pair.value = text;
-    columns[static_cast<std::size_t>(index)].lookupPairs.push_back(std::move(pair));
+    addPair(columns[static_cast<std::size_t>(index)], code, text);
 }
 
 void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, const tyxString& keyColumn,
@@ -292,6 +340,9 @@ void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, c
         target.lookupDisplayColumns = displayColumns;
         target.lookupTable = table;
         target.lookupPairs.clear();
+        target.pairIndex.clear();
+        target.readTexts.clear();
+        target.unknownCodes.clear();
     }
     if (table.contains(u"Employee", 0)) {
         addLookupPair(column, u"0", u"Administrator");
@@ -301,46 +352,67 @@ void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, c
             addLookupPair(column, walkIn, u"Walk-in Customer");
     }
     IDatabase* db = theApplication().getDatabase();
-    int handle = 0;
-    if (!db || !db->RecordsetCreate(handle))
+    if (!db)
         return;
-    // The table and columns reach SQL only through the layer, which checks them.
-    if (db->RecordsetOpen(handle, table, tyxString(), 1) && db->RecordsetMoveFirst(handle)) {
-        std::vector<tyxString> parts;
-        std::vector<tyxString> display;
-        displayColumns.split(parts, tyxString(u"+"));
-        for (const tyxString& part : parts)
-            if (!part.isEmpty())
-                display.push_back(part);
-        int added = 0;
-        do {
-            tyxString code;
-            db->RecordsetGetFieldValue(handle, keyColumn, code);
-            if (code.isEmpty())
-                continue;
-            tyxString text;
-            for (const tyxString& name : display) {
-                tyxString value;
-                if (!db->RecordsetGetFieldValue(handle, name, value))
-                    continue;
-                if (!text.isEmpty())
-                    text += u" ";
-                text += value;
-            }
-            addLookupPair(column, code, text);
-            ++added;
-        } while (added < 256 && db->RecordsetMoveNext(handle));
-    }
-    db->RecordsetClose(handle);
+    // Every active row in one statement; the layer checks the table and columns. A code
+    // the table gains later is read by its key when a cell shows it.
+    std::vector<tyxString> wanted{keyColumn};
+    const std::vector<tyxString> display = displayColumnsOf(displayColumns);
+    wanted.insert(wanted.end(), display.begin(), display.end());
+    std::vector<std::vector<tyxString>> rows;
+    std::vector<std::uint8_t> present;
+    if (!db->selectRows(table, {}, wanted, tyxString(), 1, 0, rows, &present) || present.empty() || !present[0])
+        return;
+    tyxGridColumn& target = columns[static_cast<std::size_t>(index)];
+    target.lookupPairs.reserve(target.lookupPairs.size() + rows.size());
+    target.pairIndex.reserve(target.pairIndex.size() + rows.size());
+    for (const std::vector<tyxString>& row : rows)
+        if (!row[0].isEmpty())
+            addPair(target, row[0], joinedText(row, present));
 }
 
-tyxString tyxGrid::displayText(const tyxGridColumn& column, const tyxString& text) const
+tyxString tyxGrid::resolveLookup(tyxGridColumn& column, const tyxString& code)
 {
-    tyxString result = text;
-    if (column.type == tyxGridColumn::lookup) {
-        for (const tyxProperty& pair : column.lookupPairs)
-            if (pair.name.equalsIgnoreCase(text))
-                return pair.value;
+    const std::u16string key = foldedCode(code);
+    if (auto pair = column.pairIndex.find(key); pair != column.pairIndex.end())
+        return column.lookupPairs[pair->second].value;
+    if (auto read = column.readTexts.find(key); read != column.readTexts.end())
+        return read->second;
+    if (code.isEmpty() || column.lookupTable.isEmpty() || column.lookupKeyColumn.isEmpty()
+        || column.unknownCodes.count(key) != 0)
+        return code;
+    IDatabase* db = theApplication().getDatabase();
+    if (!db)
+        return code;
+    // One keyed read; the code is bound, the table and columns are checked by the layer.
+    std::vector<tyxString> wanted{column.lookupKeyColumn};
+    const std::vector<tyxString> display = displayColumnsOf(column.lookupDisplayColumns);
+    wanted.insert(wanted.end(), display.begin(), display.end());
+    std::vector<std::vector<tyxString>> rows;
+    std::vector<std::uint8_t> present;
+    const std::vector<RecordsetFilter> byKey{RecordsetFilter(column.lookupKeyColumn, u"=", code)};
+    if (!db->selectRows(column.lookupTable, byKey, wanted, tyxString(), 1, 1, rows, &present) || rows.empty()
+        || (!present.empty() && !present[0])) {
+        column.unknownCodes.insert(key);
+        return code;
     }
-    return result;
+    const tyxString text = joinedText(rows.front(), present);
+    column.readTexts.emplace(key, text);
+    return text;
+}
+
+bool tyxGrid::lookupText(const tyxString& column, const tyxString& code, tyxString& out)
+{
+    const int index = findColumn(column);
+    if (index < 0 || columns[static_cast<std::size_t>(index)].type != tyxGridColumn::lookup)
+        return false;
+    out = resolveLookup(columns[static_cast<std::size_t>(index)], code);
+    return true;
+}
+
+tyxString tyxGrid::displayText(tyxGridColumn& column, const tyxString& text)
+{
+    if (column.type == tyxGridColumn::lookup)
+        return resolveLookup(column, text);
+    return text;
 }

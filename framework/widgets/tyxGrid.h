@@ -88,6 +88,10 @@ public:
     void setLookupColumn(const tyxString& column, const tyxString& table, const tyxString& keyColumn,
                          const tyxString& displayColumns);
     void addLookupPair(const tyxString& column, const tyxString& code, const tyxString& text);
+    // The text a look-up column shows for a code: its pair's, else the look-up table's row
+    // (read by its key the first time), else the code. False for a missing or non-look-up
+    // column.
+    bool lookupText(const tyxString& column, const tyxString& code, tyxString& out);
 
     bool scrollUp(std::int64_t rows);
     bool scrollDown(std::int64_t rows);
@@ -144,9 +148,11 @@ protected:
     // The view after a source opens: no selection, scrolled to the top.
     void resetView();
     // The text a cell shows, from its source text, before alignment padding.
-    tyxString displayText(const tyxGridColumn& column, const tyxString& text) const;
+    tyxString displayText(tyxGridColumn& column, const tyxString& text);
 
 private:
+    // The look-up text of a code in that column (the code itself when nothing names it).
+    tyxString resolveLookup(tyxGridColumn& column, const tyxString& code);
     void paintCell(tyxDrawable* drawable, const tyxRect& cell, std::int64_t row, int columnIndex, bool selectedRow);
     void paintPagingBar(tyxDrawable* drawable, std::int64_t rows, std::int64_t visibleRows);
     void drawCellEditor(tyxDrawable* drawable, const tyxRect& cell, const tyxGridColumn& column, const tyxString& text);

@@ -4,6 +4,9 @@
 #include "framework/core/tyxString.h"
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // One column of a paged grid. name is the source column (or memory key); look-ups by
@@ -38,6 +41,12 @@ struct tyxGridColumn {
     tyxString lookupDisplayColumns; // joined with "+"
     tyxString lookupTable;
     std::vector<tyxProperty> lookupPairs; // name = code, value = text
+    // Keyed by the upper-cased code: the first pair of each code, the texts of codes read
+    // one at a time from the look-up table since it was set, and the codes it did not
+    // hold (they show as themselves and are not asked for again).
+    std::unordered_map<std::u16string, std::size_t> pairIndex;
+    std::unordered_map<std::u16string, tyxString> readTexts;
+    std::unordered_set<std::u16string> unknownCodes;
     tyxRect dropDownArea;
 };
 

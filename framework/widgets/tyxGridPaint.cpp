@@ -176,14 +176,16 @@ void tyxGrid::paint(tyxDrawable* drawable, const tyxRect& bounds)
                 }
             }
             drawable->drawLineWithColor(bounds.x, top, right, top, gridLineColor);
+            slotBottom = top + rowHeight;
+        }
+        if (v > 0) {
+            // The column lines run the whole height over every row: drawn once, after the cells.
             for (int c = 0; c < visibleCount; ++c) {
                 const int cx = columns[static_cast<std::size_t>(c)].x;
                 drawable->drawLineWithColor(cx, headerArea.y, cx, bounds.y + bounds.height - 1, gridLineColor);
             }
-            slotBottom = top + rowHeight;
-        }
-        if (v > 0)
             drawable->drawLineWithColor(bounds.x, slotBottom, right, slotBottom, gridLineColor);
+        }
         drawable->drawBorder(headerArea);
         firstPageArea = prevPageArea = nextPageArea = lastPageArea = tyxRect();
         if (pagingBarShown)
@@ -194,7 +196,7 @@ void tyxGrid::paint(tyxDrawable* drawable, const tyxRect& bounds)
 
 void tyxGrid::paintCell(tyxDrawable* drawable, const tyxRect& cell, std::int64_t row, int columnIndex, bool inSelectedRow)
 {
-    const tyxGridColumn& column = columns[static_cast<std::size_t>(columnIndex)];
+    tyxGridColumn& column = columns[static_cast<std::size_t>(columnIndex)];
     bool editing = hasFocus() && isEditable() && column.editable && row == selectedRow
                    && columnIndex == selectedColumn;
     tyxColor textColor = defaultWindowTextColor();

@@ -1,9 +1,13 @@
 #include "DialogScript.h"
 
+#include "app/records/SchemaCreation.h"
 #include "app/sales/App_PaymentHistoryDialog.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/platform/ModalAnswers.h"
+#include "framework/ui/tyxFont.h"
+#include "framework/ui/tyxPrinter.h"
 #include "framework/widgets/tyxGetDateRangeDialog.h"
+#include "tests/framework/widgets/PdfReader.h"
 
 namespace {
 
@@ -218,4 +222,112 @@ TEST_F(PaymentHistoryDialog, AVoidDeclinedByTheServiceKeepsTheCardPayment)
     EXPECT_EQ(result, 1) << "Enter accepts";
 }
 
+// A shop of 1,000 customers in a database made whole, each with one payment, the newest
+// change first from customer 1000 down to customer 1; then a payment of a key no customer
+// has and one of a customer added after the list was loaded.
+class PaymentHistoryNames : public SalesFixture {
+protected:
+    void SetUp() override
+    {
+        SalesFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        openShopDatabase();
+        ASSERT_TRUE(createAllTables(database.get()));
+        exec("BEGIN");
+        for (int c = 1; c <= customers; ++c) {
+            const std::string n = number(c);
+            exec("INSERT INTO Customer(tyxuid, isactive, Name, updatedatetime) VALUES('C" + n + "', 'Y', 'Customer " +
+                 n + "', '20261201" + n + "00000')");
+            exec("INSERT INTO OrderPayment(tyxuid, isactive, CustomerID, PaymentAmount, PaymentDate, "
+                 "PaymentMethodName, updatedatetime) VALUES('P" + n + "', 'Y', 'C" + n + "', " + std::to_string(c) +
+                 ", '20261201', 'Cash', '20261201" + n + "00000')");
+        }
+        exec("INSERT INTO OrderPayment(tyxuid, isactive, CustomerID, PaymentAmount, PaymentDate, PaymentMethodName, "
+             "updatedatetime) VALUES('PX', 'Y', 'C9999', 1, '20261130', 'Cash', '20261130000000000'), "
+             "('PL', 'Y', 'C2000', 1, '20261130', 'Cash', '20261130000000001')");
+        exec("COMMIT");
+    }
+    void exec(const std::string& sql)
+    {
+        char* message = nullptr;
+        ASSERT_EQ(sqlite3_exec(raw(), sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+            << sql << ": " << (message ? message : "");
+    }
+    static std::string number(int c)
+    {
+        char text[8];
+        std::snprintf(text, sizeof text, "%04d", c);
+        return text;
+    }
+
+    static constexpr int customers = 1000;
+};
+
+// The customer column of each page painted onto a printout, read back as a reader sees it.
+TEST_F(PaymentHistoryNames, EveryPageShowsTheCustomersNames)
+{
+    App_PaymentHistoryDialog history;
+    history.loadGrid();
+    tyxGridDatabase& grid = history.getGrid();
+    ASSERT_EQ(grid.getRowCount(), customers + 2);
+
+    tyxPrinter printer;
+    ASSERT_TRUE(printer.open(u"PDF"));
+    ASSERT_TRUE(printer.startDocument());
+    std::vector<std::vector<std::string>> pageKeys; // the customer keys of each painted page
+    auto paintPage = [&] {
+        ASSERT_TRUE(printer.startPage());
+        printer.setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+        const tyxRect area(300, 300, 4400, 2800);
+        grid.setSize(area.width, area.height);
+        grid.paint(&printer, area);
+        ASSERT_TRUE(printer.endPage());
+        std::vector<std::string>& keys = pageKeys.emplace_back();
+        for (std::int64_t row = grid.getFirstVisibleRow(); row <= grid.getLastShownRow(); ++row) {
+            tyxString key;
+            grid.getCellText(row, u"CustomerID", key);
+            keys.push_back(key.toUtf8());
+        }
+    };
+    auto press = [&](const tyxRect& area) {
+        MouseEvent event;
+        event.x = area.x + area.width / 2;
+        event.y = area.y + area.height / 2;
+        event.clickCount = 1;
+        grid.mousePressed(event);
+    };
+    paintPage();
+    // Customer 2000 joins after the list was loaded and before its row is shown.
+    exec("INSERT INTO Customer(tyxuid, isactive, Name) VALUES('C2000', 'Y', 'Late Customer')");
+    press(grid.getLastPageArea());
+    paintPage();
+    press(grid.getPrevPageArea());
+    paintPage();
+    ASSERT_TRUE(printer.endDocument());
+    const std::string pdf = printer.getOutputFile().toUtf8();
+    ASSERT_EQ(pdfReader::pageCount(pdf), 3);
+
+    ASSERT_GE(pageKeys[0].size(), 10u);
+    EXPECT_EQ(pageKeys[0].front(), "C1000");
+    EXPECT_EQ(pageKeys[1].back(), "C9999");
+    for (std::size_t page = 0; page < pageKeys.size(); ++page) {
+        const std::string text = pdfReader::pageText(pdf, static_cast<int>(page) + 1);
+        for (const std::string& key : pageKeys[page]) {
+            SCOPED_TRACE("page " + std::to_string(page + 1) + ", " + key);
+            if (key == "C9999") {
+                EXPECT_NE(text.find("C9999"), std::string::npos) << "a key no customer has shows as itself";
+            } else if (key == "C2000") {
+                EXPECT_NE(text.find("Late Customer"), std::string::npos);
+            } else {
+                EXPECT_NE(text.find("Customer " + key.substr(1)), std::string::npos);
+                EXPECT_EQ(text.find(key), std::string::npos) << "a key where its name belongs";
+            }
+        }
+    }
+    EXPECT_EQ(pageKeys[1][pageKeys[1].size() - 3], "C0001");
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
 } // namespace
+

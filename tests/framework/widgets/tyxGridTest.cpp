@@ -6,6 +6,8 @@
 #include "framework/widgets/tyxGridDatabase.h"
 #include "framework/widgets/tyxGridMemory.h"
 
+#include <functional>
+
 namespace {
 
 using GridTest = GridFixture;
@@ -240,7 +242,7 @@ TEST_F(GridTest, TypingFollowsTheColumnType)
     EXPECT_TRUE(grid.isModified());
 }
 
-TEST_F(GridTest, LookUpsStartWithTheBuiltInPairsAndReadAtMost256Rows)
+TEST_F(GridTest, LookUpsStartWithTheBuiltInPairsAndReadEveryRow)
 {
     openDatabase();
     makeItems(u"EmployeeList", 3);
@@ -256,7 +258,7 @@ TEST_F(GridTest, LookUpsStartWithTheBuiltInPairsAndReadAtMost256Rows)
     EXPECT_EQ(who->lookupPairs[0].value.toUtf8(), "Administrator");
     EXPECT_EQ(who->lookupPairs[1].value.toUtf8().rfind("Item 00", 0), 0u);
     EXPECT_NE(who->lookupPairs[1].value.toUtf8().find(".5"), std::string::npos); // both display columns
-    EXPECT_EQ(grid.getColumn(1)->lookupPairs.size(), 256u);
+    EXPECT_EQ(grid.getColumn(1)->lookupPairs.size(), 300u);
 
     grid.addLookupPair(u"From", u"W", u"Walk-in");
     grid.setCellText(grid.addRow(), u"From", u"w");
@@ -264,6 +266,121 @@ TEST_F(GridTest, LookUpsStartWithTheBuiltInPairsAndReadAtMost256Rows)
     paint(grid, heightFor(3));
     // A code with a pair shows its text; one without shows the code.
     EXPECT_EQ(grid.getColumn(1)->lookupPairs.back().value.toUtf8(), "Walk-in");
+}
+
+// Counts the statements the application database runs that name one table.
+class StatementCounter {
+public:
+    StatementCounter(sqlite3* traced, std::string tableName) : db(traced), table(std::move(tableName))
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &StatementCounter::seen, this);
+    }
+    ~StatementCounter() { sqlite3_trace_v2(db, 0, nullptr, nullptr); }
+    StatementCounter(const StatementCounter&) = delete;
+    StatementCounter& operator=(const StatementCounter&) = delete;
+    int count = 0;
+
+private:
+    static int seen(unsigned, void* self, void* statement, void*)
+    {
+        auto* counter = static_cast<StatementCounter*>(self);
+        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+        if (sql && std::string(sql).find(counter->table) != std::string::npos)
+            ++counter->count;
+        return 0;
+    }
+    sqlite3* db;
+    std::string table;
+};
+
+// Paints every page from the first to the last, each twice, through the next-page button
+// (its first press only moves the selection to the page's last row).
+void paintEveryPage(tyxGrid& grid, const std::function<void()>& paint)
+{
+    ASSERT_TRUE(grid.setSelectedRow(0));
+    paint();
+    paint();
+    while (grid.getLastShownRow() < grid.getRowCount() - 1) {
+        const std::int64_t before = grid.getFirstVisibleRow();
+        for (int press = 0; press < 2 && grid.getFirstVisibleRow() == before; ++press) {
+            const tyxRect& area = grid.getNextPageArea();
+            MouseEvent next;
+            next.x = area.x + area.width / 2;
+            next.y = area.y + area.height / 2;
+            next.clickCount = 1;
+            grid.mousePressed(next);
+            paint();
+            paint();
+        }
+        ASSERT_GT(grid.getFirstVisibleRow(), before);
+    }
+}
+
+TEST_F(GridTest, AThousandCodesShowTheirNamesAndACodeMissedIsReadByItsKeyOnce)
+{
+    openDatabase();
+    makeItems(u"Supplier", 1000); // keys k0..k999, names "Item 000"..
+    tyxGridMemory grid;
+    grid.addColumn(u"From", u"From", 2, 0, false, tyxGridColumn::lookup);
+    grid.setLookupColumn(u"From", u"Supplier", u"tyxuid", u"Name");
+    ASSERT_EQ(grid.getColumn(0)->lookupPairs.size(), 1000u);
+    // Every key, a key the table does not hold on every hundredth row, and a key that
+    // would read every row if it reached SQL as text.
+    std::vector<std::string> shown;
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 100 == 0)
+            shown.push_back("gone");
+        shown.push_back("k" + std::to_string(i));
+    }
+    const std::string pasted = "k1' OR tyxuid <> '";
+    shown.push_back(pasted);
+    for (const std::string& code : shown)
+        ASSERT_TRUE(grid.setCellText(grid.addRow(), u"From", utf8ToWide(code)));
+    const int height = heightFor(20);
+    StatementCounter reads(static_cast<sqlite3*>(database->getNativeHandle()), "Supplier");
+    paintEveryPage(grid, [&] { paint(grid, height); });
+    // Only the two codes the table does not hold are asked for, once each over all the pages.
+    EXPECT_EQ(reads.count, 2);
+
+    reads.count = 0;
+    tyxString text;
+    int named = 0;
+    for (int i = 0; i < 1000; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Item %03d", i);
+        ASSERT_TRUE(grid.lookupText(u"from", utf8ToWide("k" + std::to_string(i)), text));
+        named += text.toUtf8() == name ? 1 : 0;
+    }
+    EXPECT_EQ(named, 1000);
+    for (const std::string& unknown : {std::string("gone"), pasted}) {
+        ASSERT_TRUE(grid.lookupText(u"From", utf8ToWide(unknown), text));
+        EXPECT_EQ(text.toUtf8(), unknown);
+    }
+    ASSERT_TRUE(grid.lookupText(u"From", u"K999", text)); // pairs compare ignoring case
+    EXPECT_EQ(text.toUtf8(), "Item 999");
+    EXPECT_EQ(reads.count, 0) << "the painted pages left every code known";
+    EXPECT_FALSE(grid.lookupText(u"Nowhere", u"k1", text));
+    // A key column the table lacks finds nothing and shows the code, without a box.
+    grid.addColumn(u"Other", u"Other", 1, 0, false, tyxGridColumn::lookup);
+    grid.setLookupColumn(u"Other", u"Supplier", u"NoSuchKey", u"Name");
+    ASSERT_TRUE(grid.lookupText(u"Other", u"k5", text));
+    EXPECT_EQ(text.toUtf8(), "k5");
+
+    // A row added to the look-up table after the grid loaded is found when a row shows it;
+    // a pair added later names a code that was missing.
+    sql("INSERT INTO Supplier(tyxuid, Name, Code, isactive, lastupdatedate, lastupdatetime) "
+        "VALUES('k1000', 'Item 1000', '1000', 'Y', '20261202', '000000001')");
+    ASSERT_TRUE(grid.setCellText(grid.getRowCount() - 1, u"From", u"k1000"));
+    reads.count = 0;
+    grid.addLookupPair(u"From", u"gone", u"Returned");
+    paint(grid, height);
+    EXPECT_EQ(reads.count, 1);
+    ASSERT_TRUE(grid.lookupText(u"From", u"k1000", text));
+    EXPECT_EQ(text.toUtf8(), "Item 1000");
+    EXPECT_EQ(grid.getColumn(0)->lookupPairs.size(), 1001u) << "a code read by its key does not join the menu";
+    ASSERT_TRUE(grid.lookupText(u"From", u"gone", text));
+    EXPECT_EQ(text.toUtf8(), "Returned");
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 TEST_F(GridTest, AWalkInCustomerLookUpStartsWithItsPair)
