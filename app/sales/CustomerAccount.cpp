@@ -6,10 +6,15 @@
 #include "app/sales/CustomerAccount.h"
 
 #include "app/records/RecordTransaction.h"
+#include "app/records/ReturnsRecord.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/database/ReadOnlyCursor.h"
 #include "framework/ui/MessageBoxes.h"
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace {
 
@@ -80,22 +85,78 @@ bool customerExists(const tyxString& customerId, tyxString& error)
     return cursor.next() == 1;
 }
 
-// The four grouped sums as the rebuild runs them: customer key and signed amount. "+" keeps
+// What the saves charged: an order moves its customer's balance by its stored total (two
+// decimals) unless it is voided, whatever its lines, add-ons, gratuity or surcharge.
+// "Voided" is compared as the save compares it, ignoring case; a missing status charges.
+const tyxString orderCharged = u"COALESCE(UPPER(OrderHeader.OrderStatus), '') <> 'VOIDED'";
+
+// The grouped sums as the rebuild runs them: customer key and signed amount. "+" keeps
 // SQLite from walking the CustomerID index, which reads the rows in random order: a scan
 // and a sort take a third of the time on a large table.
-tyxString groupedSales()
-{
-    return u"SELECT OrderDetail.CustomerID, SUM(" + detailAmount + u" - " + detailDiscount + u" + " + detailTaxes + u")"
-           + salesJoin + u" WHERE OrderHeader.OrderStatus <> ? GROUP BY +OrderDetail.CustomerID";
-}
-tyxString groupedReturns()
-{
-    return u"SELECT CustomerID, -SUM(" + returnAmount + u" - " + returnDiscount + u" + " + returnTaxes()
-           + u") FROM Returns GROUP BY +CustomerID";
-}
+const tyxString groupedSales = u"SELECT OrderHeader.CustomerID, SUM(COALESCE(OrderHeader.OrderTotal, 0)) FROM "
+                               u"OrderHeader WHERE " + orderCharged + u" GROUP BY +OrderHeader.CustomerID";
 const char16_t* const groupedPayments =
     u"SELECT CustomerID, -SUM(COALESCE(PaymentAmount, 0)) FROM OrderPayment GROUP BY +CustomerID";
 const char16_t* const groupedRefunds = u"SELECT CustomerID, SUM(COALESCE(RefundAmount, 0)) FROM Refund GROUP BY +CustomerID";
+
+// The columns a return's credit is priced from, after its customer key.
+const char16_t* const returnColumns =
+    u"SELECT CustomerID, Quantity, UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, Tax1Rate, Tax2Rate, Tax3Rate, "
+    u"DiscountRate, IsTaxExempt, VATIncluded FROM Returns";
+
+std::int64_t toCents(double amount) { return std::llround(roundToDecimals(amount, 2) * 100); }
+
+// The credit of the cursor's return row in cents, as its save moved the balance: the
+// record's own rule over the row as a load reads it (so a later change of the rule in
+// one place changes both), rounded to cents as the move is.
+std::int64_t returnCreditCents(ReadOnlyCursor& cursor)
+{
+    ReturnsRecord row;
+    const auto amount = [&cursor](int index) { return TableRecord::amountFromText(cursor.getFieldValueAt(index)); };
+    const auto flag = [&cursor](int index) { return cursor.getFieldValueAt(index).equalsIgnoreCase(u"Y") ? 1 : 0; };
+    row.Quantity = amount(1);
+    row.UnitPrice = amount(2);
+    row.AddOnsPricePerUnit = amount(3);
+    row.VATAmountPerUnit = amount(4);
+    row.Tax1Rate = amount(5);
+    row.Tax2Rate = amount(6);
+    row.Tax3Rate = amount(7);
+    row.DiscountRate = amount(8);
+    TableRecord::keepPercent(row.DiscountRate);
+    row.IsTaxExempt = flag(9);
+    row.VATIncluded = flag(10);
+    return -toCents(-row.computeValue());
+}
+
+using CentsByCustomer = std::unordered_map<tyxString, std::int64_t>;
+
+// Every return's credit, summed by customer key (exactly as stored).
+bool readReturnCredits(IDatabase* db, CentsByCustomer& credits, tyxString& error)
+{
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(), returnColumns)) {
+        error = cursor.getLastError();
+        return false;
+    }
+    while (cursor.next())
+        credits[cursor.getFieldValueAt(0)] += returnCreditCents(cursor);
+    error = cursor.getLastError();
+    return !cursor.hasFailed();
+}
+
+// Takes each customer's return credits off the balance the other sums wrote.
+bool applyReturnCredits(IDatabase* db, const CentsByCustomer& credits)
+{
+    for (const auto& [customer, cents] : credits) {
+        if (cents == 0)
+            continue;
+        if (!db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) - ?, 2) WHERE tyxuid = ?",
+                            {SqlParameter::number(tyxString::fromDouble(static_cast<double>(cents) / 100, 2)),
+                             customer}))
+            return false;
+    }
+    return true;
+}
 
 // SQLite: the grouped sums into a work table of the connection, then one UPDATE.
 bool rebuildInSqlite(IDatabase* db)
@@ -106,8 +167,7 @@ bool rebuildInSqlite(IDatabase* db)
         || !db->executeSql(u"CREATE INDEX temp.CustomerAccountSums_CustomerID ON CustomerAccountSums (CustomerID)"))
         return false;
     const tyxString insert = u"INSERT INTO " + work + u" (CustomerID, Amount) ";
-    const bool summed = db->executeSql(insert + groupedSales(), {u"Voided"})
-                        && db->executeSql(insert + groupedReturns()) && db->executeSql(insert + groupedPayments)
+    const bool summed = db->executeSql(insert + groupedSales) && db->executeSql(insert + groupedPayments)
                         && db->executeSql(insert + groupedRefunds)
                         && db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE((SELECT SUM(Amount) FROM "
                                           u"CustomerAccountSums WHERE CustomerAccountSums.CustomerID = "
@@ -117,21 +177,17 @@ bool rebuildInSqlite(IDatabase* db)
     return db->executeSql(u"DROP TABLE " + work) == 1;
 }
 
-// A server: one UPDATE whose four sums are read through the CustomerID indexes.
+// A server: one UPDATE whose three sums are read through the CustomerID indexes.
 bool rebuildOnServer(IDatabase* db)
 {
-    const tyxString sales = u"(SELECT SUM(" + detailAmount + u" - " + detailDiscount + u" + " + detailTaxes + u")"
-                            + salesJoin
-                            + u" WHERE OrderDetail.CustomerID = Customer.tyxuid AND OrderHeader.OrderStatus <> ?)";
-    const tyxString returns = u"(SELECT SUM(" + returnAmount + u" - " + returnDiscount + u" + " + returnTaxes()
-                              + u") FROM Returns WHERE Returns.CustomerID = Customer.tyxuid)";
+    const tyxString sales = u"(SELECT SUM(COALESCE(OrderHeader.OrderTotal, 0)) FROM OrderHeader WHERE "
+                            u"OrderHeader.CustomerID = Customer.tyxuid AND " + orderCharged + u")";
     const tyxString payments =
         u"(SELECT SUM(COALESCE(PaymentAmount, 0)) FROM OrderPayment WHERE OrderPayment.CustomerID = Customer.tyxuid)";
     const tyxString refunds =
         u"(SELECT SUM(COALESCE(RefundAmount, 0)) FROM Refund WHERE Refund.CustomerID = Customer.tyxuid)";
-    return db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE(" + sales + u", 0) - COALESCE(" + returns
-                              + u", 0) - COALESCE(" + payments + u", 0) + COALESCE(" + refunds + u", 0), 2)",
-                          {u"Voided"})
+    return db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE(" + sales + u", 0) - COALESCE(" + payments
+                          + u", 0) + COALESCE(" + refunds + u", 0), 2)")
            == 1;
 }
 
@@ -155,12 +211,10 @@ void showRebuildError(const tyxString& reason)
 
 tyxString getCustomerSales(const tyxString&, int sumOnly, int descending)
 {
-    const tyxString where = u" WHERE OrderDetail.CustomerID = ? AND " + notVoided;
     if (sumOnly)
-        return u"SELECT SUM(" + detailAmount + u") AS SalesAmount, SUM(" + detailDiscount
-               + u") AS DiscountAmount, SUM(OrderDetail.Tax1Amount) AS Tax1Amount, SUM(OrderDetail.Tax2Amount) AS "
-                 u"Tax2Amount, SUM(OrderDetail.Tax3Amount) AS Tax3Amount"
-               + salesJoin + where;
+        return u"SELECT SUM(COALESCE(OrderHeader.OrderTotal, 0)) AS SalesAmount FROM OrderHeader WHERE "
+               u"OrderHeader.CustomerID = ? AND " + orderCharged;
+    const tyxString where = u" WHERE OrderDetail.CustomerID = ? AND " + notVoided;
     return u"SELECT OrderDetail.*, OrderHeader.*, " + detailTaxes + u" AS taxamount, " + detailDiscount
            + u" AS discountamount, " + detailAmount + u" + " + detailTaxes + u" - " + detailDiscount + u" AS itemtotal"
            + salesJoin + where + orderBy(u"OrderDetail.updatedatetime", descending);
@@ -233,12 +287,23 @@ int getCustomerBalanceSummary(const tyxString& customerId, double& sales, double
     ReadOnlyCursor cursor;
     if (!readSums(getCustomerSales(customerId, 1, 0), customerId, cursor, reason))
         return fail();
-    sales = number(cursor, u"SalesAmount") - number(cursor, u"DiscountAmount")
-            + (number(cursor, u"Tax1Amount") + number(cursor, u"Tax2Amount") + number(cursor, u"Tax3Amount"));
-    if (!readSums(getCustomerReturns(customerId, 1, 0), customerId, cursor, reason))
+    sales = number(cursor, u"SalesAmount");
+    cursor.close();
+    IDatabase* db = database();
+    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
+                        returnColumns + tyxString(u" WHERE CustomerID = ?"), {customerId})) {
+        reason = cursor.getLastError();
         return fail();
-    returns = number(cursor, u"ReturnAmount") - number(cursor, u"DiscountAmount")
-              + (number(cursor, u"Tax1Amount") + number(cursor, u"Tax2Amount") + number(cursor, u"Tax3Amount"));
+    }
+    std::int64_t credits = 0;
+    while (cursor.next())
+        credits += returnCreditCents(cursor);
+    if (cursor.hasFailed()) {
+        reason = cursor.getLastError();
+        return fail();
+    }
+    returns = static_cast<double>(credits) / 100;
+    cursor.close();
     if (!readSums(getCustomerPayments(customerId, 1, 0), customerId, cursor, reason))
         return fail();
     payments = number(cursor, u"Payments");
@@ -278,9 +343,17 @@ void rebuildCustomerBalances()
             showRebuildError(lastError(db));
             return;
         }
-        const bool written = db->getDatabaseType() == IDatabase::typeSqlite ? rebuildInSqlite(db) : rebuildOnServer(db);
+        CentsByCustomer credits;
+        tyxString reason;
+        if (!readReturnCredits(db, credits, reason)) {
+            transaction.rollback();
+            showRebuildError(reason);
+            return;
+        }
+        const bool written = (db->getDatabaseType() == IDatabase::typeSqlite ? rebuildInSqlite(db) : rebuildOnServer(db))
+                             && applyReturnCredits(db, credits);
         if (!written) {
-            const tyxString reason = lastError(db);
+            reason = lastError(db);
             transaction.rollback();
             showRebuildError(reason);
             return;
