@@ -3,6 +3,9 @@
 // Guarantees: the customer key and every other value reach the database bound; a sum that
 // cannot be read is never taken for 0, so no balance is written from it; the rebuild
 // writes all balances or none.
+//
+// The sums are what the saves moved Customer.Balance by, in cents: a rebuild of a database
+// the program wrote changes no balance.
 #include "app/sales/CustomerAccount.h"
 
 #include "app/records/RecordTransaction.h"
@@ -169,8 +172,9 @@ bool rebuildInSqlite(IDatabase* db, tyxString& error)
 {
     CentsByCustomer sums;
     sums.reserve(1 << 14);
-    if (!addAmounts(db, u"SELECT OrderHeader.CustomerID, OrderHeader.OrderTotal FROM OrderHeader WHERE " + orderChargedInSqlite,
-                    1, sums, error)
+    const tyxString orders =
+        u"SELECT OrderHeader.CustomerID, OrderHeader.OrderTotal FROM OrderHeader WHERE " + orderChargedInSqlite;
+    if (!addAmounts(db, orders, 1, sums, error)
         || !addAmounts(db, u"SELECT CustomerID, PaymentAmount FROM OrderPayment", -1, sums, error)
         || !addAmounts(db, u"SELECT CustomerID, RefundAmount FROM Refund", 1, sums, error)
         || !subtractReturnCredits(db, sums, error))
