@@ -1,10 +1,11 @@
 // Customer accounts on 10,000 customers and 500,000 orders (VEXA_BENCH_ORDERS to change)
-// of two lines each, with a payment per order, a refund per 10 orders and a return per 5:
-// the balance rebuild and one customer's four sums, each next to raw sqlite3 running the
-// same statements ("Raw").
+// of two lines each (a gratuity on every fourth), with a payment per order, a refund per
+// 10 orders and a return per 5: the balance rebuild and one customer's four sums, each
+// next to raw sqlite3 doing the same work ("Raw").
 #include "app/records/SchemaCreation.h"
 #include "app/sales/CustomerAccount.h"
 #include "bench/BenchSqlite.h"
+#include "framework/core/LineTaxes.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
 #include "framework/platform/ModalAnswers.h"
@@ -13,9 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -66,7 +69,8 @@ struct Shop {
             step(customer);
         }
         sqlite3_finalize(customer);
-        sqlite3_stmt* header = prepare(raw, "INSERT INTO OrderHeader(tyxuid,CustomerID,OrderStatus) VALUES(?,?,?)");
+        sqlite3_stmt* header = prepare(raw, "INSERT INTO OrderHeader(tyxuid,CustomerID,OrderStatus,GratuityAmount,"
+                                            "OrderTotal) VALUES(?,?,?,?,?)");
         sqlite3_stmt* line = prepare(raw, "INSERT INTO OrderDetail(tyxuid,OrderID,CustomerID,ProductID,OrderQuantity,"
                                           "UnitPrice,DiscountRate,Tax1Amount,Tax2Amount,Tax3Amount,updatedatetime) "
                                           "VALUES(?,?,?,'P',?,?,?,?,0,NULL,?)");
@@ -75,14 +79,27 @@ struct Shop {
         sqlite3_stmt* refund =
             prepare(raw, "INSERT INTO Refund(tyxuid,CustomerID,RefundAmount,RefundDate) VALUES(?,?,?,'20260101')");
         sqlite3_stmt* returned = prepare(raw, "INSERT INTO Returns(tyxuid,CustomerID,ProductID,Quantity,UnitPrice,"
-                                              "DiscountRate,Tax1Rate,Tax2Rate,Tax3Rate) VALUES(?,?,'P',?,?,5,8,1,NULL)");
+                                              "AddOnsPricePerUnit,DiscountRate,Tax1Rate,Tax2Rate,Tax3Rate,IsTaxExempt,"
+                                              "VATIncluded) VALUES(?,?,'P',?,?,?,5,8,1,NULL,'N','N')");
         // 64-bit arithmetic throughout: the products of the fill would overflow an int.
         for (std::int64_t o = 0; o < orders; ++o) {
             const std::string order = "O" + std::to_string(o);
             const std::string owner = customerKey(o * 7919);
+            // The total as the order save stores it: the lines' amounts less discounts plus
+            // taxes, and the gratuity.
+            const double gratuity = o % 4 == 0 ? 1.5 : 0;
+            double total = gratuity;
+            for (int l = 0; l < 2; ++l) {
+                const std::int64_t n = o * 2 + l;
+                const double amount = static_cast<double>(1 + n % 3) * (static_cast<double>(n % 5000) / 100.0 + 1);
+                total += amount - amount * static_cast<double>(n % 4) * 5 / 100 +
+                         (n % 7 == 0 ? 0 : static_cast<double>(n % 300) / 100.0);
+            }
             bindText(header, 1, order);
             bindText(header, 2, owner);
             bindText(header, 3, o % 20 == 0 ? "Voided" : "Settled");
+            sqlite3_bind_double(header, 4, gratuity);
+            sqlite3_bind_double(header, 5, std::round(total * 100) / 100);
             step(header);
             for (int l = 0; l < 2; ++l) {
                 const std::int64_t n = o * 2 + l;
@@ -116,6 +133,7 @@ struct Shop {
                 bindText(returned, 2, owner);
                 sqlite3_bind_int64(returned, 3, 1 + o % 2);
                 sqlite3_bind_double(returned, 4, static_cast<double>(o % 4000) / 100.0);
+                sqlite3_bind_double(returned, 5, o % 3 == 0 ? 0.5 : 0);
                 step(returned);
             }
         }
@@ -156,40 +174,69 @@ void BM_Rebuild(benchmark::State& state)
 }
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond)->MinTime(6);
 
-// The rebuild's statements, as the program sends them.
-const char* const rebuildStatements[] = {
-    "DROP TABLE IF EXISTS temp.CustomerAccountSums",
-    "CREATE TABLE temp.CustomerAccountSums (CustomerID VARCHAR(40), Amount REAL)",
-    "CREATE INDEX temp.CustomerAccountSums_CustomerID ON CustomerAccountSums (CustomerID)",
-    "INSERT INTO temp.CustomerAccountSums (CustomerID, Amount) SELECT OrderDetail.CustomerID, "
-    "SUM((COALESCE(OrderDetail.OrderQuantity, 0) * COALESCE(OrderDetail.UnitPrice, 0)) - "
-    "((COALESCE(OrderDetail.OrderQuantity, 0) * COALESCE(OrderDetail.UnitPrice, 0)) * "
-    "COALESCE(OrderDetail.DiscountRate, 0) / 100.0) + (COALESCE(OrderDetail.Tax1Amount, 0) + "
-    "COALESCE(OrderDetail.Tax2Amount, 0) + COALESCE(OrderDetail.Tax3Amount, 0))) FROM OrderDetail LEFT OUTER JOIN "
-    "OrderHeader ON OrderDetail.OrderID = OrderHeader.tyxuid WHERE OrderHeader.OrderStatus <> 'Voided' GROUP BY "
-    "+OrderDetail.CustomerID",
-    "INSERT INTO temp.CustomerAccountSums (CustomerID, Amount) SELECT CustomerID, "
-    "-SUM((COALESCE(Returns.Quantity, 0) * COALESCE(Returns.UnitPrice, 0)) - ((COALESCE(Returns.Quantity, 0) * "
-    "COALESCE(Returns.UnitPrice, 0)) * COALESCE(Returns.DiscountRate, 0) / 100.0) + (((COALESCE(Returns.Quantity, 0) "
-    "* COALESCE(Returns.UnitPrice, 0)) * COALESCE(Returns.Tax1Rate, 0) / 100.0) + ((COALESCE(Returns.Quantity, 0) * "
-    "COALESCE(Returns.UnitPrice, 0)) * COALESCE(Returns.Tax2Rate, 0) / 100.0) + ((COALESCE(Returns.Quantity, 0) * "
-    "COALESCE(Returns.UnitPrice, 0)) * COALESCE(Returns.Tax3Rate, 0) / 100.0))) FROM Returns GROUP BY +CustomerID",
-    "INSERT INTO temp.CustomerAccountSums (CustomerID, Amount) SELECT CustomerID, -SUM(COALESCE(PaymentAmount, 0)) "
-    "FROM OrderPayment GROUP BY +CustomerID",
-    "INSERT INTO temp.CustomerAccountSums (CustomerID, Amount) SELECT CustomerID, SUM(COALESCE(RefundAmount, 0)) "
-    "FROM Refund GROUP BY +CustomerID",
-    "UPDATE Customer SET Balance = ROUND(COALESCE((SELECT SUM(Amount) FROM CustomerAccountSums WHERE "
-    "CustomerAccountSums.CustomerID = Customer.tyxuid), 0), 2)",
-    "DROP TABLE temp.CustomerAccountSums",
-};
+double column(sqlite3_stmt* statement, int index) { return sqlite3_column_double(statement, index); }
+
+using Sums = std::unordered_map<std::string, std::int64_t>;
+
+std::string customerOf(sqlite3_stmt* statement)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    return text ? text : "";
+}
+
+// The program's scan: sign times the second column in cents by the first.
+void addAmountsRaw(sqlite3* raw, const char* sql, int sign, Sums& sums)
+{
+    sqlite3_stmt* rows = prepare(raw, sql);
+    while (sqlite3_step(rows) == SQLITE_ROW)
+        sums[customerOf(rows)] += sign * std::llround(column(rows, 1) * 100);
+    sqlite3_finalize(rows);
+}
+
+// The returns' credits by the line rule, in cents.
+void subtractReturnsRaw(sqlite3* raw, Sums& sums)
+{
+    sqlite3_stmt* rows = prepare(raw, "SELECT CustomerID, Quantity, UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, "
+                                      "Tax1Rate, Tax2Rate, Tax3Rate, DiscountRate, IsTaxExempt, VATIncluded FROM Returns");
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+        const double quantity = column(rows, 1), addOns = quantity * column(rows, 3);
+        double total = 0;
+        computeLineTotal(quantity, column(rows, 2), addOns, sqlite3_column_text(rows, 9)[0] == 'Y',
+                         sqlite3_column_text(rows, 10)[0] == 'Y', column(rows, 4), column(rows, 5), column(rows, 6),
+                         column(rows, 7), column(rows, 8), total);
+        sums[customerOf(rows)] -= std::llround((total + addOns) * 100);
+    }
+    sqlite3_finalize(rows);
+}
+
+void rebuildRaw(sqlite3* raw)
+{
+    Sums sums;
+    addAmountsRaw(raw, "SELECT OrderHeader.CustomerID, OrderHeader.OrderTotal FROM OrderHeader WHERE "
+                       "COALESCE(OrderHeader.OrderStatus, '') <> 'Voided' COLLATE NOCASE", 1, sums);
+    addAmountsRaw(raw, "SELECT CustomerID, PaymentAmount FROM OrderPayment", -1, sums);
+    addAmountsRaw(raw, "SELECT CustomerID, RefundAmount FROM Refund", 1, sums);
+    subtractReturnsRaw(raw, sums);
+    run(raw, "DROP TABLE IF EXISTS temp.CustomerAccountSums");
+    run(raw, "CREATE TABLE temp.CustomerAccountSums (CustomerID VARCHAR(40) PRIMARY KEY, Amount REAL)");
+    sqlite3_stmt* insert = prepare(raw, "INSERT INTO temp.CustomerAccountSums (CustomerID, Amount) VALUES (?, ?)");
+    for (const auto& [customer, cents] : sums) {
+        bindText(insert, 1, customer);
+        sqlite3_bind_double(insert, 2, static_cast<double>(cents) / 100);
+        step(insert);
+    }
+    sqlite3_finalize(insert);
+    run(raw, "UPDATE Customer SET Balance = ROUND(COALESCE((SELECT Amount FROM CustomerAccountSums WHERE "
+             "CustomerAccountSums.CustomerID = Customer.tyxuid), 0), 2)");
+    run(raw, "DROP TABLE temp.CustomerAccountSums");
+}
 
 void BM_RebuildRaw(benchmark::State& state)
 {
     Shop& s = shop();
     for (auto _ : state) {
         run(s.raw, "BEGIN");
-        for (const char* sql : rebuildStatements)
-            run(s.raw, sql);
+        rebuildRaw(s.raw);
         run(s.raw, "COMMIT");
     }
 }
@@ -214,7 +261,8 @@ void BM_SummaryRaw(benchmark::State& state)
     std::string statements[] = {
         "SELECT tyxuid FROM Customer WHERE tyxuid = ?",
         getCustomerSales(u"", 1, 0).toUtf8(),
-        getCustomerReturns(u"", 1, 0).toUtf8(),
+        "SELECT CustomerID, Quantity, UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, Tax1Rate, Tax2Rate, Tax3Rate, "
+        "DiscountRate, IsTaxExempt, VATIncluded FROM Returns WHERE CustomerID = ?",
         getCustomerPayments(u"", 1, 0).toUtf8(),
         getCustomerRefunds(u"", 1, 0).toUtf8(),
     };
@@ -223,7 +271,7 @@ void BM_SummaryRaw(benchmark::State& state)
         for (const std::string& sql : statements) {
             sqlite3_stmt* statement = prepare(s.raw, sql.c_str());
             bindText(statement, 1, chosenCustomer);
-            if (sqlite3_step(statement) == SQLITE_ROW)
+            while (sqlite3_step(statement) == SQLITE_ROW)
                 for (int i = 0; i < sqlite3_column_count(statement); ++i)
                     total += sqlite3_column_double(statement, i);
             sqlite3_finalize(statement);

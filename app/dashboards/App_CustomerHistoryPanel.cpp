@@ -183,7 +183,6 @@ void App_CustomerHistoryPanel::loadPayments(ReadOnlyCursor& cursor)
 {
     if (!run(cursor, getCustomerPayments(boundKey, 0, 1)))
         return;
-    double total = 0;
     while ((!isFull(Column::Payments) || !isFull(Column::LayawayPayments)) && cursor.next()) {
         const tyxString amount = cursor.getFieldValue(u"PaymentAmount");
         tyxString layawayItem = cursor.getFieldValue(u"LayawayItemID");
@@ -200,15 +199,12 @@ void App_CustomerHistoryPanel::loadPayments(ReadOnlyCursor& cursor)
                                        {u"Date", date},
                                        {u"Amount", money(amount)},
                                        {u"Order Number", cursor.getFieldValue(u"OrderNumber")}});
-            total += amount.toDouble();
         }
     }
     if (cursor.hasFailed()) {
         clear(Column::Payments);
         clear(Column::LayawayPayments);
-        return;
     }
-    paymentsTotal = total;
 }
 
 void App_CustomerHistoryPanel::loadReturns(ReadOnlyCursor& cursor)
@@ -231,27 +227,21 @@ void App_CustomerHistoryPanel::loadRefunds(ReadOnlyCursor& cursor)
 {
     if (!run(cursor, getCustomerRefunds(boundKey, 0, 1)))
         return;
-    double total = 0;
     while (!isFull(Column::Refunds) && cursor.next()) {
         const tyxString amount = cursor.getFieldValue(u"RefundAmount");
         addCard(Column::Refunds, {{u"RowID", cursor.getFieldValue(u"tyxuid")},
                                   {u"Note", cursor.getFieldValue(u"Note")},
                                   {u"Refund Date", formatDateForDisplay(cursor.getFieldValue(u"RefundDate"))},
                                   {u"Refund Amount", money(amount)}});
-        total += amount.toDouble();
     }
-    if (cursor.hasFailed()) {
+    if (cursor.hasFailed())
         clear(Column::Refunds);
-        return;
-    }
-    refundsTotal = total;
 }
 
 void App_CustomerHistoryPanel::loadPurchases(ReadOnlyCursor& cursor)
 {
     if (!run(cursor, getCustomerSales(boundKey, 0, 1)))
         return;
-    double total = 0;
     while (!isFull(Column::Purchases) && cursor.next()) {
         const tyxString lineTotal = cursor.getFieldValue(u"itemtotal");
         addCard(Column::Purchases, {{u"RowID", cursor.getFieldValue(u"tyxuid")},
@@ -261,13 +251,9 @@ void App_CustomerHistoryPanel::loadPurchases(ReadOnlyCursor& cursor)
                                     {u"Tax", money(cursor.getFieldValue(u"taxamount"))},
                                     {u"Discount", money(cursor.getFieldValue(u"discountamount"))},
                                     {u"Total", money(lineTotal)}});
-        total += lineTotal.toDouble();
     }
-    if (cursor.hasFailed()) {
+    if (cursor.hasFailed())
         clear(Column::Purchases);
-        return;
-    }
-    purchasesTotal = total;
 }
 
 void App_CustomerHistoryPanel::loadDeliveries(ReadOnlyCursor& cursor)
@@ -343,9 +329,17 @@ void App_CustomerHistoryPanel::loadRepairs(ReadOnlyCursor& cursor)
 
 void App_CustomerHistoryPanel::addSummary()
 {
+    // The account's own sums, so BALANCE is the balance the saves keep (returns included);
+    // sums that cannot be read give no summary rather than a wrong one.
+    double sales = 0, returns = 0, refunds = 0, payments = 0;
+    if (!getCustomerBalanceSummary(boundKey, sales, returns, refunds, payments))
+        return;
+    purchasesTotal = sales;
+    paymentsTotal = payments;
+    refundsTotal = refunds;
     addCard(Column::Summary, {{u"Type", u"Purchases"}, {u"Amount", money(purchasesTotal)}});
     addCard(Column::Summary, {{u"Type", u"Payments"}, {u"Amount", money(paymentsTotal)}});
     addCard(Column::Summary, {{u"Type", u"Refunds"}, {u"Amount", money(refundsTotal)}});
-    addCard(Column::Summary, {{u"Type", u"BALANCE"}, {u"Amount", money(refundsTotal + purchasesTotal - paymentsTotal)}},
-            1);
+    addCard(Column::Summary,
+            {{u"Type", u"BALANCE"}, {u"Amount", money(sales - returns - payments + refunds)}}, 1);
 }

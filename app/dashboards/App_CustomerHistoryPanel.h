@@ -10,8 +10,9 @@
 class ReadOnlyCursor;
 
 // One customer's most recent documents of each kind side by side as columns of cards, at
-// most cardsPerColumn each, with a summary of what the cards show (purchases, payments,
-// refunds and their balance; not the account balance). Which columns exist depends on the
+// most cardsPerColumn each, with a summary of the customer's account over all its
+// documents (purchases, payments, refunds and the balance, which the returns lower, as
+// the stored balance holds it). Which columns exist depends on the
 // edition at construction: rentals for rental, deliveries for wholesale, open repairs for
 // jewelry and cellular store. The cards are read only: the grid's commands do nothing.
 class App_CustomerHistoryPanel : public tyxTablePanel, public tyxMultiGridListener, public tyxActionHandler {
@@ -78,6 +79,7 @@ private:
     tyxString boundKey;
     tyxMultiGrid grid;
     std::array<int, columnCount> columnIds{};
+    // The account's sums of the customer loaded.
     double purchasesTotal = 0;
     double paymentsTotal = 0;
     double refundsTotal = 0;

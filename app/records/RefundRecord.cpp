@@ -53,9 +53,15 @@ int RefundRecord::save(tyxString& error)
     if (!inserting) {
         if (!stored.findByUid(tyxuid))
             return 0;
-        // An emptied batch keeps the stored one.
+        // An emptied batch or cashier keeps the stored one.
         if (ReturnsBatchID.isEmpty())
             ReturnsBatchID = stored.ReturnsBatchID;
+        if (EmployeeID.isEmpty())
+            EmployeeID = stored.EmployeeID;
+    } else if (EmployeeID.isEmpty()) {
+        // The shift close counts refunds by cashier: one paid out with none given is the
+        // logged-in user's, or the drawer would come up short by it.
+        EmployeeID = currentEmployeeId();
     }
     const tyxString key = tyxuid;
     if (!saveRow(error))

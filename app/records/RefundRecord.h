@@ -27,6 +27,8 @@ public:
     // Written only when not empty, so an emptied member keeps the stored batch.
     tyxString ReturnsBatchID;
     tyxString CustomerID;
+    // Who paid it back: empty on a new refund becomes the logged-in user, on a stored one
+    // keeps the stored cashier.
     tyxString EmployeeID;
     tyxString OrderID;
     tyxString RefundDate;

@@ -3,13 +3,21 @@
 // Guarantees: the customer key and every other value reach the database bound; a sum that
 // cannot be read is never taken for 0, so no balance is written from it; the rebuild
 // writes all balances or none.
+//
+// The sums are what the saves moved Customer.Balance by, in cents: a rebuild of a database
+// the program wrote changes no balance.
 #include "app/sales/CustomerAccount.h"
 
 #include "app/records/RecordTransaction.h"
+#include "app/records/ReturnsRecord.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/database/ReadOnlyCursor.h"
 #include "framework/ui/MessageBoxes.h"
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace {
 
@@ -80,59 +88,147 @@ bool customerExists(const tyxString& customerId, tyxString& error)
     return cursor.next() == 1;
 }
 
-// The four grouped sums as the rebuild runs them: customer key and signed amount. "+" keeps
-// SQLite from walking the CustomerID index, which reads the rows in random order: a scan
-// and a sort take a third of the time on a large table.
-tyxString groupedSales()
-{
-    return u"SELECT OrderDetail.CustomerID, SUM(" + detailAmount + u" - " + detailDiscount + u" + " + detailTaxes + u")"
-           + salesJoin + u" WHERE OrderHeader.OrderStatus <> ? GROUP BY +OrderDetail.CustomerID";
-}
-tyxString groupedReturns()
-{
-    return u"SELECT CustomerID, -SUM(" + returnAmount + u" - " + returnDiscount + u" + " + returnTaxes()
-           + u") FROM Returns GROUP BY +CustomerID";
-}
-const char16_t* const groupedPayments =
-    u"SELECT CustomerID, -SUM(COALESCE(PaymentAmount, 0)) FROM OrderPayment GROUP BY +CustomerID";
-const char16_t* const groupedRefunds = u"SELECT CustomerID, SUM(COALESCE(RefundAmount, 0)) FROM Refund GROUP BY +CustomerID";
+// What the saves charged: an order moves its customer's balance by its stored total (two
+// decimals) unless it is voided, whatever its lines, add-ons, gratuity or surcharge.
+// "Voided" is compared as the save compares it, ignoring case; a missing status charges.
+const tyxString orderCharged = u"COALESCE(UPPER(OrderHeader.OrderStatus), '') <> 'VOIDED'";
+// The same on SQLite, by its own case-ignoring compare of A-Z, which is quicker over a
+// whole table.
+const tyxString orderChargedInSqlite = u"COALESCE(OrderHeader.OrderStatus, '') <> 'Voided' COLLATE NOCASE";
 
-// SQLite: the grouped sums into a work table of the connection, then one UPDATE.
-bool rebuildInSqlite(IDatabase* db)
+// The columns a return's credit is priced from, after its customer key.
+const char16_t* const returnColumns =
+    u"SELECT CustomerID, Quantity, UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, Tax1Rate, Tax2Rate, Tax3Rate, "
+    u"DiscountRate, IsTaxExempt, VATIncluded FROM Returns";
+
+std::int64_t toCents(double amount) { return std::llround(roundToDecimals(amount, 2) * 100); }
+// A stored amount, which the saves write in cents, is its cents at once.
+std::int64_t storedCents(double amount) { return std::llround(amount * 100); }
+
+// The credit of the cursor's return row in cents, as its save moved the balance: the
+// record's own rule over the row as a load reads it (so a later change of the rule in
+// one place changes both), rounded to cents as the move is.
+// row is scratch space, reused from row to row.
+std::int64_t returnCreditCents(ReadOnlyCursor& cursor, ReturnsRecord& row)
 {
+    const auto amount = [&cursor](int index) { return cursor.getNumberAt(index); };
+    const auto flag = [&cursor](int index) {
+        return cursor.getSingleFieldValueAt(index).equalsIgnoreCase(u"Y") ? 1 : 0;
+    };
+    row.Quantity = amount(1);
+    row.UnitPrice = amount(2);
+    row.AddOnsPricePerUnit = amount(3);
+    row.VATAmountPerUnit = amount(4);
+    row.Tax1Rate = amount(5);
+    row.Tax2Rate = amount(6);
+    row.Tax3Rate = amount(7);
+    row.DiscountRate = amount(8);
+    TableRecord::keepPercent(row.DiscountRate);
+    row.IsTaxExempt = flag(9);
+    row.VATIncluded = flag(10);
+    return -toCents(-row.computeValue());
+}
+
+using CentsByCustomer = std::unordered_map<tyxString, std::int64_t>;
+
+// Adds sign times each row's amount (the second column), in cents, to its customer (the
+// first column, exactly as stored). One scan in the table's order and a hash of the
+// customers: no sort of the rows.
+bool addAmounts(IDatabase* db, const tyxString& sql, int sign, CentsByCustomer& sums, tyxString& error)
+{
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(), sql)) {
+        error = cursor.getLastError();
+        return false;
+    }
+    while (cursor.next())
+        sums[cursor.getSingleFieldValueAt(0)] += sign * storedCents(cursor.getNumberAt(1));
+    if (!cursor.hasFailed())
+        return true;
+    error = cursor.getLastError();
+    return false;
+}
+
+// Every return's credit taken off its customer's sum.
+bool subtractReturnCredits(IDatabase* db, CentsByCustomer& sums, tyxString& error)
+{
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(), returnColumns)) {
+        error = cursor.getLastError();
+        return false;
+    }
+    ReturnsRecord row;
+    while (cursor.next())
+        sums[cursor.getSingleFieldValueAt(0)] -= returnCreditCents(cursor, row);
+    if (!cursor.hasFailed())
+        return true;
+    error = cursor.getLastError();
+    return false;
+}
+
+// SQLite: the four sums by customer read in one pass over each table, written into a work
+// table of the connection, then one UPDATE.
+bool rebuildInSqlite(IDatabase* db, tyxString& error)
+{
+    CentsByCustomer sums;
+    sums.reserve(1 << 14);
+    const tyxString orders =
+        u"SELECT OrderHeader.CustomerID, OrderHeader.OrderTotal FROM OrderHeader WHERE " + orderChargedInSqlite;
+    if (!addAmounts(db, orders, 1, sums, error)
+        || !addAmounts(db, u"SELECT CustomerID, PaymentAmount FROM OrderPayment", -1, sums, error)
+        || !addAmounts(db, u"SELECT CustomerID, RefundAmount FROM Refund", 1, sums, error)
+        || !subtractReturnCredits(db, sums, error))
+        return false;
     const tyxString work = u"temp.CustomerAccountSums";
     if (!db->executeSql(u"DROP TABLE IF EXISTS " + work)
-        || !db->executeSql(u"CREATE TABLE " + work + u" (CustomerID VARCHAR(40), Amount REAL)")
-        || !db->executeSql(u"CREATE INDEX temp.CustomerAccountSums_CustomerID ON CustomerAccountSums (CustomerID)"))
+        || !db->executeSql(u"CREATE TABLE " + work + u" (CustomerID VARCHAR(40) PRIMARY KEY, Amount REAL)"))
         return false;
-    const tyxString insert = u"INSERT INTO " + work + u" (CustomerID, Amount) ";
-    const bool summed = db->executeSql(insert + groupedSales(), {u"Voided"})
-                        && db->executeSql(insert + groupedReturns()) && db->executeSql(insert + groupedPayments)
-                        && db->executeSql(insert + groupedRefunds)
-                        && db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE((SELECT SUM(Amount) FROM "
-                                          u"CustomerAccountSums WHERE CustomerAccountSums.CustomerID = "
-                                          u"Customer.tyxuid), 0), 2)");
-    if (!summed)
-        return false;
-    return db->executeSql(u"DROP TABLE " + work) == 1;
+    // A few hundred customers a statement.
+    constexpr std::size_t perStatement = 200;
+    SqlParameters values;
+    tyxString rows;
+    std::size_t left = sums.size();
+    for (const auto& [customer, cents] : sums) {
+        rows += rows.isEmpty() ? u"(?, ?)" : u", (?, ?)";
+        values.push_back(customer);
+        values.push_back(SqlParameter::number(tyxString::fromDouble(static_cast<double>(cents) / 100, 2)));
+        --left;
+        if (values.size() / 2 == perStatement || left == 0) {
+            if (!db->executeSql(u"INSERT INTO " + work + u" (CustomerID, Amount) VALUES " + rows, values))
+                return false;
+            rows = tyxString();
+            values.clear();
+        }
+    }
+    return db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE((SELECT Amount FROM CustomerAccountSums WHERE "
+                          u"CustomerAccountSums.CustomerID = Customer.tyxuid), 0), 2)")
+           && db->executeSql(u"DROP TABLE " + work) == 1;
 }
 
-// A server: one UPDATE whose four sums are read through the CustomerID indexes.
-bool rebuildOnServer(IDatabase* db)
+// A server: one UPDATE whose three sums are read through the CustomerID indexes, then each
+// customer's return credits taken off.
+bool rebuildOnServer(IDatabase* db, tyxString& error)
 {
-    const tyxString sales = u"(SELECT SUM(" + detailAmount + u" - " + detailDiscount + u" + " + detailTaxes + u")"
-                            + salesJoin
-                            + u" WHERE OrderDetail.CustomerID = Customer.tyxuid AND OrderHeader.OrderStatus <> ?)";
-    const tyxString returns = u"(SELECT SUM(" + returnAmount + u" - " + returnDiscount + u" + " + returnTaxes()
-                              + u") FROM Returns WHERE Returns.CustomerID = Customer.tyxuid)";
+    CentsByCustomer credits;
+    if (!subtractReturnCredits(db, credits, error))
+        return false;
+    const tyxString sales = u"(SELECT SUM(COALESCE(OrderHeader.OrderTotal, 0)) FROM OrderHeader WHERE "
+                            u"OrderHeader.CustomerID = Customer.tyxuid AND " + orderCharged + u")";
     const tyxString payments =
         u"(SELECT SUM(COALESCE(PaymentAmount, 0)) FROM OrderPayment WHERE OrderPayment.CustomerID = Customer.tyxuid)";
     const tyxString refunds =
         u"(SELECT SUM(COALESCE(RefundAmount, 0)) FROM Refund WHERE Refund.CustomerID = Customer.tyxuid)";
-    return db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE(" + sales + u", 0) - COALESCE(" + returns
-                              + u", 0) - COALESCE(" + payments + u", 0) + COALESCE(" + refunds + u", 0), 2)",
-                          {u"Voided"})
-           == 1;
+    if (!db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE(" + sales + u", 0) - COALESCE(" + payments
+                        + u", 0) + COALESCE(" + refunds + u", 0), 2)"))
+        return false;
+    for (const auto& [customer, cents] : credits) {
+        if (cents != 0
+            && !db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) WHERE tyxuid = ?",
+                               {SqlParameter::number(tyxString::fromDouble(static_cast<double>(cents) / 100, 2)),
+                                customer}))
+            return false;
+    }
+    return true;
 }
 
 tyxString lastError(IDatabase* db)
@@ -155,12 +251,10 @@ void showRebuildError(const tyxString& reason)
 
 tyxString getCustomerSales(const tyxString&, int sumOnly, int descending)
 {
-    const tyxString where = u" WHERE OrderDetail.CustomerID = ? AND " + notVoided;
     if (sumOnly)
-        return u"SELECT SUM(" + detailAmount + u") AS SalesAmount, SUM(" + detailDiscount
-               + u") AS DiscountAmount, SUM(OrderDetail.Tax1Amount) AS Tax1Amount, SUM(OrderDetail.Tax2Amount) AS "
-                 u"Tax2Amount, SUM(OrderDetail.Tax3Amount) AS Tax3Amount"
-               + salesJoin + where;
+        return u"SELECT SUM(COALESCE(OrderHeader.OrderTotal, 0)) AS SalesAmount FROM OrderHeader WHERE "
+               u"OrderHeader.CustomerID = ? AND " + orderCharged;
+    const tyxString where = u" WHERE OrderDetail.CustomerID = ? AND " + notVoided;
     return u"SELECT OrderDetail.*, OrderHeader.*, " + detailTaxes + u" AS taxamount, " + detailDiscount
            + u" AS discountamount, " + detailAmount + u" + " + detailTaxes + u" - " + detailDiscount + u" AS itemtotal"
            + salesJoin + where + orderBy(u"OrderDetail.updatedatetime", descending);
@@ -233,12 +327,24 @@ int getCustomerBalanceSummary(const tyxString& customerId, double& sales, double
     ReadOnlyCursor cursor;
     if (!readSums(getCustomerSales(customerId, 1, 0), customerId, cursor, reason))
         return fail();
-    sales = number(cursor, u"SalesAmount") - number(cursor, u"DiscountAmount")
-            + (number(cursor, u"Tax1Amount") + number(cursor, u"Tax2Amount") + number(cursor, u"Tax3Amount"));
-    if (!readSums(getCustomerReturns(customerId, 1, 0), customerId, cursor, reason))
+    sales = number(cursor, u"SalesAmount");
+    cursor.close();
+    IDatabase* db = database();
+    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
+                        returnColumns + tyxString(u" WHERE CustomerID = ?"), {customerId})) {
+        reason = cursor.getLastError();
         return fail();
-    returns = number(cursor, u"ReturnAmount") - number(cursor, u"DiscountAmount")
-              + (number(cursor, u"Tax1Amount") + number(cursor, u"Tax2Amount") + number(cursor, u"Tax3Amount"));
+    }
+    std::int64_t credits = 0;
+    ReturnsRecord row;
+    while (cursor.next())
+        credits += returnCreditCents(cursor, row);
+    if (cursor.hasFailed()) {
+        reason = cursor.getLastError();
+        return fail();
+    }
+    returns = static_cast<double>(credits) / 100;
+    cursor.close();
     if (!readSums(getCustomerPayments(customerId, 1, 0), customerId, cursor, reason))
         return fail();
     payments = number(cursor, u"Payments");
@@ -278,9 +384,13 @@ void rebuildCustomerBalances()
             showRebuildError(lastError(db));
             return;
         }
-        const bool written = db->getDatabaseType() == IDatabase::typeSqlite ? rebuildInSqlite(db) : rebuildOnServer(db);
+        tyxString reason;
+        const bool written =
+            db->getDatabaseType() == IDatabase::typeSqlite ? rebuildInSqlite(db, reason) : rebuildOnServer(db, reason);
         if (!written) {
-            const tyxString reason = lastError(db);
+            // A statement of the database object leaves its text there, a cursor's in reason.
+            if (reason.isEmpty())
+                reason = lastError(db);
             transaction.rollback();
             showRebuildError(reason);
             return;

@@ -1,13 +1,17 @@
 #pragma once
 #include "framework/core/tyxString.h"
 
-// A customer's account, derived from the sales documents and never booked: sales (line
-// amounts less line discounts plus line taxes, orders not voided) - returns - payments +
-// refunds. NULL counts as 0; rows count whatever their isactive flag.
+// A customer's account, derived from the sales documents and never booked, as the saves
+// moved Customer.Balance: sales (the stored OrderTotal of each order not voided, with its
+// add-ons, gratuity and surcharge) - returns (each row's credit by the returns record's
+// own rule, in cents) - payments + refunds. NULL counts as 0; rows count whatever their
+// isactive flag. A rebuild of a database the program wrote therefore changes no balance.
 //
 // The builders return one SELECT whose only "?" is the customer key, for a ReadOnlyCursor
 // to run with the key bound. sumOnly nonzero gives one row of sums (no ORDER BY); zero
-// gives the rows, newest first when descending is nonzero.
+// gives the rows, newest first when descending is nonzero. The sales sum is SalesAmount,
+// the orders' totals; its rows are the order lines. The returns sum statement prices the
+// rows from their rates and serves lists only: the account's returns are the credits.
 tyxString getCustomerSales(const tyxString& customerId, int sumOnly, int descending);
 tyxString getCustomerReturns(const tyxString& customerId, int sumOnly, int descending);
 tyxString getCustomerPayments(const tyxString& customerId, int sumOnly, int descending);

@@ -361,6 +361,37 @@ tyxString ReadOnlyCursor::takeFieldValueAt(int index)
     return std::move(m_columns[static_cast<std::size_t>(index)].value);
 }
 
+tyxString ReadOnlyCursor::getSingleFieldValueAt(int index)
+{
+    if (m_valuesRead || m_databaseType != IDatabase::typeSqlite)
+        return getFieldValueAt(index);
+    if (!m_open || index < 0 || index >= static_cast<int>(m_columns.size()))
+        return tyxString();
+    const void* text = sqlite3_column_text16(m_statement, index);
+    if (!text)
+        return tyxString();
+    const auto count = static_cast<std::size_t>(sqlite3_column_bytes16(m_statement, index)) / 2;
+    tyxString value(std::u16string_view(static_cast<const char16_t*>(text), count));
+    value.trim();
+    return value;
+}
+
+double ReadOnlyCursor::getNumberAt(int index)
+{
+    if (m_valuesRead || m_databaseType != IDatabase::typeSqlite || !m_open || index < 0 ||
+        index >= static_cast<int>(m_columns.size()))
+        return getFieldValueAt(index).toDouble();
+    switch (sqlite3_column_type(m_statement, index)) {
+    case SQLITE_NULL:
+        return 0;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, index);
+    default:
+        return getSingleFieldValueAt(index).toDouble();
+    }
+}
+
 int ReadOnlyCursor::columnIndex(const tyxString& column) const
 {
     for (std::size_t i = 0; i < m_columns.size(); ++i)

@@ -53,6 +53,11 @@ public:
     tyxString getFieldValueAt(int index);
     // The value, moved out: the column then reads as empty until the next row.
     tyxString takeFieldValueAt(int index);
+    // One column of the current row without reading the others (for scans of many rows):
+    // its text as getFieldValueAt gives it, or its number as that text's toDouble (on
+    // SQLite the number the engine holds, read without a text; 0 for NULL).
+    tyxString getSingleFieldValueAt(int index);
+    double getNumberAt(int index);
     // The first column whose name equals the argument ignoring case; empty when none.
     tyxString getFieldValue(const tyxString& column);
     // The same into out; 1 when the result has the column (out is then set), else 0 and

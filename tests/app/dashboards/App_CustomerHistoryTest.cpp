@@ -4,6 +4,7 @@
 #include "DashboardDialogScript.h"
 
 #include "app/dashboards/App_CustomerHistoryReport.h"
+#include "app/sales/CustomerAccount.h"
 #include "app/search/CustomerSearchDialog.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/platform/VirtualKey.h"
@@ -65,10 +66,11 @@ protected:
              "PaymentMethodName, isactive) VALUES ('" + key + "', " + quoted(customer) + ", '" + date + "', " + amount +
              ", '" + layawayItem + "', '" + order + "', '" + method + "', 'Y')");
     }
-    void order(const std::string& key, const tyxString& customer, const std::string& status = "Settled")
+    void order(const std::string& key, const tyxString& customer, const std::string& total,
+               const std::string& status = "Settled")
     {
-        exec("INSERT INTO OrderHeader (tyxuid, CustomerID, OrderStatus, isactive) VALUES ('" + key + "', " +
-             quoted(customer) + ", '" + status + "', 'Y')");
+        exec("INSERT INTO OrderHeader (tyxuid, CustomerID, OrderStatus, OrderTotal, isactive) VALUES ('" + key + "', " +
+             quoted(customer) + ", '" + status + "', " + total + ", 'Y')");
     }
     void line(const std::string& key, const std::string& orderKey, const tyxString& customer, const std::string& name,
               const std::string& quantity, const std::string& price, const std::string& tax,
@@ -194,11 +196,12 @@ protected:
     static std::string day(const std::string& yyyymmdd) { return formatDateForDisplay(utf8ToWide(yyyymmdd)).toUtf8(); }
 
     // A customer with a little of everything (two purchases, payments, a return, a refund,
-    // a layaway with its payment).
+    // a layaway with its payment). Its account: purchases 53.00, payments 30.00 + 12.50,
+    // refunds 2.50, returns 2.50, balance 10.50.
     tyxString customerWithHistory(const char16_t* first, const char16_t* last, const std::string& tag)
     {
         const tyxString key = addCustomer(first, last);
-        order(tag + "-O1", key);
+        order(tag + "-O1", key, "53.00");
         line(tag + "-L1", tag + "-O1", key, tag + " Lamp", "1", "40", "3.20", "0", "20260110090000");
         line(tag + "-L2", tag + "-O1", key, tag + " Bulb", "4", "2.50", "0.80", "10", "20260110090500");
         payment(tag + "-P1", key, "20260110", "30", "", tag + "-O1", "Cash");
@@ -321,13 +324,14 @@ TEST_F(CustomerHistory, EveryColumnShowsItsDocumentsNewestFirst)
     const tyxString dana = customerWithHistory(u"Dana", u"O'Neil", "dana");
     customerWithHistory(u"Eli", u"Ross", "eli");
     // A voided order's line is no purchase.
-    order("dana-V", dana, "Voided");
+    order("dana-V", dana, "99", "Voided");
     line("dana-LV", "dana-V", dana, "Voided Vase", "1", "99", "0", "0", "20260113000000");
     Panel panel;
     panel.load(dana);
     EXPECT_EQ(everyCard(panel),
               (std::vector<std::string>{
-                  "summary: >Purchases|53.00;>Payments|30.00;>Refunds|2.50;>BALANCE|25.50",
+                  // The account's sums: the layaway payment and the return count too.
+                  "summary: >Purchases|53.00;>Payments|42.50;>Refunds|2.50;>BALANCE|10.50",
                   // taxes 0.80, discount 10 % of 10.00, total 10.00 + 0.80 - 1.00
                   "purchases: dana-L2>dana Bulb|4|2.50|0.80|1.00|9.80;dana-L1>dana Lamp|1|40.00|3.20|0.00|43.20",
                   "payments: dana-P1>" + day("20260110") + "|Cash|dana-O1|30.00",
@@ -403,12 +407,13 @@ TEST_F(CustomerHistory, PaymentsFillTheOrdinaryAndTheLayawayColumnsApart)
 {
     struct Case {
         int ordinary, layaway;
+        // The summary's payments are every payment of the account, shown or not.
         std::string shownOrdinary, payments;
     };
     // Day d pays d + 10; every third day from day 2 pays a layaway.
     const std::vector<Case> cases = {
-        {8, 4, "12 10 9 7 6 4 3 1", "132.00"},
-        {14, 4, "18 17 16 15 14 13 12 10 9 7", "231.00"},
+        {8, 4, "12 10 9 7 6 4 3 1", "198.00"},
+        {14, 4, "18 17 16 15 14 13 12 10 9 7", "351.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ordinary);
@@ -443,11 +448,11 @@ TEST_F(CustomerHistory, PaymentsFillTheOrdinaryAndTheLayawayColumnsApart)
     }
 }
 
-TEST_F(CustomerHistory, PurchasesShowTheNewestTenLinesAndSumOnlyThose)
+TEST_F(CustomerHistory, PurchasesShowTheNewestTenLinesAndTheSummaryTheWholeAccount)
 {
     const tyxString key = addCustomer(u"Big", u"Buyer");
-    order("O", key);
-    // Line i costs i; the newest ten are 6..15, summing 105.
+    order("O", key, "120");
+    // Line i costs i; the newest ten are 6..15, the order's total is all fifteen.
     for (int i = 1; i <= 15; ++i)
         line("L" + std::to_string(i), "O", key, "Item " + std::to_string(i), "1", std::to_string(i), "0", "0",
              "202601" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "120000");
@@ -457,21 +462,26 @@ TEST_F(CustomerHistory, PurchasesShowTheNewestTenLinesAndSumOnlyThose)
     const std::string listed = cards(panel, Column::Purchases);
     EXPECT_EQ(listed.substr(0, listed.find(';')), "L15>Item 15|1|15.00|0.00|0.00|15.00");
     EXPECT_EQ(listed.substr(listed.rfind(';') + 1), "L6>Item 6|1|6.00|0.00|0.00|6.00");
-    EXPECT_EQ(summary(panel), ">Purchases|105.00;>Payments|0.00;>Refunds|0.00;>BALANCE|105.00");
+    EXPECT_EQ(summary(panel), ">Purchases|120.00;>Payments|0.00;>Refunds|0.00;>BALANCE|120.00");
 }
 
-TEST_F(CustomerHistory, TheBalanceIsRefundsPlusPurchasesLessPaymentsAndStandsOut)
+TEST_F(CustomerHistory, TheBalanceIsTheAccountsAndStandsOut)
 {
     const tyxString key = addCustomer(u"Sam", u"Sums");
-    order("O", key);
+    // The order's total holds a gratuity the lines do not.
+    order("O", key, "103.50");
     line("L1", "O", key, "Chair", "2", "40", "0", "0", "20260101120000");
     line("L2", "O", key, "Cushion", "1", "20", "0", "0", "20260102120000");
     payment("P1", key, "20260103", "50", "", "O");
     payment("P2", key, "20260104", "10", "", "O");
     refund("F1", key, "20260105", "5", "scratch");
+    returned("R1", key, "cushion", "1", "4", "20260106");
     Panel panel;
     panel.load(key);
-    EXPECT_EQ(summary(panel), ">Purchases|100.00;>Payments|60.00;>Refunds|5.00;>BALANCE|45.00");
+    // Purchases - returns - payments + refunds, the balance the account writes.
+    EXPECT_EQ(summary(panel), ">Purchases|103.50;>Payments|60.00;>Refunds|5.00;>BALANCE|44.50");
+    ASSERT_EQ(setCustomerBalance(key), 1);
+    EXPECT_EQ(single("SELECT printf('%.2f', Balance) FROM Customer WHERE tyxuid = " + quoted(key)), "44.50");
     // Only BALANCE gets the first flag; all four the second.
     int first = 0, last = -1;
     ASSERT_TRUE(panel.getGrid().locateColumn(panel.getColumnId(Column::Summary), &first, &last));
@@ -496,22 +506,14 @@ TEST_F(CustomerHistory, AStatementThatFailsLeavesOnlyItsColumnEmpty)
     const std::string refunds = "refunds: dana-F1>" + day("20260111") + "|2.50|dana bulb back";
     const std::string layaways = "layaway purchases: dana-LA1>dana Rug|1|120.00";
     const std::string layawayPayments = "layaway payments: dana-P2>" + day("20260112") + "|Visa|12.50";
+    const std::string account = "summary: >Purchases|53.00;>Payments|42.50;>Refunds|2.50;>BALANCE|10.50";
     const std::vector<Case> cases = {
-        {"Refund",
-         {"summary: >Purchases|53.00;>Payments|30.00;>Refunds|0.00;>BALANCE|23.00", purchases, payments, returns,
-          layaways, layawayPayments}},
-        {"OrderPayment",
-         {"summary: >Purchases|53.00;>Payments|0.00;>Refunds|2.50;>BALANCE|55.50", purchases, returns, refunds,
-          layaways}},
-        {"OrderDetail",
-         {"summary: >Purchases|0.00;>Payments|30.00;>Refunds|2.50;>BALANCE|-27.50", payments, returns, refunds,
-          layaways, layawayPayments}},
-        {"Returns",
-         {"summary: >Purchases|53.00;>Payments|30.00;>Refunds|2.50;>BALANCE|25.50", purchases, payments, refunds,
-          layaways, layawayPayments}},
-        {"Layaway",
-         {"summary: >Purchases|53.00;>Payments|30.00;>Refunds|2.50;>BALANCE|25.50", purchases, payments, returns,
-          refunds, layawayPayments}},
+        // An account sum that cannot be read gives no summary at all, never a wrong one.
+        {"Refund", {purchases, payments, returns, layaways, layawayPayments}},
+        {"OrderPayment", {purchases, returns, refunds, layaways}},
+        {"OrderDetail", {account, payments, returns, refunds, layaways, layawayPayments}},
+        {"Returns", {purchases, payments, refunds, layaways, layawayPayments}},
+        {"Layaway", {account, purchases, payments, returns, refunds, layawayPayments}},
     };
     Panel panel;
     for (const Case& c : cases) {
@@ -540,7 +542,7 @@ TEST_F(CustomerHistory, AStatementThatFailsPartWayGivesNoPartOfItsColumn)
     Panel panel;
     panel.load(dana);
     EXPECT_EQ(cards(panel, Column::Refunds), "");
-    EXPECT_EQ(summary(panel), ">Purchases|53.00;>Payments|30.00;>Refunds|0.00;>BALANCE|23.00");
+    EXPECT_EQ(summary(panel), "") << "the refunds cannot be summed";
     EXPECT_EQ(cardCount(panel, Column::LayawayPurchases), 1);
     EXPECT_TRUE(shown.empty());
 }
@@ -642,9 +644,9 @@ TEST_F(CustomerHistory, WithAKeyTheHistoryIsShownAtOnce)
 TEST_F(CustomerHistory, Screenshot)
 {
     const tyxString key = addCustomer(u"Maria", u"Alvarez", u"48 Harbour Road", u"", u"555-0142");
-    order("O1", key);
-    order("O2", key);
-    order("O3", key);
+    order("O1", key, "252.14");
+    order("O2", key, "73.71");
+    order("O3", key, "81.37");
     line("L1", "O1", key, "Oak Side Table", "1", "189.00", "15.12", "0", "20260102101500");
     line("L2", "O1", key, "Linen Cushion", "2", "24.50", "3.92", "10", "20260102101600");
     line("L3", "O2", key, "Ceramic Vase", "1", "42.00", "3.36", "0", "20260109143000");

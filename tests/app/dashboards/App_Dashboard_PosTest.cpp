@@ -2,6 +2,8 @@
 
 #include "app/dashboards/App_Dashboard_Pos.h"
 #include "app/dashboards/EditionDashboards.h"
+#include "app/records/EmployeeRecord.h"
+#include "app/sales/App_CloseCashierShiftDialog.h"
 #include "app/sales/App_RefundEntryDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "framework/core/DateTimeText.h"
@@ -98,6 +100,19 @@ protected:
     static Step refundButton(const tyxButton& (Entry::*button)() const)
     {
         return click<Entry>([button](Entry& d) -> const tyxButton& { return (d.*button)(); });
+    }
+    // A cashier with a login of its own, logged in; its key.
+    tyxString logInCashier()
+    {
+        EmployeeRecord cashier;
+        cashier.FirstName = u"Cas";
+        cashier.LastName = u"Hier";
+        cashier.UserName = u"cas";
+        cashier.setPassword(u"pw");
+        tyxString error;
+        EXPECT_EQ(cashier.save(error), 1) << error.toUtf8();
+        theApplication().setCurrentUser(cashier.getUid(), u"cas", u"pw");
+        return cashier.getUid();
     }
     std::vector<std::string> refunds() const
     {
@@ -239,10 +254,11 @@ TEST_F(RetailDashboard, AnAcceptedRefundIsSavedACancelledOneIsNotAndAFailedSaveI
 {
     exec("INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType) VALUES ('M1', 'Y', 'Cash', 'Cash')");
     const tyxString ann = addCustomer(u"Ann", u"Lee");
+    const tyxString cashier = logInCashier();
     press(u"CustomerRefund", {fillRefund(ann, u"20260115", u"12.50", u"broken lid"), refundButton(&Entry::getOkButton)});
     EXPECT_TRUE(shown.empty());
-    const std::vector<std::string> saved = {ann.toUtf8() + "|20260115|Cash|broken lid|12.50||"};
-    EXPECT_EQ(refunds(), saved) << "no order and no employee";
+    const std::vector<std::string> saved = {ann.toUtf8() + "|20260115|Cash|broken lid|12.50||" + cashier.toUtf8()};
+    EXPECT_EQ(refunds(), saved) << "no order; paid back by the logged-in cashier";
 
     press(u"CustomerRefund", {fillRefund(ann, u"20260116", u"5.00", u"changed mind"),
                               refundButton(&Entry::getCancelButton)});
@@ -255,6 +271,46 @@ TEST_F(RetailDashboard, AnAcceptedRefundIsSavedACancelledOneIsNotAndAFailedSaveI
     EXPECT_EQ(shown[0].rfind(": Error saving this refund: ", 0), 0u) << shown[0];
     EXPECT_NE(shown[0].find("refunds are closed"), std::string::npos) << "the database's text: " << shown[0];
     EXPECT_EQ(refunds(), saved);
+}
+
+TEST_F(RetailDashboard, ACashRefundFromTheHomeIsCountedInTheCashiersShiftClose)
+{
+    using CloseShift = App_CloseCashierShiftDialog;
+    using Row = App_CloseCashierShiftDialog::SummaryRow;
+    exec("INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType) VALUES ('M1', 'Y', 'Cash', 'Cash')");
+    const tyxString ann = addCustomer(u"Ann", u"Lee");
+    const tyxString cashier = logInCashier();
+    const std::string today = todayYYYYMMDD().toUtf8();
+    // The shift started this morning with 100.00 in the drawer; a cash sale of 40.00 since.
+    exec("INSERT INTO CashierShift (tyxuid, EmployeeID, IsCheckedOut, EntryDate, InDateTime, OutDateTime, "
+         "InDenomination6, InDenomination6Count, InAdditionalAmount) VALUES ('S1', '" + cashier.toUtf8() + "', 'N', '" +
+         today + "', '" + today + "080000000', '', '1.00', '100', 0)");
+    exec("INSERT INTO OrderPayment (tyxuid, PaymentMethodName, PaymentAmount, PaymentDate, EmployeeID) VALUES ('P1', "
+         "'Cash', 40, '" + today + "', '" + cashier.toUtf8() + "')");
+    const tyxString todayText = todayYYYYMMDD();
+    press(u"CustomerRefund", {fillRefund(ann, todayText.c_str(), u"12.50", u"broken lid"),
+                              refundButton(&Entry::getOkButton)});
+    ASSERT_TRUE(shown.empty());
+
+    std::string refundsShown, shouldHave;
+    run({click<CloseShift>([](CloseShift& d) -> const tyxButton& { return d.getLoginButton(); }),
+         with<Ask>([](Ask& d) {
+             EXPECT_EQ(d.getTitle().toUtf8(), "Cashier In...");
+             d.getField().setText(u"pw");
+             d.onAccept();
+         }),
+         with<CloseShift>([&](CloseShift& d) {
+             refundsShown = d.getSummaryValue(Row::refundsRow).getText().toUtf8();
+             shouldHave = d.getSummaryValue(Row::shouldHaveRow).getText().toUtf8();
+             d.onCancel();
+         })},
+        [](tyxFrame& main) {
+            CloseShift dialog;
+            dialog.showModal(&main);
+        });
+    EXPECT_EQ(refundsShown, "12.50");
+    EXPECT_EQ(shouldHave, "127.50") << "100.00 + 40.00 cash - 12.50 paid back";
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(RetailDashboard, TheCurrentCustomerIsTheHomeDashboardsSelection)

@@ -43,3 +43,59 @@ TEST_F(RefundRecordTest, BalanceFollowsTheRowAndTheBatchIsKept)
 }
 
 } // namespace
+
+namespace {
+
+// The shift close counts refunds by cashier: each refund carries one.
+TEST_F(RefundRecordTest, ARefundWithoutACashierIsTheLoggedInUsers)
+{
+    struct Case {
+        const char* name;
+        const char16_t* given;
+        const char16_t* loggedIn;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"none given", u"", u"E1", "E1"},
+        {"one given is kept", u"E7", u"E1", "E7"},
+        {"none given, nobody logged in", u"", u"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM Refund");
+        theApplication().setCurrentUser(c.loggedIn, u"clerk", u"");
+        RefundRecord record;
+        record.CustomerID = u"C1";
+        record.EmployeeID = c.given;
+        record.RefundAmount = 4;
+        tyxString error;
+        ASSERT_EQ(record.save(error), 1) << utf8(error);
+        EXPECT_EQ(single("SELECT COALESCE(EmployeeID, '') FROM Refund"), c.stored);
+    }
+
+    // Saved again by another user with the cashier emptied, it stays the first cashier's;
+    // through the order save too.
+    exec("DELETE FROM Refund");
+    theApplication().setCurrentUser(u"E1", u"clerk", u"");
+    RefundRecord record;
+    record.CustomerID = u"C1";
+    record.RefundAmount = 4;
+    tyxString error;
+    ASSERT_EQ(record.save(error), 1) << utf8(error);
+    theApplication().setCurrentUser(u"E2", u"other", u"");
+    record.EmployeeID = u"";
+    record.RefundAmount = 5;
+    ASSERT_EQ(record.save(error), 1) << utf8(error);
+    EXPECT_EQ(single("SELECT EmployeeID FROM Refund"), "E1");
+    EXPECT_EQ(count("Refund"), 1);
+
+    OrderRecord order;
+    order.CustomerID = u"C2";
+    order.addLine(u"P1", u"SKU1", u"", u"", u"Counted", 1, 10, u"", 0, 0, 0, 0, u"1", 0, 0, u"");
+    std::vector<PaymentData> payments = {cashPayment(10)};
+    std::vector<RefundRecord> refunds = {refund(3)};
+    ASSERT_EQ(order.save(payments, refunds, 1, 1, error), 1) << utf8(error);
+    EXPECT_EQ(single("SELECT EmployeeID FROM Refund WHERE CustomerID = 'C2'"), "E2");
+}
+
+} // namespace

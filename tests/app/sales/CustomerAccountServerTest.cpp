@@ -1,6 +1,6 @@
 // The balance rebuild and the sums on a database server reached through ODBC (the SQLite
-// driver, and MariaDB where scripts/test runs it): the single UPDATE of the server path
-// gives every customer its summary's balance.
+// driver, and MariaDB where scripts/test runs it): the UPDATE of the server path and the
+// return credits give every customer its summary's balance.
 #include "app/sales/CustomerAccount.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/ODBCConnection.h"
@@ -46,13 +46,14 @@ protected:
             u"CREATE TABLE Customer (NativeID INT, tyxuid VARCHAR(40), FirstName VARCHAR(40), isactive VARCHAR(1), "
             u"Balance DECIMAL(30,2))",
             u"CREATE TABLE OrderHeader (NativeID INT, tyxuid VARCHAR(40), CustomerID VARCHAR(40), OrderStatus "
-            u"VARCHAR(12))",
+            u"VARCHAR(12), OrderTotal DECIMAL(30,2))",
             u"CREATE TABLE OrderDetail (NativeID INT, tyxuid VARCHAR(40), OrderID VARCHAR(40), CustomerID VARCHAR(40), "
             u"OrderQuantity DECIMAL(30,2), UnitPrice DECIMAL(30,2), DiscountRate DECIMAL(30,2), Tax1Amount "
             u"DECIMAL(30,2), Tax2Amount DECIMAL(30,2), Tax3Amount DECIMAL(30,2))",
             u"CREATE TABLE Returns (NativeID INT, tyxuid VARCHAR(40), CustomerID VARCHAR(40), Quantity DECIMAL(30,2), "
             u"UnitPrice DECIMAL(30,2), DiscountRate DECIMAL(30,2), Tax1Rate DECIMAL(30,2), Tax2Rate DECIMAL(30,2), "
-            u"Tax3Rate DECIMAL(30,2))",
+            u"Tax3Rate DECIMAL(30,2), AddOnsPricePerUnit DECIMAL(30,2), VATAmountPerUnit DECIMAL(30,2), IsTaxExempt "
+            u"VARCHAR(1), VATIncluded VARCHAR(1))",
             u"CREATE TABLE OrderPayment (NativeID INT, tyxuid VARCHAR(40), OrderID VARCHAR(40), CustomerID "
             u"VARCHAR(40), PaymentAmount DECIMAL(30,2))",
             u"CREATE TABLE Refund (NativeID INT, tyxuid VARCHAR(40), CustomerID VARCHAR(40), RefundAmount "
@@ -64,8 +65,10 @@ protected:
         const char16_t* fixture[] = {
             u"INSERT INTO Customer (NativeID, tyxuid, FirstName, isactive, Balance) VALUES (1, 'K''A', 'A', 'Y', 99)",
             u"INSERT INTO Customer (NativeID, tyxuid, FirstName, isactive, Balance) VALUES (2, 'KB', 'B', 'N', 99)",
-            u"INSERT INTO OrderHeader (NativeID, tyxuid, CustomerID, OrderStatus) VALUES (3, 'H1', 'K''A', 'Settled')",
-            u"INSERT INTO OrderHeader (NativeID, tyxuid, CustomerID, OrderStatus) VALUES (4, 'H2', 'K''A', 'Voided')",
+            u"INSERT INTO OrderHeader (NativeID, tyxuid, CustomerID, OrderStatus, OrderTotal) VALUES (3, 'H1', 'K''A', "
+            u"'Settled', 22.85)",
+            u"INSERT INTO OrderHeader (NativeID, tyxuid, CustomerID, OrderStatus, OrderTotal) VALUES (4, 'H2', 'K''A', "
+            u"'Voided', 108)",
             u"INSERT INTO OrderDetail (NativeID, tyxuid, OrderID, CustomerID, OrderQuantity, UnitPrice, DiscountRate, "
             u"Tax1Amount) VALUES (5, 'D1', 'H1', 'K''A', 2, 10, 10, 1.60)",
             u"INSERT INTO OrderDetail (NativeID, tyxuid, OrderID, CustomerID, OrderQuantity, UnitPrice, Tax2Amount) VALUES "

@@ -1,6 +1,7 @@
-// Account sums and the balance rebuild over a real shop database: a voided order, a line
-// whose header is missing, NULL operands, returns priced from their rates, an inactive
-// customer and keys that differ only in case and hold an apostrophe.
+// Account sums and the balance rebuild over a real shop database: orders by their stored
+// totals (voided ones, in any letter case, left out), NULL operands, returns credited by
+// their own rule, an inactive customer and keys that differ only in case and hold an
+// apostrophe.
 #include "tests/app/search/SearchFixture.h"
 
 #include "app/sales/CustomerAccount.h"
@@ -19,8 +20,9 @@ protected:
             return;
         exec("INSERT INTO Customer (tyxuid, FirstName, isactive, Balance) VALUES ('K''A', 'A', 'Y', 99), "
              "('k''a', 'Lower', 'Y', 99), ('KB', 'B', 'Y', 99), ('KC', 'C', 'N', 99)");
-        exec("INSERT INTO OrderHeader (tyxuid, CustomerID, OrderStatus) VALUES ('H1', 'K''A', 'Settled'), "
-             "('H2', 'K''A', 'Voided'), ('H3', 'KC', 'New')");
+        exec("INSERT INTO OrderHeader (tyxuid, CustomerID, OrderStatus, OrderTotal) VALUES "
+             "('H1', 'K''A', 'Settled', 22.85), ('H2', 'K''A', 'Voided', 108), ('H3', 'KC', 'New', 4), "
+             "('H4', 'K''A', 'VOIDED', 50), ('H5', 'K''A', NULL, 1), ('H6', 'K''A', 'New', NULL)");
         exec("INSERT INTO OrderDetail (tyxuid, OrderID, CustomerID, ProductID, OrderQuantity, UnitPrice, "
              "DiscountRate, Tax1Amount, Tax2Amount, Tax3Amount, updatedatetime) VALUES "
              "('D1', 'H1', 'K''A', 'P', 2, 10, 10, 1.60, 0, 0, '20260102000000000'), "
@@ -63,9 +65,10 @@ TEST_F(CustomerAccount, SummariesCountWhatTheAccountHolds)
         std::string expected; // found, sales, returns, refunds, payments
     };
     const Case cases[] = {
-        // Sales 19.60 + 0 + 3.25 (voided order and headerless line out); returns 19.60 (from
-        // the rates, inactive row counted); payments 5 + 7 of the voided order + NULL.
-        {u"K'A", "1 22.85 19.60 2.50 12.00"},
+        // Sales 22.85 + 1 of an order without a status, as the save charges them (the voided
+        // orders out, a NULL total 0); returns 19.60 (by their rule, inactive row counted);
+        // payments 5 + 7 of the voided order + NULL.
+        {u"K'A", "1 23.85 19.60 2.50 12.00"},
         {u"k'a", "1 0.00 0.00 0.00 0.00"}, // the key is matched exactly
         {u"KB", "1 0.00 0.00 0.00 0.00"},
         {u"KC", "1 4.00 0.00 0.00 0.00"}, // an inactive customer still has an account
@@ -82,7 +85,7 @@ TEST_F(CustomerAccount, SetBalanceWritesTheDerivedValueOnlyForAKnownCustomer)
 {
     EXPECT_EQ(setCustomerBalance(u"K'A"), 1);
     EXPECT_EQ(setCustomerBalance(u"nobody"), 0);
-    EXPECT_EQ(balances(), "K'A|-6.25;KB|99;KC|99;k'a|99");
+    EXPECT_EQ(balances(), "K'A|-5.25;KB|99;KC|99;k'a|99");
 }
 
 TEST_F(CustomerAccount, RowListsComeInTheAskedOrderWithTheirTotals)
@@ -124,7 +127,7 @@ TEST_F(CustomerAccount, RebuildGivesEveryCustomerItsSummaryBalance)
 {
     rebuildCustomerBalances();
     EXPECT_EQ(shown, std::vector<std::string>{"Done...: Rebuilding the customers balance has completed"});
-    EXPECT_EQ(balances(), "K'A|-6.25;KB|0;KC|4;k'a|0");
+    EXPECT_EQ(balances(), "K'A|-5.25;KB|0;KC|4;k'a|0");
     // Each stored balance equals the one the summary derives, to the cent.
     sqlite3_stmt* statement = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(raw(), "SELECT tyxuid, Balance FROM Customer", -1, &statement, nullptr), SQLITE_OK);

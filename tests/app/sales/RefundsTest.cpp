@@ -168,7 +168,8 @@ TEST_F(Refunds, HistoryMovesBalancesOnAddEditAndDelete)
                 clickOk(), close()});
     EXPECT_TRUE(shown.empty()) << shown.front();
     EXPECT_EQ(balance(first), "15.00") << "10.00 added, then 5.00 more";
-    EXPECT_EQ(single("SELECT EmployeeID, OrderID, PaymentType, RefundDate FROM Refund"), "||Cash|" + today.toUtf8());
+    EXPECT_EQ(single("SELECT EmployeeID, OrderID, PaymentType, RefundDate FROM Refund"), annKey.toUtf8() + "||Cash|" + today.toUtf8())
+        << "paid back by the logged-in cashier";
 
     // Back to 10.00 and over to the second customer: 15.00 off the first, 10.00 on the second.
     runHistory({with<History>([](History& d) { d.getPanel().getGrid().setSelectedRow(0); }), menu(u"1002"),

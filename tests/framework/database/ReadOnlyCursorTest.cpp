@@ -40,6 +40,47 @@ TEST_F(ReadOnlyCursorTest, ReadsTrimmedValuesByIndexAndName)
     EXPECT_EQ(cursor.getColumnCount(), 0);
 }
 
+// A scan reads one column at a time: each reads as the whole row's text gives it.
+TEST_F(ReadOnlyCursorTest, OneColumnReadsAsTheRowsTextGivesIt)
+{
+    makeProductTable();
+    struct Case {
+        const char16_t* key;
+        const char16_t* name;
+        const char16_t* price; // null: NULL
+        double number;
+    };
+    const Case cases[] = {
+        {u"k1", u" 12.5 ", u"2.75", 2.75},
+        {u"k2", u"abc", u"-3", -3},
+        {u"k3", u"", nullptr, 0},
+    };
+    for (const Case& c : cases)
+        ASSERT_EQ(c.price ? database->executeSql(u"INSERT INTO Product(tyxuid, Name, Price) VALUES(?, ?, ?)",
+                                                 {c.key, c.name, SqlParameter::number(c.price)})
+                          : database->executeSql(u"INSERT INTO Product(tyxuid, Name) VALUES(?, ?)", {c.key, c.name}),
+                  1);
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.execute(database->getNativeConnection(), database->getDatabaseType(),
+                             u"SELECT Name, Price FROM Product ORDER BY tyxuid"),
+              1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.key).toUtf8());
+        ASSERT_EQ(cursor.next(), 1);
+        const tyxString price = cursor.getSingleFieldValueAt(1);
+        EXPECT_DOUBLE_EQ(cursor.getNumberAt(1), c.number);
+        EXPECT_EQ(cursor.getSingleFieldValueAt(0), tyxString(c.name).trim());
+        EXPECT_DOUBLE_EQ(cursor.getNumberAt(0), tyxString(c.name).toDouble());
+        // After the whole row's text, the same again.
+        EXPECT_EQ(cursor.getFieldValueAt(1), price);
+        EXPECT_DOUBLE_EQ(price.toDouble(), c.number);
+        EXPECT_DOUBLE_EQ(cursor.getNumberAt(1), c.number);
+        EXPECT_TRUE(cursor.getSingleFieldValueAt(2).isEmpty());
+        EXPECT_EQ(cursor.getNumberAt(-1), 0);
+    }
+    EXPECT_EQ(cursor.next(), 0);
+}
+
 TEST_F(ReadOnlyCursorTest, EmptyResultsAndFailures)
 {
     makeProductTable();
