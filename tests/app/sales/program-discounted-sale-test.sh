@@ -39,7 +39,8 @@ shoot() {
 }
 # With no window manager nothing gives a new window the keyboard: the test does.
 focus() {
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1) || fail "no window \"$1\""
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1)
+    [ -n "$window" ] || { shoot vexapos-discount-missing-window.png; fail "no window \"$1\""; }
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
     sleep 0.3
 }
@@ -175,7 +176,8 @@ at 694 588
 focus "New Order"
 sleep 0.5
 shoot vexapos-discount-paid.png
-# Save and Close; "Print receipt now?" Yes; the print dialog's printer.
+# Save and Close; "Print receipt now?" Yes; the print dialog's printer. (No print offer: the
+# save was refused, e.g. for a balance left by a wrong tax.)
 at 1061 953
 focus "Confirm printing of Order"
 xdotool key Return
