@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,7 +49,8 @@ std::string layerKey(long long i, int table)
     return key;
 }
 std::string customerKey(long long i) { return layerKey(i, 1); }
-std::string productKey(long long i) { return layerKey(i, 2); }
+// Keys holding letters, as an import from another program leaves them, or the layer's own.
+std::string productKey(long long i, bool letters) { return letters ? "Imp-" + layerKey(i, 2) : layerKey(i, 2); }
 std::string productSku(long long i) { return "SKU-" + std::to_string(100000 + i); }
 
 // The lines of stored order i (3 to 10) and its payments (1 or 2).
@@ -69,9 +71,9 @@ void createTables(IDatabase* db)
 }
 
 struct Fixture {
-    explicit Fixture(bool inMemory)
+    explicit Fixture(bool inMemory, bool letters = false) : letterKeys(letters)
     {
-        folder = benchSqlite::benchFolder("orders");
+        folder = benchSqlite::benchFolder(letters ? "orders-imported" : "orders");
         setenv("TMPDIR", folder.c_str(), 1);
         setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
         static const unsigned char key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -142,7 +144,7 @@ struct Fixture {
                                             "IsRentalProduct, CommissionRate) VALUES (?1, '20260101', substr(?1, 9, 9), "
                                             "'Y', ?2, ?3, 'CAT', ?4, 2, 1000000, 'N', 'N', 0)");
         for (int i = 0; i < products; ++i) {
-            bindText(product, 1, productKey(i));
+            bindText(product, 1, productKey(i, letterKeys));
             bindText(product, 2, productSku(i));
             bindText(product, 3, "Product " + std::to_string(i));
             sqlite3_bind_double(product, 4, 1 + i % 50);
@@ -176,7 +178,7 @@ struct Fixture {
                 bindText(line, 1, layerKey(lineCount++, 4));
                 bindText(line, 2, order);
                 bindText(line, 3, buyer);
-                bindText(line, 4, productKey(item));
+                bindText(line, 4, productKey(item, letterKeys));
                 bindText(line, 5, productSku(item));
                 step(line);
             }
@@ -195,30 +197,40 @@ struct Fixture {
         sqlite3_finalize(payment);
     }
 
+    bool letterKeys = false;
     std::string folder;
     std::unique_ptr<tyxDatabase> database;
 };
 
-Fixture& fixture(bool inMemory)
+// The benchmarks' argument: 0 a database file, 1 in memory, 2 a file whose product keys
+// hold letters.
+Fixture& fixture(std::int64_t kind)
 {
-    static Fixture onDisk(false);
-    if (!inMemory) {
-        onDisk.use();
-        return onDisk;
+    if (kind == 1) {
+        static Fixture memory(true);
+        memory.use();
+        return memory;
     }
-    static Fixture memory(true);
-    memory.use();
-    return memory;
+    if (kind == 2) {
+        static Fixture imported(false, true);
+        imported.use();
+        return imported;
+    }
+    static Fixture onDisk(false);
+    onDisk.use();
+    return onDisk;
 }
 
 // The sale of iteration n: its customer, 3 to 10 lines of products across the range.
 struct Sale {
     std::string customer;
     std::vector<long long> items;
+    bool letterKeys = false;
 };
-Sale saleFor(long long n)
+Sale saleFor(long long n, bool letterKeys = false)
 {
     Sale sale;
+    sale.letterKeys = letterKeys;
     sale.customer = customerKey(n * 7919 % customers);
     const int lines = linesOf(n);
     for (int l = 0; l < lines; ++l)
@@ -231,8 +243,9 @@ OrderRecord orderFor(const Sale& sale)
     OrderRecord order;
     order.CustomerID = utf8ToWide(sale.customer);
     for (long long item : sale.items)
-        order.addLine(utf8ToWide(productKey(item)), utf8ToWide(productSku(item)), u"", u"CAT", u"Category",
-                      u"Product", 2, 1 + static_cast<double>(item % 50), u"", u"", 0, 0, 0, 5, 0, 0, 0, u"1", u"");
+        order.addLine(utf8ToWide(productKey(item, sale.letterKeys)), utf8ToWide(productSku(item)), u"", u"CAT",
+                      u"Category", u"Product", 2, 1 + static_cast<double>(item % 50), u"", u"", 0, 0, 0, 5, 0, 0, 0,
+                      u"1", u"");
     return order;
 }
 
@@ -265,11 +278,11 @@ std::vector<PaymentData> paymentsFor(long long n, double total)
 
 void BM_OrderSave(benchmark::State& state)
 {
-    fixture(state.range(0) != 0);
+    const bool letters = fixture(state.range(0)).letterKeys;
     long long n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const Sale sale = saleFor(++n);
+        const Sale sale = saleFor(++n, letters);
         OrderRecord order = orderFor(sale);
         const std::vector<PaymentData> payments = paymentsFor(n, totalOf(sale));
         state.ResumeTiming();
@@ -281,13 +294,14 @@ void BM_OrderSave(benchmark::State& state)
         benchmark::DoNotOptimize(order);
     }
 }
-BENCHMARK(BM_OrderSave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderSave)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same stored rows and moves, written straight through prepared statements: the
 // header, each line with its stock move, each payment, and the customer's balance.
 void BM_OrderSaveRaw(benchmark::State& state)
 {
-    sqlite3* db = fixture(state.range(0) != 0).handle();
+    Fixture& shop = fixture(state.range(0));
+    sqlite3* db = shop.handle();
     sqlite3_stmt* begin = prepare(db, "BEGIN IMMEDIATE");
     sqlite3_stmt* commit = prepare(db, "COMMIT");
     sqlite3_stmt* facts = prepare(db, "SELECT tyxuid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost FROM "
@@ -322,14 +336,14 @@ void BM_OrderSaveRaw(benchmark::State& state)
     long long n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const Sale sale = saleFor(++n);
+        const Sale sale = saleFor(++n, shop.letterKeys);
         const double total = totalOf(sale);
         const std::vector<PaymentData> payments = paymentsFor(n, total);
         state.ResumeTiming();
         step(begin);
         const std::string order = layerKey(storedOrders + ++counter, 6);
         for (long long item : sale.items) {
-            bindText(facts, 1, productKey(item));
+            bindText(facts, 1, productKey(item, sale.letterKeys));
             while (sqlite3_step(facts) == SQLITE_ROW)
                 benchmark::DoNotOptimize(sqlite3_column_double(facts, 4));
             sqlite3_reset(facts);
@@ -348,13 +362,13 @@ void BM_OrderSaveRaw(benchmark::State& state)
             bindText(line, 1, order + std::to_string(++index));
             bindText(line, 2, sale.customer);
             bindText(line, 3, order);
-            bindText(line, 4, productKey(item));
+            bindText(line, 4, productKey(item, sale.letterKeys));
             bindText(line, 5, productSku(item));
             sqlite3_bind_double(line, 6, price);
             sqlite3_bind_double(line, 7, price * 2 * 0.05);
             step(line);
             sqlite3_bind_int(stock, 1, -2);
-            bindText(stock, 2, productKey(item));
+            bindText(stock, 2, productKey(item, sale.letterKeys));
             step(stock);
         }
         for (const PaymentData& paid : payments) {
@@ -376,12 +390,12 @@ void BM_OrderSaveRaw(benchmark::State& state)
     for (sqlite3_stmt* statement : {begin, commit, facts, header, line, stock, payment, balance})
         sqlite3_finalize(statement);
 }
-BENCHMARK(BM_OrderSaveRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderSaveRaw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The sale screen's save of a stored order it did not change: nothing may move.
 void BM_OrderResaveUnchanged(benchmark::State& state)
 {
-    fixture(state.range(0) != 0);
+    fixture(state.range(0));
     const Sale sale = saleFor(1);
     OrderRecord order = orderFor(sale);
     tyxString error;

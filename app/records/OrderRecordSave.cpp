@@ -33,7 +33,7 @@ bool isVoided(const tyxString& status) { return status.equalsIgnoreCase(u"Voided
 
 bool sameUnit(const StoredLine& stored, const OrderDetailRecord& line)
 {
-    return stored.productId.equalsIgnoreCase(line.ProductID) && stored.serialNumber.equalsIgnoreCase(line.SerialNumber);
+    return stored.productId == line.ProductID && stored.serialNumber.equalsIgnoreCase(line.SerialNumber);
 }
 
 // Deletes the order's active rows of a payments or refunds table, first moving each row's
@@ -306,7 +306,7 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
 
         // Stock moves by the change of what was handed over.
         const int shippedNow = unitsHandedOver(line.ShippedQuantity);
-        if (match && match->productId.equalsIgnoreCase(line.ProductID)) {
+        if (match && match->productId == line.ProductID) {
             if (isCounted(facts) &&
                 !moveStock(line.ProductID, tyxString(), -(shippedNow - unitsHandedOver(match->shippedQuantity)), error))
                 return false;

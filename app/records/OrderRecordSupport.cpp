@@ -46,31 +46,18 @@ void ProductFactsTable::read(const std::vector<tyxString>& productIds)
     m_entries.clear();
     IDatabase* db = database();
     std::vector<tyxString> wanted;
-    for (const tyxString& id : productIds) {
-        if (id.isEmpty())
-            continue;
-        bool seen = false;
-        for (const tyxString& other : wanted)
-            seen = seen || other.equalsIgnoreCase(id);
-        if (!seen)
+    for (const tyxString& id : productIds)
+        if (!id.isEmpty() && std::find(wanted.begin(), wanted.end(), id) == wanted.end())
             wanted.push_back(id);
-    }
     if (!db || wanted.empty())
         return;
-    // Keys compare ignoring case; a key without letters compares as it is, so the
-    // unique index on tyxuid serves.
+    // Keys are compared exactly as they are stored, so the unique index on tyxuid serves.
     tyxString sql = u"SELECT tyxuid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost FROM Product "
-                    u"WHERE (isactive IS NULL OR UPPER(isactive) <> 'N') AND (";
+                    u"WHERE (isactive IS NULL OR UPPER(isactive) <> 'N') AND tyxuid IN (";
     SqlParameters parameters;
     for (size_t i = 0; i < wanted.size(); ++i) {
-        tyxString upper = wanted[i];
-        upper.toUpperCase();
-        bool hasLetters = false;
-        for (int c = 0; c < wanted[i].length(); ++c)
-            hasLetters = hasLetters || toUpperChar(wanted[i].charAt(c)) != toLowerChar(wanted[i].charAt(c));
-        sql += i == 0 ? u"" : u" OR ";
-        sql += hasLetters ? u"UPPER(tyxuid) = ?" : u"tyxuid = ?";
-        parameters.emplace_back(hasLetters ? upper : wanted[i]);
+        sql += i == 0 ? u"?" : u", ?";
+        parameters.emplace_back(wanted[i]);
     }
     sql += u")";
     ReadOnlyCursor cursor;
@@ -78,11 +65,6 @@ void ProductFactsTable::read(const std::vector<tyxString>& productIds)
         return;
     while (cursor.next()) {
         const tyxString key = cursor.getFieldValue(u"tyxuid");
-        bool known = false;
-        for (const auto& entry : m_entries)
-            known = known || entry.first.equalsIgnoreCase(key);
-        if (known)
-            continue;
         ProductFacts facts;
         facts.isSerialized = isFlagSet(cursor.getFieldValue(u"IsSerialized"));
         facts.isRental = isFlagSet(cursor.getFieldValue(u"IsRentalProduct"));
@@ -97,7 +79,7 @@ void ProductFactsTable::read(const std::vector<tyxString>& productIds)
 const ProductFacts& ProductFactsTable::get(const tyxString& productId) const
 {
     for (const auto& [key, facts] : m_entries)
-        if (key.equalsIgnoreCase(productId))
+        if (key == productId)
             return facts;
     return m_missing;
 }

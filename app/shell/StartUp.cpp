@@ -114,7 +114,9 @@ int runFromSettings(const StartUpOptions& options)
     }
     App_Software& software = *App_Software::instance();
     software.setApplicationName(u"VexaPointOfSale");
-    software.setFulfilmentEnabled(1);
+    // Only the wholesale edition ships its orders through the fulfilment screens; every
+    // other edition hands the goods over at the counter, so its sales move stock at once.
+    software.setFulfilmentEnabled(software.isWholesale() ? 1 : 0);
 
     const tyxString dataFolder = utf8ToWide(dataFolderPath());
     tyxFile::createFolders(dataFolder);

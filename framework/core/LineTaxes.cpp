@@ -1,5 +1,7 @@
 #include "framework/core/LineTaxes.h"
 
+#include <algorithm>
+
 void computeLineTaxes(double quantity, double unitPrice, double adjustment, int exempt, int perUnit,
                       double unitTax, double rate1, double rate2, double rate3, double deductionRate,
                       double& tax1, double& tax2, double& tax3, double& deduction)
@@ -11,16 +13,19 @@ void computeLineTaxes(double quantity, double unitPrice, double adjustment, int 
     const long double base = static_cast<long double>(quantity) * unitPrice + adjustment;
     if (base <= 0)
         return;
-    if (exempt == 0) {
-        if (perUnit != 0) {
-            tax1 = static_cast<double>(static_cast<long double>(quantity) * unitTax);
-        } else {
-            tax1 = static_cast<double>(base * rate1 / 100);
-            tax2 = static_cast<double>(base * rate2 / 100);
-            tax3 = static_cast<double>(base * rate3 / 100);
-        }
+    const long double discount = base * deductionRate / 100;
+    deduction = static_cast<double>(discount);
+    if (exempt != 0)
+        return;
+    if (perUnit != 0) {
+        const long double kept = std::max<long double>(0, 100 - static_cast<long double>(deductionRate));
+        tax1 = static_cast<double>(static_cast<long double>(quantity) * unitTax * kept / 100);
+        return;
     }
-    deduction = static_cast<double>(base * deductionRate / 100);
+    const long double taxed = std::max<long double>(0, base - discount);
+    tax1 = static_cast<double>(taxed * rate1 / 100);
+    tax2 = static_cast<double>(taxed * rate2 / 100);
+    tax3 = static_cast<double>(taxed * rate3 / 100);
 }
 
 void computeLineTotal(double quantity, double unitPrice, double adjustment, int exempt, int perUnit,

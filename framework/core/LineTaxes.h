@@ -7,12 +7,13 @@
 //   base = quantity * unitPrice + adjustment
 //   base <= 0            -> every output 0 (a free, empty or negative line carries no tax
 //                           and no discount)
-//   not exempt, perUnit  -> tax1 = quantity * unitTax (the rates and the adjustment are
-//                           not used); tax2 = tax3 = 0
-//   not exempt, rates    -> taxN = base * rateN / 100
-//   always               -> deduction = base * deductionRate / 100 (on the undiscounted
-//                           base, also for exempt lines)
+//   always               -> deduction = base * deductionRate / 100 (also for exempt lines)
+//   not exempt, perUnit  -> tax1 = quantity * unitTax * (1 - deductionRate / 100) (the
+//                           rates and the adjustment are not used); tax2 = tax3 = 0
+//   not exempt, rates    -> taxN = (base - deduction) * rateN / 100
 //
+// The discount lowers what the customer pays, so the taxes are taken of the discounted
+// amount; a discount of 100 % or more leaves nothing to tax (never a negative tax).
 // The adjustment is the line's add-on amount (quantity times the add-ons' price per
 // unit) or 0. Each product is formed before the division by 100, with the base held at
 // extended precision; nothing is rounded to cents here.

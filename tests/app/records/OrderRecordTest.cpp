@@ -39,6 +39,28 @@ TEST_F(OrderRecordTest, NewOrderStoresEveryPartAndMovesBalanceAndStock)
     EXPECT_DOUBLE_EQ(stock("P1"), 97);
 }
 
+// Product keys compare exactly as stored: a key holding letters is found, and a key that
+// differs from another only in case names another product.
+TEST_F(OrderRecordTest, ProductKeysWithLettersAreFoundExactly)
+{
+    exec("INSERT INTO Product (tyxuid, Name, Price, CurrentInventory, IsSerialized, IsRentalProduct, "
+         "CommissionRate, ProductCost) VALUES ('MUG', 'Serialized mug', 10, 7, 'Y', 'N', 0, 20)");
+    exec("INSERT INTO Product (tyxuid, Name, Price, CurrentInventory, IsSerialized, IsRentalProduct, "
+         "CommissionRate, ProductCost) VALUES ('mug', 'Counted mug', 10, 100, 'N', 'N', 0, 4), "
+         "('Kx-9', 'Kettle', 30, 10, 'N', 'N', 0, 12)");
+    OrderRecord order;
+    order.CustomerID = u"C1";
+    order.addLine(u"mug", u"M", u"", u"", u"", u"Counted mug", 3, 10, u"", u"", 0, 0, 0, 0, 0, 0, 0, u"1", u"");
+    order.addLine(u"Kx-9", u"K", u"", u"", u"", u"Kettle", 2, 30, u"", u"", 0, 0, 0, 0, 0, 0, 0, u"1", u"");
+    tyxString error;
+    ASSERT_EQ(order.save({}, {}, 0, 0, error), 1) << utf8(error);
+    EXPECT_DOUBLE_EQ(stock("mug"), 97);
+    EXPECT_DOUBLE_EQ(stock("Kx-9"), 8);
+    EXPECT_DOUBLE_EQ(stock("MUG"), 7) << "the product whose key differs only in case is not touched";
+    EXPECT_EQ(single("SELECT ProductCost FROM OrderDetail WHERE ProductID = 'mug'").substr(0, 1), "4");
+    EXPECT_EQ(single("SELECT ProductCost FROM OrderDetail WHERE ProductID = 'Kx-9'").substr(0, 2), "12");
+}
+
 // The line's commission is the product's rate of the discounted sale; a stored rate
 // outside 0 to 100 counts as none, as the product record reads it.
 TEST_F(OrderRecordTest, CommissionFollowsTheProductsRate)

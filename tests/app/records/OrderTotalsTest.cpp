@@ -22,17 +22,17 @@ struct TotalsCase {
 TEST(OrderTotalsTest, SumsTheLinesByTheLineRule)
 {
     const std::vector<TotalsCase> cases = {
-        {"rate, discount and gratuity", {{2, 10, 0, 5, 0, 0, 10, 0, 0, 0}}, 3, 0, 20, 1, 2, 22},
+        {"rate on the discounted amount, gratuity", {{2, 10, 0, 5, 0, 0, 10, 0, 0, 0}}, 3, 0, 20, 0.9, 2, 21.9},
         {"fractional quantity is priced whole", {{2.5, 10, 0, 10, 0, 0, 0, 0, 0, 0}}, 0, 0, 25, 2.5, 0, 27.5},
-        {"half a unit is taxed and discounted", {{0.5, 10, 0, 10, 0, 0, 50, 0, 0, 0}}, 0, 0, 5, 0.5, 2.5, 3},
+        {"half a unit is taxed and discounted", {{0.5, 10, 0, 10, 0, 0, 50, 0, 0, 0}}, 0, 0, 5, 0.25, 2.5, 2.75},
         {"free and negative lines add nothing",
          {{3, 0, 0, 10, 0, 0, 0, 0, 0, 0}, {1, -4, 0, 10, 0, 0, 0, 0, 0, 0}},
          0, 0, 0, 0, 0, 0},
         {"exempt line keeps its discount", {{2, 10, 0, 8, 0, 0, 25, 1, 0, 0}}, 0, 0, 20, 0, 5, 15},
         {"value-added tax per unit ignores the rates", {{3, 10, 0, 8, 2, 1, 0, 0, 1, 0.8}}, 0, 0, 30, 2.4, 0, 32.4},
-        {"add-ons are priced, taxed and discounted per unit",
+        {"add-ons are priced, discounted and taxed per unit",
          {{2, 10, 1.5, 10, 0, 0, 10, 0, 0, 0}},
-         0, 0, 23, 2.3, 2.3, 23},
+         0, 0, 23, 2.07, 2.3, 22.77},
         {"three rates, surcharge", {{1, 100, 0, 5, 2.5, 1, 0, 0, 0, 0}}, 0, 4, 100, 8.5, 0, 112.5},
         {"several lines", {{2, 10, 0, 5, 0, 0, 0, 0, 0, 0}, {1, 5, 1, 0, 0, 0, 50, 0, 0, 0}}, 1, 1, 26, 1, 3, 26},
     };

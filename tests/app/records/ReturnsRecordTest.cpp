@@ -17,7 +17,7 @@ TEST_F(ReturnsRecordTest, CreditsTheValueAndRestocksTheGoods)
         {"taxed", 2, 10, 0, 5, 0, 0, 0, 0, 21, 2},
         {"exempt", 2, 10, 0, 5, 0, 1, 0, 0, 20, 2},
         {"a unit and a half", 1.5, 10, 0, 0, 0, 0, 0, 0, 15, 1},
-        {"add-ons and discount as the order charged them", 2, 10, 1.5, 10, 10, 0, 0, 0, 23 + 2.3 - 2.3, 2},
+        {"add-ons and discount as the order charged them", 2, 10, 1.5, 10, 10, 0, 0, 0, 23 - 2.3 + 2.07, 2},
         {"value-added tax per unit", 3, 10, 0, 8, 0, 0, 1, 0.8, 32.4, 3},
     };
     for (const Case& c : cases) {

@@ -306,19 +306,20 @@ TEST_F(ShopScenarioTest, StoredLineTaxesSumToTheOrdersTaxOnRandomOrders)
 }
 
 // The order's tax and discount, rounded once, shared out over the lines by largest
-// remainder: three lines of 0.99 at 8.25 % owe 0.245025, so 0.25, as 0.09 + 0.08 + 0.08.
+// remainder: three lines of 0.99 at 8.25 % less 10 % owe 3 x 0.0735075 on what is paid,
+// so 0.22, as 0.08 + 0.07 + 0.07.
 TEST_F(ShopScenarioTest, TaxAndDiscountSharesAddUpToTheOrders)
 {
     OrderRecord order;
     for (int i = 0; i < 3; ++i)
         order.addLine(u"P1", u"SKU1", u"", u"", u"", u"Counted", 1, 0.99, u"", u"", 0, 0, 0, 8.25, 0, 0, 10, u"1", u"");
     const orderrecords::LineFigures figures = orderrecords::priceLines(order.lines);
-    EXPECT_DOUBLE_EQ(figures.tax, 0.25);
+    EXPECT_DOUBLE_EQ(figures.tax, 0.22);
     EXPECT_DOUBLE_EQ(figures.discount, 0.30);
     std::vector<double> taxes;
     for (const OrderDetailRecord& line : order.lines)
         taxes.push_back(line.Tax1Amount);
-    EXPECT_EQ(taxes, (std::vector<double>{0.09, 0.08, 0.08}));
+    EXPECT_EQ(taxes, (std::vector<double>{0.08, 0.07, 0.07}));
     EXPECT_EQ(figures.lineDiscounts, (std::vector<double>{0.10, 0.10, 0.10}));
 
     std::mt19937 random(7);

@@ -112,7 +112,7 @@ protected:
 
 TEST_F(SaleDialog, WhatTheDialogReports)
 {
-    App_Software::instance()->setEditionForTesting(u"VexaWholesale");
+    useEdition(u"VexaWholesale");
     // Save, then Close: 0 and the caller's id untouched, though the order is stored.
     tyxString id = u"untouched";
     EXPECT_EQ(runNew({on([](Dialog& d) {
@@ -165,7 +165,7 @@ TEST_F(SaleDialog, WhatTheDialogReports)
 
 TEST_F(SaleDialog, TheRestaurantStatusLineShowsTheTypeAsPassed)
 {
-    App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
+    useEdition(u"VexaRestaurant");
     tyxString id;
     EXPECT_EQ(runNew({on([](Dialog& d) {
                           EXPECT_EQ(d.getStatusLabel().getText(), u"Counter Order Entry");
@@ -270,7 +270,7 @@ TEST_F(SaleDialog, NumbersOnlyWhereANumberIsAsked)
 
 TEST_F(SaleDialog, DiscountGratuityAndSurchargeCommands)
 {
-    App_Software::instance()->setEditionForTesting(u"VexaSalon");
+    useEdition(u"VexaSalon");
     using Ask = tyxGetStringDialog;
     auto typed = [](const char16_t* text) {
         return with<Ask>([text](Ask& d) {
@@ -333,7 +333,7 @@ TEST_F(SaleDialog, DiscountGratuityAndSurchargeCommands)
 
 TEST_F(SaleDialog, SettlingARestaurantOrderClosesTheDialogAndFreesTheTable)
 {
-    App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
+    useEdition(u"VexaRestaurant");
     tyxString id;
     std::vector<Step> script = {on([this](Dialog& d) {
         App_Sale& sale = d.getSale();
@@ -445,7 +445,7 @@ TEST_F(SaleDialog, EndToEndRetailSale)
 
     // In the wholesale edition the order stays editable: a re-save without changes by
     // another employee moves nothing.
-    App_Software::instance()->setEditionForTesting(u"VexaWholesale");
+    useEdition(u"VexaWholesale");
     theApplication().setCurrentUser(u"E2", u"max", u"");
     const std::string state =
         "SELECT (SELECT OrderStatus || OrderTotal || EmployeeID || OrderDate FROM OrderHeader WHERE tyxuid = " + k +

@@ -16,8 +16,9 @@
 
 // A shop for the sale screen: every table, a tax rate of 8 %, cash and card methods, a few
 // products (one rental, one with add-ons), two customers and an employee, in the retail
-// edition with order fulfilment on. Boxes of the screen that no answer was queued for are
-// recorded in `shown` as "caption: text".
+// edition, which hands the goods over at the sale (order fulfilment off, as start-up sets
+// it for every edition but wholesale; `useEdition` switches both as start-up does). Boxes
+// of the screen that no answer was queued for are recorded in `shown` as "caption: text".
 class SaleFixture : public DialogScript {
 protected:
     void SetUp() override
@@ -26,8 +27,7 @@ protected:
         if (HasFatalFailure())
             return;
         previousEdition = App_Software::instance()->getEdition();
-        App_Software::instance()->setEditionForTesting(u"VexaRetail");
-        App_Software::instance()->setFulfilmentEnabled(1);
+        useEdition(u"VexaRetail");
         openShopDatabase();
         ASSERT_TRUE(createAllTables(database.get()));
         TaxRateRecord rate;
@@ -58,6 +58,13 @@ protected:
         App_Software::instance()->setFulfilmentEnabled(0);
         native::clearModalAnswers();
         DialogScript::TearDown();
+    }
+
+    // The edition and its fulfilment switch, as start-up sets them.
+    static void useEdition(const char16_t* edition)
+    {
+        App_Software::instance()->setEditionForTesting(edition);
+        App_Software::instance()->setFulfilmentEnabled(App_Software::instance()->isWholesale() ? 1 : 0);
     }
 
     void exec(const std::string& sql)

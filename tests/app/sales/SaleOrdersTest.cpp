@@ -60,8 +60,9 @@ TEST_F(SaleOrders, RetailSaveNeedsThePaidBalanceAndSettlesInTheSameWrite)
     EXPECT_EQ(saved.keys[0], key.toUtf8() + "#" + sale.getOrderNumber().toUtf8());
     EXPECT_EQ(single("SELECT OrderStatus, OrderTotal, PaymentsTotal FROM OrderHeader"), "Settled|48.6|48.6");
     EXPECT_EQ(single("SELECT Balance FROM Customer WHERE tyxuid = 'C1'"), "0");
-    EXPECT_EQ(single("SELECT CurrentInventory FROM Product WHERE Sku = 'MUG-100'"), "50")
-        << "with fulfilment on a sale moves no stock until it is shipped";
+    EXPECT_EQ(single("SELECT CurrentInventory FROM Product WHERE Sku = 'MUG-100'"), "48")
+        << "a counter sale hands the goods over at once";
+    EXPECT_EQ(single("SELECT group_concat(ShippedQuantity, ',') FROM OrderDetail"), "2,1");
     // The reloaded screen shows the stored ticket, locked.
     EXPECT_EQ(sale.isLinesEditable(), 0);
     EXPECT_EQ(sale.isPaymentsEditable(), 0);
@@ -77,7 +78,7 @@ TEST_F(SaleOrders, RetailSaveNeedsThePaidBalanceAndSettlesInTheSameWrite)
 
 TEST_F(SaleOrders, AReSaveByAnotherEmployeeKeepsLinesPaymentsAndRefundsAsStored)
 {
-    App_Software::instance()->setEditionForTesting(u"VexaWholesale");
+    useEdition(u"VexaWholesale");
     theApplication().setCurrentUser(u"E1", u"eve", u"");
     tyxString key;
     {
@@ -114,7 +115,7 @@ TEST_F(SaleOrders, AReSaveByAnotherEmployeeKeepsLinesPaymentsAndRefundsAsStored)
 
 TEST_F(SaleOrders, CustomersMadeOrChosenAtTheSave)
 {
-    App_Software::instance()->setEditionForTesting(u"VexaWholesale");
+    useEdition(u"VexaWholesale");
     App_Sale sale;
     ringUp(sale, u"MUG-100");
     EXPECT_EQ(sale.save(), 0);
@@ -147,7 +148,7 @@ TEST_F(SaleOrders, CustomersMadeOrChosenAtTheSave)
 
 TEST_F(SaleOrders, TheVoidClearsWithoutWritingTheUnsavedChanges)
 {
-    App_Software::instance()->setEditionForTesting(u"VexaWholesale");
+    useEdition(u"VexaWholesale");
     App_Sale sale;
     sale.setCustomer(u"C1");
     ringUp(sale, u"MUG-100");
@@ -171,7 +172,7 @@ TEST_F(SaleOrders, TheVoidClearsWithoutWritingTheUnsavedChanges)
 
 TEST_F(SaleOrders, StartLoadLookupAndQuotePaths)
 {
-    App_Software::instance()->setEditionForTesting(u"VexaWholesale");
+    useEdition(u"VexaWholesale");
     App_Sale sale;
     ASSERT_EQ(sale.startNewOrder(u"dinein", u"C2"), 1);
     EXPECT_EQ(sale.getOrderType(), u"dinein");
@@ -228,7 +229,7 @@ TEST_F(SaleOrders, TheReceiptOfAStoredOrder)
     setCompanyField(company.address1, 100, u"12 Quay Road");
     setCompanyField(company.address2, 100, u"");
     ASSERT_EQ(storeCompanyInformation(database.get(), &company), 1);
-    App_Software::instance()->setEditionForTesting(u"VexaWholesale");
+    useEdition(u"VexaWholesale");
     saleHooks().chooseAddOns = [](tyxComponent*, const tyxString&, std::vector<SaleAddOn>& chosen) {
         chosen = {{u"Candles", u"1.50"}, {u"Icing", u"0.50"}};
         return true;

@@ -133,11 +133,11 @@ TEST_F(SaleScreen, CommandsPerEditionAndTheOrderLookupButtons)
         EXPECT_EQ(ids(sale), "5 6 19 8 11 12 9 15 14 ");
         EXPECT_EQ(sale.getItemEntryPanel().getParent(), &sale);
     }
-    App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
+    useEdition(u"VexaRestaurant");
     App_Sale restaurant;
     EXPECT_EQ(ids(restaurant), "2 3 5 17 6 18 19 8 11 12 9 15 14 20 ");
     EXPECT_EQ(restaurant.getItemEntryPanel().getParent(), nullptr) << "the restaurant places no item entry";
-    App_Software::instance()->setEditionForTesting(u"VexaSalon");
+    useEdition(u"VexaSalon");
     App_Sale salon;
     EXPECT_EQ(ids(salon), "2 3 5 6 18 19 8 11 12 9 15 14 ");
 }

@@ -1,8 +1,13 @@
+#include "app/records/OrderRecord.h"
+#include "app/records/ProductRecord.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/StartUp.h"
 
 #include "framework/core/App_Software.h"
 #include "framework/core/FieldCipher.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/database/IDatabase.h"
+#include "framework/database/ReadOnlyCursor.h"
 #include "framework/platform/ModalAnswers.h"
 #include "tests/support/ScopedEnvironmentVariable.h"
 
@@ -148,6 +153,69 @@ TEST_F(StartUpTest, EditionComesFromTheEnvironmentAndAnUnknownOneEndsWithTwo)
     for (const char* edition : {"VexaCellular", "VexaGasStation", "VexaRetail", "VexaJewelry", "VexaWholesale",
                                 "VexaRestaurant", "VexaSalon", "VexaRental"})
         EXPECT_NE(message.toUtf8().find(edition), std::string::npos) << edition;
+}
+
+// A counter hands the goods over at the sale; only wholesale ships them later through its
+// fulfilment screens.
+TEST_F(StartUpTest, ASettledSaleMovesStockInEveryEditionButWholesale)
+{
+    struct EditionCase {
+        const char* edition;
+        const char* stockAfter;
+        const char* shipped;
+    };
+    const std::vector<EditionCase> cases = {
+        {"VexaCellular", "48", "2"}, {"VexaGasStation", "48", "2"}, {"VexaRetail", "48", "2"},
+        {"VexaJewelry", "48", "2"},  {"VexaWholesale", "50", "0"},  {"VexaRestaurant", "48", "2"},
+        {"VexaSalon", "48", "2"},    {"VexaRental", "48", "2"},
+    };
+    for (const EditionCase& c : cases) {
+        SCOPED_TRACE(c.edition);
+        editionVariable.set(c.edition);
+        std::string stock, shipped, status;
+        StartUpOptions options;
+        options.headless = true;
+        options.shippedImagesFolder = folder + "/shipped";
+        options.platformStarted = [] {
+            native::clearModalAnswers();
+            native::setUnexpectedBoxHandler([](const std::string&) {});
+        };
+        options.frameShown = [&](KeltoPOSMainFrame& frame) {
+            IDatabase* db = theApplication().getDatabase();
+            ProductRecord product;
+            product.Sku = u"MUG-100";
+            product.Name = u"Coffee Mug";
+            product.Price = 10;
+            product.CategoryID = u"CAT1";
+            product.InitialInventory = product.CurrentInventory = 50;
+            tyxString error;
+            EXPECT_EQ(product.save(error), 1) << error.toUtf8();
+            OrderRecord order;
+            order.CustomerID = u"C1";
+            order.OrderStatus = u"Settled";
+            order.addLine(product.tyxuid, u"MUG-100", u"", u"", u"", u"Coffee Mug", 2, 10, u"", u"", 0, 0, 0, 0, 0, 0,
+                          0, u"1", u"");
+            PaymentData cash;
+            cash.PaymentType = u"Cash";
+            cash.PaymentAmount = 20;
+            EXPECT_EQ(order.save({cash}, {}, 1, 0, error), 1) << error.toUtf8();
+            const auto first = [db](const tyxString& sql, const tyxString& column) {
+                ReadOnlyCursor cursor;
+                if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(), sql, {}) || !cursor.next())
+                    return std::string("<none>");
+                return cursor.getFieldValue(column).toUtf8();
+            };
+            stock = first(u"SELECT CurrentInventory FROM Product WHERE tyxuid = '" + product.tyxuid + u"'",
+                          u"CurrentInventory");
+            shipped = first(u"SELECT ShippedQuantity FROM OrderDetail", u"ShippedQuantity");
+            status = first(u"SELECT OrderStatus FROM OrderHeader", u"OrderStatus");
+            frame.quit();
+        };
+        EXPECT_EQ(runVexaPos(options), 0);
+        EXPECT_EQ(status, "Settled");
+        EXPECT_EQ(stock, c.stockAfter);
+        EXPECT_EQ(shipped, c.shipped);
+    }
 }
 
 TEST_F(StartUpTest, RefusedCipherKeyStopsBeforeTheDatabase)

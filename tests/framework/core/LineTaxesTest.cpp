@@ -17,16 +17,21 @@ struct LineCase {
 TEST(LineTaxesTest, PricesLinesByTheOneRule)
 {
     const std::vector<LineCase> cases = {
-        {"rates and discount", 2, 10, 0, 0, 0, 0, 8, 1, 0, 10, 1.6, 0.2, 0, 2, 19.8},
+        {"rates on the discounted amount", 2, 10, 0, 0, 0, 0, 8, 1, 0, 10, 1.44, 0.18, 0, 2, 19.62},
         {"exempt keeps its discount", 2, 10, 0, 1, 0, 0, 8, 1, 0, 10, 0, 0, 0, 2, 18},
         {"value-added tax per unit ignores the rates", 3, 4, 0, 0, 1, 0.5, 8, 1, 2, 0, 1.5, 0, 0, 0, 13.5},
-        {"value-added tax with a discount", 3, 4, 0, 0, 1, 0.5, 8, 0, 0, 25, 1.5, 0, 0, 3, 10.5},
+        {"value-added tax with a discount", 3, 4, 0, 0, 1, 0.5, 8, 0, 0, 25, 1.125, 0, 0, 3, 10.125},
+        {"a full discount leaves nothing to tax", 2, 10, 0, 0, 0, 0, 8, 1, 0, 100, 0, 0, 0, 20, 0},
+        {"value-added tax under a full discount", 3, 4, 0, 0, 1, 0.5, 0, 0, 0, 100, 0, 0, 0, 12, 0},
+        {"a discount above 100 % never makes a negative tax", 2, 10, 0, 0, 0, 0, 8, 0, 0, 150, 0, 0, 0, 30, -10},
+        {"value-added tax above 100 %", 2, 10, 0, 0, 1, 1, 0, 0, 0, 150, 0, 0, 0, 30, -10},
         {"exempt value-added tax", 3, 4, 0, 1, 1, 0.5, 0, 0, 0, 0, 0, 0, 0, 0, 12},
         {"free line", 2, 0, 0, 0, 0, 0, 8, 0, 0, 10, 0, 0, 0, 0, 0},
         {"negative quantity", -2, 10, 0, 0, 0, 0, 8, 0, 0, 10, 0, 0, 0, 0, -20},
         {"base exactly zero through the adjustment", 1, 10, -10, 0, 0, 0, 8, 0, 0, 50, 0, 0, 0, 0, 10},
         {"adjustment is taxed but not totalled", 1, 10, 5, 0, 0, 0, 10, 0, 0, 0, 1.5, 0, 0, 0, 11.5},
         {"adjustment is discounted", 1, 10, 5, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0, 1.5, 8.5},
+        {"adjustment taxed after its discount", 1, 10, 5, 0, 0, 0, 10, 0, 0, 10, 1.35, 0, 0, 1.5, 9.85},
         {"adjustment never enters a value-added tax", 2, 10, 6, 0, 1, 0.8, 0, 0, 0, 0, 1.6, 0, 0, 0, 21.6},
         {"fractional quantity", 2.5, 10, 0, 0, 0, 0, 10, 0, 0, 0, 2.5, 0, 0, 0, 27.5},
         {"three rates", 1, 100, 0, 0, 0, 0, 5, 2.5, 1, 0, 5, 2.5, 1, 0, 108.5},

@@ -1,0 +1,217 @@
+#!/bin/sh
+# A new shop's first discounted sale in the real program on the X server of xvfb-run (no
+# window manager), retail edition, fresh data folder. The first start must show no
+# version warning; the administrator sets the password. The test then stores a tax rate
+# of 8.25 %, a cash method and three counted products with the sqlite3 shell, and empties
+# the second address line of the company record the first login stored. The second
+# run rings up three lines (35.06), discounts the order by 5 %, takes the cash and prints
+# the receipt to the "PDF" printer. The receipt must show the tax of the discounted amount
+# (2.75 of 33.31, total 36.06) and the shop's address lines in plain text, the stored order
+# the same total, each product's count must have fallen by what was sold, and the program
+# must end with exit code 0. Every fault found is listed at the end.
+set -u
+program="$1"
+out="${2:-.}"
+data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-discount.XXXXXX")
+log="$out/vexapos-discounted-sale.log"
+: > "$log"
+pid=
+problems=
+
+fail() {
+    echo "discounted sale test: $1" >&2
+    [ -n "$problems" ] && printf 'also:%b\n' "$problems" >&2
+    echo "focused window: $(xdotool getwindowfocus getwindowname 2>&1)" >&2
+    cat "$log" >&2
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$data"
+    exit 1
+}
+# A fault that does not stop the drive: reported with the others at the end.
+problem() {
+    echo "discounted sale test: $1" >&2
+    problems="$problems\n  $1"
+}
+shoot() {
+    if command -v import > /dev/null; then
+        import -window root "$out/$1" 2>/dev/null
+    fi
+}
+# With no window manager nothing gives a new window the keyboard: the test does.
+focus() {
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1)
+    [ -n "$window" ] || { shoot vexapos-discount-missing-window.png; fail "no window \"$1\""; }
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    sleep 0.3
+}
+# True when a window of that title shows within the given seconds.
+appears() {
+    timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" > /dev/null 2>&1
+}
+# Screen coordinates of the maximised order entry and the dialogs over it (1280 x 1024).
+at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+start() {
+    # No print server answers at this address, so "PDF" is the only printer: the receipt
+    # becomes a file in the data folder.
+    CUPS_SERVER=127.0.0.1:9 VEXAPOS_DATA_DIR="$data" VEXAPOS_EDITION=VexaRetail "$program" >> "$log" 2>&1 &
+    pid=$!
+}
+finish() {
+    # Log Out from the File menu, then Exit on the login card.
+    focus "VexaRetail"
+    xdotool mousemove --window "$window" 20 12 click 1
+    sleep 1.5
+    xdotool key Down Down Down Down Return
+    sleep 2
+    focus "VexaRetail"
+    shoot vexapos-discount-logged-out.png
+    for _ in 1 2 3 4 5; do
+        xdotool mousemove --window "$window" 695 425 click 1
+        for _ in $(seq 1 40); do
+            kill -0 "$pid" 2>/dev/null || break 2
+            sleep 0.1
+        done
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end after Exit"
+    wait "$pid"
+    status=$?
+    pid=
+    [ "$status" -eq 0 ] || problem "exit code $status"
+}
+
+# First run: a brand-new database is not outdated.
+start
+# (Ten seconds, so a slow sanitized build still shows a box it would show.)
+if appears "Warning" 10; then
+    shoot vexapos-discount-first-warning.png
+    problem "the first start of a new data folder showed a warning (\"Your database is outdated\"?)"
+    focus "Warning"
+    xdotool key Return
+fi
+focus "VexaRetail"
+sleep 1
+xdotool key Return
+focus "Set Administrator Password"
+xdotool type --delay 30 "Sale-Test-1"
+xdotool key Tab
+xdotool type --delay 30 "Sale-Test-1"
+xdotool key Return
+# The empty store's setup warning after the login.
+focus "Warning"
+xdotool key Return
+focus "VexaRetail"
+sleep 0.5
+finish
+
+db="$data/VexaRetail.db"
+[ -s "$db" ] || fail "the first run made no database"
+sqlite3 "$db" <<SQL || fail "the shop could not be stored"
+INSERT INTO TaxRate (tyxuid, isactive, TaxEffectiveDate, Tax1Rate, Tax2Rate, Tax3Rate)
+  VALUES ('20260101000000000000000011', 'Y', '20000101', 8.25, 0, 0);
+INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType)
+  VALUES ('20260101000000000000000021', 'Y', 'Cash', 'Cash');
+INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, CurrentInventory) VALUES
+  ('20260101000000000000000041', 'Y', 'MUG-100', 'Coffee Mug', 6.25, 'C', 50),
+  ('20260101000000000000000042', 'Y', 'POT-200', 'Tea Pot', 19.99, 'C', 40),
+  ('20260101000000000000000044', 'Y', 'SPOON-1', 'Silver Spoon', 2.57, 'C', 30);
+SQL
+# The first login stored the company record, each field enciphered. A shop that leaves its
+# second address line empty gets "city, state zip" there.
+company=$(sqlite3 "$db" "SELECT COUNT(*) FROM system_locations_table1234 WHERE companycity <> 'Springfield'")
+[ "$company" = 1 ] || fail "the first login stored no enciphered company record: $company"
+sqlite3 "$db" "UPDATE system_locations_table1234 SET companyaddress2 = ''" || fail "the address could not be set"
+
+# Second run: the sale.
+start
+focus "VexaRetail"
+sleep 1
+xdotool type --delay 30 "Sale-Test-1"
+xdotool key Return
+sleep 1.5
+focus "VexaRetail"
+# Checkout, the first of the home's buttons.
+xdotool mousemove --window "$window" 185 457 click 1
+focus "New Order"
+sleep 1
+# The walk-in customer.
+at 148 905
+focus "New Order"
+# Two mugs, one tea pot, one spoon: 12.50 + 19.99 + 2.57 = 35.06.
+ring() {
+    at 135 97
+    xdotool type --delay 30 "$1"
+    xdotool key Return
+    sleep 0.5
+    if [ "$2" != 1 ]; then
+        # The quantity field holds 1: it is cleared before the count is typed.
+        xdotool key ctrl+a BackSpace
+        xdotool type --delay 30 "$2"
+    fi
+    xdotool key Return
+    sleep 0.5
+}
+ring MUG-100 2
+ring POT-200 1
+ring SPOON-1 1
+shoot vexapos-discount-lines.png
+# Discount Order, the fourth of the commands: 5 %, confirmed.
+at 1184 249
+focus "Please enter the discount rate..."
+xdotool type --delay 30 "5"
+xdotool key Return
+focus "Confirm Discount"
+xdotool key Return
+focus "New Order"
+sleep 0.5
+shoot vexapos-discount-discounted.png
+# Cash 36.06.
+at 763 732
+focus "Payment"
+at 744 368
+at 679 392
+focus "Payment"
+at 693 394
+xdotool type --delay 30 "36.06"
+at 694 588
+focus "New Order"
+sleep 0.5
+shoot vexapos-discount-paid.png
+# Save and Close; "Print receipt now?" Yes; the print dialog's printer. (No print offer: the
+# save was refused, e.g. for a balance left by a wrong tax.)
+at 1061 953
+focus "Confirm printing of Order"
+xdotool key Return
+focus "Print"
+xdotool key Return
+sleep 2
+shoot vexapos-discount-printed.png
+finish
+
+row=$(sqlite3 "$db" "SELECT OrderStatus || '|' || OrderTotal FROM OrderHeader")
+[ "$row" = "Settled|36.06" ] || problem "stored order: $row (expected Settled|36.06)"
+lines=$(sqlite3 "$db" "SELECT group_concat(Sku || ':' || OrderQuantity || ':' || ShippedQuantity, ',') FROM
+    (SELECT Sku, OrderQuantity, ShippedQuantity FROM OrderDetail ORDER BY NativeID)")
+[ "$lines" = "MUG-100:2:2,POT-200:1:1,SPOON-1:1:1" ] || problem "stored lines: $lines"
+counts=$(sqlite3 "$db" "SELECT group_concat(Sku || ':' || CurrentInventory, ',') FROM
+    (SELECT Sku, CurrentInventory FROM Product ORDER BY Sku)")
+[ "$counts" = "MUG-100:48,POT-200:39,SPOON-1:29" ] || problem "the counts did not fall by what was sold: $counts"
+pdf=$(ls "$data"/prints/*.pdf 2>/dev/null | head -n 1)
+if [ -z "$pdf" ]; then
+    problem "no receipt was printed"
+else
+    text=$(pdftotext -layout "$pdf" - 2>/dev/null | tr -s ' ')
+    echo "$text" > "$out/vexapos-discounted-receipt.txt"
+    for expected in "Coffee Mug" "Tea Pot" "Silver Spoon" "Subtotal: 35.06" "Discount: 1.75" "Tax: 2.75" \
+        "Total: 36.06"; do
+        echo "$text" | grep -q "$expected" || problem "the receipt lacks \"$expected\""
+    done
+    # The shop's address lines from the company record, none of them enciphered.
+    for expected in "120 Harbour Street, Suite 4" "Springfield, IL 62701"; do
+        echo "$text" | grep -q "$expected" || problem "the receipt lacks the address line \"$expected\""
+    done
+    # A cipher text is a long run of Base64 without spaces.
+    cipher=$(echo "$text" | grep -E '[A-Za-z0-9+/]{16,}={0,2}' | head -n 1)
+    [ -n "$cipher" ] && problem "the receipt shows cipher text:$cipher"
+fi
+[ -n "$problems" ] && fail "the sale was not right"
+rm -rf "$data"
