@@ -29,9 +29,11 @@ const tyxString detailTaxes = u"(COALESCE(OrderDetail.Tax1Amount, 0) + COALESCE(
 const tyxString returnAmount = u"(COALESCE(Returns.Quantity, 0) * COALESCE(Returns.UnitPrice, 0))";
 const tyxString returnDiscount = u"(" + returnAmount + u" * COALESCE(Returns.DiscountRate, 0) / 100.0)";
 
+// Taxed on what the customer paid, after the discount, as the line rule does.
 tyxString returnTax(int n)
 {
-    return u"(" + returnAmount + u" * COALESCE(Returns.Tax" + tyxString::fromInt(n) + u"Rate, 0) / 100.0)";
+    return u"((" + returnAmount + u" - " + returnDiscount + u") * COALESCE(Returns.Tax" + tyxString::fromInt(n)
+           + u"Rate, 0) / 100.0)";
 }
 
 tyxString returnTaxes()

@@ -123,12 +123,12 @@ TEST_P(CustomerAccountServer, TheRebuildGivesTheSummaryBalance)
     double sales = 0, returns = 0, refunds = 0, payments = 0;
     ASSERT_EQ(getCustomerBalanceSummary(u"K'A", sales, returns, refunds, payments), 1);
     EXPECT_NEAR(sales, 22.85, 0.001);
-    EXPECT_NEAR(returns, 19.60, 0.001);
+    EXPECT_NEAR(returns, 19.44, 0.001);
     EXPECT_NEAR(payments, 12, 0.001);
     EXPECT_NEAR(refunds, 2.50, 0.001);
     rebuildCustomerBalances();
     EXPECT_EQ(shown, std::vector<std::string>{"Done...: Rebuilding the customers balance has completed"});
-    EXPECT_EQ(std::llround(balance(u"K'A") * 100), -625);
+    EXPECT_EQ(std::llround(balance(u"K'A") * 100), -609);
     EXPECT_EQ(std::llround(balance(u"KB") * 100), 0);
 
     // A sum that cannot run rolls the whole rebuild back.

@@ -66,9 +66,9 @@ TEST_F(CustomerAccount, SummariesCountWhatTheAccountHolds)
     };
     const Case cases[] = {
         // Sales 22.85 + 1 of an order without a status, as the save charges them (the voided
-        // orders out, a NULL total 0); returns 19.60 (by their rule, inactive row counted);
+        // orders out, a NULL total 0); returns 19.44 (by their rule, inactive row counted);
         // payments 5 + 7 of the voided order + NULL.
-        {u"K'A", "1 23.85 19.60 2.50 12.00"},
+        {u"K'A", "1 23.85 19.44 2.50 12.00"},
         {u"k'a", "1 0.00 0.00 0.00 0.00"}, // the key is matched exactly
         {u"KB", "1 0.00 0.00 0.00 0.00"},
         {u"KC", "1 4.00 0.00 0.00 0.00"}, // an inactive customer still has an account
@@ -85,7 +85,7 @@ TEST_F(CustomerAccount, SetBalanceWritesTheDerivedValueOnlyForAKnownCustomer)
 {
     EXPECT_EQ(setCustomerBalance(u"K'A"), 1);
     EXPECT_EQ(setCustomerBalance(u"nobody"), 0);
-    EXPECT_EQ(balances(), "K'A|-5.25;KB|99;KC|99;k'a|99");
+    EXPECT_EQ(balances(), "K'A|-5.09;KB|99;KC|99;k'a|99");
 }
 
 TEST_F(CustomerAccount, RowListsComeInTheAskedOrderWithTheirTotals)
@@ -98,7 +98,7 @@ TEST_F(CustomerAccount, RowListsComeInTheAskedOrderWithTheirTotals)
     const Case cases[] = {
         {getCustomerSales(u"", 0, 0), u"tyxuid", "D3,D1,D2"},
         {getCustomerSales(u"", 0, 1), u"itemtotal", "0.0,19.6,3.25"},
-        {getCustomerReturns(u"", 0, 0), u"itemtotal", "19.6,0.0"},
+        {getCustomerReturns(u"", 0, 0), u"itemtotal", "19.44,0.0"},
         {getCustomerPayments(u"", 0, 1), u"OrderNumber", "H1,H2,H1"},
         {getCustomerRefunds(u"", 0, 1), u"RefundAmount", "2.5"},
         {getCustomerFulfilments(u"", 1), u"tyxuid", ""},
@@ -116,8 +116,8 @@ TEST_F(CustomerAccount, RowListsComeInTheAskedOrderWithTheirTotals)
             got += (got.empty() ? "" : ",") + cursor.getFieldValue(c.column).toUtf8();
         EXPECT_FALSE(cursor.hasFailed());
         // The two returns share their (empty) update time, so either order is right.
-        if (c.column == std::u16string_view(u"itemtotal") && c.expected == "19.6,0.0")
-            EXPECT_TRUE(got == "19.6,0.0" || got == "0.0,19.6") << got;
+        if (c.column == std::u16string_view(u"itemtotal") && c.expected == "19.44,0.0")
+            EXPECT_TRUE(got == "19.44,0.0" || got == "0.0,19.44") << got;
         else
             EXPECT_EQ(got, c.expected);
     }
@@ -127,7 +127,7 @@ TEST_F(CustomerAccount, RebuildGivesEveryCustomerItsSummaryBalance)
 {
     rebuildCustomerBalances();
     EXPECT_EQ(shown, std::vector<std::string>{"Done...: Rebuilding the customers balance has completed"});
-    EXPECT_EQ(balances(), "K'A|-5.25;KB|0;KC|4;k'a|0");
+    EXPECT_EQ(balances(), "K'A|-5.09;KB|0;KC|4;k'a|0");
     // Each stored balance equals the one the summary derives, to the cent.
     sqlite3_stmt* statement = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(raw(), "SELECT tyxuid, Balance FROM Customer", -1, &statement, nullptr), SQLITE_OK);
