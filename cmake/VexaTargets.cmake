@@ -27,6 +27,14 @@ function(vexa_library target)
   endif()
 endfunction()
 
+# The GoogleTest executable of a test folder, with the project's warnings and includes.
+function(vexa_test_executable name sources libs)
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
+endfunction()
+
 # vexa_test(<name> LIBS <libs>... [SOURCES_FROM <dir>])
 # Every .cpp of the calling test folder becomes one GoogleTest executable registered with ctest.
 function(vexa_test name)
@@ -37,10 +45,7 @@ function(vexa_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  vexa_test_executable(${name} "${sources}" "${ARG_LIBS}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEXA_BUILD_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
@@ -57,10 +62,7 @@ function(vexa_xvfb_test name)
   if(NOT sources OR NOT VEXA_XVFB_RUN OR NOT VEXA_XDOTOOL)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  vexa_test_executable(${name} "${sources}" "${ARG_LIBS}")
   add_test(NAME ${name}
     COMMAND ${VEXA_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb

@@ -26,6 +26,26 @@ namespace {
 
 bool succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
+// One piece of a text column: data read into the buffer, the column ended (every piece
+// read, or NULL, which sets isNull), or the read failed.
+enum class Piece { data, end, failed };
+
+Piece nextPiece(SQLHSTMT statement, int index, SQLSMALLINT target, void* buffer, SQLLEN size, SQLLEN& indicator,
+                bool* isNull)
+{
+    const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), target, buffer, size, &indicator);
+    if (rc == SQL_NO_DATA)
+        return Piece::end;
+    if (!succeeded(rc))
+        return Piece::failed;
+    if (indicator == SQL_NULL_DATA) {
+        if (isNull)
+            *isNull = true;
+        return Piece::end;
+    }
+    return Piece::data;
+}
+
 SQLWCHAR* wide(const tyxString& text) { return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text.c_str())); }
 
 SQLWCHAR* wide(const char16_t* text) { return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text)); }
@@ -595,20 +615,14 @@ bool ODBCConnection::getText(StatementHandle statement, int index, tyxString& ou
     std::array<SQLWCHAR, pieceCharacters + 1> buffer{};
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN rc =
-            SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_WCHAR, buffer.data(),
-                       static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR)), &indicator);
-        if (rc == SQL_NO_DATA)
-            break; // every piece was read
-        if (!succeeded(rc)) {
+        const Piece piece = nextPiece(statement, index, SQL_C_WCHAR, buffer.data(),
+                                      static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR)), indicator, isNull);
+        if (piece == Piece::failed) {
             diagnose(SQL_HANDLE_STMT, statement);
             return false;
         }
-        if (indicator == SQL_NULL_DATA) {
-            if (isNull)
-                *isNull = true;
+        if (piece == Piece::end)
             break;
-        }
         const auto* units = reinterpret_cast<const char16_t*>(buffer.data());
         const bool truncated = indicator == SQL_NO_TOTAL
                                || indicator >= static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR));
@@ -632,19 +646,14 @@ bool ODBCConnection::getUtf8Text(StatementHandle statement, int index, tyxString
     std::array<char, pieceBytes + 1> buffer;
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_CHAR, buffer.data(),
-                                        static_cast<SQLLEN>(buffer.size()), &indicator);
-        if (rc == SQL_NO_DATA)
-            break;
-        if (!succeeded(rc)) {
+        const Piece piece = nextPiece(statement, index, SQL_C_CHAR, buffer.data(),
+                                      static_cast<SQLLEN>(buffer.size()), indicator, isNull);
+        if (piece == Piece::failed) {
             diagnose(SQL_HANDLE_STMT, statement);
             return false;
         }
-        if (indicator == SQL_NULL_DATA) {
-            if (isNull)
-                *isNull = true;
+        if (piece == Piece::end)
             break;
-        }
         const bool truncated = indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(buffer.size());
         if (!truncated) {
             text.append(buffer.data(), static_cast<std::size_t>(indicator));

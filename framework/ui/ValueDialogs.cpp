@@ -16,6 +16,20 @@ namespace {
 
 using Row = std::pair<const tyxString*, tyxString*>;
 
+// The one-line prompt run over value: it is replaced only when the user confirms.
+bool runStringDialog(tyxGetStringDialog& dialog, tyxComponent* parent, const tyxString& prompt, tyxString& value,
+                     const tyxString& title, int fieldSpan)
+{
+    dialog.setPrompt(prompt);
+    dialog.getField().setText(value);
+    dialog.setFieldSpan(fieldSpan);
+    dialog.setTitle(title);
+    if (!dialog.run(parent))
+        return false;
+    value = dialog.getField().getText();
+    return true;
+}
+
 bool askStrings(tyxComponent* parent, const std::vector<Row>& rows, const std::vector<int>& widths,
                 const tyxString& title)
 {
@@ -41,14 +55,7 @@ bool askString(tyxComponent* parent, const tyxString& prompt, tyxString& value, 
     tyxGetStringDialog dialog;
     if (passwordFlag != 0)
         dialog.getField().setPasswordMode();
-    dialog.setPrompt(prompt);
-    dialog.getField().setText(value);
-    dialog.setFieldSpan(fieldSpan);
-    dialog.setTitle(title);
-    if (!dialog.run(parent))
-        return false;
-    value = dialog.getField().getText();
-    return true;
+    return runStringDialog(dialog, parent, prompt, value, title, fieldSpan);
 }
 
 bool askNumberText(tyxComponent* parent, const tyxString& prompt, tyxString& value, const tyxString& title,
@@ -56,14 +63,7 @@ bool askNumberText(tyxComponent* parent, const tyxString& prompt, tyxString& val
 {
     tyxGetStringDialog dialog;
     dialog.setNumeric(decimals, negativeAllowed);
-    dialog.setPrompt(prompt);
-    dialog.getField().setText(value);
-    dialog.setFieldSpan(fieldSpan);
-    dialog.setTitle(title);
-    if (!dialog.run(parent))
-        return false;
-    value = dialog.getField().getText();
-    return true;
+    return runStringDialog(dialog, parent, prompt, value, title, fieldSpan);
 }
 
 bool askNote(tyxComponent* parent, const tyxString& prompt, tyxString& text, const tyxString& title)
