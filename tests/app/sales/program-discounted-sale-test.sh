@@ -15,8 +15,9 @@ out="${2:-.}"
 data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-discount.XXXXXX")
 log="$out/vexapos-discounted-sale.log"
 : > "$log"
-pid=
+edition=VexaRetail
 problems=
+. "$(dirname "$0")/../../support/program-drive.sh"
 
 fail() {
     echo "discounted sale test: $1" >&2
@@ -32,50 +33,8 @@ problem() {
     echo "discounted sale test: $1" >&2
     problems="$problems\n  $1"
 }
-shoot() {
-    if command -v import > /dev/null; then
-        import -window root "$out/$1" 2>/dev/null
-    fi
-}
-# With no window manager nothing gives a new window the keyboard: the test does.
-focus() {
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1)
-    [ -n "$window" ] || { shoot vexapos-discount-missing-window.png; fail "no window \"$1\""; }
-    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-    sleep 0.3
-}
-# True when a window of that title shows within the given seconds.
-appears() {
-    timeout "$2" xdotool search --sync --onlyvisible --name "^$1\$" > /dev/null 2>&1
-}
-# Screen coordinates of the maximised order entry and the dialogs over it (1280 x 1024).
-at() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
-start() {
-    # No print server answers at this address, so "PDF" is the only printer: the receipt
-    # becomes a file in the data folder.
-    CUPS_SERVER=127.0.0.1:9 VEXAPOS_DATA_DIR="$data" VEXAPOS_EDITION=VexaRetail "$program" >> "$log" 2>&1 &
-    pid=$!
-}
 finish() {
-    # Log Out from the File menu, then Exit on the login card.
-    focus "VexaRetail"
-    xdotool mousemove --window "$window" 20 12 click 1
-    sleep 1.5
-    xdotool key Down Down Down Down Return
-    sleep 2
-    focus "VexaRetail"
-    shoot vexapos-discount-logged-out.png
-    for _ in 1 2 3 4 5; do
-        xdotool mousemove --window "$window" 695 425 click 1
-        for _ in $(seq 1 40); do
-            kill -0 "$pid" 2>/dev/null || break 2
-            sleep 0.1
-        done
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end after Exit"
-    wait "$pid"
-    status=$?
-    pid=
+    log_out_and_exit vexapos-discount-logged-out.png
     [ "$status" -eq 0 ] || problem "exit code $status"
 }
 
@@ -90,17 +49,7 @@ if appears "Warning" 10; then
 fi
 focus "VexaRetail"
 sleep 1
-xdotool key Return
-focus "Set Administrator Password"
-xdotool type --delay 30 "Sale-Test-1"
-xdotool key Tab
-xdotool type --delay 30 "Sale-Test-1"
-xdotool key Return
-# The empty store's setup warning after the login.
-focus "Warning"
-xdotool key Return
-focus "VexaRetail"
-sleep 0.5
+set_admin_password "Sale-Test-1"
 finish
 
 db="$data/VexaRetail.db"

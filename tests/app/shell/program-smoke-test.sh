@@ -9,7 +9,10 @@ out="${2:-.}"
 data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-smoke.XXXXXX")
 log="$out/vexapos-smoke.log"
 : > "$log"
+edition=VexaWholesale
+. "$(dirname "$0")/../../support/program-drive.sh"
 
+# The edition left unset: the default one.
 VEXAPOS_DATA_DIR="$data/data" VEXAPOS_EDITION= "$program" > "$log" 2>&1 &
 pid=$!
 
@@ -17,26 +20,9 @@ fail() {
     echo "smoke test: $1" >&2
     echo "focused window: $(xdotool getwindowfocus getwindowname 2>&1)" >&2
     cat "$log" >&2
-    kill "$pid" 2>/dev/null
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
     rm -rf "$data"
     exit 1
-}
-
-shoot() {
-    if command -v import > /dev/null; then
-        import -window root "$out/$1" 2>/dev/null
-    fi
-}
-
-focus() {
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | tail -n 1) || fail "no window \"$1\""
-    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-    sleep 0.3
-}
-# Fails when a window of that title is shown (a box the run must not raise).
-no_window() {
-    xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1 && fail "unexpected window \"$1\""
-    return 0
 }
 
 # A new data folder is current: no version warning before the login card.
@@ -70,18 +56,7 @@ xdotool key Down Down Down Down Return
 sleep 2
 shoot vexapos-logged-out.png
 focus "VexaWholesale"
-# The Exit button of the login form (the form is centred on the 1280 x 1024 screen); pressed
-# again while the program is still there, in case the login card was not drawn yet.
-for _ in 1 2 3 4 5; do
-    xdotool mousemove --window "$frame" 695 425 click 1
-    for _ in $(seq 1 40); do
-        kill -0 "$pid" 2>/dev/null || break 2
-        sleep 0.1
-    done
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after Exit"
-wait "$pid"
-status=$?
+exit_from_login "$frame"
 [ "$status" -eq 0 ] || fail "exit code $status"
 [ -s "$data/data/defaultuser.dat" ] || fail "the login did not write the last-user file"
 rm -rf "$data"
