@@ -1,4 +1,5 @@
 // The workbook and piped-text exports over a row source.
+#include "framework/core/tyxApplication.h"
 #include "framework/core/tyxFile.h"
 #include "framework/platform/Desktop.h"
 #include "framework/platform/ModalAnswers.h"
@@ -6,9 +7,14 @@
 #include "framework/ui/tyxComponent.h"
 #include "framework/ui/tyxFileDialog.h"
 #include "framework/widgets/GridRowSource.h"
-#include "framework/widgets/tyxExcel.h"
+#include "framework/widgets/WorkbookWriter.h"
+#include "framework/widgets/tyxGridColumn.h"
+#include "framework/widgets/tyxTable.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace {
@@ -20,6 +26,89 @@ constexpr int longestWorkbookPath = 253;
 void openExported(const tyxString& path)
 {
     native::shellOpen(path.toUtf8());
+}
+
+// The decimals the grid and the table show numbers and amounts with.
+constexpr int shownDecimals = 2;
+
+// "<br>" (any letter case) separates the lines of a header.
+tyxString captionLines(const tyxString& caption)
+{
+    std::u16string lines;
+    const std::u16string_view text = caption.view();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'<' && i + 3 < text.size() && (text[i + 1] == u'b' || text[i + 1] == u'B')
+            && (text[i + 2] == u'r' || text[i + 2] == u'R') && text[i + 3] == u'>') {
+            lines.push_back(u'\n');
+            i += 3;
+        } else {
+            lines.push_back(text[i]);
+        }
+    }
+    return tyxString(std::u16string_view(lines));
+}
+
+// The date cells' format in the application's date-part order, as the screens show dates.
+std::string dateFormat()
+{
+    tyxString order[3];
+    theApplication().getDatePartOrder(order[0], order[1], order[2]);
+    std::string format;
+    for (const tyxString& part : order) {
+        if (!format.empty())
+            format += "/";
+        format += part.equalsIgnoreCase(u"YEAR") ? "yyyy" : part.equalsIgnoreCase(u"MONTH") ? "mm" : "dd";
+    }
+    return format;
+}
+
+// A number column's text as a number when the whole text is one ("2.50", "-3", "1e5").
+bool readNumber(const tyxString& text, double& value)
+{
+    tyxString trimmed = text;
+    trimmed.trim();
+    std::string bytes = trimmed.toUtf8();
+    if (!bytes.empty() && bytes[0] == '+') {
+        bytes.erase(0, 1);
+        if (!bytes.empty() && bytes[0] == '-')
+            return false;
+    }
+    const auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    return result.ec == std::errc() && result.ptr == bytes.data() + bytes.size() && std::isfinite(value);
+}
+
+// One cell by its column's type; a text that is not of the type stays text, so nothing is lost.
+void writeCell(WorkbookWriter& workbook, int row, int column, int type, const tyxString& text)
+{
+    switch (type) {
+    case tyxGridColumn::number:
+    case tyxGridColumn::amount: {
+        double value = 0;
+        if (readNumber(text, value)) {
+            workbook.writeNumber(row, column, value, shownDecimals);
+            return;
+        }
+        break;
+    }
+    case tyxGridColumn::date:
+    case tyxTable::timestampType: {
+        tyxString trimmed = text;
+        trimmed.trim();
+        if (workbook.writeDate(row, column, trimmed))
+            return;
+        break;
+    }
+    case tyxGridColumn::time: {
+        tyxString trimmed = text;
+        trimmed.trim();
+        if (workbook.writeTime(row, column, trimmed))
+            return;
+        break;
+    }
+    default:
+        break;
+    }
+    workbook.writeText(row, column, text);
 }
 
 void appendUtf16(std::vector<unsigned char>& bytes, const tyxString& text)
@@ -73,45 +162,61 @@ void exportRowsToWorkbooks(GridRowSource& source, tyxComponent& owner)
     if (!chooseExportFolder(owner, folder))
         return;
     const int columns = source.exportColumnCount();
+    std::vector<int> types(static_cast<std::size_t>(columns > 0 ? columns : 0));
+    std::vector<tyxString> captions(types.size());
+    for (int c = 0; c < columns; ++c) {
+        types[static_cast<std::size_t>(c)] = source.exportColumnType(c);
+        captions[static_cast<std::size_t>(c)] = captionLines(source.exportCaption(c));
+    }
+    const std::string dates = dateFormat();
     std::int64_t next = 0;
     int files = 0;
+    tyxString path;
     try {
         while (next < rows) {
-            // One workbook in memory at a time: at most 5000 data rows and the captions.
-            tyxExcel workbook;
-            workbook.createWorkbook();
-            const tyxString sheet = workbook.getSheetName(0);
-            for (int c = 0; c < columns; ++c)
-                workbook.setCellText(sheet, 0, c, source.exportCaption(c));
-            for (int s = 1; s <= rowsPerWorkbook && next < rows; ++s, ++next) {
-                for (int c = 0; c < columns; ++c) {
-                    tyxString text;
-                    if (!source.exportCellText(next, c, text) || text.isEmpty())
-                        continue;
-                    if (source.exportColumnType(c) == 6)
-                        workbook.setCellNumber(sheet, s, c, text.toDouble());
-                    else
-                        workbook.setCellText(sheet, s, c, text);
-                }
-            }
+            // One workbook at a time: at most 5000 data rows and the captions.
             ++files;
-            const tyxString path = folder + u"output_" + tyxString::fromInt(files) + u".xlsx";
-            if (path.length() > longestWorkbookPath || !workbook.saveAs(path)) {
+            path = folder + u"output_" + tyxString::fromInt(files) + u".xlsx";
+            bool saved = false;
+            if (path.length() <= longestWorkbookPath) {
+                WorkbookWriter workbook(path);
+                workbook.setDateFormat(dates);
+                saved = workbook.addSheet(u"Sheet1");
+                for (int c = 0; saved && c < columns; ++c)
+                    workbook.writeLines(0, c, captions[static_cast<std::size_t>(c)]);
+                for (int s = 1; saved && s <= rowsPerWorkbook && next < rows; ++s, ++next) {
+                    for (int c = 0; c < columns; ++c) {
+                        tyxString text;
+                        if (!source.exportCellText(next, c, text) || text.isEmpty())
+                            continue;
+                        writeCell(workbook, s, c, types[static_cast<std::size_t>(c)], text);
+                    }
+                }
+                saved = workbook.close() && saved;
+            }
+            if (!saved) {
                 owner.showErrorMessage(tyxString(u"Error saving output file: ") + path,
                                        u"Make sure the specified folder exists and/or accessible");
                 return;
             }
-            if (owner.askQuestion(u"Would you like the program to automatically open the exported file",
-                                  u"View output file", 5)
-                == 1)
-                openExported(path);
         }
     } catch (const std::exception&) {
         return;
     }
-    if (files > 0)
-        owner.showInfoMessage(tyxString::fromInt(files) + u" file(s) exported to folder: " + folder,
-                              u"Export completed");
+    if (files == 0)
+        return;
+    // Split over several files, the folder is what the user opens.
+    if (files == 1) {
+        if (owner.askQuestion(u"Would you like the program to automatically open the exported file",
+                              u"View output file", 5)
+            == 1)
+            openExported(path);
+    } else if (owner.askQuestion(u"Would you like the program to automatically open the folder of the exported files",
+                                 u"View output file", 5)
+               == 1) {
+        openExported(folder);
+    }
+    owner.showInfoMessage(tyxString::fromInt(files) + u" file(s) exported to folder: " + folder, u"Export completed");
 }
 
 void exportRowsToPipeText(GridRowSource& source, tyxComponent& owner)
@@ -132,6 +237,12 @@ void exportRowsToPipeText(GridRowSource& source, tyxComponent& owner)
         return;
     }
     std::vector<unsigned char> bytes;
+    // A "|" or a line break inside a value would add a field or split the row: a blank
+    // stands in its place.
+    auto addField = [](tyxString& line, const tyxString& text) {
+        for (char16_t c : text.view())
+            line += (c == u'|' || c == u'\r' || c == u'\n') ? u' ' : c;
+    };
     auto writeLine = [&](const tyxString& line) {
         bytes.clear();
         appendUtf16(bytes, line);
@@ -143,7 +254,7 @@ void exportRowsToPipeText(GridRowSource& source, tyxComponent& owner)
         for (int c = 0; c < columns; ++c) {
             if (c > 0)
                 line += u"|";
-            line += source.exportCaption(c);
+            addField(line, source.exportCaption(c));
         }
         writeLine(line);
         for (std::int64_t r = 0; r < rows; ++r) {
@@ -153,7 +264,7 @@ void exportRowsToPipeText(GridRowSource& source, tyxComponent& owner)
                     line += u"|";
                 tyxString text;
                 if (source.exportCellText(r, c, text))
-                    line += text;
+                    addField(line, text);
             }
             writeLine(line);
         }

@@ -19,9 +19,14 @@ public:
 };
 
 // The two exports over any row source, with every prompt and message shown over owner.
-// Workbooks: "output_<k>.xlsx" of at most 5000 data rows each in the chosen folder.
+// Workbooks: "output_<k>.xlsx" of at most 5000 data rows each in the chosen folder. Cells
+// by the column's type: numbers and amounts as numbers with two decimals, dates (YYYYMMDD
+// or a stamp) as dates, times as times, everything else (and a text that is not of its
+// column's type) as text; header lines ("<br>") as lines of the cell. One "View output
+// file" question at the end: for the file, or for the folder when there are several.
 void exportRowsToWorkbooks(GridRowSource& source, tyxComponent& owner);
-// "TableData_Piped.txt": UTF-16LE without a byte-order mark, "|" between fields, CRLF.
+// "TableData_Piped.txt": UTF-16LE without a byte-order mark, "|" between fields, CRLF; a
+// "|", carriage return or line feed inside a value is written as a blank.
 void exportRowsToPipeText(GridRowSource& source, tyxComponent& owner);
 
 // The folder prompt of the exports: a folder dialog, single selection, showing startFolder

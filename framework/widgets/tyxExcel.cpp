@@ -3,6 +3,7 @@
 #include "framework/widgets/tyxExcel.h"
 
 #include "framework/core/tyxFile.h"
+#include "framework/widgets/WorkbookWriter.h"
 
 #include <freexl.h>
 #include <orcus/orcus_ods.hpp>
@@ -134,32 +135,21 @@ bool tyxExcel::saveAs(const tyxString& path)
 {
     if (path.isEmpty())
         return false;
-    const std::string file = path.toUtf8();
-    lxw_workbook* workbook = workbook_new(file.c_str());
-    if (!workbook)
-        return false;
+    WorkbookWriter writer(path);
     bool written = true;
     for (const Sheet& sheet : sheets) {
-        const std::string name = sheet.name.toUtf8();
-        lxw_worksheet* worksheet = workbook_add_worksheet(workbook, name.empty() ? nullptr : name.c_str());
-        if (!worksheet) {
+        if (!writer.addSheet(sheet.name)) {
             written = false;
             break;
         }
         for (const auto& [position, cell] : sheet.cells) {
-            const auto row = static_cast<lxw_row_t>(position.first);
-            const auto column = static_cast<lxw_col_t>(position.second);
-            if (cell.kind == Cell::Text) {
-                if (!cell.text.isEmpty())
-                    worksheet_write_string(worksheet, row, column, cell.text.toUtf8().c_str(), nullptr);
-            } else if (std::isfinite(cell.number)) {
-                worksheet_write_number(worksheet, row, column, cell.number, nullptr);
-            }
+            if (cell.kind == Cell::Text)
+                writer.writeText(position.first, position.second, cell.text);
+            else
+                writer.writeNumber(position.first, position.second, cell.number);
         }
     }
-    // The file is written here; a folder that cannot take it fails the close.
-    const lxw_error closed = workbook_close(workbook);
-    return written && closed == LXW_NO_ERROR;
+    return writer.close() && written;
 }
 
 namespace {
