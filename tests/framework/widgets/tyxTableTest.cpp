@@ -1,5 +1,6 @@
 #include "PdfReader.h"
 #include "TableFixture.h"
+#include "WorkbookReadBack.h"
 
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxPrinterRecordManager.h"
@@ -761,6 +762,42 @@ TEST_F(TableTest, ExportsWriteVisibleColumnsOnlyAndMaskThePassword)
     EXPECT_EQ(value.toUtf8(), "2.50000"); // a number column is a numeric cell
     book.getCellText(value, sheet, 0, 1);
     EXPECT_EQ(value.toUtf8(), "Employee");
+}
+
+// The table's workbook cells by their column types, as a spreadsheet program reads them.
+TEST_F(TableTest, ExportedCellsKeepTheirColumnsTypes)
+{
+    addCustomers(3);
+    tyxTable table;
+    table.addColumn(u"firstname", u"First<br>name", 1, 0, false, tyxTable::textType);
+    table.addColumn(u"birthday", u"Born", 1, 0, false, tyxTable::dateType);
+    table.addColumn(u"balance", u"Balance", 1, 2, false, tyxTable::amountType);
+    table.addColumn(u"lastupdatedate", u"Changed", 1, 0, false, tyxTable::timestampType);
+    table.addColumn(u"phone", u"Phone", 1, 0, false, tyxTable::phoneType, u"(###) ###-####");
+    table.addColumn(u"isactive", u"Active", 1, 0, false, tyxTable::checkType);
+    ASSERT_TRUE(table.openTable(u"Customer", false));
+    place(table);
+    const std::string out = (folder / "out").string();
+    std::filesystem::create_directories(out);
+    native::pushModalAnswer({1, out});
+    native::pushModalAnswer({2, ""}); // do not open it
+    table.exportToExcel();
+    const ReadBooks books = readWithOpenpyxl({out + "/output_1.xlsx"});
+    ASSERT_EQ(books.error, "");
+    ASSERT_EQ(books.files.size(), 1u);
+    const ReadFile& file = books.files[0];
+    EXPECT_EQ(file.at(1, 1).value, "First\\nname");
+    double sum = 0;
+    for (int r = 2; r <= 4; ++r) {
+        SCOPED_TRACE(r);
+        const std::string n = std::to_string(r - 2);
+        const std::string cells[] = {"text First" + n, "datetime 2000-01-0" + std::to_string(r - 1) + "T00:00:00",
+                                     "number " + n + ".5", "datetime 2026-12-01T00:00:00", "text 555000" + n, "text Y"};
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_EQ(file.at(r, c).kind + " " + file.at(r, c).value, cells[c - 1]);
+        sum += std::stod(file.at(r, 3).value);
+    }
+    EXPECT_DOUBLE_EQ(sum, 4.5);
 }
 
 // The table menu behind the small button runs the export the user picks.
