@@ -204,8 +204,8 @@ TEST_F(GridExportTest, TextsAWorkbookCannotHoldLeaveTheFileReadable)
     const tyxString data = utf8ToWide(folder.string());
     theApplication().initFolders(data, data + u"/images", data + u"/VexaRetail.ini");
     const tyxString longText = tyxString().fill(u'x', 40000);
-    const std::u16string awkward[] = {u"before\uFFFEafter", u"a\u0001b\u001Fc\uFFFFd", std::u16string(u"lone\xD800 ") + u"\U0001F600",
-                                      u"tab\tand\nline"};
+    const std::u16string awkward[] = {u"before\uFFFEafter", u"a\u0001b\u001Fc\uFFFFd",
+                                      std::u16string(u"lone\xD800 ") + u"\U0001F600", u"tab\tand\nline"};
     const std::string kept[] = {"beforeafter", "abcd", "lone \xF0\x9F\x98\x80", "tab\\tand\\nline"};
     const std::string exported = out() + "/grid";
     const std::string saved = out() + "/saved.xlsx";
