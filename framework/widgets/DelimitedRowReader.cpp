@@ -1,5 +1,7 @@
 #include "framework/widgets/DelimitedRowReader.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t quote = u'"';
@@ -14,7 +16,8 @@ void trimBlanks(std::u16string& text)
 } // namespace
 
 DelimitedRowReader::DelimitedRowReader(std::u16string_view text, char16_t separator, Quotes quotes)
-    : m_text(text), m_separator(separator), m_quoting(quotes == Quotes::read && separator != quote)
+    : m_text(text), m_separator(separator), m_stops{separator, u'\r', u'\n'},
+      m_quoting(quotes == Quotes::read && separator != quote)
 {
 }
 
@@ -22,24 +25,20 @@ DelimitedRowReader::DelimitedRowReader(std::u16string_view text, char16_t separa
 // read, when the quote never closes.
 bool DelimitedRowReader::readQuoted(std::u16string& field)
 {
-    std::size_t close = m_position + 1;
-    while (close < m_text.size()) {
-        if (m_text[close] == quote) {
-            if (close + 1 < m_text.size() && m_text[close + 1] == quote) {
-                close += 2;
-                continue;
-            }
-            break;
-        }
-        ++close;
-    }
-    if (close >= m_text.size())
+    std::size_t close = m_text.find(quote, m_position + 1);
+    while (close != std::u16string_view::npos && close + 1 < m_text.size() && m_text[close + 1] == quote)
+        close = m_text.find(quote, close + 2);
+    if (close == std::u16string_view::npos)
         return false;
-    for (std::size_t at = m_position + 1; at < close; ++at) {
-        const char16_t c = m_text[at];
-        if (c == quote || (c == u'\r' && m_text[at + 1] == u'\n'))
-            ++at; // the second of a doubled quote; the LF of a CR LF
-        field.push_back(m_text[at]);
+    for (std::size_t at = m_position + 1; at < close;) {
+        const std::size_t stop = std::min(m_text.find_first_of(u"\"\r", at), close);
+        field.append(m_text.substr(at, stop - at));
+        if (stop == close)
+            break;
+        // The second of a doubled quote; the LF of a CR LF; a lone CR stays.
+        const bool pair = m_text[stop] == quote || m_text[stop + 1] == u'\n';
+        field.push_back(m_text[stop + (pair ? 1 : 0)]);
+        at = stop + (pair ? 2 : 1);
     }
     m_position = close + 1;
     return true;
@@ -65,6 +64,13 @@ bool DelimitedRowReader::next(std::vector<tyxString>& fields)
                 continue;
             }
         }
+        // Up to the next character that ends a field, a row or may start a line end.
+        const std::size_t stop = m_text.find_first_of(m_stops, m_position);
+        const std::size_t end = stop == std::u16string_view::npos ? m_text.size() : stop;
+        field.append(m_text.substr(m_position, end - m_position));
+        m_position = end;
+        if (stop == std::u16string_view::npos)
+            break;
         const char16_t c = m_text[m_position++];
         if (c == u'\r' && m_position < m_text.size() && m_text[m_position] == u'\n')
             continue;

@@ -27,6 +27,7 @@ private:
 
     std::u16string_view m_text;
     char16_t m_separator;
+    std::u16string m_stops; // the separator, CR and LF
     std::size_t m_position = 0;
     bool m_quoting = true;
 };
