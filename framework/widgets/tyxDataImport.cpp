@@ -1,5 +1,7 @@
 #include "framework/widgets/tyxDataImport.h"
 
+#include "framework/widgets/DelimitedRowReader.h"
+#include "framework/widgets/TextFileEncoding.h"
 #include "framework/widgets/tyxExcel.h"
 
 #include <cstdio>
@@ -14,32 +16,6 @@ void trimBlanks(tyxString& text)
     text.trim();
 }
 
-// Reads the next line with its LF (CR LF arrives as LF); false at the end of the input.
-class LineReader {
-public:
-    explicit LineReader(std::string_view input) : bytes(input) {}
-    bool next(tyxString& line)
-    {
-        if (position >= bytes.size())
-            return false;
-        std::u16string text;
-        while (position < bytes.size()) {
-            const auto byte = static_cast<unsigned char>(bytes[position++]);
-            if (byte == '\r' && position < bytes.size() && bytes[position] == '\n')
-                continue;
-            text.push_back(static_cast<char16_t>(byte));
-            if (byte == '\n')
-                break;
-        }
-        line = tyxString(std::u16string_view(text));
-        return true;
-    }
-
-private:
-    std::string_view bytes;
-    std::size_t position = 0;
-};
-
 bool readWholeFile(const tyxString& path, std::string& bytes)
 {
     std::ifstream in(path.toUtf8(), std::ios::binary);
@@ -49,37 +25,24 @@ bool readWholeFile(const tyxString& path, std::string& bytes)
     return !in.bad();
 }
 
-} // namespace
-
-std::vector<tyxString> tyxDataImport::splitLine(const tyxString& line, char16_t separator)
+// UTF-16 without a mark is the program's own piped export, which never quotes: a text that
+// starts with a quote is read as it was written.
+DelimitedRowReader::Quotes quotesOf(const DecodedTextFile& file)
 {
-    std::vector<tyxString> fields;
-    if (line.isEmpty())
-        return fields;
-    std::u16string field;
-    for (char16_t c : line.view()) {
-        if (c == separator) {
-            fields.emplace_back(std::u16string_view(field));
-            field.clear();
-        } else {
-            field.push_back(c);
-        }
-    }
-    tyxString last{std::u16string_view(field)};
-    trimBlanks(last);
-    const char16_t end = last.charAt(last.length() - 1);
-    if (!last.isEmpty() && (end == u'\r' || end == u'\n'))
-        last.removeAt(last.length() - 1);
-    fields.push_back(std::move(last));
-    return fields;
+    const bool utf16 = file.encoding == TextFileEncoding::utf16LittleEndian
+                    || file.encoding == TextFileEncoding::utf16BigEndian;
+    return utf16 && !file.marked ? DelimitedRowReader::Quotes::plain : DelimitedRowReader::Quotes::read;
 }
+
+} // namespace
 
 bool tyxDataImport::importTextBytes(std::string_view bytes, char16_t separator, tyxDataImportListener& listener)
 {
-    LineReader reader(bytes);
-    tyxString line;
-    while (reader.next(line))
-        if (!listener.importRow(splitLine(line, separator)))
+    const DecodedTextFile file = decodeTextFile(bytes);
+    DelimitedRowReader reader(file.text, separator, quotesOf(file));
+    std::vector<tyxString> fields;
+    while (reader.next(fields))
+        if (!listener.importRow(std::move(fields)))
             return false;
     return true;
 }
@@ -103,11 +66,10 @@ int tyxDataImport::getTextFileColumns(const tyxString& path, char16_t separator,
     std::string bytes;
     if (!readWholeFile(path, bytes))
         return 0;
-    LineReader reader(bytes);
-    tyxString line;
-    if (!reader.next(line))
+    const DecodedTextFile file = decodeTextFile(bytes);
+    DelimitedRowReader reader(file.text, separator, quotesOf(file));
+    if (!reader.next(out))
         return 0;
-    out = splitLine(line, separator);
     return static_cast<int>(out.size());
 }
 

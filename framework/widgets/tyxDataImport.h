@@ -8,10 +8,11 @@
 // Reads rows from one sheet of a workbook or from a delimited text file and hands them,
 // the caption row included, to a listener. Each operation opens and closes its file.
 //
-// Text files are read as bytes, each byte the character of the same code (Latin-1); a CR
-// LF line end counts as LF; lines of any length are read whole. Splitting has no quoting:
-// every separator ends a field; only the last field is trimmed of blanks, then loses one
-// line-end character.
+// Text files are read in their encoding (decodeTextFile: by the byte-order mark, else
+// UTF-8 when valid, else Windows-1252) and taken apart by DelimitedRowReader: quoted fields
+// as spreadsheet programs write them, an unquoted file split at every separator, only the
+// last field of a row trimmed of blanks and its line end; rows of any length read whole.
+// UTF-16 without a mark (the program's piped export) has no quoting.
 class tyxDataImport {
 public:
     virtual ~tyxDataImport() = default;
@@ -22,9 +23,7 @@ public:
     bool importTextFile(const tyxString& path, char16_t separator, tyxDataImportListener* listener);
     int getTextFileColumns(const tyxString& path, char16_t separator, std::vector<tyxString>& out);
 
-    // The fields of one line as read (its line end included); an empty line gives none.
-    static std::vector<tyxString> splitLine(const tyxString& line, char16_t separator);
-    // Hands every line of the bytes to the listener as importTextFile does; false when
-    // the listener stopped.
+    // Hands every row of the file's bytes to the listener as importTextFile does; false
+    // when the listener stopped.
     static bool importTextBytes(std::string_view bytes, char16_t separator, tyxDataImportListener& listener);
 };

@@ -61,7 +61,7 @@ TEST_F(DataImportTest, TextFilesSplitAtEverySeparatorAndKeepLinesWhole)
         // Trimmed before the line end goes, so a blank just before it stays.
         {"only the last field is trimmed", " a | b \n", {"[ a ],[b ]"}},
         {"last field at the end of the file", " a | b ", {"[ a ],[b]"}},
-        {"quotes split too", "\"a|b\"\n", {"[\"a],[b\"]"}},
+        {"a quote inside a field is a character", "a\"b|c\"\n", {"[a\"b],[c\"]"}},
         {"Latin-1 bytes", "caf\xe9|\xff\n", {"[caf\xc3\xa9],[\xc3\xbf]"}},
         {"empty line", "a\n\nb", {"[a]", "[]", "[b]"}},
         {"a 10,000-character line", longField + "|end\nnext\n", {"[" + longField + "],[end]", "[next]"}},
