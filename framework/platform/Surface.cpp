@@ -5,11 +5,14 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace native {
 
@@ -46,6 +49,29 @@ Rect intersect(const Rect& a, const Rect& b)
     if (result.isEmpty())
         return Rect{};
     return result;
+}
+
+// The fonts of printouts: every installed font but the colour ones. A colour emoji reaches
+// a PDF as a picture, which neither a black-and-white printer nor a reader of the text
+// gets; an outline face of the same character (DejaVu Sans has them) takes its place.
+PangoFontMap* printFontMap()
+{
+    static PangoFontMap* const map = [] {
+        PangoFontMap* fonts = pango_cairo_font_map_new();
+        static const char* const noColourFonts =
+            "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">"
+            "<fontconfig><selectfont><rejectfont><pattern><patelt name=\"color\"><bool>true</bool></patelt>"
+            "</pattern></rejectfont></selectfont></fontconfig>";
+        FcConfig* config = FcInitLoadConfig();
+        if (config != nullptr && PANGO_IS_FC_FONT_MAP(fonts) &&
+            FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(noColourFonts), FcFalse) &&
+            FcConfigBuildFonts(config))
+            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts), config);
+        if (config != nullptr)
+            FcConfigDestroy(config);
+        return fonts;
+    }();
+    return map;
 }
 
 } // namespace
@@ -95,7 +121,14 @@ void Surface::startDrawing()
     if (state->pdf)
         cairo_scale(state->context, 72.0 / state->dotsPerInch, 72.0 / state->dotsPerInch);
     cairo_set_antialias(state->context, CAIRO_ANTIALIAS_NONE);
-    state->layout = pango_cairo_create_layout(state->context);
+    if (state->pdf) {
+        PangoContext* printContext = pango_font_map_create_context(printFontMap());
+        pango_cairo_update_context(state->context, printContext);
+        state->layout = pango_layout_new(printContext);
+        g_object_unref(printContext);
+    } else {
+        state->layout = pango_cairo_create_layout(state->context);
+    }
     PangoContext* pangoContext = pango_layout_get_context(state->layout);
     pango_cairo_context_set_resolution(pangoContext, pixelsPerInch);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -280,6 +313,42 @@ void prepareLayout(PangoLayout* layout, const FontSpec& font, int dotsPerInch, b
     fontDirty = false;
 }
 
+// A character that no installed font has becomes a plain box. Pango would draw its own box
+// with the code in it, which under the printer's scale comes out many times the font's size
+// and covers the rest of the line.
+std::string withMissingAsBoxes(PangoLayout* layout, const std::string& utf8)
+{
+    std::set<gunichar> missing;
+    PangoLayoutIter* runs = pango_layout_get_iter(layout);
+    do {
+        const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(runs);
+        for (int i = 0; run != nullptr && i < run->glyphs->num_glyphs; ++i) {
+            const PangoGlyph glyph = run->glyphs->glyphs[i].glyph;
+            if ((glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
+                missing.insert(glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
+        }
+    } while (pango_layout_iter_next_run(runs));
+    pango_layout_iter_free(runs);
+    std::string boxed;
+    boxed.reserve(utf8.size());
+    const char* at = utf8.c_str();
+    const char* const end = at + utf8.size();
+    while (at < end) {
+        const gunichar c = g_utf8_get_char_validated(at, end - at);
+        if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
+            boxed += *at++;
+            continue;
+        }
+        const char* next = g_utf8_next_char(at);
+        if (missing.count(c) != 0)
+            boxed += "\u25A1"; // WHITE SQUARE
+        else
+            boxed.append(at, next);
+        at = next;
+    }
+    return boxed;
+}
+
 void setLayoutText(PangoLayout* layout, const std::string& utf8, bool singleLine, int wrapWidth)
 {
     pango_layout_set_single_paragraph_mode(layout, singleLine);
@@ -287,6 +356,10 @@ void setLayoutText(PangoLayout* layout, const std::string& utf8, bool singleLine
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    if (pango_layout_get_unknown_glyphs_count(layout) > 0) {
+        const std::string boxed = withMissingAsBoxes(layout, utf8);
+        pango_layout_set_text(layout, boxed.c_str(), static_cast<int>(boxed.size()));
+    }
 }
 
 } // namespace

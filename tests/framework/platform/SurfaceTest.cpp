@@ -219,6 +219,21 @@ TEST_F(SurfaceTest, PdfPagesUseThePrinterResolution)
     EXPECT_FALSE(page.createPdf((folder / "missing" / "job.pdf").string(), 612, 792, 600));
 }
 
+TEST_F(SurfaceTest, ACharacterNoFontHasIsABoxOfTheLinesSizeOnScreenAndPage)
+{
+    Surface page;
+    ASSERT_TRUE(page.createPdf((folder / "job.pdf").string(), 612, 792, 600));
+    for (Surface* device : {&surface, &page}) {
+        device->setFont(FontSpec{"Arial", 10});
+        const TextSize plain = device->measureText("Private use");
+        const TextSize missing = device->measureText("Private \uE000 use");
+        EXPECT_EQ(missing.height, plain.height) << (device->isPdf() ? "page" : "screen");
+        EXPECT_LT(missing.width, plain.width * 3 / 2) << (device->isPdf() ? "page" : "screen");
+        EXPECT_EQ(device->measureText("Private \u25A1 use").width, missing.width) << "a plain box";
+    }
+    ASSERT_TRUE(page.finishPdf());
+}
+
 TEST_F(SurfaceTest, PrintingToPdfOrAnUnknownQueueFailsWithAReason)
 {
     EXPECT_EQ(printFile("PDF", "/nonexistent.pdf", "Receipt"), 0);

@@ -327,6 +327,22 @@ TEST_F(Printing, ABoxedCellIsOutlinedAndASeparatorRulesTheMiddle)
     EXPECT_GT(rule, 150) << "the separator through the middle of its line";
 }
 
+TEST_F(Printing, AReportLineWithACharacterNoFontHasPrintsItsOtherCells)
+{
+    native::pushModalAnswer({1, "PDF"});
+    tyxLinePrinter printer;
+    ASSERT_TRUE(printer.startDocument());
+    printer.beginLine(0, 0, 0);
+    addTextCell(printer, u"Ramen \u6771 noodles");
+    addTextCell(printer, u"Private \uE000 use");
+    addTextCell(printer, u"Total 12.50");
+    printer.printLine();
+    ASSERT_EQ(printer.endDocument(), 1);
+    const std::string text = pageText(printer.getOutputFile().toUtf8(), 1);
+    for (const char* words : {"Ramen \u6771 noodles", "Private \u25A1 use", "Total 12.50"})
+        EXPECT_NE(text.find(words), std::string::npos) << words << " in\n" << text;
+}
+
 TEST_F(Printing, GiftCertificatePanelsOnScreen)
 {
     tyxGiftCertificate certificate;

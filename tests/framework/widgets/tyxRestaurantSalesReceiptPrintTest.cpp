@@ -299,3 +299,37 @@ TEST_F(ReceiptPrint, KitchenTicketSendsWhatIsPendingOnce)
 }
 
 } // namespace
+
+// Text of the printout with blanks and direction marks left out: pdftotext cuts
+// right-to-left words at its own places.
+std::string compact(const std::string& text)
+{
+    return std::regex_replace(text, std::regex("\\s|\u202A|\u202B|\u202C|\u202D|\u202E"), "");
+}
+
+TEST_F(ReceiptPrint, EveryScriptPrintsWithAFontThatHasItAndAMissingCharacterIsABoxAlone)
+{
+    const std::vector<tyxString> lines{u"Ramen \u6771 noodles", u"Stra\u00dfe 1", u"\u05e9\u05dc\u05d5\u05dd",
+                                       u"\U0001F600", u"\u039a\u03b1\u03bb\u03ae", u"\u041f\u0440\u0438\u0432\u0435\u0442",
+                                       u"\u0645\u0631\u062d\u0628\u0627"};
+    tyxRestaurantSalesReceipt ticket;
+    for (const tyxString& line : lines)
+        ticket.addHeaderLine(line, 4);
+    ticket.addHeaderLine(u"Private \uE000 use", 4);
+    ticket.addLine(1, u"Ramen \u6771 noodles", 1, 0);
+    native::pushModalAnswer({1, "PDF"});
+    ASSERT_TRUE(ticket.printReceipt());
+    const std::filesystem::path pdf = onlyPrint();
+    const std::vector<std::string> rows = rowsOf(pdf);
+    const std::string text = compact(joined(rows));
+    for (const tyxString& line : lines)
+        EXPECT_NE(text.find(compact(line.toUtf8())), std::string::npos) << line << " in\n" << joined(rows);
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Private \u25A1 use"), rows.end())
+        << "the character no font has is a box alone\n" << joined(rows);
+    expectRowsInOrder(rows, {R"(Ramen 東 noodles 1 1\.00)", R"(Total: 1\.00)"});
+
+    const std::string fonts = runOutput("pdffonts '" + pdf.string() + "' 2>/dev/null");
+    for (const char* face : {"LiberationSans-Bold", "NotoSansCJK", "DejaVuSans"})
+        EXPECT_NE(fonts.find(face), std::string::npos) << face << " embedded\n" << fonts;
+    EXPECT_EQ(fonts.find("Emoji"), std::string::npos) << "the emoji in outline, as text\n" << fonts;
+}
