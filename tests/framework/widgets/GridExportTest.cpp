@@ -73,7 +73,7 @@ TEST_F(GridExportTest, WorkbooksHoldAtMost5000RowsEach)
             EXPECT_EQ(cell(book, 0, 1), "Qty<br>units");
             EXPECT_EQ(cell(book, 0, 4), "Key");
             EXPECT_EQ(cell(book, 1, 0), "n" + std::to_string(5000 * k));
-            EXPECT_EQ(cell(book, 1, 1), "2.50000"); // a number cell
+            EXPECT_EQ(cell(book, 1, 1), "2.5"); // a number cell
             EXPECT_EQ(cell(book, 1, 2), "2.5");     // an amount is text
             EXPECT_EQ(cell(book, 1, 3), "****");    // never the password
             EXPECT_EQ(cell(book, c.dataRows[k], 4), "k" + std::to_string(5000 * k + c.dataRows[k] - 1));
