@@ -1,3 +1,4 @@
+#include "framework/widgets/tyxDataImport.h"
 #include "framework/widgets/tyxExcel.h"
 
 #include <gtest/gtest.h>
@@ -307,4 +308,37 @@ TEST_F(WorkbookFiles, ArchivesClaimingMoreThanTheFileOrTheLimitsAreRefused)
     // The sum of the parts is limited too: two members each under the part limit.
     EXPECT_LT(crossCountBomb(original).size(), 8000u);
 }
+class Rows : public tyxDataImportListener {
+public:
+    bool importRow(std::vector<tyxString> cells) override
+    {
+        std::string row;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            row += (i ? "|" : "") + cells[i].toUtf8();
+        rows.push_back(row);
+        return true;
+    }
+    std::vector<std::string> rows;
+};
+
+TEST_F(WorkbookFiles, TheColumnsAndTheRowsOfOneImportComeFromOneLoad)
+{
+    const tyxString path = write("list.xlsx", bytesOf(fixtures() / "twosheets_openpyxl.xlsx"));
+    tyxDataImport import;
+    std::vector<tyxString> columns;
+    ASSERT_EQ(import.getWorkbookColumns(path, u"Customer's list", columns), 2);
+    // The file changes after the columns were read: the rows are still the loaded ones.
+    write("list.xlsx", "not a workbook any more");
+    Rows rows;
+    EXPECT_TRUE(import.importWorkbook(path, u"Customer's list", &rows));
+    EXPECT_EQ(rows.rows, (std::vector<std::string>{"First|Last", "Ann|Lee"}));
+    // Loading on purpose reads the file again, and a failure says why.
+    EXPECT_FALSE(import.loadWorkbook(path));
+    EXPECT_EQ(import.getLastError().toUtf8(), "not a workbook");
+    Rows none;
+    EXPECT_FALSE(import.importWorkbook(path, u"Customer's list", &none));
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_EQ(import.getLastError().toUtf8(), "not a workbook");
+}
+
 } // namespace
