@@ -24,6 +24,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -264,6 +265,9 @@ public:
     Xml(const std::string& bytes, const char* part)
         : name(part)
     {
+        // libxml2 wants its first initialisation on one thread only.
+        static std::once_flag initialised;
+        std::call_once(initialised, [] { xmlInitParser(); });
         // No network, no entity expansion, no messages on the terminal.
         reader = xmlReaderForMemory(bytes.data(), static_cast<int>(bytes.size()), part, nullptr,
                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
