@@ -10,6 +10,7 @@
 
 #include <freexl.h>
 #include <libxml/xmlreader.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,15 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+// GCC says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
+#if defined(__SANITIZE_ADDRESS__)
+#define VEXA_SANITIZED_READER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEXA_SANITIZED_READER 1
+#endif
+#endif
 
 namespace {
 
@@ -220,9 +230,19 @@ DateKind builtInFormatKind(unsigned id)
 
 // ---- the sheet being filled ---------------------------------------------------------
 
+// What one load may hold: cells and their texts. With the archive's limits on what its
+// parts unpack to, this bounds the memory a load takes whatever the file claims.
+constexpr std::int64_t maxTextUnits = 128ll * 1024 * 1024; // UTF-16 units over all cells
+constexpr std::size_t maxCellText = 1024 * 1024;           // bytes of one cell's text
+
+struct Budget {
+    std::int64_t cells = 0;
+    std::int64_t textUnits = 0;
+};
+
 class SheetBuilder {
 public:
-    SheetBuilder(Sheet& into, std::int64_t& cellCount) : sheet(into), count(cellCount) {}
+    SheetBuilder(Sheet& into, Budget& budget) : sheet(into), spent(budget) {}
     void number(int row, int column, double value)
     {
         Cell& cell = place(row, column);
@@ -233,6 +253,9 @@ public:
     {
         if (value.isEmpty())
             return;
+        spent.textUnits += value.length();
+        if (spent.textUnits > maxTextUnits)
+            throw ReadFailure{"too many cells"};
         Cell& cell = place(row, column);
         cell.kind = Cell::Text;
         cell.text = std::move(value);
@@ -248,14 +271,14 @@ private:
     {
         if (row < 0 || column < 0 || row >= tyxExcel::maxRows || column >= tyxExcel::maxColumns)
             throw ReadFailure{"damaged workbook: a cell lies outside the sheet"};
-        if (++count > tyxExcel::maxCellsPerSheet)
+        if (++spent.cells > tyxExcel::maxCellsPerSheet)
             throw ReadFailure{"too many cells"};
         sheet.rows = std::max(sheet.rows, row + 1);
         sheet.columns = std::max(sheet.columns, column + 1);
         return sheet.cells[{row, column}];
     }
     Sheet& sheet;
-    std::int64_t& count;
+    Budget& spent;
 };
 
 // ---- libxml2's streaming reader -----------------------------------------------------
@@ -497,6 +520,8 @@ std::string richText(Xml& xml)
                 inText = false;
         } else if (xml.isText() && inText && phonetic == 0) {
             text += xml.value();
+            if (text.size() > maxCellText)
+                throw ReadFailure{"damaged workbook: a text longer than a cell holds"};
         }
     }
     return text;
@@ -559,8 +584,11 @@ private:
         const std::string bytes = readPart(zip, part);
         Xml xml(bytes, part.c_str());
         while (xml.next())
-            if (xml.isStart() && xml.local() == "si")
-                shared.push_back(richText(xml));
+            if (xml.isStart() && xml.local() == "si") {
+                if (static_cast<std::int64_t>(shared.size()) >= tyxExcel::maxCellsPerSheet)
+                    throw ReadFailure{"too many cells"};
+                shared.push_back(tyxString().fromUtf8(richText(xml)));
+            }
     }
 
     void readStyles(const std::string& part)
@@ -599,7 +627,7 @@ private:
     {
         const std::string bytes = readPart(zip, part);
         Xml xml(bytes, part.c_str());
-        SheetBuilder builder(sheet, cellCount);
+        SheetBuilder builder(sheet, budget);
         int row = -1, column = -1;
         std::string attribute, type, value;
         while (xml.next()) {
@@ -682,10 +710,10 @@ private:
 
     ZipArchive& zip;
     tyxExcel::SheetList& sheets;
-    std::vector<std::string> shared;
+    std::vector<tyxString> shared; // converted once, copied into each cell
     std::vector<DateKind> styleKinds;
     bool from1904 = false;
-    std::int64_t cellCount = 0;
+    Budget budget;
 };
 
 // ---- .ods -----------------------------------------------------------------------------
@@ -732,7 +760,7 @@ private:
 
     void readTable(Xml& xml, Sheet& sheet)
     {
-        SheetBuilder builder(sheet, cellCount);
+        SheetBuilder builder(sheet, budget);
         const int depth = xml.depth();
         long row = 0;
         while (xml.next()) {
@@ -867,6 +895,8 @@ private:
                     if (xml.attribute("c", attribute, textNs) && (!parseWhole(attribute, count) || count < 1))
                         count = 1;
                     text.append(static_cast<std::size_t>(std::min(count, 32767L)), ' ');
+                    if (text.size() > maxCellText)
+                        throw ReadFailure{"damaged workbook: a text longer than a cell holds"};
                 } else if (inParagraph > 0 && local == "tab") {
                     text += '\t';
                 } else if (inParagraph > 0 && local == "line-break") {
@@ -879,13 +909,15 @@ private:
             } else if (xml.isText() && inParagraph > 0) {
                 text += xml.value();
             }
+            if (text.size() > maxCellText)
+                throw ReadFailure{"damaged workbook: a text longer than a cell holds"};
         }
         return text;
     }
 
     ZipArchive& zip;
     tyxExcel::SheetList& sheets;
-    std::int64_t cellCount = 0;
+    Budget budget;
 };
 
 // ---- .xls through FreeXL ------------------------------------------------------------
@@ -1045,6 +1077,14 @@ void readXlsFile(const std::string& path, tyxExcel::SheetList& sheets)
     }
     if (child == 0) {
         ::close(channel[0]);
+#if !defined(VEXA_SANITIZED_READER)
+        // FreeXL sizes its tables by what the file claims: the child may not pass 1 GB.
+        // (AddressSanitizer reserves terabytes of address space, so sanitized builds go
+        // without this cap.)
+        rlimit cap{};
+        cap.rlim_cur = cap.rlim_max = 1024ull * 1024 * 1024;
+        ::setrlimit(RLIMIT_AS, &cap);
+#endif
         std::string out;
         const std::string error = readXls(path, out, tyxExcel::maxCellsPerSheet);
         const std::string message = error.empty() ? "0" + out : "1" + error;

@@ -308,6 +308,40 @@ TEST_F(WorkbookFiles, ArchivesClaimingMoreThanTheFileOrTheLimitsAreRefused)
     // The sum of the parts is limited too: two members each under the part limit.
     EXPECT_LT(crossCountBomb(original).size(), 8000u);
 }
+TEST_F(WorkbookFiles, TextsThatUnpackPastTheLoadsBudgetAreRefused)
+{
+    // Small files whose texts grow: one shared text of 100,000 characters in 2,000 cells,
+    // and an .ods cell of 40 runs of 32,767 spaces.
+    const std::string script = R"(
+import sys, zipfile
+folder = sys.argv[1]
+z = zipfile.ZipFile(folder + '/shared.xlsx', 'w', zipfile.ZIP_DEFLATED)
+z.writestr('[Content_Types].xml', '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>')
+z.writestr('xl/workbook.xml', '<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" r:id="rId1"/></sheets></workbook>')
+z.writestr('xl/_rels/workbook.xml.rels', '<Relationships><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>')
+z.writestr('xl/sharedStrings.xml', '<sst><si><t>' + 'x' * 100000 + '</t></si></sst>')
+z.writestr('xl/worksheets/sheet1.xml', '<worksheet><sheetData>' + ''.join('<row r="%d"><c r="A%d" t="s"><v>0</v></c></row>' % (r, r) for r in range(1, 2001)) + '</sheetData></worksheet>')
+z.close()
+z = zipfile.ZipFile(folder + '/spaces.ods', 'w', zipfile.ZIP_DEFLATED)
+z.writestr('mimetype', 'application/vnd.oasis.opendocument.spreadsheet')
+z.writestr('content.xml', '<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"><office:body><office:spreadsheet><table:table table:name="S"><table:table-row><table:table-cell office:value-type="string"><text:p>' + '<text:s text:c="32767"/>' * 40 + '</text:p></table:table-cell></table:table-row></table:table></office:spreadsheet></office:body></office:document-content>')
+z.close()
+)";
+    std::ofstream(folder / "make.py") << script;
+    ASSERT_EQ(std::system(("/usr/bin/python3 " + (folder / "make.py").string() + " " + folder.string()).c_str()), 0);
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {{"shared.xlsx", "too many cells"}, {"spaces.ods", "damaged workbook: a text longer than a cell holds"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_LT(std::filesystem::file_size(folder / c.file), 20000u);
+        tyxExcel book;
+        EXPECT_FALSE(book.load(utf8ToWide((folder / c.file).string())));
+        EXPECT_EQ(book.getLastError().toUtf8(), c.reason);
+    }
+}
+
 class Rows : public tyxDataImportListener {
 public:
     bool importRow(std::vector<tyxString> cells) override
