@@ -83,6 +83,7 @@ z.close()
                                     + std::to_string(columns);
         if (std::system(command.c_str()) != 0)
             std::abort();
+        std::atexit([] { std::filesystem::remove_all(folder); });
     }
     static const std::string xlsx = folder + "/big.xlsx";
     static const std::string ods = folder + "/big.ods";
