@@ -73,13 +73,30 @@ int tyxDataImport::getTextFileColumns(const tyxString& path, char16_t separator,
     return static_cast<int>(out.size());
 }
 
+bool tyxDataImport::loadWorkbook(const tyxString& path)
+{
+    workbookLoaded = false;
+    workbookPath = path;
+    if (path.isEmpty()) {
+        lastError = u"the file could not be read: no file named";
+        return false;
+    }
+    workbookLoaded = workbook.load(path);
+    lastError = workbook.getLastError();
+    return workbookLoaded;
+}
+
+bool tyxDataImport::workbookFor(const tyxString& path)
+{
+    if (workbookLoaded && path == workbookPath)
+        return true;
+    return loadWorkbook(path);
+}
+
 int tyxDataImport::getWorkbookColumns(const tyxString& path, const tyxString& sheet, std::vector<tyxString>& out)
 {
     out.clear();
-    if (path.isEmpty())
-        return 0;
-    tyxExcel workbook;
-    if (!workbook.load(path))
+    if (path.isEmpty() || !workbookFor(path))
         return 0;
     const int columns = workbook.getColumnCount(sheet);
     const int rows = workbook.getRowCount(sheet);
@@ -95,10 +112,7 @@ int tyxDataImport::getWorkbookColumns(const tyxString& path, const tyxString& sh
 
 bool tyxDataImport::importWorkbook(const tyxString& path, const tyxString& sheet, tyxDataImportListener* listener)
 {
-    if (path.isEmpty() || !listener)
-        return false;
-    tyxExcel workbook;
-    if (!workbook.load(path))
+    if (path.isEmpty() || !listener || !workbookFor(path))
         return false;
     const int columns = workbook.getColumnCount(sheet);
     const int rows = workbook.getRowCount(sheet);

@@ -10,9 +10,10 @@
 // (always the ".xlsx" format); the imports load ".xlsx", ".ods" or ".xls" files. Rows and
 // columns count from 0. Every failure is reported by the result; nothing is shown.
 //
-// Cell texts: a whole number reads as its digits, any other number with five decimals
-// ("7.25000"), text as it stands, anything else empty. ".xlsx" and ".ods" keep no integer
-// type, so there a whole number reads as its digits too. ".xls" formula cells read empty.
+// Cell texts: a number as the shortest text that reads back to it ("7.25", "0.000001"),
+// text as it stands, a date as YYYYMMDD, a date-time as "YYYYMMDD HHMMSS", a time as
+// HHMMSS, a boolean as "1" or "0", a formula as its cached result. ".xls" formula cells
+// read empty (FreeXL does not read them).
 class tyxExcel {
 public:
     tyxExcel();
@@ -22,9 +23,13 @@ public:
 
     // A new workbook with one sheet, "Sheet1"; 1.
     int createWorkbook();
-    // Replaces the workbook with the file's; false (and an empty workbook) when the file
-    // cannot be read, is of another kind, or holds a sheet of more than maxCellsPerSheet.
+    // Replaces the workbook with the file's, whatever its name's extension says; false
+    // (an empty workbook, and getLastError() says why) when the file cannot be read, is no
+    // workbook, is damaged, or holds more than maxCellsPerSheet cells.
     bool load(const tyxString& path);
+    // Why the last load failed ("not a workbook", "damaged archive", ...); empty after a
+    // load that succeeded.
+    const tyxString& getLastError() const { return lastError; }
     bool saveAs(const tyxString& path);
     int getSheetCount() const { return static_cast<int>(sheets.size()); }
     tyxString getSheetName(int index) const;
@@ -35,12 +40,12 @@ public:
     int setCellText(const tyxString& sheet, int row, int column, const tyxString& text);
     int setCellNumber(const tyxString& sheet, int row, int column, double value);
 
-    // The largest sheet a load accepts (rows x columns of its used range).
+    // The most cells a load accepts (cells that hold something, over all sheets).
     static constexpr std::int64_t maxCellsPerSheet = 4'000'000;
     static constexpr int maxRows = 1'048'576;
     static constexpr int maxColumns = 16'384;
 
-private:
+    // The held cells, for the workbook reader.
     struct Cell {
         enum Kind { Integer, Number, Text } kind = Text;
         double number = 0;
@@ -52,11 +57,14 @@ private:
         int rows = 0;
         int columns = 0;
     };
+    using SheetList = std::vector<Sheet>;
+
+private:
+    friend class WorkbookReader;
     Sheet* findSheet(const tyxString& name);
     const Sheet* findSheet(const tyxString& name) const;
     Cell* cellAt(const tyxString& sheet, int row, int column);
-    bool loadWithOrcus(const std::string& path, bool ods);
-    bool loadXls(const std::string& path);
 
-    std::vector<Sheet> sheets;
+    SheetList sheets;
+    tyxString lastError;
 };

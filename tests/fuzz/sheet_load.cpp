@@ -27,14 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const tyxString sheet = book.getSheetName(s);
             const int rows = book.getRowCount(sheet);
             const int columns = book.getColumnCount(sheet);
-            if (static_cast<long long>(rows) * columns > tyxExcel::maxCellsPerSheet)
+            if (rows < 0 || rows > tyxExcel::maxRows || columns < 0 || columns > tyxExcel::maxColumns)
                 std::abort();
             tyxString text;
             for (int r = 0; r < rows && r < 64; ++r)
                 for (int c = 0; c < columns && c < 64; ++c)
                     book.getCellText(text, sheet, r, c);
         }
-    } else if (book.getSheetCount() != 0) {
+        if (!book.getLastError().isEmpty())
+            std::abort();
+    } else if (book.getSheetCount() != 0 || book.getLastError().isEmpty()) {
         std::abort();
     }
     std::remove(path.c_str());

@@ -137,7 +137,7 @@ doc.spreadsheet.addElement(t); doc.save(folder + "/sheet.ods")
         EXPECT_TRUE(tyxDataImport().importWorkbook(path, u"Sheet1", &rows));
         ASSERT_EQ(rows.rows.size(), 5u);
         EXPECT_EQ(rows.rows[0], "[Name],[Count],[Share]");
-        EXPECT_EQ(rows.rows[4], "[row4],[7],[7.25000]");
+        EXPECT_EQ(rows.rows[4], "[row4],[7],[7.25]");
         Rows stopping;
         stopping.stopAfter = 2;
         EXPECT_TRUE(tyxDataImport().importWorkbook(path, u"Sheet1", &stopping));

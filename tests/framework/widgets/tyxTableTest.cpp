@@ -759,7 +759,7 @@ TEST_F(TableTest, ExportsWriteVisibleColumnsOnlyAndMaskThePassword)
     book.getCellText(value, sheet, 2, 2);
     EXPECT_EQ(value.toUtf8(), "****");
     book.getCellText(value, sheet, 3, 3);
-    EXPECT_EQ(value.toUtf8(), "2.50000"); // a number column is a numeric cell
+    EXPECT_EQ(value.toUtf8(), "2.5"); // a number column is a numeric cell
     book.getCellText(value, sheet, 0, 1);
     EXPECT_EQ(value.toUtf8(), "Employee");
 }
