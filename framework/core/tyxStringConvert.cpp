@@ -2,6 +2,7 @@
 // Nothing here reads the user's locale: numbers use "." and no grouping everywhere.
 #include "framework/core/tyxDecimalText.h"
 #include "framework/core/tyxString.h"
+#include "framework/core/Utf8Sequence.h"
 
 #include <algorithm>
 #include <charconv>
@@ -273,84 +274,23 @@ namespace {
 
 constexpr char16_t replacementCharacter = 0xFFFD;
 
-void appendCodePoint(std::u16string& out, char32_t cp)
-{
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-    } else {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    }
-}
-
 // Decodes well-formed sequences (Unicode table 3-7); each maximal ill-formed subpart
 // becomes one U+FFFD, so a bad byte never swallows the valid bytes after it.
 std::u16string decodeUtf8(std::string_view bytes)
 {
     std::u16string out;
     out.reserve(bytes.size());
-    std::size_t i = 0;
-    const std::size_t n = bytes.size();
-    const auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
-    while (i < n) {
-        const unsigned char b0 = byteAt(i);
-        if (b0 == 0)
-            break;
-        if (b0 < 0x80) {
-            out.push_back(b0);
-            ++i;
-            continue;
-        }
-        int extra = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
+    for (std::size_t i = 0; i < bytes.size() && bytes[i] != 0;) {
         char32_t cp = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            extra = 1;
-            cp = b0 & 0x1F;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            extra = 2;
-            cp = b0 & 0x0F;
-            if (b0 == 0xE0)
-                low = 0xA0;
-            else if (b0 == 0xED)
-                high = 0x9F; // no encoded surrogates
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            extra = 3;
-            cp = b0 & 0x07;
-            if (b0 == 0xF0)
-                low = 0x90;
-            else if (b0 == 0xF4)
-                high = 0x8F;
-        } else {
+        std::size_t subpart = 0;
+        const std::size_t length = readUtf8Sequence(bytes, i, cp, subpart);
+        if (length == 0) {
             out.push_back(replacementCharacter);
-            ++i;
+            i += subpart;
             continue;
         }
-        std::size_t k = i + 1;
-        bool good = true;
-        for (int e = 0; e < extra; ++e, ++k) {
-            if (k >= n) {
-                good = false;
-                break;
-            }
-            const unsigned char b = byteAt(k);
-            const unsigned char lo = e == 0 ? low : 0x80;
-            const unsigned char hi = e == 0 ? high : 0xBF;
-            if (b < lo || b > hi) {
-                good = false;
-                break;
-            }
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (!good) {
-            out.push_back(replacementCharacter);
-            i = k; // the bytes consumed so far are the maximal subpart
-            continue;
-        }
-        appendCodePoint(out, cp);
-        i = k;
+        appendUtf16(out, cp);
+        i += length;
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "framework/widgets/TextFileEncoding.h"
 
+#include "framework/core/Utf8Sequence.h"
+
 #include <array>
 #include <cstdint>
 
@@ -18,60 +20,6 @@ unsigned char byteAt(std::string_view bytes, std::size_t at)
     return static_cast<unsigned char>(bytes[at]);
 }
 
-void appendCodePoint(std::u16string& out, char32_t cp)
-{
-    if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-    } else {
-        cp -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    }
-}
-
-// The length of the well-formed UTF-8 sequence at `at` and its code point; 0 when the bytes
-// there are not one (overlong forms, surrogates and code points past U+10FFFF included).
-std::size_t utf8Sequence(std::string_view bytes, std::size_t at, char32_t& cp)
-{
-    const unsigned char lead = byteAt(bytes, at);
-    if (lead < 0x80) {
-        cp = lead;
-        return 1;
-    }
-    std::size_t extra = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        cp = lead & 0x0F;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        cp = lead & 0x07;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (at + extra >= bytes.size())
-        return 0;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const unsigned char next = byteAt(bytes, at + k);
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
-            return 0;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    return extra + 1;
-}
-
 // False at the first byte that is not well-formed UTF-8 unless `lenient`, which puts
 // U+FFFD for that byte and goes on.
 bool decodeUtf8(std::string_view bytes, bool lenient, std::u16string& out)
@@ -80,7 +28,8 @@ bool decodeUtf8(std::string_view bytes, bool lenient, std::u16string& out)
     out.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
         char32_t cp = 0;
-        const std::size_t length = utf8Sequence(bytes, at, cp);
+        std::size_t subpart = 0;
+        const std::size_t length = readUtf8Sequence(bytes, at, cp, subpart);
         if (length == 0) {
             if (!lenient)
                 return false;
@@ -88,7 +37,7 @@ bool decodeUtf8(std::string_view bytes, bool lenient, std::u16string& out)
             ++at;
             continue;
         }
-        appendCodePoint(out, cp);
+        appendUtf16(out, cp);
         at += length;
     }
     return true;
