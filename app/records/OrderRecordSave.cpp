@@ -3,10 +3,10 @@
 #include "app/records/OrderPaymentRecord.h"
 #include "app/records/OrderRecord.h"
 #include "app/records/OrderRecordSupport.h"
+#include "framework/core/DateTimeText.h"
 #include "framework/database/IDatabase.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -440,20 +440,6 @@ bool OrderRecord::saveAddOns(IDatabase* db, const tyxString& key, bool isStoredO
 
 namespace {
 
-// This moment as the layer stamps rows: local YYYYMMDDHHMMSSmmm from one clock reading.
-tyxString stampNow()
-{
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const std::int64_t millis = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
-    const auto seconds = static_cast<std::time_t>(millis / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    tyxString stamp;
-    stamp.format(u"%04d%02d%02d%02d%02d%02d%03d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                 local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis % 1000));
-    return stamp;
-}
-
 bool isStampText(const tyxString& text)
 {
     if (text.length() != 17)
@@ -519,7 +505,7 @@ bool OrderRecord::stampHeader(IDatabase* db, const tyxString& key, tyxString& st
 {
     // Milliseconds, and later than the stamp replaced even within one (or with a clock
     // behind another station's), so every save tells itself apart from the one before.
-    stamp = stampNow();
+    stamp = nowStampMillis();
     if (m_stampKnown && isStampText(m_storedStamp) && !(m_storedStamp < stamp))
         stamp = stampAfter(m_storedStamp);
     if (!db->executeSql(u"UPDATE OrderHeader SET updatedatetime = ? WHERE tyxuid = ?", {stamp, key})) {
