@@ -133,39 +133,42 @@ std::int64_t returnCreditCents(ReadOnlyCursor& cursor, ReturnsRecord& row)
 
 using CentsByCustomer = std::unordered_map<tyxString, std::int64_t>;
 
-// Adds sign times each row's amount (the second column), in cents, to its customer (the
-// first column, exactly as stored). One scan in the table's order and a hash of the
-// customers: no sort of the rows.
-bool addAmounts(IDatabase* db, const tyxString& sql, int sign, CentsByCustomer& sums, tyxString& error)
+// Runs sql with its values bound and hands each row to onRow; false, with the reason, when
+// the read failed at any row.
+template <typename OnRow>
+bool scanRows(IDatabase* db, const tyxString& sql, const SqlParameters& values, tyxString& error,
+              OnRow onRow)
 {
     ReadOnlyCursor cursor;
-    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(), sql)) {
+    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(), sql, values)) {
         error = cursor.getLastError();
         return false;
     }
     while (cursor.next())
-        sums[cursor.getSingleFieldValueAt(0)] += sign * storedCents(cursor.getNumberAt(1));
+        onRow(cursor);
     if (!cursor.hasFailed())
         return true;
     error = cursor.getLastError();
     return false;
 }
 
+// Adds sign times each row's amount (the second column), in cents, to its customer (the
+// first column, exactly as stored). One scan in the table's order and a hash of the
+// customers: no sort of the rows.
+bool addAmounts(IDatabase* db, const tyxString& sql, int sign, CentsByCustomer& sums, tyxString& error)
+{
+    return scanRows(db, sql, {}, error, [&](ReadOnlyCursor& cursor) {
+        sums[cursor.getSingleFieldValueAt(0)] += sign * storedCents(cursor.getNumberAt(1));
+    });
+}
+
 // Every return's credit taken off its customer's sum.
 bool subtractReturnCredits(IDatabase* db, CentsByCustomer& sums, tyxString& error)
 {
-    ReadOnlyCursor cursor;
-    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(), returnColumns)) {
-        error = cursor.getLastError();
-        return false;
-    }
     ReturnsRecord row;
-    while (cursor.next())
+    return scanRows(db, returnColumns, {}, error, [&](ReadOnlyCursor& cursor) {
         sums[cursor.getSingleFieldValueAt(0)] -= returnCreditCents(cursor, row);
-    if (!cursor.hasFailed())
-        return true;
-    error = cursor.getLastError();
-    return false;
+    });
 }
 
 // SQLite: the four sums by customer read in one pass over each table, written into a work
@@ -331,22 +334,12 @@ int getCustomerBalanceSummary(const tyxString& customerId, double& sales, double
         return fail();
     sales = number(cursor, u"SalesAmount");
     cursor.close();
-    IDatabase* db = database();
-    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
-                        returnColumns + tyxString(u" WHERE CustomerID = ?"), {customerId})) {
-        reason = cursor.getLastError();
-        return fail();
-    }
     std::int64_t credits = 0;
     ReturnsRecord row;
-    while (cursor.next())
-        credits += returnCreditCents(cursor, row);
-    if (cursor.hasFailed()) {
-        reason = cursor.getLastError();
+    if (!scanRows(database(), returnColumns + tyxString(u" WHERE CustomerID = ?"), {customerId}, reason,
+                  [&](ReadOnlyCursor& returned) { credits += returnCreditCents(returned, row); }))
         return fail();
-    }
     returns = static_cast<double>(credits) / 100;
-    cursor.close();
     if (!readSums(getCustomerPayments(customerId, 1, 0), customerId, cursor, reason))
         return fail();
     payments = number(cursor, u"Payments");
