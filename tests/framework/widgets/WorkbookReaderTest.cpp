@@ -1,5 +1,6 @@
 #include "framework/widgets/tyxDataImport.h"
 #include "framework/widgets/tyxExcel.h"
+#include "tests/support/SharedFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@ namespace {
 
 std::filesystem::path fixtures()
 {
-    if (const char* set = std::getenv("VEXA_FIXTURES_DIR"))
-        return set;
-    const std::filesystem::path source = std::getenv("VEXA_SOURCE_DIR") ? std::getenv("VEXA_SOURCE_DIR") : ".";
-    for (const char* up : {"../shared/fixtures/spreadsheets", "../../shared/fixtures/spreadsheets"})
-        if (std::filesystem::exists(source / up))
-            return source / up;
-    return source / "../shared/fixtures/spreadsheets";
+    return sharedSpreadsheets();
 }
 
 std::string column(int c)

@@ -3,6 +3,7 @@
 
 #include "framework/widgets/tyxDataImport.h"
 #include "framework/widgets/tyxGridMemory.h"
+#include "tests/support/SharedFixtures.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -30,24 +31,6 @@ public:
     }
     Table rows;
 };
-
-// The spreadsheet programs' files shared by every checkout: beside the checkout or one of
-// the folders holding it.
-std::filesystem::path sharedSpreadsheets()
-{
-    const char* source = std::getenv("VEXA_SOURCE_DIR");
-    if (!source)
-        return {};
-    for (std::filesystem::path at = std::filesystem::path(source).parent_path(); !at.empty();
-         at = at.parent_path()) {
-        const std::filesystem::path folder = at / "shared" / "fixtures" / "spreadsheets";
-        if (std::filesystem::is_directory(folder))
-            return folder;
-        if (at == at.root_path())
-            break;
-    }
-    return {};
-}
 
 std::string readBytes(const std::filesystem::path& path)
 {
