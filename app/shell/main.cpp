@@ -5,6 +5,7 @@
 #include "app/dashboards/CustomerDialog.h"
 #include "app/dashboards/EditionDashboards.h"
 #include "app/sales/PaymentGatewayInstall.h"
+#include "app/setup/SetupScreens.h"
 #include "app/shell/HomeDashboard.h"
 #include "app/shell/StartUp.h"
 
@@ -15,6 +16,7 @@ int main()
     installHomeDashboard();
     installEditionDashboards();
     installCustomerForm();
+    installSetupScreens();
     StartUpOptions options;
     return runVexaPos(options);
 }

@@ -1,0 +1,7 @@
+#include "app/setup/SetupScreens.h"
+
+#include "app/shell/AdminScreens.h"
+
+void installSetupScreens()
+{
+}

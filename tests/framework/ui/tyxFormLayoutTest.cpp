@@ -1,0 +1,56 @@
+#include "WindowFixture.h"
+
+#include "framework/ui/tyxButton.h"
+#include "framework/ui/tyxFormLayout.h"
+#include "framework/ui/tyxLabel.h"
+#include "framework/ui/tyxTablePanel.h"
+#include "framework/ui/tyxTextField.h"
+
+namespace {
+
+class FormLayout : public WindowFixture {};
+
+TEST_F(FormLayout, PlacesCaptionsControlsAndCellsWhereTheDataSays)
+{
+    tyxTextField name, telephone;
+    tyxButton save;
+    tyxTablePanel panel;
+    tyxFormLayout form;
+    form.insets(20)
+        .columns({180, 150, tyxFormLayout::fill})
+        .rows({25})
+        .repeatRows(2, 30)
+        .fields({{0, u"Name:", &name, 2}, {1, u"Telephone:", &telephone, 1, 0, 0}})
+        .cells({{&save, 2, 2}});
+    form.applyTo(panel);
+
+    ASSERT_EQ(panel.getColumns().size(), 3U);
+    ASSERT_EQ(panel.getRows().size(), 3U);
+    EXPECT_EQ(panel.getRows()[2].requestedSize, 30);
+
+    struct Placed {
+        const tyxComponent* component;
+        int column, row, columnSpan;
+    };
+    tyxLabel* nameCaption = form.captionOf(&name);
+    tyxLabel* telephoneCaption = form.captionOf(&telephone);
+    ASSERT_NE(nameCaption, nullptr);
+    ASSERT_NE(telephoneCaption, nullptr);
+    EXPECT_EQ(nameCaption->getText(), tyxString(u"Name:"));
+    EXPECT_EQ(telephoneCaption->getAlignment(), 0);
+    for (const Placed& expected : {Placed{nameCaption, 0, 0, 1}, Placed{&name, 1, 0, 2},
+                                   Placed{telephoneCaption, 0, 1, 1}, Placed{&telephone, 1, 1, 1},
+                                   Placed{&save, 2, 2, 1}}) {
+        EXPECT_EQ(expected.component->getLayoutColumn(), expected.column);
+        EXPECT_EQ(expected.component->getLayoutRow(), expected.row);
+        EXPECT_EQ(expected.component->getLayoutColumnSpan(), expected.columnSpan);
+    }
+    EXPECT_EQ(static_cast<int>(panel.getChildren().size()), 5);
+
+    // A window opened again applies the same layout: no second set of columns or cells.
+    form.applyTo(panel);
+    EXPECT_EQ(panel.getColumns().size(), 3U);
+    EXPECT_EQ(static_cast<int>(panel.getChildren().size()), 5);
+}
+
+} // namespace
