@@ -1,0 +1,7 @@
+#include "app/dashboards/DashboardScreens.h"
+
+#include "app/shell/AdminScreens.h"
+
+void installDashboardScreens()
+{
+}

@@ -1,0 +1,7 @@
+#include "app/sales/SalesScreens.h"
+
+#include "app/shell/AdminScreens.h"
+
+void installSalesScreens()
+{
+}
