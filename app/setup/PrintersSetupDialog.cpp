@@ -19,7 +19,6 @@ PrintersSetupDialog::PrintersSetupDialog()
       kitchen(tyxPrinterRecord::kitchenKind, u"Kitchen Printer", u"Settings for Kitchen Printouts")
 {
     setUpButtons({{&saveButton, u"Save", u"save.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}}, this);
-    kitchenAsLoaded = kitchen.toRecord();
     setEnterAccepts(1);
     setEscapeCancels(1);
 }

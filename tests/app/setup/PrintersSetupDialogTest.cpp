@@ -519,9 +519,14 @@ TEST_F(PrintersSetupTest, AReceiptPrintsThroughTheStoredReceiptPrinterOnTheTestQ
     ASSERT_TRUE(!queue.empty() && output != nullptr) << "the CUPS test server is not running (scripts/servers/cups.sh)";
     runSetup({with<PrinterSetup>([&queue](PrinterSetup& d) {
                   EXPECT_TRUE(d.getReceiptSection().getPrinterList().setSelectedText(utf8ToWide(queue)));
+                  // The port is kept as chosen; printing goes by the printer's name alone.
+                  EXPECT_TRUE(d.getReceiptSection().getPortList().setSelectedText(u"LPT1"));
                   d.getReceiptSection().getReceiptPrinterBox().setChecked(true);
               }),
               clickSave()});
+    tyxPrinterRecord stored;
+    ASSERT_TRUE(theApplication().getReceiptPrinterSettings(stored));
+    EXPECT_EQ(utf8(stored.port), "LPT1");
     StartingCash cash;
     cash.captions[0] = u"20";
     cash.counts[0] = u"3";
@@ -537,6 +542,7 @@ TEST_F(PrintersSetupTest, AReceiptPrintsThroughTheStoredReceiptPrinterOnTheTestQ
     }
     EXPECT_NE(text.find("SETUP-QUEUE-4711"), std::string::npos) << text;
     EXPECT_NE(text.find("64.25"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists("LPT1")) << "no device is made from the port";
     EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
