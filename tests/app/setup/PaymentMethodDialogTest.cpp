@@ -133,6 +133,7 @@ TEST_F(PaymentMethodSetup, ShowsTheActiveMethodsAndAddsOnePerPaymentType)
                 typeAndAdd(u"Wire", u"Transfer"), typeAndAdd(u"Voucher", u"Other"),
                 buttonsAre({"Gift Card|giftcard.gif", "Credit Card|creditcard.gif", "Cash|cash.gif", "Check|check.gif",
                             "Wire|-", "Voucher|-"}),
+                snapshot("payment_method_setup_six"),
                 // All six types in use: each Add is refused by the one-per-type rule.
                 typeAndAdd(u"Cash 2", u"Cash"), typeAndAdd(u"Card 2", u"CreditCard"), typeAndAdd(u"Check 2", u"Check"),
                 typeAndAdd(u"Gift 2", u"GiftCard"), typeAndAdd(u"Wire 2", u"Transfer"),
