@@ -78,7 +78,8 @@ struct Shop {
             std::snprintf(key, sizeof key, "PM%04d", i);
             std::snprintf(time, sizeof time, "%09d", i * 1000);
             std::snprintf(stamp, sizeof stamp, "20240101%s", time);
-            std::snprintf(name, sizeof name, "%s", active ? methodNames[i] : ("Old method " + std::to_string(i)).c_str());
+            const std::string shown = active ? methodNames[i] : "Old method " + std::to_string(i);
+            std::snprintf(name, sizeof name, "%s", shown.c_str());
             std::string lower;
             for (const char* c = name; *c; ++c)
                 if (*c != ' ')

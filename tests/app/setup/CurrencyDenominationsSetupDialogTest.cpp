@@ -65,7 +65,8 @@ TEST_F(CurrencyDenominationsDialog, OpensWithTheDefaultsWithoutARowAndTheFirstSa
                                       for (int n = 0; n < Denominations::denominationCount; ++n) {
                                           tyxLabel* caption = d.getForm().captionOf(&d.getField(n));
                                           ASSERT_NE(caption, nullptr);
-                                          EXPECT_EQ(utf8(caption->getText()), "Currency " + std::to_string(n + 1) + ":");
+                                          EXPECT_EQ(utf8(caption->getText()),
+                                                    "Currency " + std::to_string(n + 1) + ":");
                                       }
                                       EXPECT_EQ(utf8(d.getSaveButton().getText()), "Save");
                                       EXPECT_EQ(utf8(d.getCancelButton().getText()), "Cancel");
@@ -93,7 +94,10 @@ TEST_F(CurrencyDenominationsDialog, EachValueBelowACentIsRefusedByItsNumberAndNo
         std::string stored;
     } cases[] = {
         {"every field empty", blank, "", "|||||||||||"},
-        {"0.01 passes", {u"0.01", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"0.01"}, "", "0.01|||||||||||0.01"},
+        {"0.01 passes",
+         {u"0.01", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"0.01"},
+         "",
+         "0.01|||||||||||0.01"},
         {"0 in the third", {u"1.00", u"2.00", u"0"}, ": Denomination 3 must be numeric", ""},
         {"0.00 in the twelfth",
          {u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"0.00"},

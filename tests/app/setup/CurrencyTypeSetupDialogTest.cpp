@@ -128,9 +128,10 @@ TEST_F(IncomeTypesDialog, RefusedTextsAreNamedAndNothingIsWritten)
         std::vector<std::string> boxes;
         bool stored;
     } cases[] = {
-        {"a duplicate name", u"Lottery", u"Again", {"Duplicate currency type: This currency type already exists"}, false},
-        {"a name of 41 characters", name40 + u"x", u"d", {"Name too long: Name is too long, at most 40 characters are allowed"},
+        {"a duplicate name", u"Lottery", u"Again", {"Duplicate currency type: This currency type already exists"},
          false},
+        {"a name of 41 characters", name40 + u"x", u"d",
+         {"Name too long: Name is too long, at most 40 characters are allowed"}, false},
         {"a description of 81 characters", u"Ice", description80 + u"x",
          {"Description too long: Description is too long, at most 80 characters are allowed"}, false},
         {"40 and 80 characters fit", name40, description80, {}, true},

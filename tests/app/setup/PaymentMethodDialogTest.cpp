@@ -244,7 +244,8 @@ TEST_F(PaymentMethodSetup, ADeactivatedMethodLeavesTheGridAndStaysInTheTable)
                 }),
                 // Nothing is selected any more.
                 clickButton(&Methods::getDeleteButton), clickButton(&Methods::getCloseButton)});
-    EXPECT_EQ(shown, std::vector<std::string>{"Nothing selected: Please select the payment method you wish to deactivate"});
+    EXPECT_EQ(shown,
+              std::vector<std::string>{"Nothing selected: Please select the payment method you wish to deactivate"});
     EXPECT_EQ(stored(utf8(check)), "Check|check|Check|N");
     runMethods({buttonsAre({"Cash|cash.gif"}), clickButton(&Methods::getCloseButton)});
 }

@@ -5,7 +5,6 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/ModalAnswers.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,10 +19,20 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(createAllTables(database.get()));
-        const char* build = std::getenv("VEXA_BUILD_DIR");
-        const std::string pictures = build ? std::string(build) + "/images" : std::string();
-        images = !pictures.empty() && std::filesystem::exists(pictures + "/add.gif") ? pictures : folder + "/images";
+        images = buildPictures();
+        if (images.empty())
+            images = folder + "/images";
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(folder + "/Vexa.ini"));
+    }
+
+    // The build's images folder, four levels above this program (build/tests/app/setup).
+    static std::string buildPictures()
+    {
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        const std::filesystem::path pictures =
+            program.parent_path().parent_path().parent_path().parent_path() / "images";
+        return !error && std::filesystem::exists(pictures / "add.gif", error) ? pictures.string() : std::string();
     }
 
     // Queues the answer of the next question box (AnswerYes, AnswerNo).
