@@ -1,12 +1,15 @@
 #include "app/setup/SetupScreens.h"
 
+#include "app/setup/CurrencyDenominationsSetupDialog.h"
+#include "app/setup/CurrencyTypeSetupDialog.h"
+#include "app/setup/PaymentMethodDialog.h"
 #include "app/setup/PrintersSetupDialog.h"
 #include "app/shell/AdminScreens.h"
 
 void installSetupScreens()
 {
-    setAdminScreenOpener(AdminScreen::PrinterSettings, [](tyxComponent* parent) {
-        PrintersSetupDialog dialog;
-        dialog.showModal(parent);
-    });
+    setModalAdminScreen<PrintersSetupDialog>(AdminScreen::PrinterSettings);
+    setModalAdminScreen<CurrencyDenominationsSetupDialog>(AdminScreen::CurrencyDenominationsSetup);
+    setModalAdminScreen<CurrencyTypeSetupDialog>(AdminScreen::IncomeTypes);
+    setModalAdminScreen<PaymentMethodDialog>(AdminScreen::PaymentMethods);
 }
