@@ -207,6 +207,6 @@ private:
     CustomerChangeListener* customerListener = nullptr;
 };
 
-// Makes the home dashboard the content of the frame's "Main" card (main and the test
-// fixtures call it before the frame is built).
+// Makes the home dashboard the content of the frame's "Main" card (part of
+// installDashboardScreens, which runs before the frame is built).
 void installHomeDashboard();

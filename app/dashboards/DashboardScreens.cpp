@@ -1,7 +1,41 @@
 #include "app/dashboards/DashboardScreens.h"
 
+#include "app/dashboards/App_CustomerDashboard.h"
+#include "app/dashboards/App_CustomerHistoryReport.h"
+#include "app/dashboards/App_SMSCarrierSetupDialog.h"
+#include "app/dashboards/CustomerDialog.h"
+#include "app/dashboards/EditionDashboards.h"
+#include "app/dashboards/EmailSettingsDialog.h"
 #include "app/shell/AdminScreens.h"
+
+namespace {
+
+template <typename Dialog>
+void openModal(tyxComponent* parent)
+{
+    Dialog dialog;
+    dialog.showModal(parent);
+}
+
+} // namespace
 
 void installDashboardScreens()
 {
+    installHomeDashboard();
+    installEditionDashboards();
+    installCustomerForm();
+
+    setAdminScreenOpener(AdminScreen::EmailAccountSettings, &openModal<EmailSettingsDialog>);
+    setAdminScreenOpener(AdminScreen::SmsCarriersSetup, &openModal<App_SMSCarrierSetupDialog>);
+    // The finder row shown; a save clears the form for the next customer.
+    setAdminScreenOpener(AdminScreen::Customers, [](tyxComponent* parent) {
+        CustomerDialog dialog(true, false, false);
+        dialog.showModal(parent);
+    });
+
+    // "Customer History" of the reports menu: no customer yet, the user picks one in it.
+    setAdminReportRunner(16, [](tyxComponent* parent, const AdminReportRequest&) {
+        App_CustomerHistoryReport report;
+        report.showModal(parent);
+    });
 }

@@ -2,8 +2,8 @@
 
 class tyxPaymentGatewayHelper;
 
-// Gives the application object its gateway dispatch (no gateway set yet). Start-up and
-// every fixture that takes payments call it, as they install the database factory.
+// Gives the application object its gateway dispatch (no gateway set yet). Part of
+// installSalesScreens, which start-up and the fixtures that take payments call.
 void installPaymentGateway();
 
 // The installed dispatch; null when none was installed, which callers treat as a dispatch

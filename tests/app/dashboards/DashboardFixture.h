@@ -4,12 +4,15 @@
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/dashboards/CustomerChangeListener.h"
 #include "app/dashboards/CustomerDialog.h"
+#include "app/dashboards/DashboardScreens.h"
 #include "app/dashboards/DashboardSlots.h"
 #include "app/dashboards/IDashboard.h"
 #include "app/dashboards/ScreenOpeners.h"
 #include "app/records/CustomerRecord.h"
 #include "app/records/SchemaCreation.h"
+#include "app/sales/SalesScreens.h"
 #include "app/search/RecordFormOpeners.h"
+#include "app/shell/AdminScreens.h"
 #include "app/shell/IAppController.h"
 #include "framework/core/App_Software.h"
 #include "framework/platform/MessageQueue.h"
@@ -93,8 +96,9 @@ public:
     std::vector<std::string> calls;
 };
 
-// Every table on the fixture's SQLite file, the build's pictures, and the edition and
-// slot factories reset after each test.
+// Every table on the fixture's SQLite file, the build's pictures, the sales and dashboards
+// folders installed as main installs them, and the edition, the slot factories and the
+// openers reset after each test.
 class DashboardFixture : public ShellFixture {
 protected:
     struct Edition {
@@ -130,7 +134,8 @@ protected:
         previousEdition = App_Software::instance()->getEdition();
         clearDashboardFactories();
         clearScreenOpeners();
-        installCustomerForm();
+        installSalesScreens();
+        installDashboardScreens();
     }
 
     void TearDown() override
@@ -140,7 +145,10 @@ protected:
         clearDashboardFactories();
         clearScreenOpeners();
         setCustomerFormOpener({});
+        setSupplierFormOpener({});
         setHomeDashboardFactory(nullptr);
+        setAfterLoginHook(nullptr);
+        clearAdminScreenOpeners();
         App_Software::instance()->setEditionForTesting(previousEdition);
         theApplication().setCurrentUser(tyxString(), tyxString(), tyxString());
         ShellFixture::TearDown();

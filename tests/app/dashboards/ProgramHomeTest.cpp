@@ -21,8 +21,8 @@
 
 namespace {
 
-// The whole program on the headless backend with the home dashboard installed, as main
-// starts it, in a data folder of its own; the test acts once the frame is up.
+// The whole program on the headless backend with the sales and dashboards folders installed
+// as main installs them, in a data folder of its own; the test acts once the frame is up.
 class ProgramHome : public ::testing::Test {
 protected:
     ScopedEnvironmentVariable temporaryFolderVariable{"TMPDIR"};
@@ -38,11 +38,17 @@ protected:
         temporaryFolderVariable.set(folder);
         dataFolderVariable.set(folder + "/data");
         editionVariable.set("");
-        installHomeDashboard();
+        installSalesScreens();
+        installDashboardScreens();
     }
     void TearDown() override
     {
         setHomeDashboardFactory(nullptr);
+        clearDashboardFactories();
+        setCustomerFormOpener({});
+        setSupplierFormOpener({});
+        setAfterLoginHook(nullptr);
+        clearAdminScreenOpeners();
         App_Software::instance()->setWholesaleEdition();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

@@ -8,7 +8,10 @@
 #include "app/records/PaymentGatewayRecord.h"
 #include "app/records/PaymentMethodRecord.h"
 #include "app/sales/PaymentGatewayInstall.h"
+#include "app/sales/SalesScreens.h"
 #include "app/sales/tyxPaymentGatewayHelper.h"
+#include "app/shell/AdminScreens.h"
+#include "app/shell/HomeDashboard.h"
 #include "framework/core/FieldCipher.h"
 #include "framework/core/tyxIniFile.h"
 #include "framework/database/tyxDatabase.h"
@@ -22,9 +25,10 @@
 #include <vector>
 
 // A headless platform, a fresh application object with its folders in the test's folder,
-// the gateway dispatch installed, a settings file pointing at the card service stand-in
-// that scripts/test starts, a SQLite shop database with the payment tables and a fixed
-// field-cipher key. Every ownerless box is recorded (and answered OK).
+// the sales folder installed as main installs it (the gateway dispatch, the panel's
+// screens), a settings file pointing at the card service stand-in that scripts/test
+// starts, a SQLite shop database with the payment tables and a fixed field-cipher key.
+// Every ownerless box is recorded (and answered OK).
 class SalesFixture : public WindowFixture {
 protected:
     struct Box {
@@ -53,12 +57,14 @@ protected:
             boxes.push_back({caption.toUtf8(), text.toUtf8(), kind});
             return kind == MessageBoxKind::YesNo ? AnswerYes : AnswerOk;
         });
-        installPaymentGateway();
+        installSalesScreens();
         writeSettings(standIn(), true);
     }
 
     void TearDown() override
     {
+        clearAdminScreenOpeners();
+        setAfterLoginHook(nullptr);
         theApplication().setDatabase(nullptr, false);
         database.reset();
         useFieldCipherKeyFile();
