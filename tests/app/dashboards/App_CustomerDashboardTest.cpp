@@ -136,7 +136,8 @@ TEST_F(HomeDashboard, TheToolBarHasTheRentalButtonOnlyInRentalAndTheShiftMenuBut
 
 TEST_F(HomeDashboard, AnEditionWithoutItsDashboardShowsTheGenericLayoutThatAlwaysLetsTheFrameClose)
 {
-    // No factory installed: every slot is empty.
+    // No factory installed (the fixture's installed ones removed): every slot is empty.
+    clearDashboardFactories();
     App_CustomerDashboard& home = build(u"VexaRetail");
     EXPECT_TRUE(showsGenericLayout());
     EXPECT_EQ(home.getCurrentDashboard(), nullptr);

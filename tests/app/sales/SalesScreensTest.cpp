@@ -62,9 +62,8 @@ TEST_F(SalesScreens, RebuildCustomersBalanceWritesTheDerivedBalance)
     ASSERT_TRUE(hasAdminReportRunner(36));
     tyxFrame main;
     runAdminReport(36, &main, AdminReportRequest());
-    EXPECT_EQ(single("SELECT Balance FROM Customer WHERE tyxuid = 'K1'"), "15.0");
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption + ": " + boxes[0].text, "Done...: Rebuilding the customers balance has completed");
+    EXPECT_EQ(single("SELECT Balance FROM Customer WHERE tyxuid = 'K1'"), "15");
+    EXPECT_EQ(shown, std::vector<std::string>{"Done...: Rebuilding the customers balance has completed"});
 }
 
 } // namespace
