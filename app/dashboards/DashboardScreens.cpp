@@ -8,25 +8,14 @@
 #include "app/dashboards/EmailSettingsDialog.h"
 #include "app/shell/AdminScreens.h"
 
-namespace {
-
-template <typename Dialog>
-void openModal(tyxComponent* parent)
-{
-    Dialog dialog;
-    dialog.showModal(parent);
-}
-
-} // namespace
-
 void installDashboardScreens()
 {
     installHomeDashboard();
     installEditionDashboards();
     installCustomerForm();
 
-    setAdminScreenOpener(AdminScreen::EmailAccountSettings, &openModal<EmailSettingsDialog>);
-    setAdminScreenOpener(AdminScreen::SmsCarriersSetup, &openModal<App_SMSCarrierSetupDialog>);
+    setModalAdminScreen<EmailSettingsDialog>(AdminScreen::EmailAccountSettings);
+    setModalAdminScreen<App_SMSCarrierSetupDialog>(AdminScreen::SmsCarriersSetup);
     // The finder row shown; a save clears the form for the next customer.
     setAdminScreenOpener(AdminScreen::Customers, [](tyxComponent* parent) {
         CustomerDialog dialog(true, false, false);

@@ -11,29 +11,17 @@
 #include "app/shell/AdminScreens.h"
 #include "app/shell/HomeDashboard.h"
 
-namespace {
-
-// The panel's screens of this folder take no arguments: each runs modally over the panel.
-template <typename Dialog>
-void openModal(tyxComponent* parent)
-{
-    Dialog dialog;
-    dialog.showModal(parent);
-}
-
-} // namespace
-
 void installSalesScreens()
 {
     installPaymentGateway();
     setAfterLoginHook([] { configurePaymentGateway(); });
 
-    setAdminScreenOpener(AdminScreen::CashDrawerSetup, &openModal<App_CashDrawerSetupDialog>);
-    setAdminScreenOpener(AdminScreen::PaymentGateway, &openModal<App_PaymentGatewaySetupDialog>);
-    setAdminScreenOpener(AdminScreen::CashTips, &openModal<App_CashTipsDialog>);
-    setAdminScreenOpener(AdminScreen::ExpenseHistory, &openModal<App_ExpensesDialog>);
-    setAdminScreenOpener(AdminScreen::RefundHistory, &openModal<App_RefundsDialog>);
-    setAdminScreenOpener(AdminScreen::PaymentHistory, &openModal<App_PaymentHistoryDialog>);
+    setModalAdminScreen<App_CashDrawerSetupDialog>(AdminScreen::CashDrawerSetup);
+    setModalAdminScreen<App_PaymentGatewaySetupDialog>(AdminScreen::PaymentGateway);
+    setModalAdminScreen<App_CashTipsDialog>(AdminScreen::CashTips);
+    setModalAdminScreen<App_ExpensesDialog>(AdminScreen::ExpenseHistory);
+    setModalAdminScreen<App_RefundsDialog>(AdminScreen::RefundHistory);
+    setModalAdminScreen<App_PaymentHistoryDialog>(AdminScreen::PaymentHistory);
 
     // "Rebuild Customers Balance" of the reports menu.
     setAdminReportRunner(36, [](tyxComponent*, const AdminReportRequest&) { rebuildCustomerBalances(); });
