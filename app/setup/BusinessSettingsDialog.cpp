@@ -197,6 +197,7 @@ void BusinessSettingsDialog::loadSettings()
         hoursGrid.setCellText(row, u"StartTime", hoursCellText(record.*day.startHour, record.*day.startMinute));
         hoursGrid.setCellText(row, u"EndTime", hoursCellText(record.*day.endHour, record.*day.endMinute));
     }
+    hoursGrid.setSelectedRow(0);
     hoursGrid.clearModified();
 
     const tyxString* parts[] = {&record.DateFormatPartOne, &record.DateFormatPartTwo, &record.DateFormatPartThree};

@@ -3,6 +3,8 @@
 #include "app/records/SchemaCreation.h"
 #include "app/setup/BusinessHoursCell.h"
 #include "app/setup/BusinessSettingsDialog.h"
+#include "app/setup/SetupScreens.h"
+#include "app/shell/AdminScreens.h"
 #include "framework/core/App_Software.h"
 #include "framework/platform/VirtualKey.h"
 
@@ -58,19 +60,24 @@ protected:
     }
     std::string rowCount() const { return RecordsFixture::single(std::string("SELECT COUNT(*) FROM ") + table); }
 
-    // The screen as "<name>.png" in the build folder's "screenshots" (or $VEXA_SCREENSHOT_DIR).
+    // The screen as "<name>.png" in $VEXA_SCREENSHOT_DIR, else in "screenshots" of the folder
+    // the test runs in (ctest's: the test folder of the build).
     static Step screenshot(const std::string& name)
     {
         return [name](tyxWindow& w, native::WindowHandle h) {
             const char* target = std::getenv("VEXA_SCREENSHOT_DIR");
-            const char* build = std::getenv("VEXA_BUILD_DIR");
-            const std::string folder = target && *target ? target : build ? std::string(build) + "/screenshots" : "";
-            if (folder.empty())
-                return;
-            std::filesystem::create_directories(folder);
+            const std::string folder = target && *target ? std::string(target) : screenshotFolder();
+            std::error_code ignored;
+            std::filesystem::create_directories(folder, ignored);
             w.repaint();
             EXPECT_TRUE(native::writeWindowPng(h, folder + "/" + name + ".png"));
         };
+    }
+
+    static std::string screenshotFolder()
+    {
+        static const std::string folder = (std::filesystem::current_path() / "screenshots").string();
+        return folder;
     }
 
     tyxString previousEdition;
@@ -78,6 +85,14 @@ protected:
 
 TEST_F(BusinessSettingsTest, WithoutARowTheDefaultsShowAndSaveAsTheOneRow)
 {
+    // The edition with a switch of its own, so the "Other" picture shows one, and the build's
+    // pictures on the buttons when they are at hand.
+    App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
+    tyxString data, images, settings;
+    theApplication().getFolders(data, images, settings);
+    const std::filesystem::path built = std::filesystem::current_path() / "../../../images";
+    if (std::filesystem::exists(built / "ok.gif"))
+        theApplication().initFolders(data, utf8ToWide(built.lexically_normal().string()), settings);
     ASSERT_EQ(rowCount(), "0");
     runDialog({with<Dialog>([](Dialog& d) {
                    EXPECT_EQ(d.getTitle().toUtf8(), "Business Settings");
@@ -136,6 +151,7 @@ TEST_F(BusinessSettingsTest, WithoutARowTheDefaultsShowAndSaveAsTheOneRow)
                      "PrinterMarginLeft, PrinterMarginBottom, WeightUnit, SizeUnit, VolumeUnit, "
                      "IsReservationSystemEnabled, IsWaitingListEnabled"),
               "10|0|18|0|MONTH|DAY|YEAR|(###) ###-####|Dollar|$|5|5|LB|Inch|Gallon|N|N");
+    theApplication().initFolders(data, images, settings);
 }
 
 // One weekday's cells and what Save and Close makes of them: the box shown, or the four stored
@@ -310,6 +326,16 @@ TEST_F(BusinessSettingsTest, EscapeCancelsAndEnterSavesAndCloses)
     runDialog({with<Dialog>([](Dialog& d) { d.getCurrencyNameField().setText(u"Peso"); }), pressKey(native::vk::returnKey)});
     EXPECT_EQ(stored("CurrencyName"), "Peso");
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(BusinessSettingsTest, TheInstalledOpenerShowsTheDialogOverThePanel)
+{
+    clearAdminScreenOpeners();
+    installSetupScreens();
+    ASSERT_TRUE(hasAdminScreenOpener(AdminScreen::BusinessSettings));
+    run({with<Dialog>([](Dialog& d) { EXPECT_EQ(d.getTitle().toUtf8(), "Business Settings"); }), clickCancel()},
+        [](tyxFrame& main) { openAdminScreen(AdminScreen::BusinessSettings, &main); });
+    clearAdminScreenOpeners();
 }
 
 // The cell check the fuzz target drives: a refusal, or a time that reads back the same from

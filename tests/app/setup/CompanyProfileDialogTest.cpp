@@ -2,6 +2,8 @@
 
 #include "app/records/SchemaCreation.h"
 #include "app/setup/CompanyProfileDialog.h"
+#include "app/setup/SetupScreens.h"
+#include "app/shell/AdminScreens.h"
 #include "app/shell/CompanyInformation.h"
 #include "app/shell/DatabaseRebuild.h"
 #include "framework/core/FieldCipher.h"
@@ -183,6 +185,15 @@ TEST_F(CompanyProfileTest, AFailedWriteWarnsAndKeepsWhatWasTyped)
                }),
                clickCancel()});
     EXPECT_EQ(shown, std::vector<std::string>{"Database error: Error saving the information to the database"});
+}
+
+TEST_F(CompanyProfileTest, TheInstalledOpenerShowsTheDialogOverThePanel)
+{
+    clearAdminScreenOpeners();
+    installSetupScreens();
+    ASSERT_TRUE(hasAdminScreenOpener(AdminScreen::CompanyInformation));
+    run({stillOpen(), clickCancel()}, [](tyxFrame& main) { openAdminScreen(AdminScreen::CompanyInformation, &main); });
+    clearAdminScreenOpeners();
 }
 
 TEST_F(CompanyProfileTest, TelephoneAndFaxColumnsHoldTheirCipherText)
