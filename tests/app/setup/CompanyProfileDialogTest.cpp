@@ -99,9 +99,9 @@ TEST_F(CompanyProfileTest, ShowsTheRecordAndCancelWritesNothing)
                    EXPECT_EQ(panel.getFaxField().getText().toUtf8(), "(603) 555-0101");
                    EXPECT_EQ(panel.getEmailField().getText().toUtf8(), "info@harbour.test");
                    EXPECT_GT(panel.getNameLabel().getBounds().width, 0);
-                   panel.getTelephoneField().setText(u"000");
                }),
-               clickCancel()});
+               snapshot("company_information"),
+               with<Dialog>([](Dialog& d) { d.getPanel().getTelephoneField().setText(u"000"); }), clickCancel()});
     EXPECT_EQ(storedContacts(), "(603) 555-0100|(603) 555-0101|info@harbour.test");
     EXPECT_TRUE(shown.empty());
 }
