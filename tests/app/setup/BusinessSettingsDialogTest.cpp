@@ -60,8 +60,8 @@ protected:
     }
     std::string rowCount() const { return RecordsFixture::single(std::string("SELECT COUNT(*) FROM ") + table); }
 
-    // The screen as "<name>.png" in $VEXA_SCREENSHOT_DIR, else in "screenshots" of the folder
-    // the test runs in (ctest's: the test folder of the build).
+    // The screen as "<name>.png" in $VEXA_SCREENSHOT_DIR, else in "screenshots" beside the test
+    // program (in the build, never in the sources).
     static Step screenshot(const std::string& name)
     {
         return [name](tyxWindow& w, native::WindowHandle h) {
@@ -76,7 +76,8 @@ protected:
 
     static std::string screenshotFolder()
     {
-        static const std::string folder = (std::filesystem::current_path() / "screenshots").string();
+        static const std::string folder =
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots").string();
         return folder;
     }
 
@@ -90,7 +91,7 @@ TEST_F(BusinessSettingsTest, WithoutARowTheDefaultsShowAndSaveAsTheOneRow)
     App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
     tyxString data, images, settings;
     theApplication().getFolders(data, images, settings);
-    const std::filesystem::path built = std::filesystem::current_path() / "../../../images";
+    const std::filesystem::path built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../../images";
     if (std::filesystem::exists(built / "ok.gif"))
         theApplication().initFolders(data, utf8ToWide(built.lexically_normal().string()), settings);
     ASSERT_EQ(rowCount(), "0");
