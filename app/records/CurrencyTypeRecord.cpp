@@ -12,3 +12,8 @@ const CurrencyTypeRecord::Schema& CurrencyTypeRecord::schema()
     return table;
 }
 
+bool CurrencyTypeRecord::listActive(std::vector<CurrencyTypeRecord>& out)
+{
+    out.clear();
+    return listWhere({}, out);
+}

@@ -2,16 +2,18 @@
 
 #include "app/setup/BusinessSettingsDialog.h"
 #include "app/setup/CompanyProfileDialog.h"
+#include "app/setup/CurrencyDenominationsSetupDialog.h"
+#include "app/setup/CurrencyTypeSetupDialog.h"
+#include "app/setup/PaymentMethodDialog.h"
+#include "app/setup/PrintersSetupDialog.h"
 #include "app/shell/AdminScreens.h"
 
 void installSetupScreens()
 {
-    setAdminScreenOpener(AdminScreen::BusinessSettings, [](tyxComponent* parent) {
-        BusinessSettingsDialog dialog;
-        dialog.showModal(parent);
-    });
-    setAdminScreenOpener(AdminScreen::CompanyInformation, [](tyxComponent* parent) {
-        CompanyProfileDialog dialog;
-        dialog.showModal(parent);
-    });
+    setModalAdminScreen<PrintersSetupDialog>(AdminScreen::PrinterSettings);
+    setModalAdminScreen<CurrencyDenominationsSetupDialog>(AdminScreen::CurrencyDenominationsSetup);
+    setModalAdminScreen<CurrencyTypeSetupDialog>(AdminScreen::IncomeTypes);
+    setModalAdminScreen<PaymentMethodDialog>(AdminScreen::PaymentMethods);
+    setModalAdminScreen<BusinessSettingsDialog>(AdminScreen::BusinessSettings);
+    setModalAdminScreen<CompanyProfileDialog>(AdminScreen::CompanyInformation);
 }

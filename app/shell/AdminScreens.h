@@ -82,3 +82,13 @@ using AdminReportRunner = std::function<void(tyxComponent* parent, const AdminRe
 void setAdminReportRunner(int id, AdminReportRunner runner);
 bool hasAdminReportRunner(int id);
 void runAdminReport(int id, tyxComponent* parent, const AdminReportRequest& request);
+
+// The opener of a dialog built without arguments and run modally over the parent.
+template <class Dialog>
+void setModalAdminScreen(AdminScreen screen)
+{
+    setAdminScreenOpener(screen, [](tyxComponent* parent) {
+        Dialog dialog;
+        dialog.showModal(parent);
+    });
+}

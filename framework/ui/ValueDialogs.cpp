@@ -31,11 +31,11 @@ bool runStringDialog(tyxGetStringDialog& dialog, tyxComponent* parent, const tyx
 }
 
 bool askStrings(tyxComponent* parent, const std::vector<Row>& rows, const std::vector<int>& widths,
-                const tyxString& title)
+                const tyxString& title, bool required = false)
 {
     tyxMultipleInputDialog dialog;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        dialog.addField(*rows[i].first, *rows[i].second, 0, widths[i]);
+        dialog.addField(*rows[i].first, *rows[i].second, required ? 1 : 0, widths[i]);
     dialog.setTitle(title);
     if (parent == nullptr)
         parent = theApplication().getMainFrame();
@@ -132,9 +132,9 @@ bool askAmountOrPercentage(tyxComponent* parent, double minimum, double maximum,
 }
 
 bool askTwoStrings(tyxComponent* parent, const tyxString& label1, tyxString& value1, const tyxString& label2,
-                   tyxString& value2, const tyxString& title, int width1, int width2)
+                   tyxString& value2, const tyxString& title, int width1, int width2, bool required)
 {
-    return askStrings(parent, {{&label1, &value1}, {&label2, &value2}}, {width1, width2}, title);
+    return askStrings(parent, {{&label1, &value1}, {&label2, &value2}}, {width1, width2}, title, required);
 }
 
 bool askThreeStrings(tyxComponent* parent, const tyxString& label1, tyxString& value1, const tyxString& label2,

@@ -27,9 +27,10 @@ bool askNumber(tyxComponent* parent, double minimum, double maximum, int decimal
 // accept, and answers true only for an amount above 0.01.
 bool askAmountOrPercentage(tyxComponent* parent, double minimum, double maximum, int decimals,
                            const tyxString& prompt, double& amount, int& isPercentage, const tyxString& title);
-// Width codes as tyxMultipleInputDialog::spanFor; no value is required.
+// Width codes as tyxMultipleInputDialog::spanFor. With required, OK is refused while either
+// value is empty or blank; otherwise no value is required.
 bool askTwoStrings(tyxComponent* parent, const tyxString& label1, tyxString& value1, const tyxString& label2,
-                   tyxString& value2, const tyxString& title, int width1, int width2);
+                   tyxString& value2, const tyxString& title, int width1, int width2, bool required = false);
 bool askThreeStrings(tyxComponent* parent, const tyxString& label1, tyxString& value1, const tyxString& label2,
                      tyxString& value2, const tyxString& label3, tyxString& value3, const tyxString& title,
                      int width1, int width2, int width3);
