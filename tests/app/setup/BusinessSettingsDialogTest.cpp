@@ -1,6 +1,5 @@
-#include "SetupFixture.h"
+#include "StoreListsFixture.h"
 
-#include "app/records/SchemaCreation.h"
 #include "app/setup/BusinessHoursCell.h"
 #include "app/setup/BusinessSettingsDialog.h"
 #include "app/setup/SetupScreens.h"
@@ -16,20 +15,19 @@ using Dialog = BusinessSettingsDialog;
 
 constexpr const char* table = "BusinessSettings";
 
-class BusinessSettingsTest : public SetupFixture {
+class BusinessSettingsTest : public StoreListsFixture {
 protected:
     void SetUp() override
     {
-        SetupFixture::SetUp();
+        StoreListsFixture::SetUp();
         if (HasFatalFailure())
             return;
         previousEdition = App_Software::instance()->getEdition();
-        ASSERT_TRUE(createAllTables(database.get()));
     }
     void TearDown() override
     {
         App_Software::instance()->setEditionForTesting(previousEdition);
-        SetupFixture::TearDown();
+        StoreListsFixture::TearDown();
     }
 
     void runDialog(std::vector<Step> script)
@@ -86,14 +84,8 @@ protected:
 
 TEST_F(BusinessSettingsTest, WithoutARowTheDefaultsShowAndSaveAsTheOneRow)
 {
-    // The edition with a switch of its own, so the "Other" picture shows one, and the build's
-    // pictures on the buttons when they are at hand.
+    // The edition with a switch of its own, so the "Other" picture shows one.
     App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
-    tyxString data, images, settings;
-    theApplication().getFolders(data, images, settings);
-    const std::filesystem::path built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../../images";
-    if (std::filesystem::exists(built / "ok.gif"))
-        theApplication().initFolders(data, utf8ToWide(built.lexically_normal().string()), settings);
     ASSERT_EQ(rowCount(), "0");
     runDialog({with<Dialog>([](Dialog& d) {
                    EXPECT_EQ(d.getTitle().toUtf8(), "Business Settings");
@@ -152,7 +144,6 @@ TEST_F(BusinessSettingsTest, WithoutARowTheDefaultsShowAndSaveAsTheOneRow)
                      "PrinterMarginLeft, PrinterMarginBottom, WeightUnit, SizeUnit, VolumeUnit, "
                      "IsReservationSystemEnabled, IsWaitingListEnabled"),
               "10|0|18|0|MONTH|DAY|YEAR|(###) ###-####|Dollar|$|5|5|LB|Inch|Gallon|N|N");
-    theApplication().initFolders(data, images, settings);
 }
 
 // One weekday's cells and what Save and Close makes of them: the box shown, or the four stored

@@ -1,6 +1,5 @@
-#include "SetupFixture.h"
+#include "StoreListsFixture.h"
 
-#include "app/records/SchemaCreation.h"
 #include "app/setup/CompanyProfileDialog.h"
 #include "app/setup/SetupScreens.h"
 #include "app/shell/AdminScreens.h"
@@ -14,14 +13,13 @@ using Dialog = CompanyProfileDialog;
 
 constexpr const char* locations = "system_locations_table1234";
 
-class CompanyProfileTest : public SetupFixture {
+class CompanyProfileTest : public StoreListsFixture {
 protected:
     void SetUp() override
     {
-        SetupFixture::SetUp();
+        StoreListsFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(createAllTables(database.get()));
         CompanyInformation company{};
         DefaultCompanyInformation(&company);
         setCompanyField(company.companyName, 100, u"Harbour Books");
