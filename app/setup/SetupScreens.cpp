@@ -1,5 +1,7 @@
 #include "app/setup/SetupScreens.h"
 
+#include "app/setup/BusinessSettingsDialog.h"
+#include "app/setup/CompanyProfileDialog.h"
 #include "app/setup/CurrencyDenominationsSetupDialog.h"
 #include "app/setup/CurrencyTypeSetupDialog.h"
 #include "app/setup/PaymentMethodDialog.h"
@@ -12,4 +14,6 @@ void installSetupScreens()
     setModalAdminScreen<CurrencyDenominationsSetupDialog>(AdminScreen::CurrencyDenominationsSetup);
     setModalAdminScreen<CurrencyTypeSetupDialog>(AdminScreen::IncomeTypes);
     setModalAdminScreen<PaymentMethodDialog>(AdminScreen::PaymentMethods);
+    setModalAdminScreen<BusinessSettingsDialog>(AdminScreen::BusinessSettings);
+    setModalAdminScreen<CompanyProfileDialog>(AdminScreen::CompanyInformation);
 }

@@ -102,8 +102,10 @@ public:
                                 const tyxString& userName, const tyxString& password);
     virtual int exportToSqliteFile(const tyxString& databaseName);
     int exportToSqlite(const tyxString& databaseName) { return exportToSqliteFile(databaseName); }
-    // Empty operations the shell calls around a rebuild and a backup; each returns 0.
+    // The layer's step after a rebuild or the creation of the missing tables; the base does
+    // nothing and returns 0.
     virtual int afterSchemaCreated();
+    // Empty operations the shell calls around a backup; each returns 0.
     virtual int backupTo(const tyxString& drive);
     virtual int exportSchemaScript(const tyxString& filePath);
 

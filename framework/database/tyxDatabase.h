@@ -93,8 +93,15 @@ public:
                         const tyxString& userName, const tyxString& password) override;
     // SQLite only: the same copy as "<edition>-YYYYMMDDHHMMSS.db" in that folder.
     int backupTo(const tyxString& folder) override;
-    // Creates the location table and adds its columns; results are not reported.
-    void createLocationTable();
+    // Creates the location table, adds its columns and widens narrower ones; only the
+    // widening is reported (what exists already makes the rest fail quietly).
+    int createLocationTable();
+    // MariaDB: each location column declared narrower than the layer's width is widened,
+    // rows kept. 0 when a column could not be widened (the last error says why).
+    int widenLocationColumns();
+    // The location table's definition run again (after a rebuild or the creation of the
+    // missing tables), so an older server database gets its columns widened.
+    int afterSchemaCreated() override;
     // CREATE TABLE with the standard columns, then ownColumns (", name type" each).
     tyxString createTableStatement(const tyxString& table, const tyxString& ownColumns) const;
 

@@ -226,6 +226,17 @@ int tyxDatabase::exportToMariaDb(const tyxString& server, const tyxString& port,
             target->getLastError(reason);
             return fail(reason);
         }
+        // A value must fit the column it goes into: the server's width where it lists one (the
+        // location table's are the layer's own, wider than an old file may declare).
+        std::vector<int> widths;
+        const std::vector<ColumnInfo> targetColumns = target->getColumnNames(table);
+        for (const ColumnInfo& column : columns) {
+            int width = column.size;
+            for (const ColumnInfo& onServer : targetColumns)
+                if (onServer.name.equalsIgnoreCase(column.name) && !onServer.numeric && onServer.size > 0)
+                    width = onServer.size;
+            widths.push_back(width);
+        }
         std::int64_t copied = 0;
         int rc;
         while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
@@ -249,10 +260,11 @@ int tyxDatabase::exportToMariaDb(const tyxString& server, const tyxString& port,
                     return fail(u"The export stopped: in table " + table + u", column " + column.name + u" of " +
                                 rowName + u" holds \"" + utf8ToWide(text) + u"\", which is no number.");
                 }
-                if (!column.numeric && column.size > 0 && characterCount(text) > static_cast<std::size_t>(column.size)) {
+                const int width = widths[i];
+                if (!column.numeric && width > 0 && characterCount(text) > static_cast<std::size_t>(width)) {
                     sqlite3_finalize(rows);
                     return fail(u"The export stopped: in table " + table + u", column " + column.name + u" of " +
-                                rowName + u" is longer than its " + tyxString::fromInt(column.size) + u" characters.");
+                                rowName + u" is longer than its " + tyxString::fromInt(width) + u" characters.");
                 }
                 sql += u"?";
                 values.emplace_back(utf8ToWide(text));

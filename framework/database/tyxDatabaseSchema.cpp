@@ -27,10 +27,12 @@ struct LocationColumn {
     int length;
 };
 
+// The company fields are stored enciphered (Base64 of whole 16-byte blocks), so a column
+// holds more than the typed text: 100 takes a telephone or fax of up to 64 UTF-8 bytes.
 constexpr LocationColumn locationColumns[] = {
-    {u"locationid", 20},       {u"locationname", 100},    {u"companyname", 200},    {u"companyaddress", 200},
-    {u"companyaddress2", 200}, {u"companycity", 60},      {u"companystate", 30},    {u"companyzipcode", 30},
-    {u"companytelephone", 30}, {u"companyfax", 30},       {u"companyemail", 200},   {u"companywebsite", 200},
+    {u"locationid", 20},        {u"locationname", 100},    {u"companyname", 200},    {u"companyaddress", 200},
+    {u"companyaddress2", 200},  {u"companycity", 60},      {u"companystate", 30},    {u"companyzipcode", 30},
+    {u"companytelephone", 100}, {u"companyfax", 100},      {u"companyemail", 200},   {u"companywebsite", 200},
 };
 
 // The declared length of a column from the table's CREATE text: the token two places
@@ -425,9 +427,33 @@ int tyxDatabase::exportTableAsText(const tyxString& filePath)
     return 1;
 }
 
-void tyxDatabase::createLocationTable()
+int tyxDatabase::createLocationTable()
 {
     createTable(locationTable);
     for (const LocationColumn& column : locationColumns)
         addColumn(locationTable, column.name, u"varchar", 100, column.length);
+    return widenLocationColumns();
 }
+
+int tyxDatabase::widenLocationColumns()
+{
+    // A server refuses a value longer than its column (SQLite keeps any length): a table
+    // made by an older program gets its narrower columns widened, its rows kept.
+    if (!m_connected || m_databaseType != typeMariaDb)
+        return 1;
+    int widened = 1;
+    for (const ColumnInfo& existing : getColumnNames(locationTable)) {
+        for (const LocationColumn& column : locationColumns) {
+            if (!existing.name.equalsIgnoreCase(column.name) || existing.numeric || existing.size <= 0 ||
+                existing.size >= column.length)
+                continue;
+            tyxString modify;
+            modify.format(u"ALTER TABLE %s MODIFY %s VARCHAR(%d)", locationTable, existing.name, column.length);
+            if (!runOdbc(modify, {}))
+                widened = 0;
+        }
+    }
+    return widened;
+}
+
+int tyxDatabase::afterSchemaCreated() { return createLocationTable(); }

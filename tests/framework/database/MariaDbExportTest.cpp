@@ -188,4 +188,21 @@ TEST_F(MariaDbExportTest, ADamagedValueStopsTheExportByTableColumnAndRowAndNothi
     EXPECT_EQ(exportNow(), 1) << lastError();
 }
 
+// A file made by an older program declares the company telephone 30 wide, though its
+// enciphered text is longer; the server's column is wider and takes it.
+TEST_F(MariaDbExportTest, ALocationValueNeedsToFitOnlyTheServersColumn)
+{
+    std::string error;
+    ASSERT_TRUE(runRaw("DROP TABLE system_locations_table1234", error)) << error;
+    ASSERT_EQ(database->createTable(u"system_locations_table1234"), 1);
+    ASSERT_EQ(database->addColumn(u"system_locations_table1234", u"companytelephone", u"varchar", 80, 30), 1);
+    const std::string cipher(44, 'Q');
+    ASSERT_TRUE(runRaw("INSERT INTO system_locations_table1234 (tyxuid, companytelephone) VALUES ('L1', '" + cipher +
+                           "')",
+                       error))
+        << error;
+    ASSERT_EQ(exportNow(), 1) << lastError();
+    EXPECT_EQ(onServer("SELECT companytelephone FROM " + exported + ".system_locations_table1234"), cipher);
+}
+
 } // namespace
