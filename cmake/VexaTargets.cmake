@@ -47,7 +47,9 @@ function(vexa_test name)
   endif()
   vexa_test_executable(${name} "${sources}" "${ARG_LIBS}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEXA_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    # One value per property: the discovered tests' properties split a list into arguments.
+    PROPERTIES ENVIRONMENT "VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               ENVIRONMENT_MODIFICATION "VEXA_BUILD_DIR=set:${PROJECT_BINARY_DIR}")
 endfunction()
 
 # vexa_xvfb_test(<name> LIBS <libs>...)
