@@ -75,7 +75,13 @@ protected:
                     return;
                 }
             }
-            ADD_FAILURE() << "no row of " << utf8(name);
+            std::string seen;
+            for (std::int64_t row = 0; row < d.getGrid().getRowCount(); ++row) {
+                tyxString text;
+                d.getGrid().getCellText(row, u"name", text);
+                seen += utf8(text) + ";";
+            }
+            ADD_FAILURE() << "no row of " << utf8(name) << " among " << d.getGrid().getRowCount() << ": " << seen;
         });
     }
 
@@ -307,7 +313,7 @@ TEST_F(SupplierDialogTest, FindLoadsTheSupplierAndTheTelephoneFollowsTheBusiness
                                               }),
                                               clickButton(&Form::getCloseButton)});
     EXPECT_FALSE(cancelled.selected);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(shown.empty()) << (shown.empty() ? "" : shown[0]);
 }
 
 TEST_F(SupplierDialogTest, TheFieldsStopAtTheirColumnsWidths)

@@ -159,7 +159,7 @@ TEST_F(TaxRateDialogTest, CancelAndEscapeWriteNothing)
 TEST_F(TaxRateDialogTest, WithoutRatesTheFieldsOpenEmptyAndTheFirstSaveMakesTheRow)
 {
     ASSERT_TRUE(history().empty());
-    EXPECT_TRUE(runDialog({shows("", "", ""), rates(u"7.00", u"0.00", u"0.00"), clickSave()}));
+    EXPECT_TRUE(runDialog({shows("", "", ""), rates(u"7.00", u"", u""), clickSave()}));
     EXPECT_EQ(history(), std::vector<std::string>{today() + "||7.00|0.00|0.00"});
     EXPECT_TRUE(shown.empty());
 }
