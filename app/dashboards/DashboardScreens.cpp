@@ -6,6 +6,8 @@
 #include "app/dashboards/CustomerDialog.h"
 #include "app/dashboards/EditionDashboards.h"
 #include "app/dashboards/EmailSettingsDialog.h"
+#include "app/dashboards/SupplierDialog.h"
+#include "app/dashboards/TaxRateDialog.h"
 #include "app/shell/AdminScreens.h"
 
 void installDashboardScreens()
@@ -21,6 +23,14 @@ void installDashboardScreens()
         CustomerDialog dialog(true, false, false);
         dialog.showModal(parent);
     });
+
+    // Store setup: the tax rates and the suppliers, and the pickers' new-supplier form.
+    setModalAdminScreen<TaxRateDialog>(AdminScreen::TaxRateSetup);
+    setAdminScreenOpener(AdminScreen::Suppliers, [](tyxComponent* parent) {
+        SupplierDialog dialog(false);
+        dialog.showModal(parent);
+    });
+    installSupplierForm();
 
     // "Customer History" of the reports menu: no customer yet, the user picks one in it.
     setAdminReportRunner(16, [](tyxComponent* parent, const AdminReportRequest&) {

@@ -16,7 +16,8 @@ using RecordFormOpener = std::function<int(tyxComponent* parent, tyxString& id, 
 
 // The customer form in its add mode (no find button, closes on save, not select mode).
 void setCustomerFormOpener(RecordFormOpener opener);
-// The supplier form in select mode.
+// The supplier form in select mode, for every caller: 1 when its Save/Select stored a
+// supplier; a supplier only found in it and then cancelled gives 0.
 void setSupplierFormOpener(RecordFormOpener opener);
 bool hasCustomerFormOpener();
 // Screens that offer a "+" for a new supplier show it only when this is true.

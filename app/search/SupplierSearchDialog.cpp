@@ -7,7 +7,8 @@ SupplierSearchDialog::SupplierSearchDialog(int showNewFlag) : showNew(showNewFla
 {
     const bool cellular = App_Software::instance()->isCellular();
     setTitle(cellular ? u"Supplier/Carrier Selection" : u"Supplier Selection");
-    setTable(u"supplier", u"Name", 1);
+    // The table as created: a server keeps table names in their case.
+    setTable(u"Supplier", u"Name", 1);
     addGridColumn(u"name", cellular ? u"Supplier/Carrier<br>Name" : u"Supplier<br>Name", 200, 1);
     addGridColumn(u"addressline1", u"Address", 300, 1);
     addSearchField(u"name", u"Supplier Name");

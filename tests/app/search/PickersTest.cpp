@@ -148,7 +148,7 @@ TEST_F(Pickers, EachConfiguresItsTableColumnsAndChoices)
          "tyxuid", "name",
          "FirstName First<br>Name 150,1; LastName Last<br>Name 150,1; AddressLine1 Address 200,1; Telephone Telephone 100,1",
          "firstname First Name; lastname Last Name *; Telephone Telephone", 1},
-        {[] { return std::make_unique<SupplierSearchDialog>(1); }, "Supplier Selection", "supplier", "Name", 1, "tyxuid",
+        {[] { return std::make_unique<SupplierSearchDialog>(1); }, "Supplier Selection", "Supplier", "Name", 1, "tyxuid",
          "name", "name Supplier<br>Name 200,1; addressline1 Address 300,1",
          "addressline1 Address; name Supplier Name *; contacttelephone Telephone", 1},
     };
