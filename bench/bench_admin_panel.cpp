@@ -7,8 +7,11 @@
 #include "framework/core/App_Software.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/Image.h"
+#include "framework/platform/MessageQueue.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
+#include "framework/platform/Surface.h"
+#include "framework/platform/Window.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -54,9 +57,27 @@ public:
                                      utf8ToWide(folder + "/" + tyxString(edition).toUtf8() + ".ini"));
         frame = std::make_unique<KeltoPOSMainFrame>();
         frame->buildContent();
+        // Shown maximised as the frame's loop shows it.
+        const native::WindowHandle handle = frame->getHandle();
+        native::setUserData(handle, static_cast<tyxWindow*>(frame.get()));
+        native::moveWindow(handle, native::Rect{0, 0, 1280, 1024}, false);
+        tyxRect client;
+        frame->getClientRect(client);
+        frame->getContentPanel()->setLocation(0, 0);
+        frame->getContentPanel()->setSize(client.width, client.height);
+        native::showWindow(handle, native::ShowCommand::showMaximized);
+        frame->setLocation(0, 0);
+        frame->setSize(client.width, client.height);
         frame->showAdministration();
+        native::Message message;
+        while (native::peekMessage(message, native::PeekMode::remove)) {
+            native::translateMessage(message);
+            native::dispatchMessage(message);
+        }
         frame->repaint();
     }
+    // Laid out and painted: the last button has its cell.
+    bool ready() { return panel().getButton(App_AdminPanel::ExitButton).getBounds().width > 0; }
     ~AdminCard()
     {
         frame.reset();
@@ -66,6 +87,7 @@ public:
 
     App_AdminPanel& panel() { return frame->getAdminPanel(); }
     void repaint() { frame->repaint(); }
+    native::WindowHandle handle() const { return frame->getHandle(); }
 
     // The pictures the card paints and where.
     struct Placed {
@@ -91,6 +113,12 @@ private:
 void AdminCardFirstShowing(benchmark::State& state, const char16_t* edition)
 {
     AdminCard card(edition);
+    if (!card.ready()) {
+        state.SkipWithError("the card was not laid out");
+        return;
+    }
+    if (const char* picture = std::getenv("VEXA_BENCH_PICTURE"))
+        native::writeWindowPng(card.handle(), picture);
     for (auto _ : state) {
         native::Image::clearCache();
         card.repaint();
@@ -103,6 +131,10 @@ BENCHMARK_CAPTURE(AdminCardFirstShowing, restaurant, u"VexaRestaurant")->Unit(be
 void AdminCardShownAgain(benchmark::State& state, const char16_t* edition)
 {
     AdminCard card(edition);
+    if (!card.ready()) {
+        state.SkipWithError("the card was not laid out");
+        return;
+    }
     for (auto _ : state)
         card.repaint();
     state.counters["pictures"] = static_cast<double>(card.placedPictures().size());
