@@ -74,9 +74,8 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(createAllTables(database.get()));
-        const char* build = std::getenv("VEXA_BUILD_DIR");
-        buildFolder = build != nullptr ? build : folder;
-        images = buildFolder + "/images";
+        buildFolder = VEXA_TEST_OUTPUT_DIR;
+        images = VEXA_TEST_IMAGES_DIR;
         settings = folder + "/VexaRetail.ini";
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(settings));
         App_Software& software = *App_Software::instance();
