@@ -77,7 +77,7 @@ struct AdminReportRequest {
 };
 
 // A report of the "Reports" menu by its command id. The panel shows an item's prompts only
-// when its runner is installed; an item without one does nothing after its prompts.
+// when its runner is installed; an item without one asks nothing and does nothing.
 using AdminReportRunner = std::function<void(tyxComponent* parent, const AdminReportRequest& request)>;
 void setAdminReportRunner(int id, AdminReportRunner runner);
 bool hasAdminReportRunner(int id);

@@ -60,6 +60,7 @@ KeltoPOSMainFrame::KeltoPOSMainFrame() : dashboard(createHomeDashboard())
     setTitle(software.getEditionName());
     dashboard->setAdminPanelListener(this);
     dashboard->setAppController(this);
+    adminPanel.setExitEventListener(this);
 }
 
 KeltoPOSMainFrame::~KeltoPOSMainFrame() { setMenuBar(nullptr); }
@@ -75,12 +76,10 @@ void KeltoPOSMainFrame::buildContent()
         mainPage.addRow(height);
     mainPage.add(dashboard->getPanel(), 0, 0, 1, 4);
     mainPage.add(&statusBar, 0, 5);
-    adminPage.addColumn(-1);
-    adminPage.addRow(-1);
 
     cardPanel.addCard(u"Login", &loginPanel);
     cardPanel.addCard(u"Main", &mainPage);
-    cardPanel.addCard(u"Admin", &adminPage);
+    cardPanel.addCard(u"Admin", &adminPanel);
     tyxTablePanel* content = getContentPanel();
     content->addColumn(-1);
     content->addRow(-1);
@@ -264,7 +263,7 @@ void KeltoPOSMainFrame::actionPerformed(ActionEvent& event)
 
 void KeltoPOSMainFrame::onExit(int componentId)
 {
-    if (componentId != adminPage.getId())
+    if (componentId != adminPanel.getId())
         return;
     dashboard->refresh();
     cardPanel.showCard(u"Main");

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/shell/App_AdminPanel.h"
 #include "app/shell/App_LoginPanel.h"
 #include "app/shell/HomeDashboard.h"
 #include "app/shell/IAppController.h"
@@ -53,6 +54,7 @@ public:
     App_LoginPanel& getLoginPanel() { return loginPanel; }
     tyxStatusBar& getStatusBar() { return statusBar; }
     tyxCardPanel& getCardPanel() { return cardPanel; }
+    App_AdminPanel& getAdminPanel() { return adminPanel; }
 
 private:
     void buildMenuBar(bool administrator);
@@ -62,8 +64,7 @@ private:
     tyxCardPanel cardPanel;
     App_LoginPanel loginPanel;
     tyxTablePanel mainPage;
-    // The administration panel is built elsewhere; the card stays empty until then.
-    tyxTablePanel adminPage;
+    App_AdminPanel adminPanel;
     std::unique_ptr<IHomeDashboard> dashboard;
     int loggedIn = 0;
     int activated = 0;

@@ -18,6 +18,7 @@ public:
     {
         steps().assign(script.begin(), script.end());
         frameHandle() = frame;
+        idleTicks() = 0;
         native::setTimer(frame, timerId, 10, &tick);
     }
     DialogScript(const DialogScript&) = delete;
@@ -47,6 +48,11 @@ private:
         static std::deque<Step> queue;
         return queue;
     }
+    static int& idleTicks()
+    {
+        static int count = 0;
+        return count;
+    }
     static native::WindowHandle& frameHandle()
     {
         static native::WindowHandle handle = native::noWindow;
@@ -56,8 +62,18 @@ private:
     {
         const native::WindowHandle active = native::getActiveWindow();
         auto* window = static_cast<tyxWindow*>(native::getUserData(active));
-        if (steps().empty() || window == nullptr || active == frameHandle())
+        if (window == nullptr || active == frameHandle())
             return;
+        if (steps().empty()) {
+            // A dialog the script did not expect would otherwise hang the test.
+            if (++idleTicks() == 500) {
+                ADD_FAILURE() << "a window stayed open after the script: " << window->getTitle().toUtf8();
+                window->onCancel();
+                idleTicks() = 0;
+            }
+            return;
+        }
+        idleTicks() = 0;
         Step step = std::move(steps().front());
         steps().pop_front();
         step(*window);
