@@ -44,8 +44,15 @@ void tyxDrawable::drawCaptionAndPicture(const tyxRect& rect, const tyxString& ca
     }
     int left = pictureBox.getRight() + 2;
     tyxRect captionBox(left, rect.y, rect.getRight() - left + 1, rect.height);
-    if (captionBox.width > 0 && captionBox.height > 0)
-        drawText(translated ? translate(caption) : caption, captionBox, 4, 1, 1);
+    if (captionBox.width <= 0 || captionBox.height <= 0)
+        return;
+    const tyxString shown = translated ? translate(caption) : caption;
+    // A caption wider than the room beside the picture goes over two lines rather than
+    // losing both ends.
+    if (getTextWidth(shown) >= captionBox.width && captionBox.height >= 2 * lineHeight)
+        drawTextTransparent(shown, captionBox, 4);
+    else
+        drawText(shown, captionBox, 4, 1, 1);
 }
 
 void tyxDrawable::drawButton(const tyxRect& rect, const tyxString& caption, int enabled, int selected, int bordered,

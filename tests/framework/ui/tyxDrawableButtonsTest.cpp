@@ -117,6 +117,33 @@ TEST_F(tyxDrawableButtonsTest, APictureAboveItsCaption)
     EXPECT_LE(caption.bottom, red.bottom + 4 + lineHeight + 1);
 }
 
+// Beside a picture a caption that does not fit its room wraps inside it; one that fits
+// stays on one centred line.
+TEST_F(tyxDrawableButtonsTest, ALongCaptionBesideAPictureWrapsInsideTheButton)
+{
+    const tyxString picture = makePicture(16);
+    const int lineHeight = drawable.getTextHeight(u"");
+    struct Case {
+        const char16_t* caption;
+        int lines;
+    };
+    for (const Case& entry : {Case{u"Cash", 1}, Case{u"Currency Denominations Setup", 2}}) {
+        SCOPED_TRACE(tyxString(entry.caption).toUtf8());
+        drawable.fillRectWithColor(tyxRect(0, 0, 400, 200), tyxColor(255, 255, 255));
+        const tyxRect rect(10, 10, 150, 60);
+        drawable.drawButton(rect, entry.caption, 1, 0, 0, 0, picture, 0);
+        const native::Rect red = boundsOf(rgb(255, 0, 0));
+        const native::Rect ink = captionInk();
+        EXPECT_GT(ink.left, red.right) << "the caption starts right of the picture";
+        EXPECT_LE(ink.right, rect.getRight()) << "the caption ends inside the button";
+        const int height = ink.bottom - ink.top;
+        if (entry.lines == 1)
+            EXPECT_LE(height, lineHeight + 1);
+        else
+            EXPECT_GT(height, lineHeight + 1);
+    }
+}
+
 TEST_F(tyxDrawableButtonsTest, KeyStyleButtonsShowTheirShadowInsideTheGreyOutline)
 {
     const tyxRect rect(20, 20, 60, 30);
