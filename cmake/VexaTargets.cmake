@@ -32,6 +32,9 @@ function(vexa_test_executable name sources libs)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  # The folders tests/support/TestFolders.h falls back on.
+  target_compile_definitions(${name} PRIVATE VEXA_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                             VEXA_TEST_BUILD_DIR="${PROJECT_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
 endfunction()
 
@@ -46,10 +49,20 @@ function(vexa_test name)
     return()
   endif()
   vexa_test_executable(${name} "${sources}" "${ARG_LIBS}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    # One value per property: the discovered tests' properties split a list into arguments.
-    PROPERTIES ENVIRONMENT "VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               ENVIRONMENT_MODIFICATION "VEXA_BUILD_DIR=set:${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# vexa_mariadb_run(<test executable> [FILTER <gtest filter>])
+# The executable's tests (or those of the filter) once more on the MariaDB kind, named
+# "MariaDB:...", each on a fresh database of the test server.
+function(vexa_mariadb_run name)
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  set(filter)
+  if(ARG_FILTER)
+    set(filter TEST_FILTER "${ARG_FILTER}")
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX "MariaDB:" ${filter} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "VEXA_TEST_ENGINE=mariadb")
 endfunction()
 
 # vexa_xvfb_test(<name> LIBS <libs>...)
@@ -67,6 +80,5 @@ function(vexa_xvfb_test name)
   vexa_test_executable(${name} "${sources}" "${ARG_LIBS}")
   add_test(NAME ${name}
     COMMAND ${VEXA_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb
-    ENVIRONMENT "VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEXA_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)
 endfunction()

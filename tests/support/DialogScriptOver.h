@@ -4,11 +4,13 @@
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxFrame.h"
+#include "tests/support/TestFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -179,15 +181,15 @@ protected:
         };
     }
 
-    // Writes the active dialog as "<name>.png" into $VEXA_SCREENSHOT_DIR, when it is set.
+    // Writes the active dialog as "<name>.png" into the screenshot folder, to be looked at.
     static Step snapshot(const std::string& name)
     {
         return [name](tyxWindow& w, native::WindowHandle h) {
-            const char* target = std::getenv("VEXA_SCREENSHOT_DIR");
-            if (target == nullptr || *target == '\0')
-                return;
+            const std::string folder = screenshotFolder();
+            std::error_code ignored;
+            std::filesystem::create_directories(folder, ignored);
             w.repaint();
-            EXPECT_TRUE(native::writeWindowPng(h, std::string(target) + "/" + name + ".png"));
+            EXPECT_TRUE(native::writeWindowPng(h, folder + "/" + name + ".png"));
         };
     }
 

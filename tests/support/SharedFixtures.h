@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/TestFolders.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,10 +11,7 @@ inline std::filesystem::path sharedSpreadsheets()
 {
     if (const char* set = std::getenv("VEXA_FIXTURES_DIR"))
         return set;
-    const char* source = std::getenv("VEXA_SOURCE_DIR");
-    if (!source)
-        return {};
-    for (std::filesystem::path at = std::filesystem::absolute(source).parent_path(); !at.empty();
+    for (std::filesystem::path at = std::filesystem::absolute(testSourceFolder()).parent_path(); !at.empty();
          at = at.parent_path()) {
         const std::filesystem::path folder = at / "shared" / "fixtures" / "spreadsheets";
         if (std::filesystem::is_directory(folder))

@@ -20,22 +20,13 @@
 #include "framework/platform/Window.h"
 #include "framework/core/ThemeRepaint.h"
 #include "framework/ui/tyxFrame.h"
+#include "tests/support/TestFolders.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-// The pictures the build made (the test program sits three folders below the build's
-// "images"); empty when there are none.
-inline std::string buildPicturesFolder()
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::filesystem::path images = program.parent_path().parent_path().parent_path().parent_path() / "images";
-    return !error && std::filesystem::exists(images / "add.gif", error) ? images.string() : std::string();
-}
 
 // What reached the listener, one text per call: "id|name|walk-in flag".
 class RecordingCustomerListener : public CustomerChangeListener {

@@ -7,7 +7,7 @@
 #include "framework/ui/tyxFont.h"
 #include "framework/ui/tyxPrinter.h"
 #include "framework/widgets/tyxGetDateRangeDialog.h"
-#include "tests/framework/widgets/PdfReader.h"
+#include "tests/support/PdfReader.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/framework/ui/WindowFixture.h"
+#include "tests/support/TestFolders.h"
 
 #include "app/records/CustomerRecord.h"
 #include "app/records/GiftCertificateRecord.h"
@@ -44,11 +45,8 @@ protected:
             return;
         const tyxString data = utf8ToWide(folder.string());
         // The build's own pictures when there are any, so buttons show them.
-        const char* build = std::getenv("VEXA_BUILD_DIR");
-        const std::string pictures = build ? std::string(build) + "/images" : std::string();
-        const tyxString images = !pictures.empty() && std::filesystem::exists(pictures + "/ok.gif")
-                                     ? utf8ToWide(pictures)
-                                     : data + u"/images";
+        const std::string pictures = buildPicturesFolder();
+        const tyxString images = !pictures.empty() ? utf8ToWide(pictures) : data + u"/images";
         theApplication().initFolders(data, images, data + u"/Vexa.ini");
         static const unsigned char key[16] = {0x21, 0x43, 0x65, 0x87, 0xa9, 0xcb, 0xed, 0x0f,
                                               0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0xde, 0xf0};

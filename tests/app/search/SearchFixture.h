@@ -24,11 +24,8 @@ protected:
         if (HasFatalFailure())
             return;
         const tyxString data = utf8ToWide(folder.string());
-        const char* build = std::getenv("VEXA_BUILD_DIR");
-        const std::string pictures = build ? std::string(build) + "/images" : std::string();
-        const tyxString images = !pictures.empty() && std::filesystem::exists(pictures + "/ok.gif")
-                                     ? utf8ToWide(pictures)
-                                     : data + u"/images";
+        const std::string pictures = buildPicturesFolder();
+        const tyxString images = !pictures.empty() ? utf8ToWide(pictures) : data + u"/images";
         theApplication().initFolders(data, images, data + u"/Vexa.ini");
         database = std::make_unique<tyxDatabase>();
         database->setDatabaseType(IDatabase::typeSqlite);
@@ -106,19 +103,4 @@ protected:
         });
     }
 
-    // Writes the active dialog as "<name>.png" into $VEXA_SCREENSHOT_DIR when it is set,
-    // else into the build folder's "screenshots".
-    static Step snapshot(const std::string& name)
-    {
-        return [name](tyxWindow& w, native::WindowHandle h) {
-            const char* target = std::getenv("VEXA_SCREENSHOT_DIR");
-            const char* build = std::getenv("VEXA_BUILD_DIR");
-            std::string folder = target && *target ? target : build ? std::string(build) + "/screenshots" : "";
-            if (folder.empty())
-                return;
-            std::filesystem::create_directories(folder);
-            w.repaint();
-            EXPECT_TRUE(native::writeWindowPng(h, folder + "/" + name + ".png"));
-        };
-    }
 };

@@ -58,27 +58,6 @@ protected:
     }
     std::string rowCount() const { return RecordsFixture::single(std::string("SELECT COUNT(*) FROM ") + table); }
 
-    // The screen as "<name>.png" in $VEXA_SCREENSHOT_DIR, else in "screenshots" beside the test
-    // program (in the build, never in the sources).
-    static Step screenshot(const std::string& name)
-    {
-        return [name](tyxWindow& w, native::WindowHandle h) {
-            const char* target = std::getenv("VEXA_SCREENSHOT_DIR");
-            const std::string folder = target && *target ? std::string(target) : screenshotFolder();
-            std::error_code ignored;
-            std::filesystem::create_directories(folder, ignored);
-            w.repaint();
-            EXPECT_TRUE(native::writeWindowPng(h, folder + "/" + name + ".png"));
-        };
-    }
-
-    static std::string screenshotFolder()
-    {
-        static const std::string folder =
-            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screenshots").string();
-        return folder;
-    }
-
     tyxString previousEdition;
 };
 
@@ -128,15 +107,15 @@ TEST_F(BusinessSettingsTest, WithoutARowTheDefaultsShowAndSaveAsTheOneRow)
                    EXPECT_EQ(d.getCurrencySymbolField().getMaxLength(), 10);
                    EXPECT_EQ(d.getInvoiceNoteArea().getMaxLength(), 1024);
                }),
-               screenshot("business_settings_hours"),
+               snapshot("business_settings_hours"),
                with<Dialog>([](Dialog& d) { d.getTabs().getTabBar().selectTab(u"Printer Margins"); }),
-               screenshot("business_settings_margins"),
+               snapshot("business_settings_margins"),
                with<Dialog>([](Dialog& d) { d.getTabs().getTabBar().selectTab(u"Formats"); }),
-               screenshot("business_settings_formats"),
+               snapshot("business_settings_formats"),
                with<Dialog>([](Dialog& d) { d.getTabs().getTabBar().selectTab(u"Invoice Settings"); }),
-               screenshot("business_settings_invoice"),
+               snapshot("business_settings_invoice"),
                with<Dialog>([](Dialog& d) { d.getTabs().getTabBar().selectTab(u"Other"); }),
-               screenshot("business_settings_other"), clickSaveAndClose()});
+               snapshot("business_settings_other"), clickSaveAndClose()});
     EXPECT_TRUE(shown.empty()) << shown.front();
     EXPECT_EQ(rowCount(), "1");
     EXPECT_EQ(stored("MondayStartHour, MondayStartMinute, MondayEndHour, MondayEndMinute, DateFormatPartOne, "

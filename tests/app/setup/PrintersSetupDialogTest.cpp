@@ -1,5 +1,4 @@
 #include "SetupFixture.h"
-#include "tests/app/dashboards/DashboardFixture.h"
 
 #include "app/sales/StartingCashReceipt.h"
 #include "app/setup/PrintersSetupDialog.h"
@@ -21,6 +20,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/support/PdfReader.h"
 
 namespace {
 
@@ -93,18 +93,7 @@ std::string difference(const std::string& actual, const std::string& expected)
     return where + ": " + byteAt(actual, at) + " instead of " + byteAt(expected, at);
 }
 
-std::string runOutput(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return output;
-}
+using pdfReader::runOutput;
 
 std::string testQueue()
 {
@@ -124,10 +113,6 @@ protected:
         SetupFixture::SetUp();
         if (HasFatalFailure())
             return;
-        // The test's folder holds the printer file; the build's pictures show on the buttons.
-        const std::string pictures = buildPicturesFolder();
-        const std::string images = !pictures.empty() ? pictures : folder + "/images";
-        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(folder + "/Vexa.ini"));
         ASSERT_EQ(utf8(theApplication().getPrinterSettingsPath()), path());
     }
 

@@ -3,15 +3,20 @@
 #include "tests/support/DialogScriptOver.h"
 
 #include "app/dashboards/DashboardScreens.h"
+#include "app/records/SchemaCreation.h"
 #include "app/dashboards/DashboardSlots.h"
 #include "app/sales/SalesScreens.h"
 #include "app/search/RecordFormOpeners.h"
 #include "app/setup/SetupScreens.h"
 #include "app/shell/AdminScreens.h"
 #include "app/shell/HomeDashboard.h"
+#include "framework/core/tyxApplication.h"
+
+#include <string>
 
 // The store setup dialogs over a fresh database file on the headless backend, with scripted
-// steps inside their modal loops, and every folder installed as main installs them.
+// steps inside their modal loops, the test's folder as the data folder, and every folder
+// installed as main installs them.
 class SetupFixture : public DialogScriptOver<ShellFixture> {
 protected:
     void SetUp() override
@@ -19,6 +24,11 @@ protected:
         DialogScriptOver<ShellFixture>::SetUp();
         if (HasFatalFailure())
             return;
+        ASSERT_TRUE(createAllTables(database.get()));
+        // The test's folder holds the data files; the build's pictures show on the buttons.
+        const std::string pictures = buildPicturesFolder();
+        images = !pictures.empty() ? pictures : folder + "/images";
+        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(folder + "/Vexa.ini"));
         installSalesScreens();
         installDashboardScreens();
         installSetupScreens();
@@ -34,4 +44,6 @@ protected:
         setAfterLoginHook(nullptr);
         DialogScriptOver<ShellFixture>::TearDown();
     }
+
+    std::string images;
 };

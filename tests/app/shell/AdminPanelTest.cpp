@@ -1,5 +1,6 @@
 #include "DialogScript.h"
 #include "ShellFixture.h"
+#include "tests/support/TestFolders.h"
 
 #include "app/records/CurrentUserRights.h"
 #include "app/records/EmployeePermissionsRecord.h"
@@ -74,8 +75,8 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(createAllTables(database.get()));
-        buildFolder = VEXA_TEST_OUTPUT_DIR;
-        images = VEXA_TEST_IMAGES_DIR;
+        buildFolder = testBuildFolder();
+        images = buildPicturesFolder();
         settings = folder + "/VexaRetail.ini";
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(settings));
         App_Software& software = *App_Software::instance();

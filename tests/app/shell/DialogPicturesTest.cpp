@@ -1,4 +1,5 @@
 #include "LoginFixture.h"
+#include "tests/support/TestFolders.h"
 
 #include "app/shell/App_ClockCardDialog.h"
 #include "app/shell/App_ExportDatabaseDialog.h"
@@ -15,8 +16,7 @@ class DialogPictures : public LoginFixture {
 protected:
     void SetUp() override
     {
-        const char* build = std::getenv("VEXA_BUILD_DIR");
-        outputFolder = build != nullptr ? build : folder;
+        outputFolder = testBuildFolder();
         LoginFixture::SetUp();
         if (HasFatalFailure())
             return;

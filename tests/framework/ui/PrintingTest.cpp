@@ -16,21 +16,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/support/PdfReader.h"
 
 namespace {
 
-std::string runOutput(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return output;
-}
+using pdfReader::runOutput;
 
 std::string pageText(const std::string& pdf, int page)
 {

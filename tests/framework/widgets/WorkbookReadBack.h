@@ -1,6 +1,8 @@
 #pragma once
 // What openpyxl, the reader pandas uses, reads from workbooks: read_workbook.py beside this
 // file, run with the Debian python3.
+#include "tests/support/TestFolders.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -47,13 +49,8 @@ inline std::vector<std::string> splitTabs(const std::string& line)
 // ends: only the first, second and last rows' cells, and the count of cells per kind.
 inline ReadBooks readWithOpenpyxl(const std::vector<std::string>& paths, bool ends = false)
 {
-    const char* source = std::getenv("VEXA_SOURCE_DIR");
     ReadBooks books;
-    if (!source) {
-        books.error = "VEXA_SOURCE_DIR is not set";
-        return books;
-    }
-    std::string command = std::string("/usr/bin/python3 '") + source + "/tests/framework/widgets/read_workbook.py'";
+    std::string command = std::string("/usr/bin/python3 '") + testSourceFolder() + "/tests/framework/widgets/read_workbook.py'";
     if (ends)
         command += " --ends";
     for (const std::string& path : paths)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "tests/support/PdfReader.h"
 
 namespace {
 
@@ -38,18 +39,7 @@ public:
     int lastGridId = 0;
 };
 
-std::string runOutput(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return output;
-}
+using pdfReader::runOutput;
 
 class MultiGrid : public WidgetFixture {
 protected:

@@ -1,5 +1,5 @@
 #include "DialogScriptFixture.h"
-#include "PdfReader.h"
+#include "tests/support/PdfReader.h"
 
 #include "framework/database/tyxDatabase.h"
 #include "framework/widgets/TaggedRecordText.h"

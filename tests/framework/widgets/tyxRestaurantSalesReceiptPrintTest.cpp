@@ -5,21 +5,11 @@
 #include <cstdio>
 #include <regex>
 #include <sstream>
+#include "tests/support/PdfReader.h"
 
 namespace {
 
-std::string runOutput(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            output.append(buffer, got);
-        ::pclose(pipe);
-    }
-    return output;
-}
+using pdfReader::runOutput;
 
 // The printout's text, one row per line with runs of blanks made one.
 std::vector<std::string> rowsOf(const std::filesystem::path& pdf, int page = 0)

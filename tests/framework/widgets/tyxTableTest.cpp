@@ -1,4 +1,4 @@
-#include "PdfReader.h"
+#include "tests/support/PdfReader.h"
 #include "TableFixture.h"
 #include "WorkbookReadBack.h"
 
