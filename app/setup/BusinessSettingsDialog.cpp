@@ -67,16 +67,13 @@ const char16_t* BusinessSettingsDialog::telephoneMaskMessage()
 
 void BusinessSettingsDialog::createControls()
 {
-    const std::pair<tyxButton*, std::pair<const char16_t*, const char16_t*>> buttons[] = {
-        {&saveButton, {u"Save", u"ok.gif"}},
-        {&saveAndCloseButton, {u"Save and Close", u"ok.gif"}},
-        {&cancelButton, {u"Cancel", u"cancel.gif"}},
-    };
-    for (const auto& [button, texts] : buttons) {
-        button->setText(texts.first);
-        button->setImage(theApplication().getImagePath(texts.second), 0);
-        button->setActionHandler(this);
-    }
+    setUpButtons(
+        {
+            {&saveButton, u"Save", u"ok.gif"},
+            {&saveAndCloseButton, u"Save and Close", u"ok.gif"},
+            {&cancelButton, u"Cancel", u"cancel.gif"},
+        },
+        this);
 
     hoursGrid.setCaption(u"Business Hours");
     hoursGrid.setRowNumbersVisible(false);

@@ -43,12 +43,7 @@ void CompanyProfilePanel::createControls()
     telephoneField.setMaxLength(keptOf(widthOf(shape.telephone)));
     faxField.setMaxLength(keptOf(widthOf(shape.fax)));
     emailField.setMaxLength(keptOf(widthOf(shape.email)));
-    saveButton.setText(u"Save");
-    saveButton.setImage(theApplication().getImagePath(u"save.gif"), 0);
-    cancelButton.setText(u"Cancel");
-    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
-    saveButton.setActionHandler(this);
-    cancelButton.setActionHandler(this);
+    setUpButtons({{&saveButton, u"Save", u"save.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}}, this);
 
     layout.insets(20)
         .columns({180, 100, 100, fill, 100, 100})

@@ -14,12 +14,7 @@ constexpr int fill = tyxFormLayout::fill;
 
 CurrencyDenominationsSetupDialog::CurrencyDenominationsSetupDialog()
 {
-    saveButton.setText(u"Save");
-    saveButton.setImage(theApplication().getImagePath(u"save.gif"), 0);
-    cancelButton.setText(u"Cancel");
-    cancelButton.setImage(theApplication().getImagePath(u"cancel.gif"), 0);
-    for (tyxButton* button : {&saveButton, &cancelButton})
-        button->setActionHandler(this);
+    setUpButtons({{&saveButton, u"Save", u"save.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}}, this);
     form.insets(20).columns({fill, fill}).repeatRows(denominationCount, 25).rows({15, 30});
     for (int n = 0; n < denominationCount; ++n) {
         tyxMaskedField& field = fields[static_cast<std::size_t>(n)];

@@ -29,17 +29,14 @@ int characterCount(const tyxString& text)
 
 CurrencyTypeSetupDialog::CurrencyTypeSetupDialog()
 {
-    const std::pair<tyxButton*, std::pair<const char16_t*, const char16_t*>> buttons[] = {
-        {&addButton, {u"Add", u"add.gif"}},
-        {&editButton, {u"Edit", u"edit.gif"}},
-        {&deleteButton, {u"Delete", u"delete.gif"}},
-        {&closeButton, {u"Close", u"close.gif"}},
-    };
-    for (const auto& [button, texts] : buttons) {
-        button->setText(texts.first);
-        button->setImage(theApplication().getImagePath(texts.second), 0);
-        button->setActionHandler(this);
-    }
+    setUpButtons(
+        {
+            {&addButton, u"Add", u"add.gif"},
+            {&editButton, u"Edit", u"edit.gif"},
+            {&deleteButton, u"Delete", u"delete.gif"},
+            {&closeButton, u"Close", u"close.gif"},
+        },
+        this);
     grid.setCaption(u"Income Types");
     grid.setRowNumbersVisible(false);
     const tyxColor white(255, 255, 255), black(0, 0, 0);

@@ -36,17 +36,14 @@ void PaymentMethodDialog::createControls()
     PaymentMethodRecord::listPaymentTypes(types);
     for (const tyxString& type : types)
         typeList.addItem(type, type, 1);
-    const std::pair<tyxButton*, std::pair<const char16_t*, const char16_t*>> buttons[] = {
-        {&addButton, {u"Add Payment Method", u"add.gif"}},
-        {&deleteButton, {u"Delete Method", u"delete.gif"}},
-        {&renameButton, {u"Rename Method", u"edit.gif"}},
-        {&closeButton, {u"Close", u"close.gif"}},
-    };
-    for (const auto& [button, texts] : buttons) {
-        button->setText(texts.first);
-        button->setImage(theApplication().getImagePath(texts.second), 0);
-        button->setActionHandler(this);
-    }
+    setUpButtons(
+        {
+            {&addButton, u"Add Payment Method", u"add.gif"},
+            {&deleteButton, u"Delete Method", u"delete.gif"},
+            {&renameButton, u"Rename Method", u"edit.gif"},
+            {&closeButton, u"Close", u"close.gif"},
+        },
+        this);
     methodGrid.setTitle(u"Payment Methods");
     methodGrid.setColumnCount(4);
     methodGrid.setRowCount(4);
