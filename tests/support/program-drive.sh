@@ -1,7 +1,19 @@
 # Steps shared by the drives of the real program under xvfb-run (no window manager), sourced
-# by POSIX sh scripts. The script sets program, out, data, log and edition, and defines
-# fail <text> (which ends the drive); pid holds the running program.
+# by POSIX sh scripts. The script sets program, out, data, log, edition and drive (its name
+# in messages); pid holds the running program.
 pid=
+
+# Ends the drive with its text (and the script's further problems, if it keeps any), the
+# focused window and the program's log; stops the program and removes the data folder.
+fail() {
+    echo "$drive: $1" >&2
+    [ -n "${problems:-}" ] && printf 'also:%b\n' "$problems" >&2
+    echo "focused window: $(xdotool getwindowfocus getwindowname 2>&1)" >&2
+    cat "$log" >&2
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -rf "$data"
+    exit 1
+}
 
 shoot() {
     if command -v import > /dev/null; then

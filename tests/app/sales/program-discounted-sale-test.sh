@@ -17,17 +17,9 @@ log="$out/vexapos-discounted-sale.log"
 : > "$log"
 edition=VexaRetail
 problems=
+drive="discounted sale test"
 . "$(dirname "$0")/../../support/program-drive.sh"
 
-fail() {
-    echo "discounted sale test: $1" >&2
-    [ -n "$problems" ] && printf 'also:%b\n' "$problems" >&2
-    echo "focused window: $(xdotool getwindowfocus getwindowname 2>&1)" >&2
-    cat "$log" >&2
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -rf "$data"
-    exit 1
-}
 # A fault that does not stop the drive: reported with the others at the end.
 problem() {
     echo "discounted sale test: $1" >&2

@@ -17,15 +17,9 @@ data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-sale.XXXXXX")
 log="$out/vexapos-sale.log"
 : > "$log"
 edition=VexaRetail
+drive="sale test"
 . "$(dirname "$0")/../../support/program-drive.sh"
 
-fail() {
-    echo "sale test: $1" >&2
-    cat "$log" >&2
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -rf "$data"
-    exit 1
-}
 [ -n "${VEXA_GATEWAY_HOST:-}" ] && [ -n "${VEXA_GATEWAY_CA_FILE:-}" ] ||
     fail "the card service stand-in is not running: run the tests through scripts/test"
 finish() {

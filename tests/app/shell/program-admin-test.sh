@@ -16,16 +16,8 @@ log="$out/vexapos-admin.log"
 : > "$log"
 edition=VexaRetail
 password="Admin-Test-1"
+drive="admin test"
 . "$(dirname "$0")/../../support/program-drive.sh"
-
-fail() {
-    echo "admin test: $1" >&2
-    echo "focused window: $(xdotool getwindowfocus getwindowname 2>&1)" >&2
-    cat "$log" >&2
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -rf "$data"
-    exit 1
-}
 
 # The maximised frame (1280 x 1024, no window manager) while someone is logged in: the
 # drawn menu bar (24 px) above the card. The card's grid: 25 px margins, five equal button

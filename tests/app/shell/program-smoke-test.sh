@@ -10,20 +10,12 @@ data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-smoke.XXXXXX")
 log="$out/vexapos-smoke.log"
 : > "$log"
 edition=VexaWholesale
+drive="smoke test"
 . "$(dirname "$0")/../../support/program-drive.sh"
 
 # The edition left unset: the default one.
 VEXAPOS_DATA_DIR="$data/data" VEXAPOS_EDITION= "$program" > "$log" 2>&1 &
 pid=$!
-
-fail() {
-    echo "smoke test: $1" >&2
-    echo "focused window: $(xdotool getwindowfocus getwindowname 2>&1)" >&2
-    cat "$log" >&2
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -rf "$data"
-    exit 1
-}
 
 # A new data folder is current: no version warning before the login card.
 focus "VexaWholesale"
