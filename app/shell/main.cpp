@@ -1,5 +1,6 @@
 // vexapos: the point-of-sale program. It sits above every folder, so it installs what the
 // shell cannot reach itself: each folder's install call, in folder order.
+#include "app/catalogue/CatalogueScreens.h"
 #include "app/dashboards/DashboardScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/setup/SetupScreens.h"
@@ -9,6 +10,7 @@ int main()
 {
     installSalesScreens();
     installDashboardScreens();
+    installCatalogueScreens();
     installSetupScreens();
     StartUpOptions options;
     return runVexaPos(options);

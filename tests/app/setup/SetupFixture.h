@@ -2,6 +2,7 @@
 #include "tests/app/shell/ShellFixture.h"
 #include "tests/support/DialogScriptOver.h"
 
+#include "app/catalogue/CatalogueScreens.h"
 #include "app/dashboards/DashboardScreens.h"
 #include "app/records/SchemaCreation.h"
 #include "app/dashboards/DashboardSlots.h"
@@ -31,6 +32,7 @@ protected:
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(folder + "/Vexa.ini"));
         installSalesScreens();
         installDashboardScreens();
+        installCatalogueScreens();
         installSetupScreens();
     }
 

@@ -1,0 +1,7 @@
+#include "app/catalogue/CatalogueScreens.h"
+
+#include "app/shell/AdminScreens.h"
+
+void installCatalogueScreens()
+{
+}
