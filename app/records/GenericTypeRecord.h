@@ -11,6 +11,11 @@ public:
     int save(tyxString& error);
     using RecordTable::findByUid;
     using RecordTable::remove;
+    // The active rows of one list, in no set order.
+    static bool listOfType(const tyxString& typeName, std::vector<GenericTypeRecord>& out)
+    {
+        return listWhere({{u"TypeName", typeName}}, out);
+    }
 
     tyxString TypeName;
     tyxString TypeText;
