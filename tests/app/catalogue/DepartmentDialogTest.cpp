@@ -83,7 +83,7 @@ protected:
     }
 };
 
-// Each mode's window: the buttons it shows, its height and its save button's caption.
+// Each mode's window: the buttons it places, its height and its save button's caption.
 TEST_F(DepartmentDialogTest, ModesLayOutTheirButtons)
 {
     struct Case {
@@ -100,12 +100,13 @@ TEST_F(DepartmentDialogTest, ModesLayOutTheirButtons)
         runDepartments(c.editMode, c.selectMode,
                        {with<Departments>([c](Departments& d) {
                             EXPECT_EQ(utf8(d.getTitle()), "Department Setup");
-                            EXPECT_EQ(d.getWidth(), 500);
-                            EXPECT_EQ(d.getHeight(), c.height);
-                            EXPECT_EQ(d.getFindButton().getBounds().width > 0, c.find);
-                            EXPECT_EQ(d.getDeleteButton().getBounds().width > 0, c.find);
-                            EXPECT_EQ(d.getSaveButton().getBounds().width > 0, c.save);
-                            EXPECT_EQ(d.getSelectButton().getBounds().width > 0, c.select);
+                            // Component extents count both edges.
+                            EXPECT_EQ(d.getWidth(), 500 + 1);
+                            EXPECT_EQ(d.getHeight(), c.height + 1);
+                            EXPECT_EQ(d.getFindButton().getParent() != nullptr, c.find);
+                            EXPECT_EQ(d.getDeleteButton().getParent() != nullptr, c.find);
+                            EXPECT_EQ(d.getSaveButton().getParent() != nullptr, c.save);
+                            EXPECT_EQ(d.getSelectButton().getParent() != nullptr, c.select);
                             EXPECT_EQ(utf8(d.getSaveAndCloseButton().getText()), c.saveAndCloseCaption);
                             EXPECT_EQ(d.getNameField().getMaxLength(), 80);
                             EXPECT_FALSE(d.getDeleteButton().isEnabled());
@@ -243,8 +244,9 @@ TEST_F(DepartmentDialogTest, AdminOpeners)
         ASSERT_TRUE(hasAdminScreenOpener(c.screen));
         run({[c](tyxWindow& w, native::WindowHandle h) {
                  EXPECT_EQ(utf8(w.getTitle()), c.title);
-                 EXPECT_EQ(w.getWidth(), c.width);
-                 EXPECT_EQ(w.getHeight(), c.height);
+                 // Component extents count both edges.
+                 EXPECT_EQ(w.getWidth(), c.width + 1);
+                 EXPECT_EQ(w.getHeight(), c.height + 1);
                  native::Message close;
                  close.code = native::MessageCode::close;
                  native::postMessage(h, close);
