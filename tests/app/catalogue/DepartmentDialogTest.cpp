@@ -211,16 +211,53 @@ TEST_F(DepartmentDialogTest, SelectNeedsARecord)
     EXPECT_EQ(picked.name, "Tools");
 }
 
-TEST_F(DepartmentDialogTest, FailedWriteShowsItsText)
+// A write the database refuses shows its text and keeps the form and the table as they were.
+TEST_F(DepartmentDialogTest, FailedWritesShowTheirText)
 {
-    exec("CREATE TRIGGER locked BEFORE INSERT ON Department BEGIN SELECT RAISE(ABORT, 'departments are locked'); END");
-    const Outcome outcome = runDepartments(0, 0, {fill(u"Garden", u""), clickButton(&Departments::getSaveAndCloseButton),
-                                                  fieldsAre("Garden", ""), clickButton(&Departments::getCloseButton)});
-    EXPECT_EQ(outcome.result, 0);
-    ASSERT_EQ(shown.size(), 1U);
-    EXPECT_NE(shown[0].find("Error saving the department: "), std::string::npos) << shown[0];
-    EXPECT_NE(shown[0].find("departments are locked"), std::string::npos) << shown[0];
-    EXPECT_EQ(departments(), "0:");
+    struct Case {
+        const char* name;
+        const char* trigger;
+        bool stored; // a department exists and is loaded first
+        std::vector<Step> steps;
+        const char* fieldName;
+        std::string table;
+        std::string caption;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"insert", "BEFORE INSERT", false,
+                     {fill(u"Garden", u""), clickButton(&Departments::getSaveAndCloseButton)}, "Garden", "0:",
+                     "Error saving the department: "});
+    cases.push_back({"update", "BEFORE UPDATE", true,
+                     {fill(u"Tools", u""), clickButton(&Departments::getSaveAndCloseButton)}, "Tools",
+                     "1:Garden/Aisle 4/Y", "Error saving the department: "});
+    cases.push_back({"delete", "BEFORE UPDATE", true,
+                     {queue(AnswerYes), clickButton(&Departments::getDeleteButton)}, "Garden", "1:Garden/Aisle 4/Y",
+                     "Error deleting the department: "});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM Department");
+        shown.clear();
+        std::vector<Step> script;
+        if (c.stored) {
+            addDepartment(u"Garden", u"Aisle 4");
+            script = {clickButton(&Departments::getFindButton), pick(u"Garden")};
+        }
+        exec(std::string("CREATE TRIGGER locked ") + c.trigger +
+             " ON Department BEGIN SELECT RAISE(ABORT, 'departments are locked'); END");
+        for (Step& step : c.steps)
+            script.push_back(std::move(step));
+        script.push_back(with<Departments>([&c](Departments& d) {
+            EXPECT_EQ(utf8(d.getNameField().getText()), c.fieldName);
+        }));
+        script.push_back(clickButton(&Departments::getCloseButton));
+        const Outcome outcome = runDepartments(1, 0, std::move(script));
+        exec("DROP TRIGGER locked");
+        EXPECT_EQ(outcome.result, 0);
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_EQ(shown[0].rfind(c.caption, 0), 0U) << shown[0];
+        EXPECT_NE(shown[0].find("departments are locked"), std::string::npos) << shown[0];
+        EXPECT_EQ(departments(), c.table);
+    }
 }
 
 TEST_F(DepartmentDialogTest, Snapshot)
