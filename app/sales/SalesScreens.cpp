@@ -7,6 +7,7 @@
 #include "app/sales/App_PaymentHistoryDialog.h"
 #include "app/sales/App_Refunds.h"
 #include "app/sales/CustomerAccount.h"
+#include "app/sales/InventoryRebuild.h"
 #include "app/sales/PaymentGatewayInstall.h"
 #include "app/shell/AdminScreens.h"
 #include "app/shell/HomeDashboard.h"
@@ -25,4 +26,6 @@ void installSalesScreens()
 
     // "Rebuild Customers Balance" of the reports menu.
     setAdminReportRunner(36, [](tyxComponent*, const AdminReportRequest&) { rebuildCustomerBalances(); });
+    // "Rebuild Inventory".
+    setAdminReportRunner(35, [](tyxComponent*, const AdminReportRequest&) { rebuildInventory(); });
 }
