@@ -11,6 +11,7 @@
 #include "app/sales/PaymentGatewayInstall.h"
 #include "app/shell/AdminScreens.h"
 #include "app/shell/HomeDashboard.h"
+#include "framework/ui/tyxComponent.h"
 
 void installSalesScreens()
 {
@@ -26,6 +27,12 @@ void installSalesScreens()
 
     // "Rebuild Customers Balance" of the reports menu.
     setAdminReportRunner(36, [](tyxComponent*, const AdminReportRequest&) { rebuildCustomerBalances(); });
-    // "Rebuild Inventory".
-    setAdminReportRunner(35, [](tyxComponent*, const AdminReportRequest&) { rebuildInventory(); });
+    // "Rebuild Inventory", under the wait cursor: one statement over every product.
+    setAdminReportRunner(35, [](tyxComponent* parent, const AdminReportRequest&) {
+        if (parent)
+            parent->setCursor(4);
+        rebuildInventory();
+        if (parent)
+            parent->setCursor(1);
+    });
 }
