@@ -64,7 +64,7 @@ public:
     {
         return utf8ToWide(single("SELECT tyxuid FROM OrderDetail WHERE OrderID = '" + utf8(orderKey) + "'"));
     }
-    static void receive(const std::string& product, double quantity)
+    static tyxString receive(const std::string& product, double quantity)
     {
         ProductInventoryRecord receipt;
         receipt.ProductID = utf8ToWide(product);
@@ -72,6 +72,7 @@ public:
         receipt.Cost = 1;
         tyxString error;
         EXPECT_EQ(receipt.save(error), 1) << utf8(error);
+        return receipt.getUid();
     }
     static void returnGoods(const std::string& product, double quantity, const std::string& serial = "")
     {
@@ -146,9 +147,6 @@ TEST_F(InventoryOfSaves, TheRebuildGivesTheMovedCountsAndChangesNone)
         std::string product;
         std::function<void(InventoryOfSaves&, const std::string&)> write;
         double count;
-        // The adjustment's save records the row without moving the count, so only there
-        // the rebuild brings the count to the movements.
-        bool savesMove = true;
     };
     const std::vector<Case> cases = {
         {"a counted product sold", "COUNTED", [](InventoryOfSaves& t, const std::string& p) {
@@ -205,11 +203,22 @@ TEST_F(InventoryOfSaves, TheRebuildGivesTheMovedCountsAndChangesNone)
              t.addProduct(p, "N", "N", "12", "12");
              t.sell(p, 1);
          }, 11},
+        {"a receipt deleted", "UNRECEIVED", [](InventoryOfSaves& t, const std::string& p) {
+             t.addProduct(p);
+             t.receive(p, 10);
+             EXPECT_EQ(ProductInventoryRecord::remove(t.receive(p, 3.5)), 1);
+         }, 10},
         {"adjustments", "ADJUSTED", [](InventoryOfSaves& t, const std::string& p) {
              t.addProduct(p);
              t.adjust(p, 5);
              t.adjust(p, -2.5);
-         }, 3, false},
+             InventoryAdjustmentRecord gone;
+             gone.ProductID = utf8ToWide(p);
+             gone.AdjustmentQuantity = 7;
+             tyxString error;
+             EXPECT_EQ(gone.save(error), 1) << utf8(error);
+             EXPECT_EQ(InventoryAdjustmentRecord::remove(gone.getUid()), 1);
+         }, 3},
         {"no movement", "NONE", [](InventoryOfSaves& t, const std::string& p) { t.addProduct(p, "N", "N", "NULL", "NULL"); },
          0},
     };
@@ -225,9 +234,7 @@ TEST_F(InventoryOfSaves, TheRebuildGivesTheMovedCountsAndChangesNone)
         const double now = counts().at(c.product);
         EXPECT_EQ(now, c.count);
         EXPECT_EQ(now, formula(c.product));
-        if (c.savesMove) {
-            EXPECT_EQ(now, saved.at(c.product));
-        }
+        EXPECT_EQ(now, saved.at(c.product));
     }
     EXPECT_EQ(rebuildProductInventory(u"nothing"), 0);
     EXPECT_EQ(rebuildProductInventory(u"' OR '1'='1"), 0);
