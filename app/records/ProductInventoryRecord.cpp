@@ -62,3 +62,10 @@ int Record::save(tyxString& error)
     LoadedQuantity = Quantity;
     return 1;
 }
+
+int Record::remove(const tyxString& key)
+{
+    return removeTakingBack(key, [](const ProductInventoryRecord& stored) {
+        return adjustProductStock(stored.ProductID, tyxString(), -orderrecords::wholeQuantity(stored.Quantity)) == 1;
+    });
+}

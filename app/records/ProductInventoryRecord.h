@@ -14,8 +14,8 @@ public:
     int clear();
     int save(tyxString& error);
     using RecordTable::findByUid;
-    // Hard delete; the count is not moved (the inventory rebuild puts it right).
-    using RecordTable::remove;
+    // Hard delete in one transaction with the take-back of its whole units.
+    static int remove(const tyxString& key);
 
     tyxString ProductID;
     tyxString PurchaseOrderID;

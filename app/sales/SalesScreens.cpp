@@ -7,9 +7,11 @@
 #include "app/sales/App_PaymentHistoryDialog.h"
 #include "app/sales/App_Refunds.h"
 #include "app/sales/CustomerAccount.h"
+#include "app/sales/InventoryRebuild.h"
 #include "app/sales/PaymentGatewayInstall.h"
 #include "app/shell/AdminScreens.h"
 #include "app/shell/HomeDashboard.h"
+#include "framework/ui/tyxComponent.h"
 
 void installSalesScreens()
 {
@@ -25,4 +27,12 @@ void installSalesScreens()
 
     // "Rebuild Customers Balance" of the reports menu.
     setAdminReportRunner(36, [](tyxComponent*, const AdminReportRequest&) { rebuildCustomerBalances(); });
+    // "Rebuild Inventory", under the wait cursor: one statement over every product.
+    setAdminReportRunner(35, [](tyxComponent* parent, const AdminReportRequest&) {
+        if (parent)
+            parent->setCursor(4);
+        rebuildInventory();
+        if (parent)
+            parent->setCursor(1);
+    });
 }

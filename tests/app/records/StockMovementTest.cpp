@@ -109,9 +109,12 @@ TEST_F(StockMovementTest, EditingAReceiptTakesTheLoadedQuantityBackOut)
     EXPECT_EQ(count(), "6");
 
     EXPECT_EQ(ProductInventoryRecord::remove(edited.getUid()), 1);
-    EXPECT_EQ(count(), "6") << "removing a receipt leaves the count until the rebuild";
+    EXPECT_EQ(count(), "0") << "removing a receipt takes its units back";
+    EXPECT_EQ(rows("SELECT tyxuid FROM ProductInventory"), std::vector<std::string>{});
+    EXPECT_EQ(ProductInventoryRecord::remove(edited.getUid()), 1) << "a gone row takes nothing back";
+    EXPECT_EQ(count(), "0");
     EXPECT_EQ(edited.save(error), 0);
-    EXPECT_EQ(count(), "6");
+    EXPECT_EQ(count(), "0");
 }
 
 // A receipt booked on the wrong product and corrected: the units leave the product they
@@ -138,7 +141,7 @@ TEST_F(StockMovementTest, MovingAReceiptToAnotherProductMovesItsUnitsWithIt)
     EXPECT_EQ(single("SELECT CurrentInventory FROM Product WHERE tyxuid = 'p2'"), "4");
 }
 
-TEST_F(StockMovementTest, AdjustmentsAreRecordedWithoutMovingTheCount)
+TEST_F(StockMovementTest, AdjustmentsMoveTheCountByTheirWholeUnits)
 {
     struct Case {
         const char16_t* product;
@@ -163,5 +166,39 @@ TEST_F(StockMovementTest, AdjustmentsAreRecordedWithoutMovingTheCount)
     }
     EXPECT_EQ(rows("SELECT printf('%.2f', AdjustmentQuantity) FROM InventoryAdjustment ORDER BY NativeID"),
               (std::vector<std::string>{"-1.00", "1.00"}));
+    EXPECT_EQ(count(), "0");
+
+    // An edit moves the difference of the whole units; a removal takes them back.
+    InventoryAdjustmentRecord adjustment;
+    adjustment.ProductID = u"p1";
+    adjustment.AdjustmentQuantity = 5.5;
+    adjustment.AdjustmentReason = u"Count";
+    tyxString error;
+    ASSERT_EQ(adjustment.save(error), 1) << error;
+    EXPECT_EQ(count(), "5");
+    InventoryAdjustmentRecord edited;
+    ASSERT_EQ(edited.findByUid(adjustment.getUid()), 1);
+    edited.AdjustmentQuantity = -2.7;
+    ASSERT_EQ(edited.save(error), 1) << error;
+    EXPECT_EQ(count(), "-2");
+    ASSERT_EQ(edited.save(error), 1) << error;
+    EXPECT_EQ(count(), "-2");
+    EXPECT_EQ(InventoryAdjustmentRecord::remove(edited.getUid()), 1);
+    EXPECT_EQ(count(), "0");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM InventoryAdjustment WHERE tyxuid = '" + edited.getUid().toUtf8() + "'"), "0");
+}
+
+// A refused move keeps the row out.
+TEST_F(StockMovementTest, ARefusedMoveKeepsTheAdjustmentOut)
+{
+    SQLITE_ONLY();
+    InventoryAdjustmentRecord refused;
+    refused.ProductID = u"p1";
+    refused.AdjustmentQuantity = 3;
+    exec("CREATE TRIGGER no_moves BEFORE UPDATE ON Product BEGIN SELECT RAISE(ABORT, 'moves refused'); END");
+    tyxString error;
+    EXPECT_EQ(refused.save(error), 0);
+    EXPECT_EQ(error, u"moves refused");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM InventoryAdjustment"), "0");
     EXPECT_EQ(count(), "<null>");
 }

@@ -66,4 +66,18 @@ TEST_F(SalesScreens, RebuildCustomersBalanceWritesTheDerivedBalance)
     EXPECT_EQ(shown, std::vector<std::string>{"Done...: Rebuilding the customers balance has completed"});
 }
 
+TEST_F(SalesScreens, RebuildInventoryWritesTheDerivedCount)
+{
+    exec("INSERT INTO Product (tyxuid, Name, InitialInventory, CurrentInventory, IsSerialized, IsRentalProduct) VALUES "
+         "('P1', 'A', 2, 99, 'N', 'N')");
+    exec("INSERT INTO ProductInventory (tyxuid, ProductID, Quantity) VALUES ('R1', 'P1', 10)");
+    exec("INSERT INTO OrderDetail (tyxuid, OrderID, CustomerID, ProductID, OrderQuantity, ShippedQuantity) VALUES "
+         "('D1', 'H1', 'K1', 'P1', 3, 3)");
+    ASSERT_TRUE(hasAdminReportRunner(35));
+    tyxFrame main;
+    runAdminReport(35, &main, AdminReportRequest());
+    EXPECT_EQ(single("SELECT CurrentInventory FROM Product WHERE tyxuid = 'P1'"), "9");
+    EXPECT_EQ(shown, std::vector<std::string>{"Done...: Rebuilding the inventory has completed"});
+}
+
 } // namespace
