@@ -4,6 +4,7 @@
 #include "app/catalogue/CategoryDialog.h"
 #include "app/records/CategoryRecord.h"
 #include "app/search/CategorySearchDialog.h"
+#include "framework/core/App_Software.h"
 #include "framework/core/MessageHook.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/ui/tyxRearrangerDialog.h"
@@ -420,6 +421,30 @@ TEST_F(CategoryDialogTest, TheAdministrationOpensTheFullScreen)
          named(u"Produce", u"3"), snapshot("category-setup"), press(&Dialog::getSaveCloseButton)},
         [](tyxFrame& main) { openAdminScreen(AdminScreen::CategorySetup, &main); });
     EXPECT_EQ(single("SELECT Name, CategoryType, SortOrder FROM Category"), "Produce|STOCK|3");
+}
+
+} // namespace
+
+namespace {
+
+// The restaurant's screen adds the two colours, which the save stores.
+TEST_F(CategoryDialogTest, TheRestaurantScreenStoresTheButtonColours)
+{
+    const tyxString edition = App_Software::instance()->getEdition();
+    App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
+    const Outcome outcome = runDialog(u"STOCK", 1, 0,
+                                      {on([](Dialog& d) {
+                                           EXPECT_NE(d.getBackgroundField().getParent(), nullptr);
+                                           EXPECT_NE(d.getTextColorField().getParent(), nullptr);
+                                           d.getBackgroundField().setColor(tyxColor(200, 40, 40));
+                                           d.getTextColorField().setColor(tyxColor(255, 255, 0));
+                                       }),
+                                       named(u"Pizzas", u"1"), snapshot("category-setup-restaurant"),
+                                       press(&Dialog::getSaveCloseButton)});
+    App_Software::instance()->setEditionForTesting(edition);
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(single("SELECT Name, BackgroundColor, ForegroundColor, SortOrder FROM Category"),
+              "Pizzas|200,40,40|255,255,0|1");
 }
 
 } // namespace
