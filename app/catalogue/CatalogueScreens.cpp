@@ -1,5 +1,6 @@
 #include "app/catalogue/CatalogueScreens.h"
 
+#include "app/catalogue/CategoryDialog.h"
 #include "app/catalogue/DepartmentDialog.h"
 #include "app/catalogue/GenericTypesDialog.h"
 #include "app/shell/AdminScreens.h"
@@ -20,6 +21,10 @@ void setValueListScreen(AdminScreen screen, const char16_t* listName, const char
 
 void installCatalogueScreens()
 {
+    setAdminScreenOpener(AdminScreen::CategorySetup, [](tyxComponent* parent) {
+        CategoryDialog dialog(u"STOCK", 1, 0);
+        dialog.showModal(parent);
+    });
     setAdminScreenOpener(AdminScreen::DepartmentSetup, [](tyxComponent* parent) {
         DepartmentDialog dialog(1, 0);
         dialog.showModal(parent);

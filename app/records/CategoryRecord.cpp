@@ -1,5 +1,8 @@
 #include "app/records/CategoryRecord.h"
 
+#include "app/records/RecordTransaction.h"
+#include "framework/database/IDatabase.h"
+
 const CategoryRecord::Schema& CategoryRecord::schema()
 {
     static const Schema table{u"Category",
@@ -39,4 +42,115 @@ int CategoryRecord::save(tyxString& error)
         return 0;
     }
     return saveRow(error);
+}
+
+const char16_t* CategoryRecord::productsNotMovedMessage()
+{
+    return u"An error occurred while updating the products with the replacement category";
+}
+
+namespace {
+
+// The database's text of the last failure, or fallback when it has none.
+tyxString failureText(IDatabase* db, const tyxString& fallback)
+{
+    tyxString text;
+    if (db)
+        db->getLastError(text);
+    return text.isEmpty() ? fallback : text;
+}
+
+} // namespace
+
+bool CategoryRecord::hasActiveProducts(const tyxString& key)
+{
+    IDatabase* db = database();
+    return db && db->selectActive(u"Product", {u"CategoryID"}, {key}) == 1;
+}
+
+bool CategoryRecord::listProducts(const tyxString& key, std::vector<Item>& out)
+{
+    out.clear();
+    IDatabase* db = database();
+    if (!db)
+        return false;
+    std::vector<RecordsetFilter> filters;
+    if (!key.isEmpty())
+        filters.emplace_back(u"CategoryID", u"=", key, 0, 0);
+    std::vector<std::vector<tyxString>> rows;
+    if (db->selectRows(u"Product", filters, {u"tyxuid", u"Name"}, u"SortOrder", 1, 0, rows) != 1)
+        return false;
+    for (std::vector<tyxString>& row : rows)
+        out.push_back({std::move(row[0]), std::move(row[1])});
+    return true;
+}
+
+int CategoryRecord::deleteMovingProducts(const tyxString& key, const tyxString& replacementKey, tyxString& error)
+{
+    IDatabase* db = database();
+    RecordTransaction transaction(db);
+    if (!db || !transaction.isOpen() || key.isEmpty()) {
+        error = u"Error deleting the category";
+        return 0;
+    }
+    if (!replacementKey.isEmpty() &&
+        !db->executeSql(u"UPDATE Product SET CategoryID = ? WHERE CategoryID = ?", {replacementKey, key})) {
+        tyxString reason;
+        db->getLastError(reason);
+        error = productsNotMovedMessage();
+        if (!reason.isEmpty())
+            error += u"\n" + reason;
+        return 0;
+    }
+    if (!deactivate(key)) {
+        error = failureText(db, u"Error deleting the category");
+        return 0;
+    }
+    return transaction.commit(error) ? 1 : 0;
+}
+
+int CategoryRecord::renumber(const std::vector<tyxString>& categoryKeys, tyxString& error)
+{
+    IDatabase* db = database();
+    RecordTransaction transaction(db);
+    if (!db || !transaction.isOpen()) {
+        error = u"Error saving category";
+        return 0;
+    }
+    int position = 0;
+    for (const tyxString& key : categoryKeys) {
+        ++position;
+        CategoryRecord category;
+        if (category.findByUid(key) != 1) {
+            error = failureText(db, u"Error saving category");
+            return 0;
+        }
+        category.SortOrder = position;
+        if (!category.save(error)) {
+            if (error.isEmpty())
+                error = failureText(db, u"Error saving category");
+            return 0;
+        }
+    }
+    return transaction.commit(error) ? 1 : 0;
+}
+
+int CategoryRecord::renumberProducts(const std::vector<tyxString>& productKeys, tyxString& error)
+{
+    IDatabase* db = database();
+    RecordTransaction transaction(db);
+    if (!db || !transaction.isOpen()) {
+        error = u"Error saving product";
+        return 0;
+    }
+    long position = 0;
+    for (const tyxString& key : productKeys) {
+        ++position;
+        if (!db->executeSql(u"UPDATE Product SET SortOrder = ? WHERE tyxuid = ?",
+                            {SqlParameter::number(tyxString::fromLong(position)), key})) {
+            error = failureText(db, u"Error saving product");
+            return 0;
+        }
+    }
+    return transaction.commit(error) ? 1 : 0;
 }
