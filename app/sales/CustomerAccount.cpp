@@ -8,6 +8,8 @@
 // the program wrote changes no balance.
 #include "app/sales/CustomerAccount.h"
 
+#include "app/sales/TableRebuild.h"
+
 #include "app/records/RecordTransaction.h"
 #include "app/records/ReturnsRecord.h"
 #include "framework/core/tyxApplication.h"
@@ -236,22 +238,6 @@ bool rebuildOnServer(IDatabase* db, tyxString& error)
     return true;
 }
 
-tyxString lastError(IDatabase* db)
-{
-    tyxString text;
-    if (db)
-        db->getLastError(text);
-    return text;
-}
-
-void showRebuildError(const tyxString& reason)
-{
-    tyxString text = u"Error rebuilding the customer balance";
-    if (!reason.isEmpty())
-        text += u": " + reason;
-    errorBox(nullptr, text, u"Database Error");
-}
-
 } // namespace
 
 tyxString getCustomerSales(const tyxString&, int sumOnly, int descending)
@@ -364,38 +350,9 @@ int setCustomerBalance(const tyxString& customerId)
 
 void rebuildCustomerBalances()
 {
-    IDatabase* db = database();
-    ReadOnlyCursor cursor;
-    if (!db || !cursor.execute(db->getNativeConnection(), db->getDatabaseType(), u"SELECT COUNT(*) FROM Customer")
-        || !cursor.next()) {
-        showRebuildError(db ? cursor.getLastError() : tyxString());
-        return;
-    }
-    const bool any = cursor.getFieldValueAt(0).toDouble() > 0;
-    cursor.close();
-    if (any) {
-        RecordTransaction transaction(db);
-        if (!transaction.isOpen()) {
-            showRebuildError(lastError(db));
-            return;
-        }
-        tyxString reason;
-        const bool written =
-            db->getDatabaseType() == IDatabase::typeSqlite ? rebuildInSqlite(db, reason) : rebuildOnServer(db, reason);
-        if (!written) {
-            // A statement of the database object leaves its text there, a cursor's in reason.
-            if (reason.isEmpty())
-                reason = lastError(db);
-            transaction.rollback();
-            showRebuildError(reason);
-            return;
-        }
-        tyxString error;
-        if (!transaction.commit(error)) {
-            errorBox(nullptr, error.isEmpty() ? tyxString(u"Error saving the changes") : u"Error saving the changes: " + error,
-                     u"Save Error");
-            return;
-        }
-    }
-    infoBox(nullptr, u"Rebuilding the customers balance has completed", u"Done...");
+    runTableRebuild(u"Customer", u"the customer balance", u"Rebuilding the customers balance has completed",
+                    [](IDatabase* db, tyxString& reason) {
+                        return db->getDatabaseType() == IDatabase::typeSqlite ? rebuildInSqlite(db, reason)
+                                                                              : rebuildOnServer(db, reason);
+                    });
 }

@@ -4,6 +4,8 @@
 // read writes nothing (never a 0); the rebuild of every product writes all counts or none.
 #include "app/sales/InventoryRebuild.h"
 
+#include "app/sales/TableRebuild.h"
+
 #include "app/records/RecordTransaction.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
@@ -56,22 +58,6 @@ tyxString derivedCount(IDatabase* db)
            + u" - CASE WHEN " + counted + u" THEN " + movedBy(u"OrderDetail", handedOver) + u" ELSE 0 END";
 }
 
-tyxString lastError(IDatabase* db)
-{
-    tyxString text;
-    if (db)
-        db->getLastError(text);
-    return text;
-}
-
-void showRebuildError(const tyxString& reason)
-{
-    tyxString text = u"Error rebuilding the inventory";
-    if (!reason.isEmpty())
-        text += u": " + reason;
-    errorBox(nullptr, text, u"Database Error");
-}
-
 } // namespace
 
 int rebuildProductInventory(const tyxString& productKey)
@@ -93,33 +79,8 @@ int rebuildProductInventory(const tyxString& productKey)
 
 void rebuildInventory()
 {
-    IDatabase* db = database();
-    ReadOnlyCursor cursor;
-    if (!db || !cursor.execute(db->getNativeConnection(), db->getDatabaseType(), u"SELECT COUNT(*) FROM Product")
-        || !cursor.next()) {
-        showRebuildError(db ? cursor.getLastError() : tyxString());
-        return;
-    }
-    const bool any = cursor.getFieldValueAt(0).toDouble() > 0;
-    cursor.close();
-    if (any) {
-        RecordTransaction transaction(db);
-        if (!transaction.isOpen()) {
-            showRebuildError(lastError(db));
-            return;
-        }
-        if (!db->executeSql(u"UPDATE Product SET CurrentInventory = " + derivedCount(db))) {
-            const tyxString reason = lastError(db);
-            transaction.rollback();
-            showRebuildError(reason);
-            return;
-        }
-        tyxString error;
-        if (!transaction.commit(error)) {
-            errorBox(nullptr, error.isEmpty() ? tyxString(u"Error saving the changes") : u"Error saving the changes: " + error,
-                     u"Save Error");
-            return;
-        }
-    }
-    infoBox(nullptr, u"Rebuilding the inventory has completed", u"Done...");
+    runTableRebuild(u"Product", u"the inventory", u"Rebuilding the inventory has completed",
+                    [](IDatabase* db, tyxString&) {
+                        return db->executeSql(u"UPDATE Product SET CurrentInventory = " + derivedCount(db));
+                    });
 }

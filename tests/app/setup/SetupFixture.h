@@ -1,51 +1,17 @@
 #pragma once
-#include "tests/app/shell/ShellFixture.h"
-#include "tests/support/DialogScriptOver.h"
+#include "tests/app/catalogue/CatalogueFixture.h"
 
-#include "app/catalogue/CatalogueScreens.h"
-#include "app/dashboards/DashboardScreens.h"
-#include "app/records/SchemaCreation.h"
-#include "app/dashboards/DashboardSlots.h"
-#include "app/sales/SalesScreens.h"
-#include "app/search/RecordFormOpeners.h"
 #include "app/setup/SetupScreens.h"
-#include "app/shell/AdminScreens.h"
-#include "app/shell/HomeDashboard.h"
-#include "framework/core/tyxApplication.h"
 
-#include <string>
-
-// The store setup dialogs over a fresh database file on the headless backend, with scripted
-// steps inside their modal loops, the test's folder as the data folder, and every folder
-// installed as main installs them.
-class SetupFixture : public DialogScriptOver<ShellFixture> {
+// The store setup dialogs over the catalogue fixture's shop, with the setup folder installed
+// too, as main installs it.
+class SetupFixture : public CatalogueFixture {
 protected:
     void SetUp() override
     {
-        DialogScriptOver<ShellFixture>::SetUp();
+        CatalogueFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(createAllTables(database.get()));
-        // The test's folder holds the data files; the build's pictures show on the buttons.
-        const std::string pictures = buildPicturesFolder();
-        images = !pictures.empty() ? pictures : folder + "/images";
-        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(folder + "/Vexa.ini"));
-        installSalesScreens();
-        installDashboardScreens();
-        installCatalogueScreens();
         installSetupScreens();
     }
-
-    void TearDown() override
-    {
-        clearAdminScreenOpeners();
-        clearDashboardFactories();
-        setHomeDashboardFactory(nullptr);
-        setCustomerFormOpener({});
-        setSupplierFormOpener({});
-        setAfterLoginHook(nullptr);
-        DialogScriptOver<ShellFixture>::TearDown();
-    }
-
-    std::string images;
 };
