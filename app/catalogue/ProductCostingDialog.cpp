@@ -1,0 +1,5 @@
+#include "app/catalogue/ProductCostingDialog.h"
+
+ProductCostingDialog::ProductCostingDialog(const tyxString&) {}
+
+ProductCostingDialog::~ProductCostingDialog() = default;

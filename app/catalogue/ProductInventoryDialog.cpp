@@ -1,0 +1,5 @@
+#include "app/catalogue/ProductInventoryDialog.h"
+
+ProductInventoryDialog::ProductInventoryDialog(const tyxString&) {}
+
+ProductInventoryDialog::~ProductInventoryDialog() = default;

@@ -1,0 +1,5 @@
+#include "app/catalogue/ProductPartsDialog.h"
+
+ProductPartsDialog::ProductPartsDialog(const tyxString&) {}
+
+ProductPartsDialog::~ProductPartsDialog() = default;
