@@ -4,6 +4,7 @@
 #include "framework/core/App_Software.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/tyxRearrangerDialog.h"
@@ -265,10 +266,7 @@ int CategoryDialog::RearrangeCategoryItems(tyxComponent* parent, const tyxString
     dialog.setCaption(u"Rearrange Category Items");
     std::vector<CategoryRecord::Item> products;
     if (!CategoryRecord::listProducts(categoryKey, products)) {
-        tyxString text;
-        if (IDatabase* db = theApplication().getDatabase())
-            db->getLastError(text);
-        errorBox(parent, text, u"Error in CategoryDialog::RearrangeCategoryItems");
+        errorBox(parent, lastDatabaseError(), u"Error in CategoryDialog::RearrangeCategoryItems");
         return 0;
     }
     for (const CategoryRecord::Item& product : products)

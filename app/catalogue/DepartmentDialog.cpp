@@ -2,6 +2,7 @@
 
 #include "app/search/DepartmentSearchDialog.h"
 #include "framework/core/MessageHook.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/ui/tyxTablePanel.h"
@@ -10,14 +11,6 @@ namespace {
 
 constexpr int fill = tyxFormLayout::fill;
 constexpr int yesNo = 5;
-
-tyxString lastDatabaseError()
-{
-    tyxString text;
-    if (IDatabase* db = theApplication().getDatabase())
-        db->getLastError(text);
-    return text;
-}
 
 } // namespace
 

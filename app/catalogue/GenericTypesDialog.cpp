@@ -2,6 +2,7 @@
 
 #include "app/records/GenericTypeRecord.h"
 #include "framework/core/MessageHook.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/ui/ValueDialogs.h"
@@ -17,14 +18,6 @@ constexpr int plainText = 1;
 constexpr int wholeRow = -1;
 constexpr int noPassword = 0;
 constexpr int yesNo = 5;
-
-tyxString lastDatabaseError()
-{
-    tyxString text;
-    if (IDatabase* db = theApplication().getDatabase())
-        db->getLastError(text);
-    return text;
-}
 
 } // namespace
 

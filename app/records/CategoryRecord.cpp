@@ -2,6 +2,7 @@
 
 #include "app/records/RecordTransaction.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 
 const CategoryRecord::Schema& CategoryRecord::schema()
 {
@@ -49,19 +50,6 @@ const char16_t* CategoryRecord::productsNotMovedMessage()
     return u"An error occurred while updating the products with the replacement category";
 }
 
-namespace {
-
-// The database's text of the last failure, or fallback when it has none.
-tyxString failureText(IDatabase* db, const tyxString& fallback)
-{
-    tyxString text;
-    if (db)
-        db->getLastError(text);
-    return text.isEmpty() ? fallback : text;
-}
-
-} // namespace
-
 bool CategoryRecord::hasActiveProducts(const tyxString& key)
 {
     IDatabase* db = database();
@@ -103,7 +91,7 @@ int CategoryRecord::deleteMovingProducts(const tyxString& key, const tyxString& 
         return 0;
     }
     if (!deactivate(key)) {
-        error = failureText(db, u"Error deleting the category");
+        error = lastDatabaseError(u"Error deleting the category");
         return 0;
     }
     return transaction.commit(error) ? 1 : 0;
@@ -122,13 +110,13 @@ int CategoryRecord::renumber(const std::vector<tyxString>& categoryKeys, tyxStri
         ++position;
         CategoryRecord category;
         if (category.findByUid(key) != 1) {
-            error = failureText(db, u"Error saving category");
+            error = lastDatabaseError(u"Error saving category");
             return 0;
         }
         category.SortOrder = position;
         if (!category.save(error)) {
             if (error.isEmpty())
-                error = failureText(db, u"Error saving category");
+                error = lastDatabaseError(u"Error saving category");
             return 0;
         }
     }
@@ -148,7 +136,7 @@ int CategoryRecord::renumberProducts(const std::vector<tyxString>& productKeys, 
         ++position;
         if (!db->executeSql(u"UPDATE Product SET SortOrder = ? WHERE tyxuid = ?",
                             {SqlParameter::number(tyxString::fromLong(position)), key})) {
-            error = failureText(db, u"Error saving product");
+            error = lastDatabaseError(u"Error saving product");
             return 0;
         }
     }

@@ -3,20 +3,9 @@
 #include "app/records/RecordTransaction.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/database/ReadOnlyCursor.h"
 #include "framework/ui/MessageBoxes.h"
-
-namespace {
-
-tyxString lastError(IDatabase* db)
-{
-    tyxString text;
-    if (db)
-        db->getLastError(text);
-    return text;
-}
-
-} // namespace
 
 void runTableRebuild(const tyxString& table, const tyxString& what, const tyxString& doneText,
                      const std::function<bool(IDatabase* db, tyxString& reason)>& write)
@@ -39,14 +28,14 @@ void runTableRebuild(const tyxString& table, const tyxString& what, const tyxStr
     if (any) {
         RecordTransaction transaction(db);
         if (!transaction.isOpen()) {
-            showError(lastError(db));
+            showError(lastDatabaseError());
             return;
         }
         tyxString reason;
         if (!write(db, reason)) {
             // A statement of the database object leaves its text there, a cursor's in reason.
             if (reason.isEmpty())
-                reason = lastError(db);
+                reason = lastDatabaseError();
             transaction.rollback();
             showError(reason);
             return;

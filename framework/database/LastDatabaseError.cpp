@@ -1,0 +1,12 @@
+#include "framework/database/LastDatabaseError.h"
+
+#include "framework/core/tyxApplication.h"
+#include "framework/database/IDatabase.h"
+
+tyxString lastDatabaseError(const tyxString& fallback)
+{
+    tyxString text;
+    if (IDatabase* db = theApplication().getDatabase())
+        db->getLastError(text);
+    return text.isEmpty() ? fallback : text;
+}

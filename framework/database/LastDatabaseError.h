@@ -1,0 +1,5 @@
+#pragma once
+#include "framework/core/tyxString.h"
+
+// The application database's text of its last failure, or fallback when it has none.
+tyxString lastDatabaseError(const tyxString& fallback = tyxString());
