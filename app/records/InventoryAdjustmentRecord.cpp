@@ -34,30 +34,7 @@ int Record::save(tyxString& error)
         return 0;
     }
     roundToStoredAmounts();
-    const bool inserting = tyxuid.isEmpty();
-    // The row and its stock move stand or fall together.
-    orderrecords::Transaction transaction(database());
-    if (!transaction.isOpen())
-        return 0;
-    // An edit takes the loaded units back out of the product the stored row names.
-    tyxString storedProduct = ProductID;
-    if (!inserting) {
-        InventoryAdjustmentRecord stored;
-        if (stored.findByUid(tyxuid))
-            storedProduct = stored.ProductID;
-    }
-    const tyxString key = tyxuid;
-    if (!saveRow(error))
-        return 0;
-    if ((!inserting &&
-         !orderrecords::moveStock(storedProduct, tyxString(), -orderrecords::wholeQuantity(LoadedQuantity), error)) ||
-        !orderrecords::moveStock(ProductID, tyxString(), orderrecords::wholeQuantity(AdjustmentQuantity), error) ||
-        !transaction.commit(error)) {
-        tyxuid = key;
-        return 0;
-    }
-    LoadedQuantity = AdjustmentQuantity;
-    return 1;
+    return orderrecords::saveMovingStock(*this, AdjustmentQuantity, error, [this](tyxString& e) { return saveRow(e) == 1; });
 }
 
 int Record::remove(const tyxString& key)

@@ -148,6 +148,36 @@ using Transaction = RecordTransaction;
 
 namespace orderrecords {
 
+// The save of a row whose quantity sits in its product's count (a receipt, an adjustment),
+// with the move in the same transaction: the loaded whole units go back out of the product
+// the stored row names (another one when the edit moved the row), the new ones into
+// ProductID. saveRow(error) writes the row; on failure the record keeps its key.
+template <class R, class SaveRow>
+int saveMovingStock(R& record, double quantity, tyxString& error, SaveRow&& saveRow)
+{
+    const bool inserting = record.tyxuid.isEmpty();
+    Transaction transaction(database());
+    if (!transaction.isOpen())
+        return 0;
+    tyxString storedProduct = record.ProductID;
+    if (!inserting) {
+        R stored;
+        if (stored.findByUid(record.tyxuid))
+            storedProduct = stored.ProductID;
+    }
+    const tyxString key = record.tyxuid;
+    if (!saveRow(error))
+        return 0;
+    if ((!inserting && !moveStock(storedProduct, tyxString(), -wholeQuantity(record.LoadedQuantity), error)) ||
+        !moveStock(record.ProductID, tyxString(), wholeQuantity(quantity), error) || !transaction.commit(error)) {
+        record.tyxuid = key;
+        return 0;
+    }
+    // The row now holds quantity: a second save of this object moves only what changed.
+    record.LoadedQuantity = quantity;
+    return 1;
+}
+
 // The header save of a document with lines (quote, purchase order): a new row when key is
 // empty, else the stored row of key, false when that is gone (removed or made inactive
 // elsewhere). writeColumns(handle, inserting) fills the row; the row's number goes to

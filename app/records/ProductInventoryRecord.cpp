@@ -35,32 +35,7 @@ int Record::save(tyxString& error)
         return 0;
     // The count moves by the whole units of the quantity as stored.
     roundToStoredAmounts();
-    const bool inserting = tyxuid.isEmpty();
-    // The row and its stock move stand or fall together.
-    orderrecords::Transaction transaction(database());
-    if (!transaction.isOpen())
-        return 0;
-    // The loaded units go back out of the product the stored row gave them to, which is
-    // not this one when the edit moved the receipt to another product.
-    tyxString storedProduct = ProductID;
-    if (!inserting) {
-        ProductInventoryRecord stored;
-        if (stored.findByUid(tyxuid))
-            storedProduct = stored.ProductID;
-    }
-    const tyxString key = tyxuid;
-    if (!saveRow(error))
-        return 0;
-    if ((!inserting &&
-         !orderrecords::moveStock(storedProduct, tyxString(), -orderrecords::wholeQuantity(LoadedQuantity), error)) ||
-        !orderrecords::moveStock(ProductID, tyxString(), orderrecords::wholeQuantity(Quantity), error) ||
-        !transaction.commit(error)) {
-        tyxuid = key;
-        return 0;
-    }
-    // The row now holds Quantity: a second save of this object moves only what changed.
-    LoadedQuantity = Quantity;
-    return 1;
+    return orderrecords::saveMovingStock(*this, Quantity, error, [this](tyxString& e) { return saveRow(e) == 1; });
 }
 
 int Record::remove(const tyxString& key)
