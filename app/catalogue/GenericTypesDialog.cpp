@@ -3,18 +3,12 @@
 #include "app/records/GenericTypeRecord.h"
 #include "framework/core/MessageHook.h"
 #include "framework/database/LastDatabaseError.h"
-#include "framework/core/tyxApplication.h"
-#include "framework/database/IDatabase.h"
 #include "framework/ui/ValueDialogs.h"
-#include "framework/ui/tyxTablePanel.h"
 
 #include <vector>
 
 namespace {
 
-constexpr int fill = tyxFormLayout::fill;
-constexpr int leftAligned = 0;
-constexpr int plainText = 1;
 constexpr int wholeRow = -1;
 constexpr int noPassword = 0;
 constexpr int yesNo = 5;
@@ -25,15 +19,6 @@ GenericTypesDialog::GenericTypesDialog(const tyxString& list, const tyxString& l
     : listName(list), windowTitle(listTitle), itemCaption(caption)
 {
     setSize(600, 400);
-    setTitle(tyxString());
-    setUpButtons(
-        {
-            {&addButton, u"Add", u"add.gif"},
-            {&editButton, u"Edit", u"edit.gif"},
-            {&deleteButton, u"Delete", u"delete.gif"},
-            {&closeButton, u"Close", u"close.gif"},
-        },
-        this);
     loadItems();
 }
 
@@ -42,11 +27,9 @@ GenericTypesDialog::~GenericTypesDialog() = default;
 void GenericTypesDialog::loadItems()
 {
     setTitle(windowTitle);
-    grid.setRowNumbersVisible(false);
-    const tyxColor white(255, 255, 255), black(0, 0, 0);
-    grid.addColumn(u"TypeText", itemCaption, 2, leftAligned, false, plainText, tyxString(), 9, 2, white, black);
-    grid.addColumn(u"itemid", tyxString(), 1, leftAligned, false, plainText, tyxString(), 9, 2, white, black, false);
-    grid.addColumn(u"typename", tyxString(), 1, leftAligned, false, plainText, tyxString(), 9, 2, white, black, false);
+    addTextColumn(u"TypeText", itemCaption, 2);
+    addTextColumn(u"itemid", tyxString(), 1, false);
+    addTextColumn(u"typename", tyxString(), 1, false);
     std::vector<GenericTypeRecord> items;
     GenericTypeRecord::listOfType(listName, items);
     for (const GenericTypeRecord& item : items) {
@@ -59,58 +42,11 @@ void GenericTypesDialog::loadItems()
     }
 }
 
-void GenericTypesDialog::windowOpened(WindowEvent&) { buildUi(); }
-
-void GenericTypesDialog::buildUi()
+void GenericTypesDialog::windowOpened(WindowEvent&)
 {
     setCentered(1);
     result = 0;
-    if (tyxTablePanel* panel = getContentPanel(); panel != nullptr && !form.isApplied()) {
-        form.insets(20)
-            .columns({100, 100, 100, fill, 100})
-            .rows({fill, 10, 30})
-            .cells({{&grid, 0, 0, 5},
-                    {&addButton, 0, 2},
-                    {&editButton, 1, 2},
-                    {&deleteButton, 2, 2},
-                    {&closeButton, 4, 2}})
-            .applyTo(*panel);
-    }
-    grid.setMouseHandler(this);
-}
-
-void GenericTypesDialog::actionPerformed(ActionEvent& event) { onAction(event); }
-
-void GenericTypesDialog::onAction(ActionEvent& event)
-{
-    if (event.sourceId == addButton.getId())
-        addItem();
-    else if (event.sourceId == editButton.getId())
-        editItem();
-    else if (event.sourceId == deleteButton.getId())
-        deleteItem();
-    else if (event.sourceId == closeButton.getId())
-        cancel();
-}
-
-void GenericTypesDialog::mouseEvent(MouseEvent& event)
-{
-    if (event.sourceId == grid.getId() && event.clickCount > 1)
-        editItem();
-}
-
-void GenericTypesDialog::onAccept()
-{
-    result = 1;
-    dismiss();
-}
-
-void GenericTypesDialog::onCancel() { cancel(); }
-
-void GenericTypesDialog::cancel()
-{
-    result = 0;
-    dismiss();
+    layOutList();
 }
 
 void GenericTypesDialog::addItem()
@@ -137,13 +73,10 @@ void GenericTypesDialog::addItem()
 
 void GenericTypesDialog::editItem()
 {
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select the item you wish to edit", u"Nothing selected");
+    const std::int64_t row = selectedRow(u"Please select the item you wish to edit");
+    if (row < 0)
         return;
-    }
-    tyxString key;
-    grid.getCellText(row, u"itemid", key);
+    const tyxString key = rowKey(row);
     GenericTypeRecord item;
     if (key.isEmpty() || item.findByUid(key) != 1)
         return;
@@ -162,16 +95,12 @@ void GenericTypesDialog::editItem()
 
 void GenericTypesDialog::deleteItem()
 {
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select the item you wish to delete", u"Nothing selected");
+    const std::int64_t row = selectedRow(u"Please select the item you wish to delete");
+    if (row < 0)
         return;
-    }
     if (askQuestion(u"Are you sure you want to delete the selected item?", u"Confirm Deletion", yesNo) != AnswerYes)
         return;
-    tyxString key;
-    grid.getCellText(row, u"itemid", key);
-    if (GenericTypeRecord::remove(key) != 1) {
+    if (GenericTypeRecord::remove(rowKey(row)) != 1) {
         showErrorMessage(lastDatabaseError(), u"Error deleting the item");
         return;
     }

@@ -6,15 +6,11 @@
 #include "framework/core/tyxFile.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/ValueDialogs.h"
-#include "framework/ui/tyxTablePanel.h"
 
 #include <vector>
 
 namespace {
 
-constexpr int fill = -1;
-constexpr int leftAligned = 0;
-constexpr int plainText = 1;
 constexpr int wholeRow = -1;
 
 } // namespace
@@ -37,22 +33,11 @@ const char16_t* App_SMSCarrierSetupDialog::domainLabel()
 
 void App_SMSCarrierSetupDialog::createControls()
 {
-    setUpButtons(
-        {
-            {&addButton, u"Add", u"add.gif"},
-            {&editButton, u"Edit", u"edit.gif"},
-            {&deleteButton, u"Delete", u"delete.gif"},
-            {&closeButton, u"Close", u"close.gif"},
-        },
-        this);
     grid.setCaption(u"SMS Carriers");
-    grid.setRowNumbersVisible(false);
-    const tyxColor white(255, 255, 255), black(0, 0, 0);
-    grid.addColumn(u"CarrierName", u"Carrier Name", 30, leftAligned, false, plainText, tyxString(), 9, 2, white, black);
-    grid.addColumn(u"Prefix", u"Prefix", 20, leftAligned, false, plainText, tyxString(), 9, 2, white, black);
-    grid.addColumn(u"EmailDomain", u"Email Domain", 50, leftAligned, false, plainText, tyxString(), 9, 2, white,
-                   black);
-    grid.addColumn(u"itemid", u"itemid", 1, leftAligned, false, plainText, tyxString(), 9, 2, white, black, false);
+    addTextColumn(u"CarrierName", u"Carrier Name", 30);
+    addTextColumn(u"Prefix", u"Prefix", 20);
+    addTextColumn(u"EmailDomain", u"Email Domain", 50);
+    addTextColumn(u"itemid", u"itemid", 1, false);
     std::vector<SMSCarrierRecord> carriers;
     SMSCarrierRecord::listActive(carriers);
     for (const SMSCarrierRecord& carrier : carriers) {
@@ -78,22 +63,11 @@ void App_SMSCarrierSetupDialog::windowOpened(WindowEvent&)
     setSize(700, 500);
     setTitle(u"SMS Carrier Setup");
     setCentered(1);
-    tyxTablePanel* content = getContentPanel();
-    if (content != nullptr && !built) {
-        built = 1;
-        content->setInsets(20, 20, 20, 20);
-        for (int width : {100, 100, 100, fill, 100})
-            content->addColumn(width);
-        for (int height : {fill, 10, 30})
-            content->addRow(height);
-        content->add(&grid, 0, 0, 5, 1);
-        content->add(&addButton, 0, 2);
-        content->add(&editButton, 1, 2);
-        content->add(&deleteButton, 2, 2);
-        content->add(&closeButton, 4, 2);
-    }
-    grid.setMouseHandler(this);
+    layOutList();
 }
+
+// The close box and Close keep no result.
+void App_SMSCarrierSetupDialog::onCancel() { close(); }
 
 bool App_SMSCarrierSetupDialog::carrierTextsAccepted(const tyxString& name, const tyxString& domain)
 {
@@ -108,7 +82,7 @@ bool App_SMSCarrierSetupDialog::carrierTextsAccepted(const tyxString& name, cons
     return true;
 }
 
-void App_SMSCarrierSetupDialog::addCarrier()
+void App_SMSCarrierSetupDialog::addItem()
 {
     tyxString name, prefix, domain;
     if (!askThreeStrings(this, nameLabel(), name, prefixLabel(), prefix, domainLabel(), domain, u"New Carrier", 3, 2,
@@ -130,16 +104,14 @@ void App_SMSCarrierSetupDialog::addCarrier()
         fillRow(row, carrier.getUid(), name, prefix, domain);
 }
 
-void App_SMSCarrierSetupDialog::editSelectedCarrier()
+void App_SMSCarrierSetupDialog::editItem()
 {
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select a carrier", u"Nothing selected");
+    const std::int64_t row = selectedRow(u"Please select a carrier");
+    if (row < 0)
         return;
-    }
-    tyxString key;
+    const tyxString key = rowKey(row);
     SMSCarrierRecord carrier;
-    if (!grid.getCellText(row, u"itemid", key) || key.isEmpty() || carrier.findByUid(key) != 1) {
+    if (key.isEmpty() || carrier.findByUid(key) != 1) {
         showErrorMessage(u"Error retrieving the selected carrier information", tyxString());
         return;
     }
@@ -160,15 +132,13 @@ void App_SMSCarrierSetupDialog::editSelectedCarrier()
     fillRow(row, tyxString(), name, prefix, domain);
 }
 
-void App_SMSCarrierSetupDialog::deleteSelectedCarrier()
+void App_SMSCarrierSetupDialog::deleteItem()
 {
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select the carrier you wish to delete", u"Nothing selected");
+    const std::int64_t row = selectedRow(u"Please select the carrier you wish to delete");
+    if (row < 0)
         return;
-    }
-    tyxString key;
-    if (!grid.getCellText(row, u"itemid", key) || key.isEmpty()) {
+    const tyxString key = rowKey(row);
+    if (key.isEmpty()) {
         showErrorMessage(u"Error deleting the selected carrier information", tyxString());
         return;
     }
@@ -180,22 +150,4 @@ void App_SMSCarrierSetupDialog::deleteSelectedCarrier()
     }
     grid.deleteRow(row);
     grid.repaint();
-}
-
-void App_SMSCarrierSetupDialog::actionPerformed(ActionEvent& event)
-{
-    if (event.sourceId == closeButton.getId())
-        close();
-    else if (event.sourceId == addButton.getId())
-        addCarrier();
-    else if (event.sourceId == editButton.getId())
-        editSelectedCarrier();
-    else if (event.sourceId == deleteButton.getId())
-        deleteSelectedCarrier();
-}
-
-void App_SMSCarrierSetupDialog::mouseEvent(MouseEvent& event)
-{
-    if (event.sourceId == grid.getId() && event.clickCount > 1)
-        editSelectedCarrier();
 }

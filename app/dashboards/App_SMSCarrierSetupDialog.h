@@ -1,29 +1,19 @@
 #pragma once
-#include "framework/ui/tyxButton.h"
-#include "framework/ui/tyxDialog.h"
-#include "framework/ui/tyxMouseHandler.h"
-#include "framework/widgets/tyxGridMemory.h"
+#include "framework/widgets/tyxListDialog.h"
 
 // "SMS Carrier Setup": the carriers whose e-mail gateways carry text messages. Every
 // change is written to the table at once; the grid is not re-read.
-class App_SMSCarrierSetupDialog : public tyxDialog, public tyxMouseHandler {
+class App_SMSCarrierSetupDialog : public tyxListDialog {
 public:
     App_SMSCarrierSetupDialog();
     ~App_SMSCarrierSetupDialog() override;
 
     void windowOpened(WindowEvent& event) override;
-    void actionPerformed(ActionEvent& event) override;
-    void mouseEvent(MouseEvent& event) override;
+    void onCancel() override;
 
-    void addCarrier();
-    void editSelectedCarrier();
-    void deleteSelectedCarrier();
-
-    tyxGridMemory& getGrid() { return grid; }
-    const tyxButton& getAddButton() const { return addButton; }
-    const tyxButton& getEditButton() const { return editButton; }
-    const tyxButton& getDeleteButton() const { return deleteButton; }
-    const tyxButton& getCloseButton() const { return closeButton; }
+    void addItem() override;
+    void editItem() override;
+    void deleteItem() override;
 
     // The form's texts (the domain's label names a few gateways).
     static const char16_t* nameLabel();
@@ -36,11 +26,4 @@ private:
     bool carrierTextsAccepted(const tyxString& name, const tyxString& domain);
     void fillRow(std::int64_t row, const tyxString& key, const tyxString& name, const tyxString& prefix,
                  const tyxString& domain);
-
-    tyxGridMemory grid;
-    tyxButton addButton;
-    tyxButton editButton;
-    tyxButton deleteButton;
-    tyxButton closeButton;
-    int built = 0;
 };

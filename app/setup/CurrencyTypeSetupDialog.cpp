@@ -4,15 +4,11 @@
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/ValueDialogs.h"
-#include "framework/ui/tyxTablePanel.h"
 
 #include <vector>
 
 namespace {
 
-constexpr int fill = tyxFormLayout::fill;
-constexpr int leftAligned = 0;
-constexpr int plainText = 1;
 constexpr int wholeRow = -1;
 
 // Characters as the columns count them: a pair of surrogates is one.
@@ -29,29 +25,10 @@ int characterCount(const tyxString& text)
 
 CurrencyTypeSetupDialog::CurrencyTypeSetupDialog()
 {
-    setUpButtons(
-        {
-            {&addButton, u"Add", u"add.gif"},
-            {&editButton, u"Edit", u"edit.gif"},
-            {&deleteButton, u"Delete", u"delete.gif"},
-            {&closeButton, u"Close", u"close.gif"},
-        },
-        this);
     grid.setCaption(u"Income Types");
-    grid.setRowNumbersVisible(false);
-    const tyxColor white(255, 255, 255), black(0, 0, 0);
-    grid.addColumn(u"Name", u"Name", 40, leftAligned, false, plainText, tyxString(), 9, 2, white, black);
-    grid.addColumn(u"Description", u"Description", 60, leftAligned, false, plainText, tyxString(), 9, 2, white,
-                   black);
-    grid.addColumn(u"itemid", u"itemid", 1, leftAligned, false, plainText, tyxString(), 9, 2, white, black, false);
-    form.insets(20)
-        .columns({100, 100, 100, fill, 100})
-        .rows({fill, 10, 30})
-        .cells({{&grid, 0, 0, 5},
-                {&addButton, 0, 2},
-                {&editButton, 1, 2},
-                {&deleteButton, 2, 2},
-                {&closeButton, 4, 2}});
+    addTextColumn(u"Name", u"Name", 40);
+    addTextColumn(u"Description", u"Description", 60);
+    addTextColumn(u"itemid", u"itemid", 1, false);
     setEnterAccepts(1);
     setEscapeCancels(1);
     loadRows();
@@ -88,9 +65,7 @@ void CurrencyTypeSetupDialog::buildUi()
     setSize(600, 400);
     setCentered(1);
     result = 0;
-    if (tyxTablePanel* panel = getContentPanel())
-        form.applyTo(*panel);
-    grid.setMouseHandler(this);
+    layOutList();
 }
 
 bool CurrencyTypeSetupDialog::askNameAndDescription(tyxString& name, tyxString& description)
@@ -152,13 +127,11 @@ void CurrencyTypeSetupDialog::addItem()
 
 void CurrencyTypeSetupDialog::editItem()
 {
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select the item you wish to edit", u"Nothing selected");
+    const std::int64_t row = selectedRow(u"Please select the item you wish to edit");
+    if (row < 0)
         return;
-    }
-    tyxString key, name, description;
-    grid.getCellText(row, u"itemid", key);
+    const tyxString key = rowKey(row);
+    tyxString name, description;
     grid.getCellText(row, u"Name", name);
     grid.getCellText(row, u"Description", description);
     if (!askNameAndDescription(name, description))
@@ -180,16 +153,14 @@ void CurrencyTypeSetupDialog::editItem()
 
 void CurrencyTypeSetupDialog::deleteItem()
 {
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select the item you wish to delete", u"Nothing selected");
+    const std::int64_t row = selectedRow(u"Please select the item you wish to delete");
+    if (row < 0)
         return;
-    }
     if (askQuestion(u"Are you sure you want to delete the selected currency type?", u"Confirm Deletion", 5) !=
         AnswerYes)
         return;
-    tyxString key;
-    if (!grid.getCellText(row, u"itemid", key) || key.isEmpty() || CurrencyTypeRecord::remove(key) != 1)
+    const tyxString key = rowKey(row);
+    if (key.isEmpty() || CurrencyTypeRecord::remove(key) != 1)
         return;
     grid.deleteRow(row);
     grid.repaint();
@@ -205,22 +176,4 @@ void CurrencyTypeSetupDialog::onCancel()
 {
     result = 0;
     close();
-}
-
-void CurrencyTypeSetupDialog::actionPerformed(ActionEvent& event)
-{
-    if (event.sourceId == addButton.getId())
-        addItem();
-    else if (event.sourceId == editButton.getId())
-        editItem();
-    else if (event.sourceId == deleteButton.getId())
-        deleteItem();
-    else if (event.sourceId == closeButton.getId())
-        onCancel();
-}
-
-void CurrencyTypeSetupDialog::mouseEvent(MouseEvent& event)
-{
-    if (event.sourceId == grid.getId() && event.clickCount > 1)
-        editItem();
 }

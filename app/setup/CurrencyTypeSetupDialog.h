@@ -1,15 +1,11 @@
 #pragma once
-#include "framework/ui/tyxButton.h"
-#include "framework/ui/tyxDialog.h"
-#include "framework/ui/tyxFormLayout.h"
-#include "framework/ui/tyxMouseHandler.h"
-#include "framework/widgets/tyxGridMemory.h"
+#include "framework/widgets/tyxListDialog.h"
 
 // "Income Types": the named types of the daily income entry. Add, Edit and Delete write at
 // once and change the grid's row without reading the table again; a name equal to another
 // type's is refused. Nothing is cut: a name or description too long for its column is
 // refused naming the field.
-class CurrencyTypeSetupDialog : public tyxDialog, public tyxMouseHandler {
+class CurrencyTypeSetupDialog : public tyxListDialog {
 public:
     static constexpr int nameLimit = 40;
     static constexpr int descriptionLimit = 80;
@@ -19,22 +15,13 @@ public:
 
     // Every active type, one grid row each, the one changed last first.
     void loadRows();
-    void addItem();
-    void editItem();
-    void deleteItem();
+    void addItem() override;
+    void editItem() override;
+    void deleteItem() override;
 
     void windowOpened(WindowEvent& event) override;
-    void actionPerformed(ActionEvent& event) override;
-    void mouseEvent(MouseEvent& event) override;
     void onAccept() override;
     void onCancel() override;
-
-    tyxGridMemory& getGrid() { return grid; }
-    const tyxButton& getAddButton() const { return addButton; }
-    const tyxButton& getEditButton() const { return editButton; }
-    const tyxButton& getDeleteButton() const { return deleteButton; }
-    const tyxButton& getCloseButton() const { return closeButton; }
-    int getResult() const { return result; }
 
 private:
     void buildUi();
@@ -45,12 +32,4 @@ private:
     // True, after the duplicate box, when another row than ownKey has that name.
     bool isDuplicate(const tyxString& name, const tyxString& ownKey);
     void fillRow(std::int64_t row, const tyxString& name, const tyxString& description);
-
-    tyxGridMemory grid;
-    tyxButton addButton;
-    tyxButton editButton;
-    tyxButton deleteButton;
-    tyxButton closeButton;
-    tyxFormLayout form;
-    int result = 0;
 };

@@ -1,0 +1,54 @@
+#pragma once
+#include "framework/ui/tyxButton.h"
+#include "framework/ui/tyxDialog.h"
+#include "framework/ui/tyxFormLayout.h"
+#include "framework/ui/tyxMouseHandler.h"
+#include "framework/widgets/tyxGridMemory.h"
+
+#include <cstdint>
+
+// The setup lists: one grid over "Add", "Edit", "Delete" and "Close", every change written
+// at once and put into its grid row without reading the table again. A double click on a
+// row edits it. Derived lists fill the grid and answer the three commands.
+class tyxListDialog : public tyxDialog, public tyxMouseHandler {
+public:
+    tyxListDialog();
+    ~tyxListDialog() override;
+
+    virtual void addItem() = 0;
+    virtual void editItem() = 0;
+    virtual void deleteItem() = 0;
+
+    void actionPerformed(ActionEvent& event) override;
+    void mouseEvent(MouseEvent& event) override;
+    void onAccept() override;
+    void onCancel() override;
+
+    tyxGridMemory& getGrid() { return grid; }
+    const tyxButton& getAddButton() const { return addButton; }
+    const tyxButton& getEditButton() const { return editButton; }
+    const tyxButton& getDeleteButton() const { return deleteButton; }
+    const tyxButton& getCloseButton() const { return closeButton; }
+    // 1 after the accept key, 0 after Close or Cancel.
+    int getResult() const { return result; }
+
+protected:
+    // A plain text column; a hidden one keeps a key.
+    void addTextColumn(const tyxString& key, const tyxString& caption, int weight, bool visible = true);
+    // The grid over the buttons' row, in the window's content panel (once).
+    void layOutList();
+    // The selected row; -1 after an error box with message titled "Nothing selected".
+    std::int64_t selectedRow(const tyxString& message);
+    // The hidden key of a row ("itemid"), empty when it has none.
+    tyxString rowKey(std::int64_t row);
+
+    tyxGridMemory grid;
+    tyxButton addButton;
+    tyxButton editButton;
+    tyxButton deleteButton;
+    tyxButton closeButton;
+    int result = 0;
+
+private:
+    tyxFormLayout form;
+};
