@@ -69,7 +69,10 @@ int Record::replaceItems(const tyxString& comboId, const std::vector<Item>& item
             return 0;
         }
     }
-    for (const Item& item : items) {
+    // The newest row reads first, so the last item goes in first and the list reads back
+    // in the order given.
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const Item& item = *it;
         Record row;
         row.ProductID = comboId;
         row.SubProductID = item.subProductId;

@@ -22,10 +22,10 @@ public:
         tyxString subProductId;
         double quantity = 0;
     };
-    // Replaces the combo's rows by items, in this order, in one transaction (its own, or
-    // joining one open): the stored list is the old one or the new one, never a part. 0,
-    // with error set, for an empty combo key, an item that is the combo itself, has no
-    // product or no quantity above 0, or a refused write.
+    // Replaces the combo's rows by items, which listOfCombo then gives in this order, in one
+    // transaction (its own, or joining one open): the stored list is the old one or the new
+    // one, never a part. 0, with error set, for an empty combo key, an item that is the combo
+    // itself, has no product or no quantity above 0, or a refused write.
     static int replaceItems(const tyxString& comboId, const std::vector<Item>& items, tyxString& error);
     static const char16_t* selfItemMessage();
 
