@@ -99,6 +99,21 @@ protected:
     {
         return with<Combo>([row, text](Combo& d) { EXPECT_TRUE(d.getGrid().setCellText(row, u"Quantity", text)); });
     }
+    // A click on a row's quantity cell, where the grid last painted it.
+    static Step clickQuantity(std::int64_t row)
+    {
+        return [row](tyxWindow& w, native::WindowHandle h) {
+            auto* dialog = dynamic_cast<Combo*>(&w);
+            ASSERT_NE(dialog, nullptr) << "another dialog is active";
+            for (const tyxGridCellArea& area : dialog->getGrid().getCellAreas()) {
+                if (area.row == row && area.column == 1) {
+                    clickAt(h, area.rect);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "row " << row << " is not painted";
+        };
+    }
     static Step queue(int code)
     {
         return [code](tyxWindow&, native::WindowHandle) { native::pushModalAnswer({code, ""}); };
@@ -190,7 +205,8 @@ TEST_F(ProductComboItemsDialogTest, CancelAsksAfterAChange)
     cases.push_back({"added, No", {menu("AddItem"), pick(u"Burger")}, AnswerNo, 0, stored});
     cases.push_back({"added, Yes", {menu("AddItem"), pick(u"Burger")}, AnswerYes, 1,
                      "MEAL|BURGER|1.00;MEAL|FRIES|2.00;MEAL|SODA|1.00;"});
-    cases.push_back({"quantity typed, Yes", {typeQuantity(0, u"3")}, AnswerYes, 1,
+    cases.push_back({"quantity typed, Yes", {clickQuantity(0), type(u"3"), rowsAre({"SODAx3", "FRIESx2.00"})},
+                     AnswerYes, 1,
                      "MEAL|FRIES|2.00;MEAL|SODA|3.00;"});
     // A removed row alone is a change too.
     cases.push_back({"deleted, Yes", {selectRow(0), queue(AnswerYes), menu("DeleteItem")}, AnswerYes, 1,
