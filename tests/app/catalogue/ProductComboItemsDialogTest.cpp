@@ -239,7 +239,7 @@ TEST_F(ProductComboItemsDialogTest, RefusedSaveLosesNothing)
                                      EXPECT_EQ(table(), "MEAL|SODA|1.00;");
                                      exec("DROP TRIGGER refused");
                                  },
-                                 // Yes to saving on Cancel fails the same way once; here it succeeds.
+                                 // With the write allowed again, Yes to saving on Cancel stores the edits.
                                  queue(AnswerYes), clickCancel()});
     EXPECT_EQ(result, 1);
     ASSERT_EQ(shown.size(), 2U);
