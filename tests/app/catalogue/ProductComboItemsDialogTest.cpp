@@ -249,4 +249,10 @@ TEST_F(ProductComboItemsDialogTest, RefusedSaveLosesNothing)
     EXPECT_EQ(table(), "MEAL|FRIES|1.00;MEAL|SODA|2.00;");
 }
 
+TEST_F(ProductComboItemsDialogTest, Snapshot)
+{
+    store({{u"BURGER", 1}, {u"FRIES", 1}, {u"SODA", 2}});
+    runCombo({selectRow(1), snapshot("combo_items"), clickCancel()});
+}
+
 } // namespace
