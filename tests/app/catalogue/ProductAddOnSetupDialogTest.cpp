@@ -487,6 +487,41 @@ TEST_F(ProductAddOnSetupDialogTest, TheEntryRefusesAnEmptyName)
     EXPECT_EQ(accepted, 0);
     EXPECT_EQ(value, u"Sizes");
     EXPECT_EQ(state, 1);
+
+    // Enter accepts what is typed, untrimmed.
+    run({with<Entry>([](Entry& d) {
+             d.getField().setText(u" Crusts ");
+             d.getCheckBox().setChecked(false);
+         }),
+         pressKey(native::vk::returnKey)},
+        [&](tyxFrame& main) {
+            Entry entry;
+            entry.checkState = 1;
+            entry.showModal(&main);
+            accepted = entry.accepted;
+            state = entry.checkState;
+            value = entry.value;
+        });
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(value, u" Crusts ");
+    EXPECT_EQ(state, 0);
+}
+
+// The administration's button opens the screen modally, 800 by 600.
+TEST_F(ProductAddOnSetupDialogTest, TheAdministrationOpensTheScreen)
+{
+    selection(u"Pizza", u"Size", u"Small");
+    bool opened = false;
+    run({on([&opened](Screen& d) {
+             opened = true;
+             // Component extents count both edges.
+             EXPECT_EQ(d.getWidth(), 801);
+             EXPECT_EQ(d.getHeight(), 601);
+             EXPECT_EQ(setNames(d), std::vector<std::string>{"Pizza"});
+         }),
+         press(&Screen::getDoneButton)},
+        [](tyxFrame& main) { openAdminScreen(AdminScreen::ProductAddOnSetup, &main); });
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
