@@ -100,7 +100,10 @@ TEST_F(ConsignmentEditorTest, TheProductsDetailNeverTakesAUnitsRow)
     // A product row stored before the unit's is the one shown and saved.
     detailRow("K0", "P1", "", "Ann");
     exec("UPDATE Consignment SET lastupdatedate = '20260101', lastupdatetime = '100000' WHERE tyxuid = 'K0'");
-    exec("UPDATE Consignment SET lastupdatedate = '20260102', lastupdatetime = '100000' WHERE tyxuid = 'K1'");
+    exec("UPDATE Consignment SET lastupdatedate = '20260102', lastupdatetime = '200000' WHERE tyxuid = 'K1'");
+    ConsignmentRecord newest;
+    ASSERT_EQ(newest.findByProductID(u"P1"), 1);
+    ASSERT_EQ(newest.getUid(), u"K1") << "the unit's row is the newer one";
     shown.clear();
     outcome = edit(u"P1", tyxString(),
                    {shows("Y|Ann|ID Ann|12.50", u"Product Consignment Detail"), fill(true, u"Ann Lee", u"7.25"), ok()});
