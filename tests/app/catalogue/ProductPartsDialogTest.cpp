@@ -120,6 +120,11 @@ protected:
     }
     void refuse(const std::string& kind, const std::string& table) const
     {
+        if (onMariaDb()) {
+            exec("CREATE TRIGGER Refuse" + table + " BEFORE " + kind + " ON " + table +
+                 " FOR EACH ROW BEGIN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'row refused'; END");
+            return;
+        }
         exec("CREATE TRIGGER Refuse" + table + " BEFORE " + kind + " ON " + table +
              " BEGIN SELECT RAISE(ABORT, 'row refused'); END");
     }
@@ -283,7 +288,10 @@ TEST_F(ProductPartsDialogTest, ARefusedRenameStepChangesNothing)
                              EXPECT_EQ(listed(d), std::vector<std::string>{"SN-1|Y|N"});
                          }),
                          press(&Dialog::getCloseButton)});
-        EXPECT_EQ(shown, std::vector<std::string>{": row refused"});
+        // The engine's text, after the server driver's prefix on MariaDB.
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind(": ", 0), 0u) << shown[0];
+        EXPECT_TRUE(shown[0].ends_with("row refused")) << shown[0];
         EXPECT_EQ(salesRows() + partsOf("P1"), before);
         exec(std::string("DROP TRIGGER Refuse") + table);
     }
@@ -356,7 +364,7 @@ TEST_F(ProductPartsDialogTest, ADeletionFailsWholeWithItsBalance)
         refuse(kind, table);
         tyxString error;
         EXPECT_EQ(deleteProductPart(unit, 1, error), 0);
-        EXPECT_EQ(utf8(error), "row refused");
+        EXPECT_TRUE(utf8(error).ends_with("row refused")) << utf8(error);
         EXPECT_EQ(salesRows() + partsOf("P1") + single("SELECT Balance FROM Customer"), before);
         exec(std::string("DROP TRIGGER Refuse") + table);
     }
