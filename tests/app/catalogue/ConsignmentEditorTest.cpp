@@ -106,7 +106,8 @@ TEST_F(ConsignmentEditorTest, TheProductsDetailNeverTakesAUnitsRow)
     ASSERT_EQ(newest.getUid(), u"K1") << "the unit's row is the newer one";
     shown.clear();
     outcome = edit(u"P1", tyxString(),
-                   {shows("Y|Ann|ID Ann|12.50", u"Product Consignment Detail"), fill(true, u"Ann Lee", u"7.25"), ok()});
+                   {shows("Y|Ann|ID Ann|12.50", u"Product Consignment Detail"), snapshot("product-consignment"),
+                    fill(true, u"Ann Lee", u"7.25"), ok()});
     EXPECT_EQ(outcome.result, 1);
     EXPECT_TRUE(outcome.flag);
     EXPECT_TRUE(shown.empty()) << shown.front();
