@@ -1,0 +1,55 @@
+#include "app/catalogue/PartRemoval.h"
+
+#include "app/records/ProductPartRecord.h"
+#include "app/records/RecordTransaction.h"
+#include "app/sales/CustomerAccount.h"
+#include "framework/database/IDatabase.h"
+
+#include <vector>
+
+namespace {
+
+tyxString lastDatabaseError(IDatabase* db, const tyxString& fallback)
+{
+    tyxString text;
+    if (db)
+        db->getLastError(text);
+    return text.isEmpty() ? fallback : text;
+}
+
+} // namespace
+
+int deleteProductPart(const tyxString& partId, int withSales, tyxString& error)
+{
+    IDatabase* db = TableRecord::database();
+    if (!withSales) {
+        if (ProductPartRecord::deactivate(partId) == 1)
+            return 1;
+        error = lastDatabaseError(db, u"Error deleting the part");
+        return 0;
+    }
+    RecordTransaction transaction(db);
+    if (!transaction.isOpen()) {
+        error = lastDatabaseError(db, u"Error deleting the part");
+        return 0;
+    }
+    std::vector<tyxString> customers;
+    if (ProductPartRecord::removeWithSales(partId, customers, error) != 1)
+        return 0;
+    for (const tyxString& customer : customers) {
+        // A row may name a customer who has no record (the walk-in one): nothing to derive.
+        double sales = 0, returns = 0, refunds = 0, payments = 0;
+        tyxString why;
+        if (getCustomerBalanceSummary(customer, sales, returns, refunds, payments, &why) != 1) {
+            if (why.isEmpty())
+                continue;
+            error = why;
+            return 0;
+        }
+        if (setCustomerBalance(customer) != 1) {
+            error = lastDatabaseError(db, u"Error updating the customer balance");
+            return 0;
+        }
+    }
+    return transaction.commit(error) ? 1 : 0;
+}
