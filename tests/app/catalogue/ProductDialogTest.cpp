@@ -783,6 +783,7 @@ TEST_F(ProductDialogTest, TheRestaurantShowsTheItemsOfTheCategoryThenTheItem)
 // The administration's "Product Setup" opens the screen in mode 0; a product on it.
 TEST_F(ProductDialogTest, TheAdministrationOpensTheEditor)
 {
+    EditionScope edition(u"VexaRetail");
     const tyxString food = category(u"Hardware", 1);
     category(u"Garden", 2);
     const tyxString key = product(u"HAM-16", u"Claw hammer 16oz", food, [](ProductRecord& r) {
