@@ -5,6 +5,7 @@
 #include "app/catalogue/GenericTypesDialog.h"
 #include "app/catalogue/ProductAddOnSetupDialog.h"
 #include "app/catalogue/ProductAddOnsDialog.h"
+#include "app/catalogue/ProductDialog.h"
 #include "app/sales/SaleHooks.h"
 #include "app/shell/AdminScreens.h"
 
@@ -24,6 +25,10 @@ void setValueListScreen(AdminScreen screen, const char16_t* listName, const char
 
 void installCatalogueScreens()
 {
+    setAdminScreenOpener(AdminScreen::ProductSetup, [](tyxComponent* parent) {
+        ProductDialog dialog(0);
+        dialog.showModal(parent);
+    });
     setAdminScreenOpener(AdminScreen::CategorySetup, [](tyxComponent* parent) {
         CategoryDialog dialog(u"STOCK", 1, 0);
         dialog.showModal(parent);
