@@ -3,7 +3,8 @@
 // rebuild and the whole one), category and product renumbering and a category deleted
 // with its products moved. After every kill, on a fresh connection, each product's count
 // is what its movements give, each numbering is one of those written whole, the moved
-// products sit in one active category and the file is sound.
+// products sit in one active category and the file is sound. Another multi-row write is
+// one entry of steps(), and what it must leave whole one entry of checks().
 #include "tests/app/records/RecordsFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -32,8 +33,9 @@
 
 namespace {
 
-// The counted products whose stock the writer moves, the categories it renumbers and the
-// products it renumbers and moves between categories.
+// The counted products whose stock the writer moves (P3 inactive), the categories it
+// renumbers and the products it renumbers and moves between categories (M1 inactive, which
+// a move takes along).
 const std::vector<std::string> countedProducts = {"P1", "P2", "P3"};
 const std::vector<std::string> numberedCategories = {"K1", "K2", "K3", "K4", "K5"};
 const std::vector<std::string> movedProducts = {"M1", "M2", "M3", "M4", "M5", "M6"};
