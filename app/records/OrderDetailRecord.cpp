@@ -49,7 +49,9 @@ const OrderDetailRecord::Schema& OrderDetailRecord::schema()
         },
         // CustomerID: one customer's account sums read only that customer's lines.
         {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name", u"CustomerID"},
-        {u"OrderID"}};
+        {u"OrderID"},
+        // The stock rebuild sums a product's shipped quantities from the index alone.
+        {{u"ProductID", u"ShippedQuantity"}}};
     return table;
 }
 

@@ -17,7 +17,10 @@ const Record::Schema& Record::schema()
                                   amount(u"Cost", &Record::Cost),
                                   amount(u"Quantity", &Record::Quantity),
                               },
-                              {u"ProductID", u"SupplierID"}};
+                              {u"ProductID", u"SupplierID"},
+                              {},
+                              // The stock rebuild sums a product's quantities from the index alone.
+                              {{u"ProductID", u"Quantity"}}};
     return table;
 }
 

@@ -194,6 +194,8 @@ int RecordTable<R>::createTable(IDatabase* db, const Schema& schema)
         db->createCaseIgnoringIndex(schema.table, u"tyxuid");
         for (const char16_t* column : schema.caseIgnoringIndexes)
             db->createCaseIgnoringIndex(schema.table, column);
+        for (const std::vector<const char16_t*>& index : schema.multiColumnIndexes)
+            db->createIndexOnColumns(schema.table, std::vector<tyxString>(index.begin(), index.end()));
     }
     return 1;
 }

@@ -81,6 +81,10 @@ public:
                           int displayWidth, int length, int n1 = 0, int n2 = 0, int n3 = 0, int n4 = 0,
                           int n5 = 0, const tyxString& defaultText = tyxString()) = 0;
     virtual int createIndex(const tyxString& table, const tyxString& column, int unique) = 0;
+    // A plain index over several columns in their order, named table_column1_column2...,
+    // made when missing: a lookup by the first that reads only the others is answered
+    // from the index alone. Column names come from the program, never from input.
+    virtual int createIndexOnColumns(const tyxString& table, const std::vector<tyxString>& columns) = 0;
     // One own column for createTableWithColumns: type and length as addColumn takes them.
     struct ColumnSpec {
         tyxString name;

@@ -75,6 +75,7 @@ public:
                   int length, int n1 = 0, int n2 = 0, int n3 = 0, int n4 = 0, int n5 = 0,
                   const tyxString& defaultText = tyxString()) override;
     int createIndex(const tyxString& table, const tyxString& column, int unique) override;
+    int createIndexOnColumns(const tyxString& table, const std::vector<tyxString>& columns) override;
     // A new SQLite table gets every column in its CREATE statement: each added column
     // would otherwise make SQLite parse the whole schema again.
     int createTableWithColumns(const tyxString& table, const std::vector<ColumnSpec>& columns) override;

@@ -196,6 +196,23 @@ int tyxDatabase::createIndex(const tyxString& table, const tyxString& column, in
     return executeSql(sql);
 }
 
+int tyxDatabase::createIndexOnColumns(const tyxString& table, const std::vector<tyxString>& columns)
+{
+    if (!m_connected || table.isEmpty() || columns.empty())
+        return 0;
+    tyxString name = table, list;
+    for (const tyxString& column : columns) {
+        if (column.isEmpty())
+            return 0;
+        name += u"_" + column;
+        list += (list.isEmpty() ? u"" : u", ") + column;
+    }
+    // A server tells an index that exists by its duplicate error, which is no failure.
+    if (isServerType(m_databaseType))
+        return runServerSchemaStep(u"CREATE INDEX " + name + u" ON " + table + u"(" + list + u")") ? 1 : 0;
+    return executeSql(u"CREATE INDEX IF NOT EXISTS " + name + u" ON " + table + u"(" + list + u")");
+}
+
 int tyxDatabase::createCaseIgnoringIndex(const tyxString& table, const tyxString& column)
 {
     if (!m_connected || table.isEmpty() || column.isEmpty())

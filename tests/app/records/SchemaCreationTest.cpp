@@ -117,3 +117,33 @@ TEST_F(SchemaCreationTest, NoDatabaseIsAFailureWithAReason)
     EXPECT_FALSE(createAllTables(nullptr, reason));
     EXPECT_FALSE(reason.isEmpty());
 }
+
+// The stock rebuild sums each product's receipts and shipped lines; on a large shop only
+// indexes that hold the quantities keep it from reading every row it sums. A database
+// from before them gains them when the schema is made again.
+TEST_F(SchemaCreationTest, TheStockSumsAreReadFromIndexesAlone)
+{
+    ASSERT_TRUE(createAllTables(database.get()));
+    const std::vector<std::pair<std::string, std::string>> sums = {{"ProductInventory", "Quantity"},
+                                                                  {"OrderDetail", "ShippedQuantity"}};
+    const auto indexed = [this](const std::string& table, const std::string& column) {
+        const std::string index = table + "_ProductID_" + column;
+        if (onMariaDb())
+            return single("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM information_schema.STATISTICS "
+                          "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" + table + "' AND INDEX_NAME = '" +
+                          index + "'") == "ProductID," + column;
+        const std::vector<std::string> plan = rows("EXPLAIN QUERY PLAN SELECT SUM(CAST(" + column +
+                                                    " AS INTEGER)) FROM " + table + " WHERE ProductID = 'P1'");
+        EXPECT_EQ(plan.size(), 1u);
+        return !plan.empty() && plan[0].find("COVERING INDEX " + index + " ") != std::string::npos;
+    };
+    for (const auto& [table, column] : sums)
+        EXPECT_TRUE(indexed(table, column)) << table << "." << column;
+
+    for (const auto& [table, column] : sums)
+        exec("DROP INDEX " + table + "_ProductID_" + column + (onMariaDb() ? " ON " + table : std::string()));
+    tyxString reason;
+    EXPECT_TRUE(createAllTables(database.get(), reason)) << utf8(reason);
+    for (const auto& [table, column] : sums)
+        EXPECT_TRUE(indexed(table, column)) << table << "." << column << " made again";
+}
