@@ -1,19 +1,30 @@
 // The catalogue's multi-row writes run by a back office that is killed at random: stock
 // moves (receipts and adjustments saved, corrected and removed, sales, one product's
-// rebuild and the whole one), category and product renumbering and a category deleted
-// with its products moved. After every kill, on a fresh connection, each product's count
-// is what its movements give, each numbering is one of those written whole, the moved
-// products sit in one active category and the file is sound. Another multi-row write is
-// one entry of steps(), and what it must leave whole one entry of checks().
+// rebuild and the whole one), category and product renumbering, a category deleted with
+// its products moved, a combo's items replaced, serialized units sold, renamed, put on or
+// taken off consignment and deleted with their sales, and an add-on set's prices saved.
+// After every kill, on a fresh connection, each product's count is what its movements
+// give, each numbering and each combo list is one of those written whole, the moved
+// products sit in one active category, every unit's rows name it and agree with its flag
+// and its customer's balance, the set's prices are of one save and the file is sound.
+// Another multi-row write is one entry of steps(), and what it must leave whole one entry
+// of checks().
 #include "tests/app/records/RecordsFixture.h"
 #include "tests/support/ChildProcess.h"
 
+#include "app/catalogue/PartRemoval.h"
 #include "app/records/CategoryRecord.h"
+#include "app/records/ConsignmentRecord.h"
 #include "app/records/InventoryAdjustmentRecord.h"
 #include "app/records/OrderRecord.h"
+#include "app/records/ProductAddOnRecord.h"
+#include "app/records/ProductComboItemRecord.h"
 #include "app/records/ProductInventoryRecord.h"
+#include "app/records/ProductPartRecord.h"
 #include "app/records/ProductRecord.h"
+#include "app/records/RecordTransaction.h"
 #include "app/records/SchemaCreation.h"
+#include "app/sales/CustomerAccount.h"
 #include "app/sales/InventoryRebuild.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
@@ -23,6 +34,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -39,6 +51,12 @@ namespace {
 const std::vector<std::string> countedProducts = {"P1", "P2", "P3"};
 const std::vector<std::string> numberedCategories = {"K1", "K2", "K3", "K4", "K5"};
 const std::vector<std::string> movedProducts = {"M1", "M2", "M3", "M4", "M5", "M6"};
+// The combo CB and its items: list n (1..3) holds the first n products, n of each, so a
+// list half replaced mixes two quantities or falls short of its length.
+const std::vector<std::string> comboMembers = {"P1", "P2", "M2"};
+// The add-on set's selections A1..A4: save k prices selection n at 10 n + k, so prices of
+// two saves differ in k.
+const int addOnSelections = 4;
 
 // The n-th rotation of keys: the orders the writer numbers by. Any mix of two of them
 // is no rotation, so a numbering half written shows.
@@ -56,6 +74,14 @@ struct Writer {
     std::vector<ProductInventoryRecord> receipts;
     std::vector<InventoryAdjustmentRecord> adjustments;
     tyxString error;
+    // Serial numbers are made of the life's seed and a count, so none is made twice.
+    unsigned seed = 0;
+    int serialsMade = 0;
+
+    tyxString newSerial()
+    {
+        return utf8ToWide("U" + std::to_string(seed) + "-" + std::to_string(++serialsMade));
+    }
 
     int pick(std::size_t count) { return static_cast<int>(random() % static_cast<unsigned>(count)); }
     template <class T>
@@ -100,6 +126,12 @@ std::vector<std::vector<tyxString>> movedToCategories(bool every)
     if (every)
         filters.emplace_back(u"isActive", u"<>", u"");
     return stored(u"Category", filters, {u"tyxuid", u"Name"}, u"Name");
+}
+
+// The active units of the serialized product: key and serial number.
+std::vector<std::vector<tyxString>> unitsOnSale()
+{
+    return stored(u"ProductPart", {RecordsetFilter(u"ProductID", u"=", u"S1")}, {u"tyxuid", u"SerialNumber"}, u"tyxuid");
 }
 
 void addSpareCategory(Writer& w)
@@ -194,6 +226,77 @@ const std::vector<Step>& steps()
              if (++next >= moved.size())
                  return;
              CategoryRecord::deleteMovingProducts(holder, moved[next][0], w.error);
+         }},
+        {"replace the combo's items", 2, [](Writer& w) {
+             const std::size_t length = 1 + static_cast<std::size_t>(w.pick(comboMembers.size()));
+             std::vector<ProductComboItemRecord::Item> items;
+             for (std::size_t i = 0; i < length; ++i)
+                 items.push_back({utf8ToWide(comboMembers[i]), static_cast<double>(length)});
+             ProductComboItemRecord::replaceItems(u"CB", items, w.error);
+         }},
+        {"sell a unit", 3, [](Writer& w) {
+             // A new unit sold with an add-on, returned and shipped, its customer's balance
+             // derived again: what deleting it with its sales takes back.
+             IDatabase* db = theApplication().getDatabase();
+             RecordTransaction transaction(db);
+             ProductPartRecord part;
+             part.ProductID = u"S1";
+             part.SerialNumber = w.newSerial();
+             if (!transaction.isOpen() || part.save(w.error) != 1)
+                 return;
+             OrderRecord order;
+             order.CustomerID = u"C2";
+             order.OrderStatus = u"Settled";
+             order.addLine(u"S1", u"S1", part.SerialNumber, u"", u"Unit", 1, 20, u"", 0, 0, 0, 0, u"1", 0, 0, u"");
+             order.addLineAddOn(0, u"Case", 2);
+             if (order.save({}, {}, 1, 1, w.error) != 1)
+                 return;
+             const tyxString serial = part.SerialNumber;
+             if (!db->executeSql(u"INSERT INTO Returns (tyxuid, ProductID, SerialNumber, CustomerID, Quantity, UnitPrice, "
+                                 u"isactive) VALUES (?, 'S1', ?, 'C2', 1, 5, 'Y')",
+                                 {u"R" + serial, serial}) ||
+                 !db->executeSql(u"INSERT INTO OrderFullfilment (tyxuid, ProductID, SerialNumber, isactive) "
+                                 u"VALUES (?, 'S1', ?, 'Y')",
+                                 {u"F" + serial, serial}) ||
+                 setCustomerBalance(u"C2") != 1) {
+                 db->getLastError(w.error);
+                 return;
+             }
+             transaction.commit(w.error);
+         }},
+        {"rename a unit", 2, [](Writer& w) {
+             const std::vector<std::vector<tyxString>> units = unitsOnSale();
+             if (!units.empty())
+                 ProductPartRecord::renameSerial(w.any(units)[0], w.newSerial(), w.error);
+         }},
+        {"put a unit on or off consignment", 2, [](Writer& w) {
+             const std::vector<std::vector<tyxString>> units = unitsOnSale();
+             if (units.empty())
+                 return;
+             const std::vector<tyxString>& unit = w.any(units);
+             ConsignmentRecord row;
+             if (row.findByProductAndSerial(u"S1", unit[1]) == 1) {
+                 ConsignmentRecord::removeWithUnit(row.getUid(), unit[0], w.error);
+                 return;
+             }
+             row.clear();
+             row.ProductID = u"S1";
+             row.SerialNumber = unit[1];
+             row.OwnerName = u"Owner";
+             row.MinimumSellingPrice = 12;
+             row.saveWithUnit(unit[0], w.error);
+         }},
+        {"delete a unit with its sales", 2, [](Writer& w) {
+             const std::vector<std::vector<tyxString>> units = unitsOnSale();
+             if (!units.empty())
+                 deleteProductPart(w.any(units)[0], 1, w.error);
+         }},
+        {"save the add-on prices", 2, [](Writer& w) {
+             const int k = w.pick(5);
+             std::vector<ProductAddOnRecord::PriceChange> prices;
+             for (int n = 1; n <= addOnSelections; ++n)
+                 prices.push_back({utf8ToWide("A" + std::to_string(n)), 10.0 * n + k});
+             ProductAddOnRecord::savePrices(prices, w.error);
          }},
     };
     return table;
@@ -293,6 +396,70 @@ const std::vector<Check>& checks()
                         : "held by " + holder + "; older ones active: " + joined(older) +
                               "; inactive ones holding products: " + joined(filled);
          }},
+        {"the combo holds one of the lists written", [](sqlite3* db) {
+             const std::vector<std::string> items = rowsOf(db,
+                 "SELECT SubProductID || ':' || CAST(Quantity AS INTEGER) FROM ProductComboItem"
+                 " WHERE ProductID = 'CB' AND COALESCE(isactive, 'Y') <> 'N' ORDER BY SubProductID");
+             for (std::size_t length = 1; length <= comboMembers.size(); ++length) {
+                 std::vector<std::string> list;
+                 for (std::size_t i = 0; i < length; ++i)
+                     list.push_back(comboMembers[i] + ":" + std::to_string(length));
+                 std::sort(list.begin(), list.end());
+                 if (items == list)
+                     return std::string();
+             }
+             return "combo items " + joined(items);
+         }},
+        {"every unit named by a sale, return, shipment or consignment is one", [](sqlite3* db) {
+             const std::vector<std::string> strays = rowsOf(db,
+                 "SELECT t, SerialNumber FROM (SELECT 'line' AS t, ProductID, SerialNumber FROM OrderDetail"
+                 " UNION ALL SELECT 'return', ProductID, SerialNumber FROM Returns"
+                 " UNION ALL SELECT 'shipment', ProductID, SerialNumber FROM OrderFullfilment"
+                 " UNION ALL SELECT 'consignment', ProductID, SerialNumber FROM Consignment) r"
+                 " WHERE COALESCE(SerialNumber, '') <> '' AND NOT EXISTS (SELECT 1 FROM ProductPart p"
+                 " WHERE p.ProductID = r.ProductID AND p.SerialNumber = r.SerialNumber)");
+             return strays.empty() ? std::string() : "rows naming no unit (table|serial): " + joined(strays);
+         }},
+        {"a unit is on consignment when it has a consignment row", [](sqlite3* db) {
+             const std::vector<std::string> off = rowsOf(db,
+                 "SELECT SerialNumber, IsConsignment FROM ProductPart p WHERE ProductID = 'S1' AND"
+                 " (UPPER(COALESCE(IsConsignment, '')) IN ('Y', '1')) <> EXISTS (SELECT 1 FROM Consignment c"
+                 " WHERE c.ProductID = p.ProductID AND c.SerialNumber = p.SerialNumber)");
+             return off.empty() ? std::string() : "flag off (serial|flag): " + joined(off);
+         }},
+        {"a unit has all its sales rows while active and none once deleted", [](sqlite3* db) {
+             // Line, add-on, return, shipment: 1 each for an active unit, 0 for a deleted one.
+             const std::vector<std::string> off = rowsOf(db,
+                 "SELECT SerialNumber, isactive, lines, addons, returned, shipped FROM (SELECT p.SerialNumber, p.isactive,"
+                 " (SELECT COUNT(*) FROM OrderDetail d WHERE d.ProductID = 'S1' AND d.SerialNumber = p.SerialNumber) AS lines,"
+                 " (SELECT COUNT(*) FROM OrderDetailAddOn a JOIN OrderDetail d ON d.tyxuid = a.OrderDetailID"
+                 "  WHERE d.ProductID = 'S1' AND d.SerialNumber = p.SerialNumber) AS addons,"
+                 " (SELECT COUNT(*) FROM Returns r WHERE r.ProductID = 'S1' AND r.SerialNumber = p.SerialNumber) AS returned,"
+                 " (SELECT COUNT(*) FROM OrderFullfilment f WHERE f.ProductID = 'S1' AND f.SerialNumber = p.SerialNumber)"
+                 "  AS shipped FROM ProductPart p WHERE p.ProductID = 'S1')"
+                 " WHERE (lines || addons || returned || shipped) <> CASE WHEN isactive = 'N' THEN '0000' ELSE '1111' END");
+             const std::vector<std::string> orphans = rowsOf(db,
+                 "SELECT tyxuid FROM OrderDetailAddOn WHERE OrderDetailID NOT IN (SELECT tyxuid FROM OrderDetail)");
+             return off.empty() && orphans.empty()
+                        ? std::string()
+                        : "units off (serial|active|lines|add-ons|returns|shipments): " + joined(off) +
+                              "; add-ons of no line: " + joined(orphans);
+         }},
+        {"the units' customer owes what is left", [](sqlite3* db) {
+             // Its orders' totals stay when units go; its returns (no tax, no discount) do not.
+             const std::vector<std::string> off = rowsOf(db,
+                 "SELECT Balance, derived FROM (SELECT Balance, ROUND((SELECT COALESCE(SUM(OrderTotal), 0) FROM OrderHeader"
+                 " WHERE CustomerID = 'C2') - (SELECT COALESCE(SUM(Quantity * UnitPrice), 0) FROM Returns"
+                 " WHERE CustomerID = 'C2'), 2) AS derived FROM Customer WHERE tyxuid = 'C2')"
+                 " WHERE ROUND(COALESCE(Balance, 0), 2) <> derived");
+             return off.empty() ? std::string() : "balance off (stored|derived): " + joined(off);
+         }},
+        {"the add-on prices are those of one save", [](sqlite3* db) {
+             const std::vector<std::string> ks = rowsOf(db,
+                 "SELECT DISTINCT CAST(ROUND(AddOnPrice - 10 * CAST(SUBSTR(tyxuid, 2) AS INTEGER), 2) AS TEXT)"
+                 " FROM ProductAddOn WHERE ProductAddOnName = 'Set'");
+             return ks.size() == 1 ? std::string() : "add-on saves mixed: " + joined(ks);
+         }},
         {"the file is sound", [](sqlite3* db) {
              const std::string result = joined(rowsOf(db, "PRAGMA integrity_check"));
              return result == "ok" ? std::string() : "integrity_check: " + result;
@@ -324,6 +491,16 @@ protected:
             exec("INSERT INTO Product (tyxuid, Sku, Name, Price, CurrentInventory, CategoryID, SortOrder, isactive) "
                  "VALUES ('" + movedProducts[i] + "', '" + movedProducts[i] + "', 'Moved', 1, 0, 'KM1', " +
                  std::to_string(i + 1) + ", '" + (i == 0 ? "N" : "Y") + "')");
+        exec("INSERT INTO Customer (tyxuid, Name, Balance, isactive) VALUES ('C2', 'Unit Customer', 0, 'Y')");
+        exec("INSERT INTO Product (tyxuid, Sku, Name, Price, InitialInventory, CurrentInventory, IsSerialized, "
+             "IsRentalProduct, isactive) VALUES ('S1', 'S1', 'Serialized', 20, 0, 0, 'Y', 'N', 'Y'), "
+             "('CB', 'CB', 'Combo', 30, 0, 0, 'N', 'N', 'Y')");
+        exec("INSERT INTO ProductComboItem (tyxuid, ProductID, SubProductID, Quantity, isactive) VALUES "
+             "('CI1', 'CB', 'P1', 1, 'Y')");
+        for (int n = 1; n <= addOnSelections; ++n)
+            exec("INSERT INTO ProductAddOn (tyxuid, ProductAddOnName, GroupName, AddOnName, AddOnPrice, isactive) "
+                 "VALUES ('A" + std::to_string(n) + "', 'Set', 'Size', 'Choice " + std::to_string(n) + "', " +
+                 std::to_string(10 * n) + ", 'Y')");
         theApplication().setCurrentUser(u"E1", u"clerk", u"");
     }
     void TearDown() override
@@ -343,7 +520,7 @@ protected:
         if (db.connect(path, u"", u"", u"", u"", u"", 0) != 1)
             _exit(3);
         theApplication().setDatabase(&db, false);
-        Writer w{std::mt19937(seed), {}, {}, {}};
+        Writer w{std::mt19937(seed), {}, {}, {}, seed, 0};
         loadAll(w.receipts);
         loadAll(w.adjustments);
         int total = 0;
@@ -370,7 +547,7 @@ TEST_F(CatalogueSaveKillTest, EveryKillLeavesCountsNumberingsAndCategoriesWhole)
     SQLITE_ONLY();
     // Every step does what it says on a file no kill touched.
     {
-        Writer w{std::mt19937(7), {}, {}, {}};
+        Writer w{std::mt19937(7), {}, {}, {}, 7, 0};
         for (const Step& step : steps()) {
             w.error = tyxString();
             for (int i = 0; i < 3; ++i)
@@ -422,7 +599,9 @@ TEST_F(CatalogueSaveKillTest, EveryKillLeavesCountsNumberingsAndCategoriesWhole)
     const std::string stored = joined(rowsOf(db,
         "SELECT (SELECT COUNT(*) FROM ProductInventory) || ' receipts, ' || (SELECT COUNT(*) FROM InventoryAdjustment) "
         "|| ' adjustments, ' || (SELECT COUNT(*) FROM OrderDetail) || ' order lines, ' || "
-        "(SELECT COUNT(*) FROM Category WHERE Name LIKE 'Moved %') || ' categories moved to'"));
+        "(SELECT COUNT(*) FROM Category WHERE Name LIKE 'Moved %') || ' categories moved to, ' || "
+        "(SELECT COUNT(*) FROM ProductPart) || ' units, ' || (SELECT COUNT(*) FROM ProductPart WHERE isactive = 'N') || "
+        "' deleted, ' || (SELECT COUNT(*) FROM Consignment) || ' on consignment'"));
     sqlite3_close(db);
     std::printf("%d kills (%d while running): %s stored\n", kills, killedRunning, stored.c_str());
     for (const auto& [name, count] : killedIn)
