@@ -2,12 +2,19 @@
 // and 1,000,000 order lines (with returns, adjustments and 500 add-on sets of 40
 // selections): the stock rebuild of one product and of all, the lists of one product's
 // 2,000 receipts and 2,000 parts walked through the recordset as the product's screens
-// read them, a product loaded and saved, and one add-on set read, each next to raw
-// sqlite3 doing the same work ("Raw").
+// read them, a product loaded and saved, and one add-on set read; then the screens
+// themselves on the headless backend: the editor opened, a product shown and saved through
+// it, the receipts and parts lists opened on that product, the 40-selection add-on choice
+// opened, and a unit's serial renamed. Each is next to raw sqlite3 doing the same work
+// ("Raw").
 //
 // The shop file is made once in the build folder and reused until this program is
 // rebuilt (a newer program may make other tables); the benchmarks leave it as they found
 // it.
+#include "app/catalogue/ProductAddOnsDialog.h"
+#include "app/catalogue/ProductDialog.h"
+#include "app/catalogue/ProductInventoryDialog.h"
+#include "app/catalogue/ProductPartsDialog.h"
 #include "app/records/ProductAddOnRecord.h"
 #include "app/records/ProductInventoryRecord.h"
 #include "app/records/ProductPartRecord.h"
@@ -20,18 +27,23 @@
 #include "framework/database/tyxDatabase.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
+#include "framework/ui/tyxFrame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #ifndef VEXA_BENCH_DATA_DIR
 #define VEXA_BENCH_DATA_DIR "."
+#endif
+#ifndef VEXA_BENCH_IMAGES_DIR
+#define VEXA_BENCH_IMAGES_DIR "."
 #endif
 
 namespace {
@@ -197,19 +209,25 @@ void fillShop(sqlite3* raw)
 struct Shop {
     std::string file = std::string(VEXA_BENCH_DATA_DIR) + "/catalogue-shop.db";
     std::unique_ptr<tyxDatabase> database;
+    std::unique_ptr<tyxFrame> frame;
     sqlite3* raw = nullptr;
     int boxes = 0;
     bool done = false;
+    std::string lastBox;
 
     Shop()
     {
         native::initialize(native::BackendKind::headless);
         native::setUnexpectedBoxHandler([this](const std::string& text) {
             ++boxes;
+            lastBox = text;
             done = text.rfind("Done...", 0) == 0;
-            if (!done)
+            // The editor's save ends with its "Saved!" box.
+            if (!done && text.find("Saved!") == std::string::npos)
                 std::fprintf(stderr, "%s\n", text.c_str());
         });
+        theApplication().initFolders(utf8ToWide(VEXA_BENCH_DATA_DIR), utf8ToWide(VEXA_BENCH_IMAGES_DIR),
+                                     utf8ToWide(std::string(VEXA_BENCH_DATA_DIR) + "/Vexa.ini"));
         theApplication().setCurrentUser(u"E1", u"clerk", u"");
         std::error_code ignored;
         const auto made = std::filesystem::last_write_time(file, ignored);
@@ -222,9 +240,11 @@ struct Shop {
             connect(file);
         }
         theApplication().setDatabase(database.get(), false);
+        frame = std::make_unique<tyxFrame>();
     }
     ~Shop()
     {
+        frame.reset();
         theApplication().setDatabase(nullptr, false);
         database.reset();
         native::shutdown();
@@ -542,6 +562,257 @@ void RawAddOnSetRead(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(RawAddOnSetRead)->Unit(benchmark::kMillisecond);
+
+// --- The screens -----------------------------------------------------------------------------
+
+// A screen shown modal over the frame, as its opener shows it: once it is up, work runs on
+// it (nothing by default) and it closes. Paints are counted.
+template <class Screen>
+class OpenedOnce : public Screen {
+public:
+    template <class... Args>
+    explicit OpenedOnce(Args&&... args) : Screen(std::forward<Args>(args)...)
+    {
+    }
+    void windowActivated(WindowEvent&) override
+    {
+        if (work) {
+            const std::function<void(Screen&)> once = std::move(work);
+            work = nullptr;
+            once(*this);
+        }
+        this->close();
+    }
+    void paint(tyxDrawable* drawable, const tyxRect& rect) override
+    {
+        ++paints;
+        Screen::paint(drawable, rect);
+    }
+    std::function<void(Screen&)> work;
+    int paints = 0;
+};
+
+// Every row of a statement, each column read as text; the number of rows.
+std::int64_t readAll(sqlite3_stmt* select)
+{
+    std::int64_t rows = 0;
+    std::string text;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(select); ++i) {
+            const unsigned char* value = sqlite3_column_text(select, i);
+            text.assign(value ? reinterpret_cast<const char*>(value) : "");
+        }
+        ++rows;
+    }
+    sqlite3_reset(select);
+    benchmark::DoNotOptimize(text);
+    return rows;
+}
+
+// The editor built and shown: its add-on set names, categories and departments read, its
+// form laid out and painted.
+void EditorOpen(benchmark::State& state)
+{
+    tyxFrame& parent = *shop().frame;
+    for (auto _ : state) {
+        OpenedOnce<ProductDialog> editor(0);
+        editor.showModal(&parent);
+        if (editor.paints == 0 || editor.addOnCombo.getItemCount() != addOnSets + 1)
+            state.SkipWithError("not painted, or not every add-on set offered");
+    }
+}
+BENCHMARK(EditorOpen)->Unit(benchmark::kMillisecond);
+
+void RawEditorOpen(benchmark::State& state)
+{
+    Shop& s = shop();
+    sqlite3_stmt* sets = prepare(s.raw, "SELECT DISTINCT ProductAddOnName FROM ProductAddOn");
+    sqlite3_stmt* categories = prepare(s.raw, "SELECT * FROM Category WHERE CategoryType = 'STOCK' AND "
+                                              "COALESCE(isactive, '') <> 'N' ORDER BY SortOrder");
+    sqlite3_stmt* departments = prepare(s.raw, "SELECT * FROM Department WHERE COALESCE(isactive, '') <> 'N' "
+                                               "ORDER BY updatedatetime DESC, NativeID DESC");
+    for (auto _ : state) {
+        if (readAll(sets) != addOnSets)
+            state.SkipWithError("not every add-on set");
+        readAll(categories);
+        readAll(departments);
+    }
+    for (sqlite3_stmt* statement : {sets, categories, departments})
+        sqlite3_finalize(statement);
+}
+BENCHMARK(RawEditorOpen)->Unit(benchmark::kMillisecond);
+
+// In the open editor: the busy product found, shown, its price typed and saved (the
+// checks, the SKU against the other products, the row, "Saved!" and the form cleared).
+void EditorShowAndSave(benchmark::State& state)
+{
+    Shop& s = shop();
+    const tyxString key = utf8ToWide(busyKey);
+    OpenedOnce<ProductDialog> editor(0);
+    editor.work = [&](ProductDialog& d) {
+        int round = 0;
+        for (auto _ : state) {
+            ProductRecord found;
+            if (found.findByUid(key) != 1) {
+                state.SkipWithError("the product did not load");
+                break;
+            }
+            d.editRecord() = found;
+            d.showRecord();
+            d.priceField.setText(tyxString::fromDouble(40 + (++round % 2), 2));
+            if (d.saveProduct(0) != 1) {
+                state.SkipWithError(("not saved: " + s.lastBox).c_str());
+                break;
+            }
+        }
+    };
+    editor.showModal(s.frame.get());
+}
+BENCHMARK(EditorShowAndSave)->Unit(benchmark::kMillisecond);
+
+// The same reads and write as the record's load and save.
+void RawEditorShowAndSave(benchmark::State& state) { RawProductLoadAndSave(state); }
+BENCHMARK(RawEditorShowAndSave)->Unit(benchmark::kMillisecond);
+
+// A list screen opened on the busy product, its 2,000 rows in its grid, painted.
+template <class Screen>
+void openList(benchmark::State& state)
+{
+    tyxFrame& parent = *shop().frame;
+    const tyxString key = utf8ToWide(busyKey);
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        OpenedOnce<Screen> list(key);
+        list.showModal(&parent);
+        rows = list.getGrid().getRowCount();
+        if (list.paints == 0 || rows != busyRows)
+            state.SkipWithError("not painted, or not the product's 2,000 rows");
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void ReceiptsDialogOpen(benchmark::State& state) { openList<ProductInventoryDialog>(state); }
+BENCHMARK(ReceiptsDialogOpen)->Unit(benchmark::kMillisecond);
+
+void RawReceiptsDialogOpen(benchmark::State& state)
+{
+    walkRaw(state, "SELECT * FROM ProductInventory WHERE ProductID = ?1 AND COALESCE(isactive, '') <> 'N' "
+                   "ORDER BY updatedatetime DESC, NativeID DESC");
+}
+BENCHMARK(RawReceiptsDialogOpen)->Unit(benchmark::kMillisecond);
+
+void PartsDialogOpen(benchmark::State& state) { openList<ProductPartsDialog>(state); }
+BENCHMARK(PartsDialogOpen)->Unit(benchmark::kMillisecond);
+
+void RawPartsDialogOpen(benchmark::State& state)
+{
+    walkRaw(state, "SELECT * FROM ProductPart WHERE ProductID = ?1 AND COALESCE(isactive, '') <> 'N' "
+                   "ORDER BY updatedatetime DESC, NativeID DESC");
+}
+BENCHMARK(RawPartsDialogOpen)->Unit(benchmark::kMillisecond);
+
+// The cashier's choice opened on a set of 40 selections in 8 groups, painted.
+void AddOnChoiceOpen(benchmark::State& state)
+{
+    tyxFrame& parent = *shop().frame;
+    const tyxString name = utf8ToWide(setName(busyProduct % addOnSets));
+    for (auto _ : state) {
+        OpenedOnce<ProductAddOnsDialog> choice(name);
+        choice.showModal(&parent);
+        if (choice.paints == 0 || choice.getOptions().getOptionCount() < selectionsPerSet)
+            state.SkipWithError("not painted, or not the set's 40 selections");
+    }
+}
+BENCHMARK(AddOnChoiceOpen)->Unit(benchmark::kMillisecond);
+
+void RawAddOnChoiceOpen(benchmark::State& state)
+{
+    Shop& s = shop();
+    sqlite3_stmt* select = prepare(s.raw, "SELECT * FROM ProductAddOn WHERE ProductAddOnName = ?1 COLLATE NOCASE AND "
+                                          "COALESCE(isactive, '') <> 'N' ORDER BY updatedatetime DESC, NativeID DESC");
+    const std::string name = setName(busyProduct % addOnSets);
+    for (auto _ : state) {
+        bindText(select, 1, name);
+        if (readAll(select) != selectionsPerSet)
+            state.SkipWithError("not the set's 40 selections");
+    }
+    sqlite3_finalize(select);
+}
+BENCHMARK(RawAddOnChoiceOpen)->Unit(benchmark::kMillisecond);
+
+// --- A serial renamed ------------------------------------------------------------------------
+
+// One of the busy product's units renamed and back, its lines, returns, shipments and
+// consignment row following, in one transaction each time.
+void SerialRename(benchmark::State& state)
+{
+    shop();
+    const tyxString part = u"PART5";
+    const tyxString names[2] = {u"SN1000005-B", u"SN1000005"};
+    int round = 0;
+    for (auto _ : state) {
+        tyxString error;
+        if (ProductPartRecord::renameSerial(part, names[round++ % 2], error) != 1) {
+            state.SkipWithError(error.toUtf8().c_str());
+            break;
+        }
+    }
+    if (round % 2 == 1) {
+        tyxString error;
+        ProductPartRecord::renameSerial(part, names[1], error);
+    }
+}
+BENCHMARK(SerialRename)->Unit(benchmark::kMillisecond);
+
+void RawSerialRename(benchmark::State& state)
+{
+    Shop& s = shop();
+    sqlite3_stmt* load = prepare(s.raw, "SELECT * FROM ProductPart WHERE tyxuid = ?1");
+    // The save's checks: the serial on another product, or on another row of this one.
+    sqlite3_stmt* elsewhere = prepare(s.raw, "SELECT ProductID FROM ProductPart WHERE SerialNumber = ?1 AND "
+                                             "COALESCE(isactive, '') <> 'N' LIMIT 1");
+    sqlite3_stmt* here = prepare(s.raw, "SELECT tyxuid FROM ProductPart WHERE ProductID = ?1 AND SerialNumber = ?2 "
+                                        "AND COALESCE(isactive, '') <> 'N' LIMIT 1");
+    sqlite3_stmt* save = prepare(s.raw, "UPDATE ProductPart SET SerialNumber = ?1, lastupdatedate = '20260102', "
+                                        "lastupdatetime = '120000' WHERE tyxuid = ?2");
+    std::vector<sqlite3_stmt*> follow;
+    for (const char* table : {"OrderDetail", "Returns", "OrderFullfilment", "Consignment"})
+        follow.push_back(prepare(s.raw, (std::string("UPDATE ") + table + " SET SerialNumber = ?1 WHERE ProductID = ?2 "
+                                         "AND UPPER(SerialNumber) = UPPER(?3)").c_str()));
+    const auto rename = [&](const std::string& to, const std::string& from) {
+        run(s.raw, "BEGIN");
+        bindText(load, 1, "PART5");
+        readAll(load);
+        bindText(elsewhere, 1, to);
+        readAll(elsewhere);
+        bindText(here, 1, busyKey);
+        bindText(here, 2, to);
+        readAll(here);
+        bindText(save, 1, to);
+        bindText(save, 2, "PART5");
+        step(save);
+        for (sqlite3_stmt* update : follow) {
+            bindText(update, 1, to);
+            bindText(update, 2, busyKey);
+            bindText(update, 3, from);
+            step(update);
+        }
+        run(s.raw, "COMMIT");
+    };
+    const std::string names[2] = {"SN1000005-B", "SN1000005"};
+    int round = 0;
+    for (auto _ : state) {
+        rename(names[round % 2], names[(round + 1) % 2]);
+        ++round;
+    }
+    if (round % 2 == 1)
+        rename(names[1], names[0]);
+    for (sqlite3_stmt* statement : {load, elsewhere, here, save})
+        sqlite3_finalize(statement);
+    for (sqlite3_stmt* statement : follow)
+        sqlite3_finalize(statement);
+}
+BENCHMARK(RawSerialRename)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
