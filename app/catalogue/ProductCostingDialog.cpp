@@ -4,6 +4,7 @@
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
@@ -44,14 +45,6 @@ bool askLine(tyxComponent* parent, const char16_t* title, tyxString& description
                          wholeRow, shortField, shortField, true))
         return false;
     return !description.isEmpty();
-}
-
-tyxString withDatabaseReason(const char16_t* message)
-{
-    tyxString reason;
-    if (IDatabase* db = theApplication().getDatabase())
-        db->getLastError(reason);
-    return reason.isEmpty() ? tyxString(message) : tyxString(message) + u": " + reason;
 }
 
 } // namespace

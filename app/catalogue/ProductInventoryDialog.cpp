@@ -5,6 +5,7 @@
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
@@ -32,15 +33,6 @@ tyxString typedForm(double amount)
     if (text.endsWith(u".", 0))
         text = text.substring(0, text.length() - 1);
     return text;
-}
-
-// The message of a failed delete, with the database's reason when it gave one.
-tyxString withDatabaseReason(const char16_t* message)
-{
-    tyxString reason;
-    if (IDatabase* db = theApplication().getDatabase())
-        db->getLastError(reason);
-    return reason.isEmpty() ? tyxString(message) : tyxString(message) + u": " + reason;
 }
 
 } // namespace
