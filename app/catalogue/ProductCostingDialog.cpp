@@ -6,7 +6,6 @@
 #include "framework/database/IDatabase.h"
 #include "framework/database/LastDatabaseError.h"
 #include "framework/ui/ValueDialogs.h"
-#include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
 #include <cmath>
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr int fill = tyxFormLayout::fill;
 constexpr int leftAligned = 0;
 constexpr int yesNo = 5;
 constexpr int wholeRow = -1;
@@ -49,18 +47,11 @@ bool askLine(tyxComponent* parent, const char16_t* title, tyxString& description
 
 } // namespace
 
-ProductCostingDialog::ProductCostingDialog(const tyxString& product) : productId(product)
+ProductCostingDialog::ProductCostingDialog(const tyxString& product)
+    : tyxListDialog({u"Add Item", u"Edit Item", u"Delete Item"}), productId(product)
 {
-    setUpButtons(
-        {
-            {&addButton, u"Add Item", u"add.gif"},
-            {&editButton, u"Edit Item", u"edit.gif"},
-            {&deleteButton, u"Delete Item", u"delete.gif"},
-            {&closeButton, u"Close", u"close.gif"},
-        },
-        this);
+    placeButtonsBeside(120);
     grid.setCaption(u"Product Ingredients");
-    grid.setRowNumbersVisible(false);
     const int text = tyxGridColumn::text;
     grid.addColumn(u"Description", u"Description", 60, leftAligned, false, text);
     grid.addColumn(u"Quantity", u"Quantity", 20, leftAligned, false, text);
@@ -79,19 +70,8 @@ void ProductCostingDialog::buildUi()
     setSize(800, 500);
     setCentered(1);
     result = 0;
-    tyxTablePanel* panel = getContentPanel();
-    if (panel == nullptr || form.isApplied())
-        return;
-    form.insets(20)
-        .columns({fill, 10, 120})
-        .rows({30, 30, 30, fill, 30, 30})
-        .cells({{&grid, 0, 0, 1, 6},
-                {&addButton, 2, 0},
-                {&editButton, 2, 1},
-                {&deleteButton, 2, 2},
-                {&closeButton, 2, 5}});
-    form.applyTo(*panel);
-    loadRows();
+    if (layOutList())
+        loadRows();
 }
 
 void ProductCostingDialog::loadRows()
@@ -114,32 +94,6 @@ void ProductCostingDialog::fillRow(std::int64_t row, const tyxString& key, const
     grid.setCellText(row, u"Description", description);
     grid.setCellText(row, u"Quantity", quantity);
     grid.setCellText(row, u"Cost", cost);
-}
-
-void ProductCostingDialog::actionPerformed(ActionEvent& event) { onAction(event); }
-
-void ProductCostingDialog::onAction(ActionEvent& event)
-{
-    if (event.sourceId == addButton.getId())
-        addItem();
-    else if (event.sourceId == editButton.getId())
-        editItem();
-    else if (event.sourceId == deleteButton.getId())
-        deleteItem();
-    else if (event.sourceId == closeButton.getId())
-        onCancel();
-}
-
-void ProductCostingDialog::onAccept()
-{
-    result = 1;
-    dismiss();
-}
-
-void ProductCostingDialog::onCancel()
-{
-    result = 0;
-    dismiss();
 }
 
 void ProductCostingDialog::addItem()

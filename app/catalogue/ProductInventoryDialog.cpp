@@ -6,7 +6,6 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/database/LastDatabaseError.h"
-#include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
 #include <cmath>
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr int fill = tyxFormLayout::fill;
 constexpr int leftAligned = 0;
 constexpr int yesNo = 5;
 
@@ -37,18 +35,11 @@ tyxString typedForm(double amount)
 
 } // namespace
 
-ProductInventoryDialog::ProductInventoryDialog(const tyxString& product) : productId(product)
+ProductInventoryDialog::ProductInventoryDialog(const tyxString& product)
+    : tyxListDialog({u"Add Item", u"Edit Item", u"Delete Item"}), productId(product)
 {
-    setUpButtons(
-        {
-            {&addButton, u"Add Item", u"add.gif"},
-            {&editButton, u"Edit Item", u"edit.gif"},
-            {&deleteButton, u"Delete Item", u"delete.gif"},
-            {&closeButton, u"Close", u"close.gif"},
-        },
-        this);
+    placeButtonsBeside(120);
     grid.setCaption(u"Product Inventory");
-    grid.setRowNumbersVisible(false);
     const int text = tyxGridColumn::text;
     grid.addColumn(u"SupplierID", u"Supplier", 60, leftAligned, false, text);
     grid.addColumn(u"Quantity", u"Quantity", 20, leftAligned, false, text);
@@ -67,19 +58,8 @@ void ProductInventoryDialog::buildUi()
     setSize(800, 500);
     setCentered(1);
     result = 0;
-    tyxTablePanel* panel = getContentPanel();
-    if (panel == nullptr || form.isApplied())
-        return;
-    form.insets(20)
-        .columns({fill, 10, 120})
-        .rows({30, 30, 30, fill, 30, 30})
-        .cells({{&grid, 0, 0, 1, 6},
-                {&addButton, 2, 0},
-                {&editButton, 2, 1},
-                {&deleteButton, 2, 2},
-                {&closeButton, 2, 5}});
-    form.applyTo(*panel);
-    loadRows();
+    if (layOutList())
+        loadRows();
 }
 
 void ProductInventoryDialog::loadRows()
@@ -102,32 +82,6 @@ void ProductInventoryDialog::fillRow(std::int64_t row, const tyxString& key, con
     grid.setCellText(row, u"SupplierID", supplier);
     grid.setCellText(row, u"Quantity", quantity);
     grid.setCellText(row, u"Cost", cost);
-}
-
-void ProductInventoryDialog::actionPerformed(ActionEvent& event) { onAction(event); }
-
-void ProductInventoryDialog::onAction(ActionEvent& event)
-{
-    if (event.sourceId == addButton.getId())
-        addItem();
-    else if (event.sourceId == editButton.getId())
-        editItem();
-    else if (event.sourceId == deleteButton.getId())
-        deleteItem();
-    else if (event.sourceId == closeButton.getId())
-        onCancel();
-}
-
-void ProductInventoryDialog::onAccept()
-{
-    result = 1;
-    dismiss();
-}
-
-void ProductInventoryDialog::onCancel()
-{
-    result = 0;
-    dismiss();
 }
 
 void ProductInventoryDialog::addItem()
