@@ -1,5 +1,6 @@
 #include "app/catalogue/ProductCostingDialog.h"
 
+#include "app/catalogue/QuantityText.h"
 #include "app/records/ProductCostingRecord.h"
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
@@ -8,7 +9,6 @@
 #include "framework/ui/ValueDialogs.h"
 #include "framework/widgets/tyxGridColumn.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -20,19 +20,6 @@ constexpr int shortField = 2;
 
 const char16_t* const noProduct = u"Product ID not set";
 const char16_t* const notRetrieved = u"Error retrieving the selected item information from the database";
-
-tyxString wholeUnits(double quantity) { return tyxString::fromLong(static_cast<long>(std::trunc(quantity))); }
-
-// A stored amount as the user would type it: cents kept, trailing zeros dropped.
-tyxString typedForm(double amount)
-{
-    tyxString text = tyxString::fromDouble(amount, 2);
-    while (text.endsWith(u"0", 0))
-        text = text.substring(0, text.length() - 1);
-    if (text.endsWith(u".", 0))
-        text = text.substring(0, text.length() - 1);
-    return text;
-}
 
 // The three values of a line, all required; false when cancelled or the description is
 // left empty.
@@ -81,7 +68,7 @@ void ProductCostingDialog::loadRows()
     for (const ProductCostingRecord& line : lines) {
         const std::int64_t row = grid.addRow();
         if (row >= 0)
-            fillRow(row, line.getUid(), line.Description, wholeUnits(line.Quantity),
+            fillRow(row, line.getUid(), line.Description, wholeUnitsText(line.Quantity),
                     tyxString::fromDouble(line.Cost, 2));
     }
     grid.clearModified();
@@ -143,7 +130,7 @@ void ProductCostingDialog::editItem()
     }
     // The list shows whole units; the prompt offers the quantity as stored, so an OK that
     // changes only the cost keeps its fraction.
-    quantity = typedForm(line.Quantity);
+    quantity = typedAmountText(line.Quantity);
     if (!askLine(this, u"Edit Item", description, quantity, cost))
         return;
     line.ProductID = productId;

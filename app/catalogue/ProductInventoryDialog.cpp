@@ -1,6 +1,7 @@
 #include "app/catalogue/ProductInventoryDialog.h"
 
 #include "app/catalogue/ProductInventoryItemDialog.h"
+#include "app/catalogue/QuantityText.h"
 #include "app/records/ProductInventoryRecord.h"
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
@@ -8,7 +9,6 @@
 #include "framework/database/LastDatabaseError.h"
 #include "framework/widgets/tyxGridColumn.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -18,20 +18,6 @@ constexpr int yesNo = 5;
 
 const char16_t* const noProduct = u"Product ID not set";
 const char16_t* const notRetrieved = u"Error retrieving the selected item information from the database";
-
-// A stored quantity as the list shows it: its whole units.
-tyxString wholeUnits(double quantity) { return tyxString::fromLong(static_cast<long>(std::trunc(quantity))); }
-
-// A stored amount as the user would type it: cents kept, trailing zeros dropped.
-tyxString typedForm(double amount)
-{
-    tyxString text = tyxString::fromDouble(amount, 2);
-    while (text.endsWith(u"0", 0))
-        text = text.substring(0, text.length() - 1);
-    if (text.endsWith(u".", 0))
-        text = text.substring(0, text.length() - 1);
-    return text;
-}
 
 } // namespace
 
@@ -69,7 +55,7 @@ void ProductInventoryDialog::loadRows()
     for (const ProductInventoryRecord& receipt : receipts) {
         const std::int64_t row = grid.addRow();
         if (row >= 0)
-            fillRow(row, receipt.getUid(), receipt.SupplierID, wholeUnits(receipt.Quantity),
+            fillRow(row, receipt.getUid(), receipt.SupplierID, wholeUnitsText(receipt.Quantity),
                     tyxString::fromDouble(receipt.Cost, 2));
     }
     grid.clearModified();
@@ -133,7 +119,7 @@ void ProductInventoryDialog::editItem()
     }
     // The list shows whole units; the form offers the quantity as stored, so an OK that
     // changes only the cost keeps its fraction.
-    entry.quantityText = typedForm(receipt.Quantity);
+    entry.quantityText = typedAmountText(receipt.Quantity);
     entry.showModal(this);
     if (entry.accepted != 1)
         return;
