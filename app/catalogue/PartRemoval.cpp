@@ -4,20 +4,9 @@
 #include "app/records/RecordTransaction.h"
 #include "app/sales/CustomerAccount.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 
 #include <vector>
-
-namespace {
-
-tyxString lastDatabaseError(IDatabase* db, const tyxString& fallback)
-{
-    tyxString text;
-    if (db)
-        db->getLastError(text);
-    return text.isEmpty() ? fallback : text;
-}
-
-} // namespace
 
 int deleteProductPart(const tyxString& partId, int withSales, tyxString& error)
 {
@@ -25,12 +14,12 @@ int deleteProductPart(const tyxString& partId, int withSales, tyxString& error)
     if (!withSales) {
         if (ProductPartRecord::deactivate(partId) == 1)
             return 1;
-        error = lastDatabaseError(db, u"Error deleting the part");
+        error = lastDatabaseError(u"Error deleting the part");
         return 0;
     }
     RecordTransaction transaction(db);
     if (!transaction.isOpen()) {
-        error = lastDatabaseError(db, u"Error deleting the part");
+        error = lastDatabaseError(u"Error deleting the part");
         return 0;
     }
     std::vector<tyxString> customers;
@@ -47,7 +36,7 @@ int deleteProductPart(const tyxString& partId, int withSales, tyxString& error)
             return 0;
         }
         if (setCustomerBalance(customer) != 1) {
-            error = lastDatabaseError(db, u"Error updating the customer balance");
+            error = lastDatabaseError(u"Error updating the customer balance");
             return 0;
         }
     }

@@ -5,6 +5,7 @@
 #include "framework/core/App_Software.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxTablePanel.h"
@@ -19,14 +20,6 @@ constexpr int noPassword = 0;
 constexpr int wholeRow = -1;
 constexpr int yesNo = 5;
 constexpr int answerYes = 1;
-
-tyxString lastDatabaseError(const tyxString& fallback)
-{
-    tyxString text;
-    if (IDatabase* db = theApplication().getDatabase())
-        db->getLastError(text);
-    return text.isEmpty() ? fallback : text;
-}
 
 // The entry of a group or selection name with its flag; false unless accepted.
 bool askNameAndFlag(tyxComponent* parent, const char16_t* fieldCaption, const char16_t* checkBoxCaption,

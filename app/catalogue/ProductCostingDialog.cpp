@@ -1,19 +1,18 @@
 #include "app/catalogue/ProductCostingDialog.h"
 
+#include "app/catalogue/QuantityText.h"
 #include "app/records/ProductCostingRecord.h"
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/ui/ValueDialogs.h"
-#include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr int fill = tyxFormLayout::fill;
 constexpr int leftAligned = 0;
 constexpr int yesNo = 5;
 constexpr int wholeRow = -1;
@@ -21,19 +20,6 @@ constexpr int shortField = 2;
 
 const char16_t* const noProduct = u"Product ID not set";
 const char16_t* const notRetrieved = u"Error retrieving the selected item information from the database";
-
-tyxString wholeUnits(double quantity) { return tyxString::fromLong(static_cast<long>(std::trunc(quantity))); }
-
-// A stored amount as the user would type it: cents kept, trailing zeros dropped.
-tyxString typedForm(double amount)
-{
-    tyxString text = tyxString::fromDouble(amount, 2);
-    while (text.endsWith(u"0", 0))
-        text = text.substring(0, text.length() - 1);
-    if (text.endsWith(u".", 0))
-        text = text.substring(0, text.length() - 1);
-    return text;
-}
 
 // The three values of a line, all required; false when cancelled or the description is
 // left empty.
@@ -46,28 +32,13 @@ bool askLine(tyxComponent* parent, const char16_t* title, tyxString& description
     return !description.isEmpty();
 }
 
-tyxString withDatabaseReason(const char16_t* message)
-{
-    tyxString reason;
-    if (IDatabase* db = theApplication().getDatabase())
-        db->getLastError(reason);
-    return reason.isEmpty() ? tyxString(message) : tyxString(message) + u": " + reason;
-}
-
 } // namespace
 
-ProductCostingDialog::ProductCostingDialog(const tyxString& product) : productId(product)
+ProductCostingDialog::ProductCostingDialog(const tyxString& product)
+    : tyxListDialog({u"Add Item", u"Edit Item", u"Delete Item"}), productId(product)
 {
-    setUpButtons(
-        {
-            {&addButton, u"Add Item", u"add.gif"},
-            {&editButton, u"Edit Item", u"edit.gif"},
-            {&deleteButton, u"Delete Item", u"delete.gif"},
-            {&closeButton, u"Close", u"close.gif"},
-        },
-        this);
+    placeButtonsBeside(120);
     grid.setCaption(u"Product Ingredients");
-    grid.setRowNumbersVisible(false);
     const int text = tyxGridColumn::text;
     grid.addColumn(u"Description", u"Description", 60, leftAligned, false, text);
     grid.addColumn(u"Quantity", u"Quantity", 20, leftAligned, false, text);
@@ -86,19 +57,8 @@ void ProductCostingDialog::buildUi()
     setSize(800, 500);
     setCentered(1);
     result = 0;
-    tyxTablePanel* panel = getContentPanel();
-    if (panel == nullptr || form.isApplied())
-        return;
-    form.insets(20)
-        .columns({fill, 10, 120})
-        .rows({30, 30, 30, fill, 30, 30})
-        .cells({{&grid, 0, 0, 1, 6},
-                {&addButton, 2, 0},
-                {&editButton, 2, 1},
-                {&deleteButton, 2, 2},
-                {&closeButton, 2, 5}});
-    form.applyTo(*panel);
-    loadRows();
+    if (layOutList())
+        loadRows();
 }
 
 void ProductCostingDialog::loadRows()
@@ -108,7 +68,7 @@ void ProductCostingDialog::loadRows()
     for (const ProductCostingRecord& line : lines) {
         const std::int64_t row = grid.addRow();
         if (row >= 0)
-            fillRow(row, line.getUid(), line.Description, wholeUnits(line.Quantity),
+            fillRow(row, line.getUid(), line.Description, wholeUnitsText(line.Quantity),
                     tyxString::fromDouble(line.Cost, 2));
     }
     grid.clearModified();
@@ -121,32 +81,6 @@ void ProductCostingDialog::fillRow(std::int64_t row, const tyxString& key, const
     grid.setCellText(row, u"Description", description);
     grid.setCellText(row, u"Quantity", quantity);
     grid.setCellText(row, u"Cost", cost);
-}
-
-void ProductCostingDialog::actionPerformed(ActionEvent& event) { onAction(event); }
-
-void ProductCostingDialog::onAction(ActionEvent& event)
-{
-    if (event.sourceId == addButton.getId())
-        addItem();
-    else if (event.sourceId == editButton.getId())
-        editItem();
-    else if (event.sourceId == deleteButton.getId())
-        deleteItem();
-    else if (event.sourceId == closeButton.getId())
-        onCancel();
-}
-
-void ProductCostingDialog::onAccept()
-{
-    result = 1;
-    dismiss();
-}
-
-void ProductCostingDialog::onCancel()
-{
-    result = 0;
-    dismiss();
 }
 
 void ProductCostingDialog::addItem()
@@ -196,7 +130,7 @@ void ProductCostingDialog::editItem()
     }
     // The list shows whole units; the prompt offers the quantity as stored, so an OK that
     // changes only the cost keeps its fraction.
-    quantity = typedForm(line.Quantity);
+    quantity = typedAmountText(line.Quantity);
     if (!askLine(this, u"Edit Item", description, quantity, cost))
         return;
     line.ProductID = productId;

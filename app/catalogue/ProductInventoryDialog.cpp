@@ -1,62 +1,31 @@
 #include "app/catalogue/ProductInventoryDialog.h"
 
 #include "app/catalogue/ProductInventoryItemDialog.h"
+#include "app/catalogue/QuantityText.h"
 #include "app/records/ProductInventoryRecord.h"
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
-#include "framework/ui/tyxTablePanel.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/widgets/tyxGridColumn.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr int fill = tyxFormLayout::fill;
 constexpr int leftAligned = 0;
 constexpr int yesNo = 5;
 
 const char16_t* const noProduct = u"Product ID not set";
 const char16_t* const notRetrieved = u"Error retrieving the selected item information from the database";
 
-// A stored quantity as the list shows it: its whole units.
-tyxString wholeUnits(double quantity) { return tyxString::fromLong(static_cast<long>(std::trunc(quantity))); }
-
-// A stored amount as the user would type it: cents kept, trailing zeros dropped.
-tyxString typedForm(double amount)
-{
-    tyxString text = tyxString::fromDouble(amount, 2);
-    while (text.endsWith(u"0", 0))
-        text = text.substring(0, text.length() - 1);
-    if (text.endsWith(u".", 0))
-        text = text.substring(0, text.length() - 1);
-    return text;
-}
-
-// The message of a failed delete, with the database's reason when it gave one.
-tyxString withDatabaseReason(const char16_t* message)
-{
-    tyxString reason;
-    if (IDatabase* db = theApplication().getDatabase())
-        db->getLastError(reason);
-    return reason.isEmpty() ? tyxString(message) : tyxString(message) + u": " + reason;
-}
-
 } // namespace
 
-ProductInventoryDialog::ProductInventoryDialog(const tyxString& product) : productId(product)
+ProductInventoryDialog::ProductInventoryDialog(const tyxString& product)
+    : tyxListDialog({u"Add Item", u"Edit Item", u"Delete Item"}), productId(product)
 {
-    setUpButtons(
-        {
-            {&addButton, u"Add Item", u"add.gif"},
-            {&editButton, u"Edit Item", u"edit.gif"},
-            {&deleteButton, u"Delete Item", u"delete.gif"},
-            {&closeButton, u"Close", u"close.gif"},
-        },
-        this);
+    placeButtonsBeside(120);
     grid.setCaption(u"Product Inventory");
-    grid.setRowNumbersVisible(false);
     const int text = tyxGridColumn::text;
     grid.addColumn(u"SupplierID", u"Supplier", 60, leftAligned, false, text);
     grid.addColumn(u"Quantity", u"Quantity", 20, leftAligned, false, text);
@@ -75,19 +44,8 @@ void ProductInventoryDialog::buildUi()
     setSize(800, 500);
     setCentered(1);
     result = 0;
-    tyxTablePanel* panel = getContentPanel();
-    if (panel == nullptr || form.isApplied())
-        return;
-    form.insets(20)
-        .columns({fill, 10, 120})
-        .rows({30, 30, 30, fill, 30, 30})
-        .cells({{&grid, 0, 0, 1, 6},
-                {&addButton, 2, 0},
-                {&editButton, 2, 1},
-                {&deleteButton, 2, 2},
-                {&closeButton, 2, 5}});
-    form.applyTo(*panel);
-    loadRows();
+    if (layOutList())
+        loadRows();
 }
 
 void ProductInventoryDialog::loadRows()
@@ -97,7 +55,7 @@ void ProductInventoryDialog::loadRows()
     for (const ProductInventoryRecord& receipt : receipts) {
         const std::int64_t row = grid.addRow();
         if (row >= 0)
-            fillRow(row, receipt.getUid(), receipt.SupplierID, wholeUnits(receipt.Quantity),
+            fillRow(row, receipt.getUid(), receipt.SupplierID, wholeUnitsText(receipt.Quantity),
                     tyxString::fromDouble(receipt.Cost, 2));
     }
     grid.clearModified();
@@ -110,32 +68,6 @@ void ProductInventoryDialog::fillRow(std::int64_t row, const tyxString& key, con
     grid.setCellText(row, u"SupplierID", supplier);
     grid.setCellText(row, u"Quantity", quantity);
     grid.setCellText(row, u"Cost", cost);
-}
-
-void ProductInventoryDialog::actionPerformed(ActionEvent& event) { onAction(event); }
-
-void ProductInventoryDialog::onAction(ActionEvent& event)
-{
-    if (event.sourceId == addButton.getId())
-        addItem();
-    else if (event.sourceId == editButton.getId())
-        editItem();
-    else if (event.sourceId == deleteButton.getId())
-        deleteItem();
-    else if (event.sourceId == closeButton.getId())
-        onCancel();
-}
-
-void ProductInventoryDialog::onAccept()
-{
-    result = 1;
-    dismiss();
-}
-
-void ProductInventoryDialog::onCancel()
-{
-    result = 0;
-    dismiss();
 }
 
 void ProductInventoryDialog::addItem()
@@ -187,7 +119,7 @@ void ProductInventoryDialog::editItem()
     }
     // The list shows whole units; the form offers the quantity as stored, so an OK that
     // changes only the cost keeps its fraction.
-    entry.quantityText = typedForm(receipt.Quantity);
+    entry.quantityText = typedAmountText(receipt.Quantity);
     entry.showModal(this);
     if (entry.accepted != 1)
         return;

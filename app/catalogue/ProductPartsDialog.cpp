@@ -5,14 +5,12 @@
 #include "app/records/ProductPartRecord.h"
 #include "framework/core/MessageHook.h"
 #include "framework/ui/ValueDialogs.h"
-#include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
 #include <vector>
 
 namespace {
 
-constexpr int fill = tyxFormLayout::fill;
 constexpr int leftAligned = 0;
 constexpr int centred = 4;
 constexpr int yesNo = 5;
@@ -25,19 +23,12 @@ const char16_t* flagText(bool set) { return set ? u"Y" : u"N"; }
 
 } // namespace
 
-ProductPartsDialog::ProductPartsDialog(const tyxString& product) : productId(product)
+ProductPartsDialog::ProductPartsDialog(const tyxString& product)
+    : tyxListDialog({u"Add Part", u"Edit Part", u"Delete Part"}), productId(product)
 {
-    setUpButtons(
-        {
-            {&addButton, u"Add Part", u"add.gif"},
-            {&editButton, u"Edit Part", u"edit.gif"},
-            {&deleteButton, u"Delete Part", u"delete.gif"},
-            {&consignmentButton, u"Is Consignment", u"associate.gif"},
-            {&closeButton, u"Close", u"close.gif"},
-        },
-        this);
+    setUpButtons({{&consignmentButton, u"Is Consignment", u"associate.gif"}}, this);
+    placeButtonsBeside(140, {&consignmentButton});
     grid.setCaption(u"Product Parts");
-    grid.setRowNumbersVisible(false);
     const tyxColor white(255, 255, 255), black(0, 0, 0);
     grid.addColumn(u"SerialNumber", u"Serial#", 50, leftAligned, false, tyxGridColumn::text, tyxString(), 9, 2, white,
                    black);
@@ -59,20 +50,8 @@ void ProductPartsDialog::buildUi()
     setSize(700, 500);
     setCentered(1);
     result = 0;
-    tyxTablePanel* panel = getContentPanel();
-    if (panel == nullptr || form.isApplied())
-        return;
-    form.insets(20)
-        .columns({fill, 10, 140})
-        .rows({30, 30, 30, 30, fill, 30, 30})
-        .cells({{&grid, 0, 0, 1, 7},
-                {&addButton, 2, 0},
-                {&editButton, 2, 1},
-                {&deleteButton, 2, 2},
-                {&consignmentButton, 2, 3},
-                {&closeButton, 2, 6}})
-        .applyTo(*panel);
-    loadParts();
+    if (layOutList())
+        loadParts();
 }
 
 void ProductPartsDialog::loadParts()
@@ -92,34 +71,12 @@ void ProductPartsDialog::loadParts()
     grid.repaint();
 }
 
-void ProductPartsDialog::actionPerformed(ActionEvent& event) { onAction(event); }
-
-void ProductPartsDialog::onAction(ActionEvent& event)
+void ProductPartsDialog::actionPerformed(ActionEvent& event)
 {
-    if (event.sourceId == addButton.getId())
-        addPart();
-    else if (event.sourceId == editButton.getId())
-        editPart();
-    else if (event.sourceId == deleteButton.getId())
-        deletePart();
-    else if (event.sourceId == consignmentButton.getId())
+    if (event.sourceId == consignmentButton.getId())
         editPartConsignment();
-    else if (event.sourceId == closeButton.getId())
-        closeWithCancel();
-}
-
-void ProductPartsDialog::onAccept()
-{
-    result = 1;
-    dismiss();
-}
-
-void ProductPartsDialog::onCancel() { closeWithCancel(); }
-
-void ProductPartsDialog::closeWithCancel()
-{
-    result = 0;
-    dismiss();
+    else
+        tyxListDialog::actionPerformed(event);
 }
 
 bool ProductPartsDialog::selectedPart(const tyxString& noProductText, const tyxString& noRowText, std::int64_t& row,
@@ -137,7 +94,7 @@ bool ProductPartsDialog::selectedPart(const tyxString& noProductText, const tyxS
     return true;
 }
 
-void ProductPartsDialog::addPart()
+void ProductPartsDialog::addItem()
 {
     if (productId.isEmpty()) {
         showErrorMessage(u"Product ID not set", tyxString());
@@ -172,7 +129,7 @@ void ProductPartsDialog::addPart()
     grid.repaint();
 }
 
-void ProductPartsDialog::editPart()
+void ProductPartsDialog::editItem()
 {
     std::int64_t row = -1;
     tyxString partId;
@@ -206,7 +163,7 @@ void ProductPartsDialog::editPart()
     grid.repaint();
 }
 
-void ProductPartsDialog::deletePart()
+void ProductPartsDialog::deleteItem()
 {
     std::int64_t row = -1;
     tyxString partId;

@@ -1,6 +1,7 @@
 #include "app/records/ConsignmentRecord.h"
 
 #include "app/records/ProductPartRecord.h"
+#include "framework/database/LastDatabaseError.h"
 
 using Record = ConsignmentRecord;
 
@@ -42,14 +43,6 @@ int Record::save(tyxString& error)
 
 namespace {
 
-tyxString failureText(const tyxString& fallback)
-{
-    tyxString text;
-    if (IDatabase* db = TableRecord::database())
-        db->getLastError(text);
-    return text.isEmpty() ? fallback : text;
-}
-
 // Sets the unit's IsConsignment inside the caller's transaction.
 bool markUnit(const tyxString& partId, bool onConsignment, tyxString& error)
 {
@@ -64,7 +57,7 @@ bool markUnit(const tyxString& partId, bool onConsignment, tyxString& error)
     if (part.save(error) == 1)
         return true;
     if (error.isEmpty())
-        error = failureText(u"Error saving the part");
+        error = lastDatabaseError(u"Error saving the part");
     return false;
 }
 
@@ -74,7 +67,7 @@ int Record::saveWithUnit(const tyxString& partId, tyxString& error)
 {
     RecordTransaction transaction(database());
     if (!transaction.isOpen()) {
-        error = failureText(u"Error saving the consignment detail");
+        error = lastDatabaseError(u"Error saving the consignment detail");
         return 0;
     }
     // The key a failed insert would leave behind is dropped with the rollback.
@@ -83,7 +76,7 @@ int Record::saveWithUnit(const tyxString& partId, tyxString& error)
         tyxuid = storedKey;
         NativeID = storedNumber;
         if (error.isEmpty())
-            error = failureText(u"Error saving the consignment detail");
+            error = lastDatabaseError(u"Error saving the consignment detail");
         return 0;
     }
     return 1;
@@ -93,16 +86,16 @@ int Record::removeWithUnit(const tyxString& key, const tyxString& partId, tyxStr
 {
     RecordTransaction transaction(database());
     if (!transaction.isOpen() || key.isEmpty()) {
-        error = failureText(u"Error removing the consignment detail");
+        error = lastDatabaseError(u"Error removing the consignment detail");
         return 0;
     }
     if (remove(key) != 1) {
-        error = failureText(u"Error removing the consignment detail");
+        error = lastDatabaseError(u"Error removing the consignment detail");
         return 0;
     }
     if (!markUnit(partId, false, error) || !transaction.commit(error)) {
         if (error.isEmpty())
-            error = failureText(u"Error removing the consignment detail");
+            error = lastDatabaseError(u"Error removing the consignment detail");
         return 0;
     }
     return 1;

@@ -9,10 +9,12 @@ using Record = ProductAddOnRecord;
 
 namespace {
 
-bool isBlank(const tyxString& text)
+// The rows store their names trimmed.
+tyxString trimmed(const tyxString& text)
 {
     tyxString copy = text;
-    return copy.trim().isEmpty();
+    copy.trim();
+    return copy;
 }
 
 } // namespace
@@ -43,9 +45,10 @@ int Record::save(tyxString& error)
     return saveRow(error);
 }
 
-int Record::deactivateGroup(const tyxString& addOnName, const tyxString& groupName)
+int Record::deactivateGroup(const tyxString& addOnNameText, const tyxString& groupNameText)
 {
-    if (isBlank(addOnName) || isBlank(groupName))
+    const tyxString addOnName = trimmed(addOnNameText), groupName = trimmed(groupNameText);
+    if (addOnName.isEmpty() || groupName.isEmpty())
         return 0;
     IDatabase* db = database();
     if (!db)
@@ -55,10 +58,12 @@ int Record::deactivateGroup(const tyxString& addOnName, const tyxString& groupNa
                           {addOnName, groupName});
 }
 
-int Record::renameGroup(const tyxString& addOnName, const tyxString& oldGroupName, const tyxString& newGroupName,
-                        int isMultiSelect)
+int Record::renameGroup(const tyxString& addOnNameText, const tyxString& oldGroupNameText,
+                        const tyxString& newGroupNameText, int isMultiSelect)
 {
-    if (isBlank(addOnName) || isBlank(oldGroupName) || isBlank(newGroupName))
+    const tyxString addOnName = trimmed(addOnNameText), oldGroupName = trimmed(oldGroupNameText),
+                    newGroupName = trimmed(newGroupNameText);
+    if (addOnName.isEmpty() || oldGroupName.isEmpty() || newGroupName.isEmpty())
         return 0;
     IDatabase* db = database();
     if (!db)

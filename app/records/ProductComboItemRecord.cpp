@@ -1,20 +1,9 @@
 #include "app/records/ProductComboItemRecord.h"
 
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 
 using Record = ProductComboItemRecord;
-
-namespace {
-
-tyxString databaseText(IDatabase* db, const char16_t* fallback)
-{
-    tyxString text;
-    if (db)
-        db->getLastError(text);
-    return text.isEmpty() ? tyxString(fallback) : text;
-}
-
-} // namespace
 
 const Record::Schema& Record::schema()
 {
@@ -54,18 +43,18 @@ int Record::replaceItems(const tyxString& comboId, const std::vector<Item>& item
     IDatabase* db = database();
     RecordTransaction transaction(db);
     if (!db || !transaction.isOpen()) {
-        error = databaseText(db, u"Error saving the combo items");
+        error = lastDatabaseError(u"Error saving the combo items");
         return 0;
     }
     // The rows are matched as the list reads them, so what was shown is what goes.
     std::vector<Record> stored;
     if (!listOfCombo(comboId, stored)) {
-        error = databaseText(db, u"Error reading the combo items");
+        error = lastDatabaseError(u"Error reading the combo items");
         return 0;
     }
     for (const Record& row : stored) {
         if (remove(row.getUid()) != 1) {
-            error = databaseText(db, u"Error deleting a combo item");
+            error = lastDatabaseError(u"Error deleting a combo item");
             return 0;
         }
     }
@@ -79,7 +68,7 @@ int Record::replaceItems(const tyxString& comboId, const std::vector<Item>& item
         row.Quantity = item.quantity;
         if (row.saveRow(error) != 1) {
             if (error.isEmpty())
-                error = databaseText(db, u"Error saving the combo items");
+                error = lastDatabaseError(u"Error saving the combo items");
             return 0;
         }
     }

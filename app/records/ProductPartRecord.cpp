@@ -1,5 +1,6 @@
 #include "app/records/ProductPartRecord.h"
 
+#include "framework/database/LastDatabaseError.h"
 #include "framework/database/ReadOnlyCursor.h"
 
 #include <algorithm>
@@ -67,14 +68,6 @@ namespace {
 // serves) and the serial number ignoring case.
 const tyxString namesUnit = u" WHERE ProductID = ? AND UPPER(SerialNumber) = UPPER(?)";
 
-tyxString failureText(IDatabase* db, const tyxString& fallback)
-{
-    tyxString text;
-    if (db)
-        db->getLastError(text);
-    return text.isEmpty() ? fallback : text;
-}
-
 const char16_t* partNotFound() { return u"Error retrieving the selected part record from the database"; }
 
 // Appends the customers of the rows of table that name the unit, each once.
@@ -86,7 +79,7 @@ bool addCustomers(IDatabase* db, const tyxString& table, const ProductPartRecord
                         u"SELECT DISTINCT CustomerID FROM " + table + namesUnit, {part.ProductID, part.SerialNumber})) {
         error = cursor.getLastError();
         if (error.isEmpty())
-            error = failureText(db, u"Error deleting the part");
+            error = lastDatabaseError(u"Error deleting the part");
         return false;
     }
     while (cursor.next()) {
@@ -104,7 +97,7 @@ int Record::renameSerial(const tyxString& partId, const tyxString& newSerial, ty
     IDatabase* db = database();
     RecordTransaction transaction(db);
     if (!db || !transaction.isOpen()) {
-        error = failureText(db, u"Error saving the part");
+        error = lastDatabaseError(u"Error saving the part");
         return 0;
     }
     ProductPartRecord part;
@@ -116,14 +109,14 @@ int Record::renameSerial(const tyxString& partId, const tyxString& newSerial, ty
     part.SerialNumber = newSerial;
     if (part.save(error) != 1) {
         if (error.isEmpty())
-            error = failureText(db, u"Error saving the part");
+            error = lastDatabaseError(u"Error saving the part");
         return 0;
     }
     // The consignment row follows too: the unit's IsConsignment stands for it.
     for (const char16_t* table : {u"OrderDetail", u"Returns", u"OrderFullfilment", u"Consignment"}) {
         if (!db->executeSql(u"UPDATE " + tyxString(table) + u" SET SerialNumber = ?" + namesUnit,
                             {newSerial, part.ProductID, oldSerial})) {
-            error = failureText(db, u"Error saving the part");
+            error = lastDatabaseError(u"Error saving the part");
             return 0;
         }
     }
@@ -135,7 +128,7 @@ int Record::removeWithSales(const tyxString& partId, std::vector<tyxString>& cus
     IDatabase* db = database();
     RecordTransaction transaction(db);
     if (!db || !transaction.isOpen()) {
-        error = failureText(db, u"Error deleting the part");
+        error = lastDatabaseError(u"Error deleting the part");
         return 0;
     }
     ProductPartRecord part;
@@ -144,7 +137,7 @@ int Record::removeWithSales(const tyxString& partId, std::vector<tyxString>& cus
         return 0;
     }
     if (deactivate(partId) != 1) {
-        error = failureText(db, u"Error deleting the part");
+        error = lastDatabaseError(u"Error deleting the part");
         return 0;
     }
     std::vector<tyxString> found;
@@ -160,7 +153,7 @@ int Record::removeWithSales(const tyxString& partId, std::vector<tyxString>& cus
     };
     for (const tyxString& statement : statements) {
         if (!db->executeSql(statement, unit)) {
-            error = failureText(db, u"Error deleting the part");
+            error = lastDatabaseError(u"Error deleting the part");
             return 0;
         }
     }

@@ -10,3 +10,9 @@ tyxString lastDatabaseError(const tyxString& fallback)
         db->getLastError(text);
     return text.isEmpty() ? fallback : text;
 }
+
+tyxString withDatabaseReason(const tyxString& message)
+{
+    const tyxString reason = lastDatabaseError();
+    return reason.isEmpty() ? message : message + u": " + reason;
+}

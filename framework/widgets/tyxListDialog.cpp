@@ -9,25 +9,17 @@ constexpr int plainText = 1;
 
 } // namespace
 
-tyxListDialog::tyxListDialog()
+tyxListDialog::tyxListDialog(const Captions& captions)
 {
     setUpButtons(
         {
-            {&addButton, u"Add", u"add.gif"},
-            {&editButton, u"Edit", u"edit.gif"},
-            {&deleteButton, u"Delete", u"delete.gif"},
+            {&addButton, captions.add, u"add.gif"},
+            {&editButton, captions.edit, u"edit.gif"},
+            {&deleteButton, captions.remove, u"delete.gif"},
             {&closeButton, u"Close", u"close.gif"},
         },
         this);
     grid.setRowNumbersVisible(false);
-    form.insets(20)
-        .columns({100, 100, 100, tyxFormLayout::fill, 100})
-        .rows({tyxFormLayout::fill, 10, 30})
-        .cells({{&grid, 0, 0, 5},
-                {&addButton, 0, 2},
-                {&editButton, 1, 2},
-                {&deleteButton, 2, 2},
-                {&closeButton, 4, 2}});
 }
 
 tyxListDialog::~tyxListDialog() = default;
@@ -38,11 +30,43 @@ void tyxListDialog::addTextColumn(const tyxString& key, const tyxString& caption
     grid.addColumn(key, caption, weight, leftAligned, false, plainText, tyxString(), 9, 2, white, black, visible);
 }
 
-void tyxListDialog::layOutList()
+void tyxListDialog::placeButtonsBeside(int width, std::vector<tyxComponent*> extra)
 {
-    if (tyxTablePanel* panel = getContentPanel(); panel != nullptr && !form.isApplied())
-        form.applyTo(*panel);
+    besideWidth = width;
+    extraButtons = std::move(extra);
+}
+
+bool tyxListDialog::layOutList()
+{
     grid.setMouseHandler(this);
+    tyxTablePanel* panel = getContentPanel();
+    if (panel == nullptr || form.isApplied())
+        return false;
+    constexpr int fill = tyxFormLayout::fill;
+    form.insets(20);
+    if (besideWidth > 0) {
+        const int commands = 3 + static_cast<int>(extraButtons.size());
+        form.columns({fill, 10, besideWidth})
+            .repeatRows(commands, 30)
+            .rows({fill, 30, 30})
+            .cells({{&grid, 0, 0, 1, commands + 3},
+                    {&addButton, 2, 0},
+                    {&editButton, 2, 1},
+                    {&deleteButton, 2, 2},
+                    {&closeButton, 2, commands + 2}});
+        for (std::size_t i = 0; i < extraButtons.size(); ++i)
+            form.cells({{extraButtons[i], 2, 3 + static_cast<int>(i)}});
+    } else {
+        form.columns({100, 100, 100, fill, 100})
+            .rows({fill, 10, 30})
+            .cells({{&grid, 0, 0, 5},
+                    {&addButton, 0, 2},
+                    {&editButton, 1, 2},
+                    {&deleteButton, 2, 2},
+                    {&closeButton, 4, 2}});
+    }
+    form.applyTo(*panel);
+    return true;
 }
 
 std::int64_t tyxListDialog::selectedRow(const tyxString& message)

@@ -143,13 +143,14 @@ TEST_F(CatalogueDetailRecordTest, AddOnSelectionsSaveAndGroupOperations)
     ASSERT_EQ(found.findByNameAndGroup(u"pizza", u"TOPPINGS"), 1);
 
     EXPECT_EQ(ProductAddOnRecord::renameGroup(u"Pizza", u"Toppings", u"  ", 0), 0);
-    EXPECT_EQ(ProductAddOnRecord::renameGroup(u"Pizza", u"Toppings", u"Crust", 0), 1);
+    // Names come trimmed, as the rows store them.
+    EXPECT_EQ(ProductAddOnRecord::renameGroup(u" Pizza ", u"Toppings ", u" Crust", 0), 1);
     EXPECT_EQ(rows("SELECT GroupName || IsMultiSelect FROM ProductAddOn ORDER BY NativeID"),
               std::vector<std::string>(4, "CrustN"));
 
     EXPECT_EQ(ProductAddOnRecord::deactivateGroup(u"Pizza", u"   "), 0);
     EXPECT_EQ(single("SELECT COUNT(*) FROM ProductAddOn WHERE isactive = 'N'"), "0");
-    EXPECT_EQ(ProductAddOnRecord::deactivateGroup(u"Pizza", u"Crust"), 1);
+    EXPECT_EQ(ProductAddOnRecord::deactivateGroup(u"Pizza ", u" Crust"), 1);
     EXPECT_EQ(single("SELECT COUNT(*) FROM ProductAddOn WHERE isactive = 'N'"), "4");
     EXPECT_EQ(found.findByNameAndGroup(u"Pizza", u"Crust"), 0);
 }

@@ -1,0 +1,7 @@
+#pragma once
+#include "framework/core/tyxString.h"
+
+// A stored quantity as the lists show it: its whole units (toward zero).
+tyxString wholeUnitsText(double quantity);
+// A stored amount as a user would type it: cents kept, trailing zeros dropped (2.50 as 2.5).
+tyxString typedAmountText(double amount);
