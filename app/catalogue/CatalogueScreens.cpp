@@ -3,6 +3,7 @@
 #include "app/catalogue/CategoryDialog.h"
 #include "app/catalogue/DepartmentDialog.h"
 #include "app/catalogue/GenericTypesDialog.h"
+#include "app/catalogue/ProductDialog.h"
 #include "app/shell/AdminScreens.h"
 
 namespace {
@@ -21,6 +22,10 @@ void setValueListScreen(AdminScreen screen, const char16_t* listName, const char
 
 void installCatalogueScreens()
 {
+    setAdminScreenOpener(AdminScreen::ProductSetup, [](tyxComponent* parent) {
+        ProductDialog dialog(0);
+        dialog.showModal(parent);
+    });
     setAdminScreenOpener(AdminScreen::CategorySetup, [](tyxComponent* parent) {
         CategoryDialog dialog(u"STOCK", 1, 0);
         dialog.showModal(parent);

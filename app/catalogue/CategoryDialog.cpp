@@ -27,6 +27,17 @@ std::vector<tyxString> keysInOrder(const tyxRearrangerDialog& dialog)
     return keys;
 }
 
+// A category of the type picked in the search screen, or empty.
+tyxString pickCategory(tyxComponent* parent, const tyxString& categoryType)
+{
+    CategorySearchDialog search(categoryType);
+    search.showModal(parent);
+    tyxString picked, display;
+    if (!search.getSelection(picked, display))
+        return tyxString();
+    return picked;
+}
+
 } // namespace
 
 CategoryDialog::CategoryDialog(const tyxString& type, int edit, int select)
@@ -111,19 +122,9 @@ void CategoryDialog::showRecord()
     sortOrderField.setText(tyxString::fromLong(record.SortOrder));
 }
 
-tyxString CategoryDialog::pickCategory()
-{
-    CategorySearchDialog search(categoryType);
-    search.showModal(this);
-    tyxString picked, display;
-    if (!search.getSelection(picked, display))
-        return tyxString();
-    return picked;
-}
-
 void CategoryDialog::findCategory()
 {
-    const tyxString picked = pickCategory();
+    const tyxString picked = pickCategory(this, categoryType);
     if (picked.isEmpty() || record.findByUid(picked) != 1)
         return;
     showRecord();
@@ -185,34 +186,40 @@ void CategoryDialog::emptyForm()
 
 void CategoryDialog::deleteCategory()
 {
-    const tyxString deleted = record.getUid();
+    if (DeleteCategory(this, record.getUid(), categoryType) == 1)
+        emptyForm();
+}
+
+int CategoryDialog::DeleteCategory(tyxComponent* parent, const tyxString& deleted, const tyxString& categoryType)
+{
     if (deleted.isEmpty())
-        return;
+        return 0;
     tyxString replacement;
     if (CategoryRecord::hasActiveProducts(deleted)) {
-        warningBox(this,
+        warningBox(parent,
                    u"There are one or more products in the system which are associated with this category, please "
                    u"click OK to select another category that you wish to associate these products with before this "
                    u"category is permanently deleted",
                    tyxString());
-        replacement = pickCategory();
+        replacement = pickCategory(parent, categoryType);
         if (replacement.isEmpty())
-            return;
+            return 0;
         if (replacement.equalsIgnoreCase(deleted)) {
-            errorBox(this, u"The category you selected is the same as the category you are attempting to delete",
+            errorBox(parent, u"The category you selected is the same as the category you are attempting to delete",
                      u"Error");
-            return;
+            return 0;
         }
     }
-    if (questionBox(this, u"Are you sure you want to permanently delete this category?", u"Confirm Deletion", 5) != 1)
-        return;
+    if (questionBox(parent, u"Are you sure you want to permanently delete this category?", u"Confirm Deletion", 5) !=
+        1)
+        return 0;
     tyxString error;
     if (CategoryRecord::deleteMovingProducts(deleted, replacement, error) != 1) {
-        errorBox(this, error, tyxString());
-        return;
+        errorBox(parent, error, tyxString());
+        return 0;
     }
-    infoBox(this, u"Record deleted", tyxString());
-    emptyForm();
+    infoBox(parent, u"Record deleted", tyxString());
+    return 1;
 }
 
 void CategoryDialog::cancel()

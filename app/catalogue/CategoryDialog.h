@@ -40,6 +40,9 @@ public:
     // and shows the database's text.
     static int RearrangeCategories(tyxComponent* parent);
     static int RearrangeCategoryItems(tyxComponent* parent, const tyxString& categoryKey);
+    // The deletion of one category of that type: its active products go to a category the
+    // user picks first, then it is confirmed. 1 when it was deleted.
+    static int DeleteCategory(tyxComponent* parent, const tyxString& key, const tyxString& categoryType);
 
     const CategoryRecord& getRecord() const { return record; }
     tyxTextField& getNameField() { return nameField; }
@@ -56,8 +59,6 @@ public:
 private:
     void showRecord();
     void emptyForm();
-    // A category of this dialog's type picked in the search screen, or empty.
-    tyxString pickCategory();
 
     CategoryRecord record;
     tyxString categoryType;

@@ -4,6 +4,7 @@
 #include "app/records/CurrentUserRights.h"
 #include "app/records/EmployeeRecord.h"
 #include "app/records/SchemaCreation.h"
+#include "app/shell/AdminScreens.h"
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/CompanyInformation.h"
 #include "app/shell/DatabaseVersionCheck.h"
@@ -243,6 +244,16 @@ void KeltoPOSMainFrame::actionPerformed(ActionEvent& event)
         return;
     case helpCommand:
         openHelpFile();
+        return;
+    case productSetupCommand:
+        // The same right guards the administration's "Product Setup".
+        if (!loggedIn || !hasAdminScreenOpener(AdminScreen::ProductSetup))
+            return;
+        if (getCurrentUserRights().EditProducts == 0) {
+            errorBox(this, u"You do not have the proper permissions to access this feature", u"Unauthorized");
+            return;
+        }
+        openAdminScreen(AdminScreen::ProductSetup, this);
         return;
     case App_LoginPanel::loginCommand:
         if (!loggedIn)

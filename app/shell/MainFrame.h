@@ -17,6 +17,7 @@
 // commands.
 class KeltoPOSMainFrame : public tyxFrame, public ExitEventListener, public AdminPanelListener, public IAppController {
 public:
+    static constexpr int productSetupCommand = 1;
     static constexpr int helpCommand = 1002;
     static constexpr int createMissingTablesCommand = 1022;
     static constexpr int backupCommand = 1023;

@@ -56,6 +56,20 @@ tyxFormLayout& tyxFormLayout::fields(std::initializer_list<Field> placed)
     return *this;
 }
 
+tyxFormLayout& tyxFormLayout::captionsAbove(std::initializer_list<Field> placed)
+{
+    for (const Field& field : placed) {
+        auto label = std::make_unique<tyxLabel>();
+        label->setText(field.caption);
+        label->setAlignment(field.alignment != keepAlignment ? field.alignment : 0);
+        placedCells.push_back({label.get(), field.column, field.row, field.controlSpan});
+        if (field.control != nullptr)
+            placedCells.push_back({field.control, field.column, field.row + 1, field.controlSpan});
+        captions.push_back({field.control, std::move(label)});
+    }
+    return *this;
+}
+
 void tyxFormLayout::applyTo(tyxTablePanel& panel)
 {
     if (applied)

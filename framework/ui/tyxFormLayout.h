@@ -54,6 +54,9 @@ public:
     tyxFormLayout& repeatRows(int count, int height);
     tyxFormLayout& cells(std::initializer_list<Cell> placed);
     tyxFormLayout& fields(std::initializer_list<Field> placed);
+    // Fields whose caption fills its row and whose control stands in the row under it, from
+    // the same column (for narrow panels); the caption is left-aligned unless given.
+    tyxFormLayout& captionsAbove(std::initializer_list<Field> placed);
 
     // Writes the grid into panel once; a second call does nothing, so a window that opens
     // again keeps one set of cells.
