@@ -3,7 +3,10 @@
 #include "app/catalogue/CategoryDialog.h"
 #include "app/catalogue/DepartmentDialog.h"
 #include "app/catalogue/GenericTypesDialog.h"
+#include "app/catalogue/ProductAddOnSetupDialog.h"
+#include "app/catalogue/ProductAddOnsDialog.h"
 #include "app/catalogue/ProductDialog.h"
+#include "app/sales/SaleHooks.h"
 #include "app/shell/AdminScreens.h"
 
 namespace {
@@ -34,6 +37,21 @@ void installCatalogueScreens()
         DepartmentDialog dialog(1, 0);
         dialog.showModal(parent);
     });
+    setAdminScreenOpener(AdminScreen::ProductAddOnSetup, [](tyxComponent* parent) {
+        ProductAddOnSetupDialog dialog;
+        dialog.showModal(parent);
+    });
+    saleHooks().chooseAddOns = [](tyxComponent* parent, const tyxString& addOnName, std::vector<SaleAddOn>& chosen) {
+        ProductAddOnsDialog dialog(addOnName);
+        dialog.showModal(parent);
+        if (!dialog.accepted)
+            return false;
+        std::vector<tyxOptionItem> options;
+        dialog.getSelectedAddOns(options);
+        for (const tyxOptionItem& option : options)
+            chosen.push_back({option.optionId, tyxString::fromDouble(option.price, 2)});
+        return true;
+    };
     setValueListScreen(AdminScreen::JobTitles, u"JobTitleType", u"Job Titles", u"Title", 600);
     setValueListScreen(AdminScreen::CustomerConsentTerms, u"CustomerConsentTermType", u"Customer Consent Terms",
                        u"Term", 900);

@@ -1,6 +1,9 @@
 #include "app/records/ProductAddOnRecord.h"
 
+#include "app/records/RecordTransaction.h"
 #include "framework/database/ReadOnlyCursor.h"
+
+#include <cmath>
 
 using Record = ProductAddOnRecord;
 
@@ -86,4 +89,37 @@ void Record::listAddOnNames(std::vector<tyxString>& out)
         if (!name.isEmpty())
             out.push_back(name);
     }
+}
+
+bool Record::listSet(const tyxString& addOnName, std::vector<ProductAddOnRecord>& out, const tyxString& orderColumn)
+{
+    return listWhere({{u"ProductAddOnName", addOnName}}, out, orderColumn);
+}
+
+long long Record::cents(double price) { return std::llround(price * 100.0); }
+
+int Record::savePrices(const std::vector<PriceChange>& prices, tyxString& error)
+{
+    IDatabase* db = database();
+    RecordTransaction transaction(db);
+    if (!db || !transaction.isOpen()) {
+        error = u"Error saving the add-on prices";
+        return 0;
+    }
+    for (const PriceChange& change : prices) {
+        ProductAddOnRecord row;
+        if (change.key.isEmpty() || row.findByUid(change.key) != 1)
+            continue;
+        if (cents(row.AddOnPrice) == cents(change.price))
+            continue;
+        row.AddOnPrice = static_cast<double>(cents(change.price)) / 100.0;
+        if (row.save(error) != 1) {
+            if (error.isEmpty())
+                db->getLastError(error);
+            if (error.isEmpty())
+                error = u"Error saving the add-on prices";
+            return 0;
+        }
+    }
+    return transaction.commit(error) ? 1 : 0;
 }

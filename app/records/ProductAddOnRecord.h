@@ -30,6 +30,21 @@ public:
     // order; empty when the table cannot be read. The second form appends to out.
     static std::vector<tyxString> listAddOnNames();
     static void listAddOnNames(std::vector<tyxString>& out);
+    // The active rows of the set (its name compared ignoring case), ordered by orderColumn
+    // ascending (empty: the one updated last first). False when they cannot be read.
+    static bool listSet(const tyxString& addOnName, std::vector<ProductAddOnRecord>& out,
+                        const tyxString& orderColumn = tyxString());
+
+    struct PriceChange {
+        tyxString key;
+        double price = 0;
+    };
+    // Stores each selection's price whose cents differ from the stored ones, all in one
+    // transaction; a key no active row has is passed over. 0 with the database's text in
+    // error when a write fails, and then nothing is stored.
+    static int savePrices(const std::vector<PriceChange>& prices, tyxString& error);
+    // A price as whole cents, halves away from zero, as the column stores it.
+    static long long cents(double price);
 
     tyxString ProductAddOnName;
     tyxString GroupName;
