@@ -1,12 +1,50 @@
 #pragma once
 #include "framework/core/tyxString.h"
+#include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxDialog.h"
+#include "framework/ui/tyxFormLayout.h"
+#include "framework/widgets/tyxGridMemory.h"
 
-// "Product Inventory": the stock receipts of one product.
+#include <cstdint>
+
+// "Product Inventory": the stock receipts of one product, added, changed and deleted by
+// hand. Each change is written when its command completes, and the record moves the
+// product's count with it: a new receipt adds its whole units, an edit the difference, a
+// delete takes them back.
 class ProductInventoryDialog : public tyxDialog {
 public:
     explicit ProductInventoryDialog(const tyxString& productId);
     ~ProductInventoryDialog() override;
 
+    void windowOpened(WindowEvent& event) override;
+    void actionPerformed(ActionEvent& event) override;
+    void onAccept() override;
+    void onCancel() override;
+
+    void buildUi();
+    void onAction(ActionEvent& event);
+    void addItem();
+    void editItem();
+    void deleteItem();
+
     int result = 0;
+
+    tyxGridMemory& getGrid() { return grid; }
+    const tyxButton& getAddButton() const { return addButton; }
+    const tyxButton& getEditButton() const { return editButton; }
+    const tyxButton& getDeleteButton() const { return deleteButton; }
+    const tyxButton& getCloseButton() const { return closeButton; }
+
+private:
+    void loadRows();
+    void fillRow(std::int64_t row, const tyxString& key, const tyxString& supplier, const tyxString& quantity,
+                 const tyxString& cost);
+
+    tyxString productId;
+    tyxGridMemory grid;
+    tyxButton addButton;
+    tyxButton editButton;
+    tyxButton deleteButton;
+    tyxButton closeButton;
+    tyxFormLayout form;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/records/RecordTable.h"
 
+#include <vector>
+
 // One ingredient or component of a product's cost break-down; the costing report sums
 // Cost per product. A description appears once per product, letter case ignored.
 class ProductCostingRecord : public RecordTable<ProductCostingRecord> {
@@ -13,7 +15,14 @@ public:
     {
         return findWhere({{u"ProductID", productId}, {u"Description", description}});
     }
+    using RecordTable::findByUid;
     using RecordTable::remove;
+    // The active lines of a product, the one updated last first; false when they cannot be
+    // read.
+    static bool listOfProduct(const tyxString& productId, std::vector<ProductCostingRecord>& out)
+    {
+        return listWhere({{u"ProductID", productId}}, out);
+    }
 
     tyxString ProductID;
     tyxString Description;

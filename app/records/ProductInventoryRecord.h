@@ -1,6 +1,8 @@
 #pragma once
 #include "app/records/RecordTable.h"
 
+#include <vector>
+
 // One receipt of goods, with or without a purchase order. Saving it moves the product's
 // count by the received whole units (an edit first takes the loaded quantity back out of
 // the product the stored row names).
@@ -16,6 +18,12 @@ public:
     using RecordTable::findByUid;
     // Hard delete in one transaction with the take-back of its whole units.
     static int remove(const tyxString& key);
+    // The active receipts of a product, the one updated last first; false when they cannot
+    // be read.
+    static bool listOfProduct(const tyxString& productId, std::vector<ProductInventoryRecord>& out)
+    {
+        return listWhere({{u"ProductID", productId}}, out);
+    }
 
     tyxString ProductID;
     tyxString PurchaseOrderID;

@@ -1,6 +1,8 @@
 #pragma once
 #include "app/records/RecordTable.h"
 
+#include <vector>
+
 // A business the store buys from; purchase orders and received stock refer to it by key.
 class SupplierRecord : public RecordTable<SupplierRecord> {
 public:
@@ -12,6 +14,8 @@ public:
     int save(tyxString& error);
     using RecordTable::findByUid;
     int findByName(const tyxString& name) { return findWhere({{u"Name", name}}); }
+    // Every active supplier, the one updated last first; false when they cannot be read.
+    static bool listActive(std::vector<SupplierRecord>& out) { return listWhere({}, out); }
 
     tyxString Name;
     tyxString ContactName;

@@ -139,10 +139,10 @@ bool askTwoStrings(tyxComponent* parent, const tyxString& label1, tyxString& val
 
 bool askThreeStrings(tyxComponent* parent, const tyxString& label1, tyxString& value1, const tyxString& label2,
                      tyxString& value2, const tyxString& label3, tyxString& value3, const tyxString& title,
-                     int width1, int width2, int width3)
+                     int width1, int width2, int width3, bool required)
 {
     return askStrings(parent, {{&label1, &value1}, {&label2, &value2}, {&label3, &value3}}, {width1, width2, width3},
-                      title);
+                      title, required);
 }
 
 bool askFourStrings(tyxComponent* parent, const tyxString& label1, tyxString& value1, const tyxString& label2,

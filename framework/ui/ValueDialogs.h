@@ -31,9 +31,10 @@ bool askAmountOrPercentage(tyxComponent* parent, double minimum, double maximum,
 // value is empty or blank; otherwise no value is required.
 bool askTwoStrings(tyxComponent* parent, const tyxString& label1, tyxString& value1, const tyxString& label2,
                    tyxString& value2, const tyxString& title, int width1, int width2, bool required = false);
+// required as askTwoStrings.
 bool askThreeStrings(tyxComponent* parent, const tyxString& label1, tyxString& value1, const tyxString& label2,
                      tyxString& value2, const tyxString& label3, tyxString& value3, const tyxString& title,
-                     int width1, int width2, int width3);
+                     int width1, int width2, int width3, bool required = false);
 bool askFourStrings(tyxComponent* parent, const tyxString& label1, tyxString& value1, const tyxString& label2,
                     tyxString& value2, const tyxString& label3, tyxString& value3, const tyxString& label4,
                     tyxString& value4, const tyxString& title, int width1, int width2, int width3, int width4);
