@@ -159,17 +159,18 @@ focus_untitled() {
     shoot vexapos-missing-window.png
     fail "no untitled $1 window"
 }
-# The centre of a cell of a dialog's form (its content panel fills the window): window
-# width and height, the insets "left top right bottom", the column widths and the row
-# heights as the dialog lays them out (-1 shares what is left), then column, row and the
-# spans. The table panel's sizing: 1 px between neighbours, fixed sizes cut by one
-# percentage when they do not fit. Sets cell_x and cell_y.
+# The centre of a cell of a dialog's form: window width and height, the insets "left top
+# right bottom", the column widths and the row heights as the dialog lays them out (-1
+# shares what is left), then column, row and the spans. The table panel's sizing: a plain
+# panel lays out inside a 1 px frame, 1 px between neighbours, fixed sizes cut by one
+# percentage when they do not fit. Sets cell_x and cell_y, and the cell's cell_left,
+# cell_top, cell_width and cell_height, all in the window's coordinates.
 form_cell() {
     set -- $(awk -v W="$1" -v H="$2" -v ins="$3" -v cols="$4" -v rows="$5" -v c="$6" -v r="$7" \
         -v cs="${8:-1}" -v rs="${9:-1}" '
     function size(list, extent, lead, trail, pos, sz,   n, e, i, avail, sum, fixed, fills, share, pct, cut, removed, p) {
         n = split(list, e, " ")
-        avail = extent - (n - 1) - lead - trail
+        avail = extent - 2 - (n - 1) - lead - trail
         sum = 0; fixed = 0; fills = 0
         for (i = 1; i <= n; i++) {
             if (e[i] == -1) { fills++; sz[i] = 0 } else { sz[i] = e[i]; sum += e[i]; fixed += e[i] }
@@ -198,15 +199,40 @@ form_cell() {
                 if (removed == 0 || sum <= avail) break
             }
         }
-        p = lead
+        p = 1 + lead
         for (i = 1; i <= n; i++) { pos[i] = p; p += sz[i] + 1 }
     }
     BEGIN {
         split(ins, inset, " ")
         size(cols, W, inset[1], inset[3], x, w)
         size(rows, H, inset[2], inset[4], y, h)
-        printf "%d %d\n", (x[c + 1] + x[c + cs] + w[c + cs]) / 2, (y[r + 1] + y[r + rs] + h[r + rs]) / 2
+        left = x[c + 1]; width = x[c + cs] + w[c + cs] - left
+        top = y[r + 1]; height = y[r + rs] + h[r + rs] - top
+        printf "%d %d %d %d %d %d\n", left + width / 2, top + height / 2, left, top, width, height
     }')
     cell_x=$1
     cell_y=$2
+    cell_left=$3
+    cell_top=$4
+    cell_width=$5
+    cell_height=$6
+}
+# The same in a panel laid out in the cell found last (plain: its 1 px frame; bordered:
+# 10 px at the sides, 5 px above and below), from the panel's insets on.
+panel_cell() {
+    kind=$1
+    shift
+    if [ "$kind" = bordered ]; then
+        set -- $((cell_left + 9)) $((cell_top + 4)) $((cell_width - 18)) $((cell_height - 8)) "$@"
+    else
+        set -- "$cell_left" "$cell_top" "$cell_width" "$cell_height" "$@"
+    fi
+    panel_left=$1
+    panel_top=$2
+    shift 2
+    form_cell "$@"
+    cell_x=$((cell_x + panel_left))
+    cell_y=$((cell_y + panel_top))
+    cell_left=$((cell_left + panel_left))
+    cell_top=$((cell_top + panel_top))
 }

@@ -29,7 +29,10 @@ problem() {
     problems="$problems\n  $1"
 }
 database="$data/$edition.db"
-query() { sqlite3 "$database" "$1"; }
+# The height of a line of the default font, as the option tables space their rows.
+text_height=${VEXA_TEXT_HEIGHT:-16}
+# (Also while the program has the file open: a write of the drive waits for its turn.)
+query() { sqlite3 -cmd ".timeout 5000" "$database" "$1"; }
 expect() {
     [ "$2" = "$3" ] || problem "$1: \"$2\", expected \"$3\""
 }
@@ -54,13 +57,36 @@ popup_point() {
     shoot vexapos-catalogue-no-menu.png
     fail "no menu opened"
 }
+# The untitled windows shown now (popup menus and boxes without a title have none), and the
+# one shown since then, which gets the keyboard.
+untitled_now() { before=$(xdotool search --onlyvisible --name '^$' 2>/dev/null); }
+focus_new_untitled() {
+    for _ in $(seq 1 50); do
+        for candidate in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+            echo "$before" | grep -qx "$candidate" && continue
+            window=$candidate
+            xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+            sleep 0.3
+            return 0
+        done
+        sleep 0.1
+    done
+    shoot vexapos-missing-window.png
+    fail "no new untitled window"
+}
 log_in() {
     start
     focus "$edition"
     sleep 1
     xdotool type --delay 30 "$password"
     xdotool key Return
-    sleep 1.5
+    # A store without products gets the setup warning.
+    if appears "Warning" 5; then
+        focus "Warning"
+        xdotool key Return
+        closed "Warning"
+    fi
+    sleep 1
     focus "$edition"
 }
 
@@ -89,41 +115,46 @@ focus "$edition"
 
 # ---- Product Add-on Setup (800 x 600): insets 20; columns 120, 250, 120, fill, 80, 80;
 # rows 30, 10, fill, 10, 30.
-addon_columns="120 250 120 -1 80 80"
-addon_rows="30 10 -1 10 30"
-addon_cell() { click_cell 800 600 "20 20 20 20" "$addon_columns" "$addon_rows" "$@"; }
+addon_cell() { form_cell 800 600 "20 20 20 20" "120 250 120 -1 80 80" "30 10 -1 10 30" "$@"; }
 open_screen 9 7 "Product Add-on Setup"
 # New Add-on asks the set's name in an untitled box.
+untitled_now
 addon_cell 4 0 2 1
-focus_untitled 500x160
+click_in "$cell_x" "$cell_y"
+focus_new_untitled
 xdotool type --delay 30 "Mug Extras"
 xdotool key Return
 focus "Product Add-on Setup"
-# Add Group: a name, Multi-Selection left unchecked (one choice).
+# Add Group: the name, Multi-Selection left unchecked (one choice of the group).
+untitled_now
 addon_cell 0 4
-focus_untitled 500x210
+click_in "$cell_x" "$cell_y"
+focus_new_untitled
 xdotool type --delay 30 "Lid"
 xdotool key Return
 focus "Product Add-on Setup"
-# Two selections under the group just added (it stays the selected group).
+# Two selections under the group just added, which stays the selected group.
 for selection in "Plain Lid" "Gold Lid"; do
+    untitled_now
     addon_cell 1 4
-    focus_untitled 500x210
+    click_in "$cell_x" "$cell_y"
+    focus_new_untitled
     xdotool type --delay 30 "$selection"
     xdotool key Return
     focus "Product Add-on Setup"
 done
-# The option table (row 2): a 25 px title, 10 px, then rows of text height + 5 with 5 px
-# between them; each selection's price field is 50 px wide, 5 px in from the row's right.
-form_cell 800 600 "20 20 20 20" "$addon_columns" "$addon_rows" 0 2 6 1
-table_left=20
-table_top=$((20 + 30 + 1 + 10 + 1))
-table_width=$((800 - 40))
-option_height=${OPTION_ROW_HEIGHT:-20}
-price_x=$((table_left + 6 + 5 + table_width - 12 - 10 - 55 + 25))
-option_y() { echo $((table_top + 1 + 25 + 10 + $1 * (option_height + 5) + option_height / 2)); }
+# The option table (row 2): a title bar of 25 px from its second pixel, 10 px, then rows of
+# the text's height + 5 with 5 px between them; a selection's price box is 50 px wide, its
+# right edge 16 px in from the table's. Each price is typed into its box.
+addon_cell 0 2 6 1
+table_left=$cell_left
+table_top=$cell_top
+table_width=$cell_width
+option_row() { option_y=$((table_top + 1 + 25 + 10 + $1 * (text_height + 10) + (text_height + 5) / 2)); }
+price_x=$((table_left + table_width - 16 - 25))
 set_price() {
-    click_in "$price_x" "$(option_y "$1")"
+    option_row "$1"
+    click_in "$price_x" "$option_y"
     for _ in 1 2 3 4 5 6; do xdotool key BackSpace; done
     xdotool type --delay 50 "$2"
 }
@@ -132,6 +163,7 @@ set_price 2 "1.25"
 shoot vexapos-catalogue-addon-setup.png
 # Done writes the prices.
 addon_cell 5 4
+click_in "$cell_x" "$cell_y"
 closed "Product Add-on Setup"
 
 # ---- Category Setup (500 x 250, edit mode): insets 20; columns 180, 180, fill, 100, 100;
@@ -143,9 +175,124 @@ click_cell 500 250 "20 20 20 20" "180 180 -1 100 100" "30 10 25 25 20 30" 1 5 2 
 closed "Category Setup"
 
 # ---- Product Setup.
+# The editor (1100 x 1000): insets 20; columns 170, 140, 140, fill, 90, 140, 90; rows 35,
+# 10, fill, 30, 30, 30, 30, 15, 30. The detail panel (columns 1 to 6, rows 2 to 6; insets
+# 5; columns fill, fill, fill, 10, 150, 150; rows 250, 250, 500) holds the bordered panels:
+# the general one (columns 0 to 2, rows 0 and 1; columns 160, 100, 100, 100, 100, rows of
+# 30: type, category, SKU, name, "Is Serialized" with the inventory button, release date,
+# add-ons, vendor SKU), the prices (columns 0 to 2, row 2; columns fill, 160: price, cost,
+# ...) and the inventory (column 4, row 2: its caption, the current count, Recalculate).
+editor_cell() { form_cell 1100 1000 "20 20 20 20" "170 140 140 -1 90 140 90" "35 10 -1 30 30 30 30 15 30" "$@"; }
+detail_panel() { editor_cell 1 2 6 5; }
+general_cell() {
+    detail_panel
+    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 150" "250 250 500" 0 0 3 2
+    panel_cell bordered "5 5 5 5" "160 100 100 100 100" "30 30 30 30 30 30 30 30" "$@"
+}
+prices_cell() {
+    detail_panel
+    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 150" "250 250 500" 0 2 3 1
+    panel_cell bordered "5 5 5 5" "-1 160" "30 30 30 30 30 30 30 30" "$@"
+}
+inventory_cell() {
+    detail_panel
+    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 150" "250 250 500" 4 2
+    panel_cell bordered "5 5 5 5" "-1" "30 30 30 30 30 30 30 30 30" "$@"
+}
+at_cell() { click_in "$cell_x" "$cell_y"; }
+# A combo box's list of that many items opens under it; as many Downs reach its last item
+# whatever the list shows highlighted first, Enter takes it.
+choose_last() {
+    at_cell
+    for _ in $(seq 1 "$1"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.3
+}
+type_into() {
+    at_cell
+    xdotool key End
+    for _ in $(seq 1 12); do xdotool key BackSpace; done
+    xdotool type --delay 30 "$1"
+}
 open_screen 9 5 "Product Setup"
+# The category: the list's only one.
+general_cell 1 1 2 1
+choose_last 1
+general_cell 1 2 2 1
+type_into "MUG-CAT"
+general_cell 1 3 4 1
+type_into "Lidded Mug"
+# The add-ons: after "--", the set.
+general_cell 1 6 2 1
+choose_last 2
+prices_cell 1 0
+type_into "12.00"
+prices_cell 1 1
+type_into "5.00"
 shoot vexapos-catalogue-editor-new.png
-# PRODUCT-EDITOR-STEPS
+# Save: "Saved!" in an untitled box, and the form is empty for the next product.
+untitled_now
+editor_cell 4 8
+at_cell
+focus_new_untitled
+xdotool key Return
+focus "Product Setup"
+[ "$(query "SELECT COUNT(*) FROM Product WHERE Sku = 'MUG-CAT'")" = 1 ] || {
+    shoot vexapos-catalogue-not-saved.png
+    fail "the editor's Save stored no product"
+}
+# "Edit Product" finds it (the product selection's first row, Select).
+editor_cell 2 0
+at_cell
+focus "Product Selection"
+at 496 439
+at 979 658
+focus "Product Setup"
+sleep 0.5
+# Its "Product Inventory": Add Item (800 x 500: insets 20; columns fill, 10, 120; rows
+# 30, 30, 30, fill, 30, 30) opens the untitled entry (500 x 210: insets 20, 10, 20, 10;
+# columns 200, fill, 80, 80; rows 25, 25, 25, 15, 25) with the supplier box focused.
+general_cell 3 4 2 1
+at_cell
+focus "Product Inventory"
+inventory_list=$window
+untitled_now
+form_cell 800 500 "20 20 20 20" "-1 10 120" "30 30 30 -1 30 30" 2 0
+at_cell
+focus_new_untitled
+xdotool key Home
+receipt_cell() { form_cell 500 210 "20 10 20 10" "200 -1 80 80" "25 25 25 15 25" "$@"; }
+receipt_cell 1 1
+type_into "10"
+receipt_cell 1 2
+type_into "4.00"
+shoot vexapos-catalogue-receipt.png
+receipt_cell 2 4
+at_cell
+focus "Product Inventory"
+sleep 0.5
+shoot vexapos-catalogue-inventory.png
+expect "the count after the receipt" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE Sku = 'MUG-CAT'")" 10
+# Close.
+form_cell 800 500 "20 20 20 20" "-1 10 120" "30 30 30 -1 30 30" 2 5
+at_cell
+closed "Product Inventory"
+focus "Product Setup"
+# Recalculate, the count set wrong behind the program's back first: the field shows 10.
+query "UPDATE Product SET CurrentInventory = 3 WHERE Sku = 'MUG-CAT'"
+inventory_cell 0 2
+at_cell
+sleep 0.5
+shoot vexapos-catalogue-editor-product.png
+expect "the count after Recalculate" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE Sku = 'MUG-CAT'")" 10
+# Save and Close keeps the count.
+editor_cell 5 8
+at_cell
+closed "Product Setup"
+expect "the count after the product's second save" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE Sku = 'MUG-CAT'")" 10
 
 # ---- Out of the administration, a sale of the product.
 focus "$edition"
@@ -164,9 +311,18 @@ xdotool type --delay 30 "MUG-CAT"
 xdotool key Return
 sleep 0.5
 xdotool key Return
+# The choice (500 x 500: insets 20; columns fill, 80, 80; rows fill, 10, 30): the table
+# lists the newest row first, so under the group's header Gold Lid, then Plain Lid, which
+# is chosen; OK.
 focus "Product Add-on Selection"
+form_cell 500 500 "20 20 20 20" "-1 80 80" "-1 10 30" 0 0 3 1
+table_left=$cell_left
+table_top=$cell_top
+option_row 2
+click_in $((table_left + 6 + 5 + 30 + 40)) "$option_y"
 shoot vexapos-catalogue-addon-selection.png
-# SELECTION-STEPS
+form_cell 500 500 "20 20 20 20" "-1 80 80" "-1 10 30" 1 2
+at_cell
 focus "New Order"
 sleep 0.5
 shoot vexapos-catalogue-sale-line.png
@@ -177,7 +333,7 @@ at 744 368
 at 679 392
 focus "Payment"
 at 693 394
-xdotool type --delay 30 "14.31"
+xdotool type --delay 30 "13.50"
 at 694 588
 focus "New Order"
 sleep 0.5
@@ -190,10 +346,12 @@ focus "Print"
 xdotool key Return
 sleep 2
 
-# ---- Back in the administration: Reports > Rebuild > Rebuild Inventory.
+# ---- Back in the administration: Reports > Rebuild > Rebuild Inventory, the count set
+# wrong behind the program's back first.
 focus "$edition"
 system_administration
 focus "$edition"
+query "UPDATE Product SET CurrentInventory = 999 WHERE Sku = 'MUG-CAT'"
 # The menus are untitled popups (22 px items, 7 px separators, 1 px frame): Rebuild is the
 # reports menu's last item but one; its submenu opens in its place, Rebuild Inventory first.
 before=$(xdotool search --onlyvisible --name '^$' 2>/dev/null)
@@ -225,16 +383,21 @@ expect "the product" "$(query "SELECT p.Name || '/' || c.Name || '/' || p.Produc
 expect "the receipt of stock" "$(query "SELECT s.Name || '/' || CAST(i.Quantity AS INTEGER)
     FROM ProductInventory i JOIN Supplier s ON s.tyxuid = i.SupplierID WHERE i.ProductID = '$product'")" \
     "Harbour Supply Co/10"
-expect "the order" "$(query "SELECT OrderStatus FROM OrderHeader")" "Settled"
+expect "the order" "$(query "SELECT OrderStatus || '/' || printf('%.2f', OrderTotal) FROM OrderHeader")" "Settled/13.50"
 expect "the order line" "$(query "SELECT Sku || '/' || OrderQuantity || '/' || ShippedQuantity || '/' ||
-    printf('%.2f', AddOnsPricePerUnit) FROM OrderDetail")" "MUG-CAT/1/1/1.25"
+    printf('%.2f', AddOnsPricePerUnit) FROM OrderDetail")" "MUG-CAT/1/1/0.50"
 expect "the line's add-on" "$(query "SELECT a.Description || '/' || printf('%.2f', a.Price) FROM OrderDetailAddOn a
-    JOIN OrderDetail d ON d.tyxuid = a.OrderDetailID AND d.OrderID = a.OrderID")" "Gold Lid/1.25"
-# The count as the rebuild computes it: the initial count, the whole units received, less
-# the units handed over on the lines of the product.
+    JOIN OrderDetail d ON d.tyxuid = a.OrderDetailID AND d.OrderID = a.OrderID")" "Plain Lid/0.50"
+# The count as the rebuild computes it: the initial count, the whole units received,
+# returned without a serial and adjusted, less the units handed over on the lines.
 formula=$(query "SELECT CAST(COALESCE(p.InitialInventory, 0) AS INTEGER)
     + (SELECT COALESCE(SUM(CAST(Quantity AS INTEGER)), 0) FROM ProductInventory WHERE ProductID = p.tyxuid)
-    - (SELECT COALESCE(SUM(CAST(ShippedQuantity AS INTEGER)), 0) FROM OrderDetail WHERE ProductID = p.tyxuid)
+    + (SELECT COALESCE(SUM(CAST(Quantity AS INTEGER)), 0) FROM Returns WHERE ProductID = p.tyxuid
+        AND COALESCE(SerialNumber, '') = '')
+    + (SELECT COALESCE(SUM(CAST(AdjustmentQuantity AS INTEGER)), 0) FROM InventoryAdjustment
+        WHERE ProductID = p.tyxuid)
+    - (SELECT COALESCE(SUM(CAST(ShippedQuantity AS INTEGER)), 0) FROM OrderDetail
+        WHERE ProductID = p.tyxuid AND ShippedQuantity > 0)
     FROM Product p WHERE p.tyxuid = '$product'")
 expect "the formula" "$formula" 9
 expect "the rebuilt count" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product WHERE tyxuid = '$product'")" \
