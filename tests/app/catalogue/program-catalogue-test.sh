@@ -5,9 +5,10 @@
 # run logs in and, in "System Administration", makes an add-on set with one single-choice
 # group of two priced selections, a category, and a product of that category carrying the
 # set; the product's "Product Inventory" receives 10 units from the supplier and the
-# editor's "Recalculate" shows 10. Checkout rings the product up: its add-on selection opens,
-# one selection is chosen, the sale is paid in cash and saved. Back in the administration,
-# Reports > Rebuild > Rebuild Inventory recomputes every count. The program must end with
+# editor's "Recalculate" shows 10 again after the count was set wrong behind the program's
+# back. Checkout rings the product up: its add-on selection opens, one selection is chosen,
+# the sale is paid in cash and saved. Back in the administration, the count is set wrong
+# again and Reports > Rebuild > Rebuild Inventory recomputes it. The program must end with
 # exit code 0; the add-on prices, the order line's add-on price and add-on row, and a count
 # of 10 received less 1 sold are read back with sqlite3. Every fault found is listed at the
 # end; pictures of the screen are left in the output folder.
@@ -29,8 +30,8 @@ problem() {
     problems="$problems\n  $1"
 }
 database="$data/$edition.db"
-# The height of a line of the default font, as the option tables space their rows.
-text_height=${VEXA_TEXT_HEIGHT:-16}
+# The height of a line of the default font, by which the option tables space their rows.
+text_height=16
 # (Also while the program has the file open: a write of the drive waits for its turn.)
 query() { sqlite3 -cmd ".timeout 5000" "$database" "$1"; }
 expect() {
@@ -241,7 +242,8 @@ focus "Product Setup"
     shoot vexapos-catalogue-not-saved.png
     fail "the editor's Save stored no product"
 }
-# "Edit Product" finds it (the product selection's first row, Select).
+# "Edit Product" finds it: the product selection (placed as over the sale screen), its
+# first row, Select.
 editor_cell 2 0
 at_cell
 focus "Product Selection"
@@ -255,7 +257,6 @@ sleep 0.5
 general_cell 3 4 2 1
 at_cell
 focus "Product Inventory"
-inventory_list=$window
 untitled_now
 form_cell 800 500 "20 20 20 20" "-1 10 120" "30 30 30 -1 30 30" 2 0
 at_cell
