@@ -247,7 +247,7 @@ void KeltoPOSMainFrame::actionPerformed(ActionEvent& event)
         return;
     case productSetupCommand:
         // The same right guards the administration's "Product Setup".
-        if (!loggedIn || !hasAdminScreenOpener(AdminScreen::ProductSetup))
+        if (!hasAdminScreenOpener(AdminScreen::ProductSetup))
             return;
         if (getCurrentUserRights().EditProducts == 0) {
             errorBox(this, u"You do not have the proper permissions to access this feature", u"Unauthorized");

@@ -17,6 +17,7 @@
 #include "framework/platform/ModalAnswers.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/tyxGetStringDialog.h"
+#include "framework/ui/tyxRearrangerDialog.h"
 
 #include <string>
 #include <vector>
@@ -769,7 +770,9 @@ TEST_F(ProductDialogTest, TheRestaurantShowsTheItemsOfTheCategoryThenTheItem)
                    d.nameField.setText(u"Marinara");
                    d.priceField.setText(u"8");
                    d.costField.setText(u"3");
+                   EXPECT_FALSE(d.comboItemsButton.isEnabled());
                }),
+               press(&Dialog::comboBox), on([](Dialog& d) { EXPECT_TRUE(d.comboItemsButton.isEnabled()); }),
                press(&Dialog::saveButton), on([](Dialog& d) {
                    EXPECT_EQ(d.cards.getCurrentCardName(), u"CategoryItems");
                    EXPECT_EQ(d.itemGrid.getButtons().size(), 3u);
@@ -777,12 +780,60 @@ TEST_F(ProductDialogTest, TheRestaurantShowsTheItemsOfTheCategoryThenTheItem)
                }),
                press(&Dialog::closeButton)});
     EXPECT_EQ(shown, std::vector<std::string>{": Please select a category first"});
-    EXPECT_EQ(single("SELECT Name, CategoryID FROM Product WHERE Sku = 'P4'"), "Marinara|" + utf8(pizzas));
+    EXPECT_EQ(single("SELECT Name, CategoryID, IsCombo FROM Product WHERE Sku = 'P4'"), "Marinara|" + utf8(pizzas) + "|Y");
+}
+
+// "Rearrange Items" reorders the current category's buttons; "Rearrange Categories" reorders
+// the menu and empties the grid until a category is chosen again.
+TEST_F(ProductDialogTest, TheRearrangersReloadWhatTheyReordered)
+{
+    EditionScope edition(u"VexaRestaurant");
+    const tyxString pizzas = category(u"Pizzas", 1);
+    category(u"Salads", 2);
+    product(u"P1", u"Margherita", pizzas);
+    product(u"P2", u"Funghi", pizzas);
+    exec("UPDATE Product SET SortOrder = CASE Sku WHEN 'P1' THEN 1 ELSE 2 END");
+    const auto captions = [](const Dialog& d) {
+        std::string all;
+        for (const ButtonGridItem& b : d.itemGrid.getButtons())
+            all += utf8(b.captionLines.front()) + ";";
+        for (const tyxButtonMenu::Item& item : d.categoryMenu.getItems())
+            all += utf8(item.caption) + ";";
+        return all;
+    };
+    const auto moveLastUpThenOk = [](std::size_t count) -> Step {
+        return [count](tyxWindow& w, native::WindowHandle h) {
+            auto* rearranger = dynamic_cast<tyxRearrangerDialog*>(&w);
+            ASSERT_NE(rearranger, nullptr);
+            std::vector<tyxProperty> items;
+            rearranger->getItems(items);
+            ASSERT_EQ(items.size(), count);
+            clickAt(h, rearranger->getRearranger().getEntry(static_cast<int>(count) - 1).rectangle);
+            clickAt(h, rearranger->getRearranger().getUpButton());
+            clickAt(h, rearranger->getOkButton().getBounds());
+        };
+    };
+    const Step clickFirstCategory = [](tyxWindow& w, native::WindowHandle h) {
+        auto& d = dynamic_cast<Dialog&>(w);
+        w.repaint();
+        clickAt(h, d.categoryMenu.getItems().front().itemRect);
+    };
+    runDialog({clickFirstCategory, on([&](Dialog& d) { EXPECT_EQ(captions(d), "Margherita;Funghi;Pizzas;Salads;"); }),
+               press(&Dialog::rearrangeItemsButton), moveLastUpThenOk(2),
+               on([&](Dialog& d) { EXPECT_EQ(captions(d), "Funghi;Margherita;Pizzas;Salads;"); }),
+               press(&Dialog::rearrangeCategoriesButton), moveLastUpThenOk(2), on([&](Dialog& d) {
+                   EXPECT_EQ(captions(d), "Salads;Pizzas;");
+                   EXPECT_EQ(d.getCurrentCategory(), pizzas) << "the current category stays chosen";
+               }),
+               press(&Dialog::closeButton)});
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(single("SELECT group_concat(Sku, ',') FROM (SELECT Sku FROM Product ORDER BY SortOrder)"), "P2,P1");
 }
 
 // The administration's "Product Setup" opens the screen in mode 0; a product on it.
 TEST_F(ProductDialogTest, TheAdministrationOpensTheEditor)
 {
+    EditionScope edition(u"VexaRetail");
     const tyxString food = category(u"Hardware", 1);
     category(u"Garden", 2);
     const tyxString key = product(u"HAM-16", u"Claw hammer 16oz", food, [](ProductRecord& r) {

@@ -573,6 +573,22 @@ TEST_F(AdminPanelTest, OneRightGuardsThreeProductButtonsAndAnotherBothReceiveBut
     }
 }
 
+// The frame's product command is the "Product Setup" button's screen behind the same right.
+TEST_F(AdminPanelTest, TheFramesProductCommandNeedsTheProductRight)
+{
+    openAdminCard();
+    ActionEvent command;
+    command.id = KeltoPOSMainFrame::productSetupCommand;
+    frame->actionPerformed(command);
+    EXPECT_TRUE(events.empty()) << "not built yet: nothing";
+    installRecordingOpeners();
+    logIn(employeeWithout(u"noproducts", &EmployeePermissionsRecord::EditProducts), u"noproducts");
+    frame->actionPerformed(command);
+    logIn(u"0", u"ADMIN");
+    frame->actionPerformed(command);
+    EXPECT_EQ(events, (std::vector<std::string>{refusal, "open " + std::to_string(static_cast<int>(AdminScreen::ProductSetup))}));
+}
+
 TEST_F(AdminPanelTest, TheRightIsReadAgainAtEachPressAfterTheUserChanged)
 {
     openAdminCard();

@@ -53,4 +53,33 @@ TEST_F(FormLayout, PlacesCaptionsControlsAndCellsWhereTheDataSays)
     EXPECT_EQ(static_cast<int>(panel.getChildren().size()), 5);
 }
 
+// A narrow panel's captions stand over their controls, left-aligned unless given.
+TEST_F(FormLayout, CaptionsAboveStandInTheRowOverTheirControl)
+{
+    tyxTextField weight, size;
+    tyxTablePanel panel;
+    tyxFormLayout form;
+    form.columns({tyxFormLayout::fill, 40})
+        .repeatRows(4, 30)
+        .captionsAbove({{0, u"Weight:", &weight}, {2, u"Size:", &size, 2, 0, 2}})
+        .applyTo(panel);
+    tyxLabel* weightCaption = form.captionOf(&weight);
+    tyxLabel* sizeCaption = form.captionOf(&size);
+    ASSERT_NE(weightCaption, nullptr);
+    ASSERT_NE(sizeCaption, nullptr);
+    EXPECT_EQ(weightCaption->getAlignment(), 0);
+    EXPECT_EQ(sizeCaption->getAlignment(), 2);
+    struct Placed {
+        const tyxComponent* component;
+        int column, row, columnSpan;
+    };
+    for (const Placed& expected : {Placed{weightCaption, 0, 0, 1}, Placed{&weight, 0, 1, 1},
+                                   Placed{sizeCaption, 0, 2, 2}, Placed{&size, 0, 3, 2}}) {
+        EXPECT_EQ(expected.component->getLayoutColumn(), expected.column);
+        EXPECT_EQ(expected.component->getLayoutRow(), expected.row);
+        EXPECT_EQ(expected.component->getLayoutColumnSpan(), expected.columnSpan);
+    }
+    EXPECT_EQ(static_cast<int>(panel.getChildren().size()), 4);
+}
+
 } // namespace
