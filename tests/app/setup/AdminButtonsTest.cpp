@@ -42,6 +42,7 @@ TEST_F(AdminButtons, EachBuiltScreenOpensItsWindowOverThePanel)
         {B::PaymentMethodsButton, "Payment Method Setup"},
         {B::CurrencyDenominationsSetupButton, "Currency Denominations"},
         {B::IncomeTypesButton, "Income Types"},
+        {B::ProductAddOnSetupButton, "Product Add-on Setup"},
     };
     theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
     for (const Case& c : cases) {
