@@ -24,6 +24,17 @@ const char16_t* const notRetrieved = u"Error retrieving the selected item inform
 
 tyxString wholeUnits(double quantity) { return tyxString::fromLong(static_cast<long>(std::trunc(quantity))); }
 
+// A stored amount as the user would type it: cents kept, trailing zeros dropped.
+tyxString typedForm(double amount)
+{
+    tyxString text = tyxString::fromDouble(amount, 2);
+    while (text.endsWith(u"0", 0))
+        text = text.substring(0, text.length() - 1);
+    if (text.endsWith(u".", 0))
+        text = text.substring(0, text.length() - 1);
+    return text;
+}
+
 // The three values of a line, all required; false when cancelled or the description is
 // left empty.
 bool askLine(tyxComponent* parent, const char16_t* title, tyxString& description, tyxString& quantity,
@@ -183,6 +194,9 @@ void ProductCostingDialog::editItem()
         showErrorMessage(notRetrieved, tyxString());
         return;
     }
+    // The list shows whole units; the prompt offers the quantity as stored, so an OK that
+    // changes only the cost keeps its fraction.
+    quantity = typedForm(line.Quantity);
     if (!askLine(this, u"Edit Item", description, quantity, cost))
         return;
     line.ProductID = productId;

@@ -23,6 +23,17 @@ const char16_t* const notRetrieved = u"Error retrieving the selected item inform
 // A stored quantity as the list shows it: its whole units.
 tyxString wholeUnits(double quantity) { return tyxString::fromLong(static_cast<long>(std::trunc(quantity))); }
 
+// A stored amount as the user would type it: cents kept, trailing zeros dropped.
+tyxString typedForm(double amount)
+{
+    tyxString text = tyxString::fromDouble(amount, 2);
+    while (text.endsWith(u"0", 0))
+        text = text.substring(0, text.length() - 1);
+    if (text.endsWith(u".", 0))
+        text = text.substring(0, text.length() - 1);
+    return text;
+}
+
 // The message of a failed delete, with the database's reason when it gave one.
 tyxString withDatabaseReason(const char16_t* message)
 {
@@ -174,6 +185,9 @@ void ProductInventoryDialog::editItem()
         showErrorMessage(notRetrieved, tyxString());
         return;
     }
+    // The list shows whole units; the form offers the quantity as stored, so an OK that
+    // changes only the cost keeps its fraction.
+    entry.quantityText = typedForm(receipt.Quantity);
     entry.showModal(this);
     if (entry.accepted != 1)
         return;

@@ -239,7 +239,7 @@ TEST_F(ProductComboItemsDialogTest, RefusedSaveLosesNothing)
                                      EXPECT_EQ(table(), "MEAL|SODA|1.00;");
                                      exec("DROP TRIGGER refused");
                                  },
-                                 // Yes to saving on Cancel fails the same way once; here it succeeds.
+                                 // With the write allowed again, Yes to saving on Cancel stores the edits.
                                  queue(AnswerYes), clickCancel()});
     EXPECT_EQ(result, 1);
     ASSERT_EQ(shown.size(), 2U);
@@ -247,6 +247,12 @@ TEST_F(ProductComboItemsDialogTest, RefusedSaveLosesNothing)
     EXPECT_NE(shown[1].find("Error saving the combo items: "), std::string::npos) << shown[1];
     EXPECT_NE(shown[1].find("combo is locked"), std::string::npos) << shown[1];
     EXPECT_EQ(table(), "MEAL|FRIES|1.00;MEAL|SODA|2.00;");
+}
+
+TEST_F(ProductComboItemsDialogTest, Snapshot)
+{
+    store({{u"BURGER", 1}, {u"FRIES", 1}, {u"SODA", 2}});
+    runCombo({selectRow(1), snapshot("combo_items"), clickCancel()});
 }
 
 } // namespace

@@ -125,7 +125,11 @@ TEST_F(ProductCostingDialogTest, AddEditDeleteWriteAtOnce)
     EXPECT_EQ(table(), "OTHER|Flour|1.00|1.00|Y;P1|FLOUR|3.00|1.80|Y;");
     // Reopened, a fraction of a quantity shows as whole units and the cost with cents.
     line(u"P1", u"Salt", 1.5, 0.1);
-    runCosting(u"P1", {rowsAre({"Salt|1|0.10", "FLOUR|3|1.80"}), clickButton(&Costing::getCloseButton)});
+    // Its edit offers the quantity as stored, so a new cost alone keeps the fraction.
+    runCosting(u"P1", {rowsAre({"Salt|1|0.10", "FLOUR|3|1.80"}), selectRow(0), clickButton(&Costing::getEditButton),
+                       answer("Edit Item", {"Salt", "1.5", "0.10"}, {u"Salt", u"1.5", u"0.2"}),
+                       rowsAre({"Salt|1.5|0.2", "FLOUR|3|1.80"}), clickButton(&Costing::getCloseButton)});
+    EXPECT_EQ(table(), "OTHER|Flour|1.00|1.00|Y;P1|FLOUR|3.00|1.80|Y;P1|Salt|1.50|0.20|Y;");
 }
 
 // The record's refusals reach the user inside the command's message; the grid and the

@@ -194,6 +194,20 @@ TEST_F(ProductInventoryDialogTest, EditKeepsTheReceivingColumns)
     EXPECT_EQ(receipts(), "P1|" + utf8(acme) + "|8.00|2.00|PO-7|INV-9|2026-03-01;");
 }
 
+// The list shows whole units, the form the quantity as stored: a change of the cost alone
+// keeps the fraction.
+TEST_F(ProductInventoryDialogTest, EditOffersTheStoredQuantity)
+{
+    const tyxString acme = supplier(u"Acme");
+    exec("INSERT INTO ProductInventory (tyxuid, ProductID, SupplierID, Quantity, Cost, isactive) VALUES ('R1', 'P1', '" +
+         utf8(acme) + "', 2.5, 2, 'Y')");
+    exec("UPDATE Product SET CurrentInventory = 7 WHERE tyxuid = 'P1'");
+    runReceipts(u"P1", {rowsAre({utf8(acme) + "|2|2.00"}), selectRow(0), clickButton(&Receipts::getEditButton),
+                        formShows(acme, "2.5", "2.00"), fill(tyxString(), u"2.5", u"3"), clickOk(),
+                        rowsAre({utf8(acme) + "|2.5|3"}), countIs("7"), clickButton(&Receipts::getCloseButton)});
+    EXPECT_EQ(receipts(), "P1|" + utf8(acme) + "|2.50|3.00|||;");
+}
+
 // The item form refuses what is no receipt and keeps what was typed.
 TEST_F(ProductInventoryDialogTest, TheItemFormsRefusals)
 {

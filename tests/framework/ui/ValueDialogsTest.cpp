@@ -433,6 +433,24 @@ TEST_F(ValueDialogs, RequiredRowsAreListed)
                         return askFourStrings(nullptr, u"1", c1, u"2", c2, u"3", c3, u"4", c4, u"Four", -1, -1, -1, -1);
                     }));
     EXPECT_EQ(c4, u"four");
+
+    // Three values, required: a blank one keeps the prompt open, and without the flag it is taken.
+    for (bool required : {true, false}) {
+        seen.clear();
+        tyxString d1 = u"Salt", d2 = u" ", d3 = u"1";
+        std::vector<Step> script = {clickOk()};
+        if (required) {
+            script.push_back(
+                with<tyxMultipleInputDialog>([](tyxMultipleInputDialog& d) { d.getRow(1)->field.setText(u"2"); }));
+            script.push_back(clickOk());
+        }
+        EXPECT_TRUE(run(std::move(script), [&] {
+            return askThreeStrings(nullptr, u"Description:", d1, u"Quantity:", d2, u"Cost:", d3, u"Line", -1, 2, 2,
+                                   required);
+        }));
+        EXPECT_EQ(seen, required ? "Required Data is Missing: The following fields are required:\nQuantity:" : "");
+        EXPECT_EQ(d2, required ? u"2" : u" ");
+    }
 }
 
 } // namespace
