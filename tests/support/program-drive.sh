@@ -86,3 +86,153 @@ log_out_and_exit() {
     [ -n "${1:-}" ] && shoot "$1"
     exit_from_login "$window"
 }
+
+# The administration card and the dialogs over it.
+# The maximised frame (1280 x 1024, no window manager) while someone is logged in: the
+# drawn menu bar (24 px) above the card. The card's grid: 25 px margins, five equal button
+# columns with 10 px gaps, an 80 px title row, ten equal button rows with 5 px gaps under it
+# and an empty last row of the same share; the table panel keeps 1 px between neighbours.
+frame_width=1280
+card_top=24
+card_height=$((1024 - card_top))
+fill_width=$(((frame_width - 2 * 25 - 4 * 10 - 10) / 5))
+fill_height=$(((card_height - 80 - 9 * 5 - 20) / 11))
+# The centre of the button in column 1, 3, 5, 7 or 9 and row 1, 3, .. 19 of the card.
+admin_cell() {
+    cell_x=$((25 + 1 + ($1 - 1) / 2 * (fill_width + 1 + 10 + 1) + fill_width / 2))
+    cell_y=$((card_top + 80 + 1 + ($2 - 1) / 2 * (fill_height + 1 + 5 + 1) + fill_height / 2))
+}
+admin_button() {
+    admin_cell "$1" "$2"
+    xdotool mousemove --window "$window" "$cell_x" "$cell_y" click 1
+    sleep 1
+}
+# Opens the screen of the card's cell in a window of that title, which gets the keyboard.
+open_screen() {
+    focus "$edition"
+    admin_button "$1" "$2"
+    focus "$3"
+}
+# A click at a point of the focused window (a dialog is placed where the program centres it:
+# its own coordinates come from its layout).
+click_in() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.5
+}
+# Waits until the window of that title is gone.
+closed() {
+    for _ in $(seq 1 50); do
+        xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    shoot vexapos-not-closed.png
+    fail "\"$1\" stayed open"
+}
+# Empties a field that has the keyboard (a masked field keeps its text under Ctrl+A).
+clear_field() {
+    xdotool key End
+    for _ in $(seq 1 20); do xdotool key BackSpace; done
+}
+height_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
+# The tool bar's first button on the home dashboard.
+system_administration() {
+    xdotool mousemove --window "$window" 110 54 click 1
+    sleep 1.5
+}
+exit_administration() { admin_button 9 19; }
+# Popup menus are windows without a title (as are a few of SDL's own): counted before and
+# after a press, they tell whether it showed a menu.
+untitled_windows() { xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l; }
+# A box without a title of that size (the two-text question), given the keyboard.
+focus_untitled() {
+    for _ in $(seq 1 50); do
+        for candidate in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+            if xdotool getwindowgeometry "$candidate" | grep -q "Geometry: $1\$"; then
+                window=$candidate
+                xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+                sleep 0.3
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    shoot vexapos-missing-window.png
+    fail "no untitled $1 window"
+}
+# The centre of a cell of a dialog's form: window width and height, the insets "left top
+# right bottom", the column widths and the row heights as the dialog lays them out (-1
+# shares what is left), then column, row and the spans. The table panel's sizing: a plain
+# panel lays out inside a 1 px frame, 1 px between neighbours, fixed sizes cut by one
+# percentage when they do not fit. Sets cell_x and cell_y, and the cell's cell_left,
+# cell_top, cell_width and cell_height, all in the window's coordinates.
+form_cell() {
+    set -- $(awk -v W="$1" -v H="$2" -v ins="$3" -v cols="$4" -v rows="$5" -v c="$6" -v r="$7" \
+        -v cs="${8:-1}" -v rs="${9:-1}" '
+    function size(list, extent, lead, trail, pos, sz,   n, e, i, avail, sum, fixed, fills, share, pct, cut, removed, p) {
+        n = split(list, e, " ")
+        avail = extent - 2 - (n - 1) - lead - trail
+        sum = 0; fixed = 0; fills = 0
+        for (i = 1; i <= n; i++) {
+            if (e[i] == -1) { fills++; sz[i] = 0 } else { sz[i] = e[i]; sum += e[i]; fixed += e[i] }
+        }
+        if (sum < avail && fills > 0) {
+            share = int((avail - sum) / fills)
+            if (share > 0)
+                for (i = 1; i <= n && sum < avail; i++)
+                    if (e[i] == -1) { sz[i] = share; sum += share }
+        }
+        while (sum < avail && fills > 0)
+            for (i = 1; i <= n && sum < avail; i++)
+                if (e[i] == -1) { sz[i]++; sum++ }
+        if (sum > avail && fixed > 0) {
+            pct = int((sum - avail) * 100 / fixed)
+            for (;;) {
+                removed = 0
+                for (i = 1; i <= n; i++) {
+                    if (e[i] == -1) continue
+                    cut = int(e[i] * pct / 100)
+                    if (cut > sum - avail) cut = sum - avail
+                    if (cut > sz[i]) cut = sz[i]
+                    if (cut > 0) { sz[i] -= cut; sum -= cut; removed += cut }
+                    if (sum <= avail) break
+                }
+                if (removed == 0 || sum <= avail) break
+            }
+        }
+        p = 1 + lead
+        for (i = 1; i <= n; i++) { pos[i] = p; p += sz[i] + 1 }
+    }
+    BEGIN {
+        split(ins, inset, " ")
+        size(cols, W, inset[1], inset[3], x, w)
+        size(rows, H, inset[2], inset[4], y, h)
+        left = x[c + 1]; width = x[c + cs] + w[c + cs] - left
+        top = y[r + 1]; height = y[r + rs] + h[r + rs] - top
+        printf "%d %d %d %d %d %d\n", left + width / 2, top + height / 2, left, top, width, height
+    }')
+    cell_x=$1
+    cell_y=$2
+    cell_left=$3
+    cell_top=$4
+    cell_width=$5
+    cell_height=$6
+}
+# The same in a panel laid out in the cell found last (plain: its 1 px frame; bordered:
+# 10 px at the sides, 5 px above and below), from the panel's insets on.
+panel_cell() {
+    kind=$1
+    shift
+    if [ "$kind" = bordered ]; then
+        set -- $((cell_left + 9)) $((cell_top + 4)) $((cell_width - 18)) $((cell_height - 8)) "$@"
+    else
+        set -- "$cell_left" "$cell_top" "$cell_width" "$cell_height" "$@"
+    fi
+    panel_left=$1
+    panel_top=$2
+    shift 2
+    form_cell "$@"
+    cell_x=$((cell_x + panel_left))
+    cell_y=$((cell_y + panel_top))
+    cell_left=$((cell_left + panel_left))
+    cell_top=$((cell_top + panel_top))
+}

@@ -19,78 +19,8 @@ password="Admin-Test-1"
 drive="admin test"
 . "$(dirname "$0")/../../support/program-drive.sh"
 
-# The maximised frame (1280 x 1024, no window manager) while someone is logged in: the
-# drawn menu bar (24 px) above the card. The card's grid: 25 px margins, five equal button
-# columns with 10 px gaps, an 80 px title row, ten equal button rows with 5 px gaps under it
-# and an empty last row of the same share; the table panel keeps 1 px between neighbours.
-frame_width=1280
-card_top=24
-card_height=$((1024 - card_top))
-fill_width=$(((frame_width - 2 * 25 - 4 * 10 - 10) / 5))
-fill_height=$(((card_height - 80 - 9 * 5 - 20) / 11))
-# The centre of the button in column 1, 3, 5, 7 or 9 and row 1, 3, .. 19 of the card.
-admin_cell() {
-    cell_x=$((25 + 1 + ($1 - 1) / 2 * (fill_width + 1 + 10 + 1) + fill_width / 2))
-    cell_y=$((card_top + 80 + 1 + ($2 - 1) / 2 * (fill_height + 1 + 5 + 1) + fill_height / 2))
-}
-admin_button() {
-    admin_cell "$1" "$2"
-    xdotool mousemove --window "$window" "$cell_x" "$cell_y" click 1
-    sleep 1
-}
-# Opens the screen of the card's cell in a window of that title, which gets the keyboard.
-open_screen() {
-    focus "$edition"
-    admin_button "$1" "$2"
-    focus "$3"
-}
-# A click at a point of the focused window (a dialog is placed where the program centres it:
-# its own coordinates come from its layout).
-click_in() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep 0.5
-}
-# Waits until the window of that title is gone.
-closed() {
-    for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    shoot vexapos-admin-not-closed.png
-    fail "\"$1\" stayed open"
-}
-# Empties a field that has the keyboard (a masked field keeps its text under Ctrl+A).
-clear_field() {
-    xdotool key End
-    for _ in $(seq 1 20); do xdotool key BackSpace; done
-}
-height_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
-# The tool bar's first button on the home dashboard.
-system_administration() {
-    xdotool mousemove --window "$window" 110 54 click 1
-    sleep 1.5
-}
-exit_administration() { admin_button 9 19; }
+# Utilities, on the card beside Exit Administration.
 utilities() { admin_button 7 19; }
-# Popup menus are windows without a title (as are a few of SDL's own): counted before and
-# after a press, they tell whether it showed a menu.
-untitled_windows() { xdotool search --onlyvisible --name '^$' 2>/dev/null | wc -l; }
-# A box without a title of that size (the two-text question), given the keyboard.
-focus_untitled() {
-    for _ in $(seq 1 50); do
-        for candidate in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
-            if xdotool getwindowgeometry "$candidate" | grep -q "Geometry: $1\$"; then
-                window=$candidate
-                xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-                sleep 0.3
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    shoot vexapos-missing-window.png
-    fail "no untitled $1 window"
-}
 database="$data/$edition.db"
 query() { sqlite3 "$database" "$1"; }
 
