@@ -2,12 +2,19 @@
 # by POSIX sh scripts. The script sets program, out, data, log, edition and drive (its name
 # in messages); pid holds the running program.
 pid=
+problems=
+
+# A fault that does not stop the drive: named at once, and again with the others by fail.
+problem() {
+    echo "$drive: $1" >&2
+    problems="$problems\n  $1"
+}
 
 # Ends the drive with its text (and the script's further problems, if it keeps any), the
 # focused window and the program's log; stops the program and removes the data folder.
 fail() {
     echo "$drive: $1" >&2
-    [ -n "${problems:-}" ] && printf 'also:%b\n' "$problems" >&2
+    [ -n "$problems" ] && printf 'also:%b\n' "$problems" >&2
     echo "focused window: $(xdotool getwindowfocus getwindowname 2>&1)" >&2
     cat "$log" >&2
     [ -n "$pid" ] && kill "$pid" 2>/dev/null

@@ -20,15 +20,9 @@ log="$out/vexapos-catalogue.log"
 : > "$log"
 edition=VexaRetail
 password="Catalogue-Test-1"
-problems=
 drive="catalogue test"
 . "$(dirname "$0")/../../support/program-drive.sh"
 
-# A fault that does not stop the drive: reported with the others at the end.
-problem() {
-    echo "$drive: $1" >&2
-    problems="$problems\n  $1"
-}
 database="$data/$edition.db"
 # The height of a line of the default font, by which the option tables space their rows.
 text_height=16

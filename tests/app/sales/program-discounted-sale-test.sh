@@ -16,15 +16,9 @@ data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-discount.XXXXXX")
 log="$out/vexapos-discounted-sale.log"
 : > "$log"
 edition=VexaRetail
-problems=
 drive="discounted sale test"
 . "$(dirname "$0")/../../support/program-drive.sh"
 
-# A fault that does not stop the drive: reported with the others at the end.
-problem() {
-    echo "discounted sale test: $1" >&2
-    problems="$problems\n  $1"
-}
 finish() {
     log_out_and_exit vexapos-discount-logged-out.png
     [ "$status" -eq 0 ] || problem "exit code $status"
