@@ -113,11 +113,9 @@ void ProductCostingDialog::editItem()
         showErrorMessage(noProduct, tyxString());
         return;
     }
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select the item you wish to edit", tyxString());
+    const std::int64_t row = selectedRow(u"Please select the item you wish to edit", tyxString());
+    if (row < 0)
         return;
-    }
     tyxString description, quantity, cost;
     grid.getCellText(row, u"Description", description);
     grid.getCellText(row, u"Quantity", quantity);
@@ -151,13 +149,10 @@ void ProductCostingDialog::deleteItem()
         showErrorMessage(noProduct, tyxString());
         return;
     }
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select the item you wish to delete", tyxString());
+    const std::int64_t row = selectedRow(u"Please select the item you wish to delete", tyxString());
+    if (row < 0)
         return;
-    }
-    tyxString key;
-    grid.getCellText(row, u"itemid", key);
+    const tyxString key = rowKey(row);
     if (key.isEmpty()) {
         showErrorMessage(notRetrieved, tyxString());
         return;

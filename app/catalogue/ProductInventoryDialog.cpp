@@ -101,17 +101,14 @@ void ProductInventoryDialog::editItem()
         showErrorMessage(noProduct, tyxString());
         return;
     }
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select the item you wish to edit", tyxString());
+    const std::int64_t row = selectedRow(u"Please select the item you wish to edit", tyxString());
+    if (row < 0)
         return;
-    }
     ProductInventoryItemDialog entry(productId);
-    tyxString key;
+    const tyxString key = rowKey(row);
     grid.getCellText(row, u"SupplierID", entry.supplierId);
     grid.getCellText(row, u"Quantity", entry.quantityText);
     grid.getCellText(row, u"Cost", entry.costText);
-    grid.getCellText(row, u"itemid", key);
     ProductInventoryRecord receipt;
     if (key.isEmpty() || receipt.findByUid(key) != 1) {
         showErrorMessage(notRetrieved, tyxString());
@@ -142,13 +139,10 @@ void ProductInventoryDialog::deleteItem()
         showErrorMessage(noProduct, tyxString());
         return;
     }
-    const std::int64_t row = grid.getSelectedRow();
-    if (row < 0) {
-        showErrorMessage(u"Please select the item you wish to delete", tyxString());
+    const std::int64_t row = selectedRow(u"Please select the item you wish to delete", tyxString());
+    if (row < 0)
         return;
-    }
-    tyxString key;
-    grid.getCellText(row, u"itemid", key);
+    const tyxString key = rowKey(row);
     if (key.isEmpty()) {
         showErrorMessage(notRetrieved, tyxString());
         return;

@@ -69,11 +69,11 @@ bool tyxListDialog::layOutList()
     return true;
 }
 
-std::int64_t tyxListDialog::selectedRow(const tyxString& message)
+std::int64_t tyxListDialog::selectedRow(const tyxString& message, const tyxString& boxTitle)
 {
     const std::int64_t row = grid.getSelectedRow();
     if (row < 0)
-        showErrorMessage(message, u"Nothing selected");
+        showErrorMessage(message, boxTitle);
     return row;
 }
 

@@ -52,8 +52,9 @@ protected:
     void placeButtonsBeside(int width, std::vector<tyxComponent*> extra = {});
     // Lays the window's content panel out the first time; true when it did so now.
     bool layOutList();
-    // The selected row; -1 after an error box with message titled "Nothing selected".
-    std::int64_t selectedRow(const tyxString& message);
+    // The selected row; -1 after an error box with message, titled "Nothing selected" unless
+    // another title is given.
+    std::int64_t selectedRow(const tyxString& message, const tyxString& boxTitle = u"Nothing selected");
     // The hidden key of a row ("itemid"), empty when it has none.
     tyxString rowKey(std::int64_t row);
 

@@ -9,6 +9,7 @@
 #include "app/sales/SaleHooks.h"
 #include "app/sales/SalesScreens.h"
 #include "app/search/RecordFormOpeners.h"
+#include "app/search/SearchDialog.h"
 #include "app/shell/AdminScreens.h"
 #include "app/shell/HomeDashboard.h"
 #include "framework/core/tyxApplication.h"
@@ -44,6 +45,26 @@ protected:
         setAfterLoginHook(nullptr);
         saleHooks() = SaleHooks();
         DialogScriptOver<ShellFixture>::TearDown();
+    }
+
+    // In the open finder titled title: the row whose Name is name, then "Select".
+    static Step pickInFinder(const char* title, const char16_t* name)
+    {
+        return [title, name](tyxWindow& w, native::WindowHandle h) {
+            auto* search = dynamic_cast<SearchDialog*>(&w);
+            ASSERT_NE(search, nullptr) << "no search dialog is active";
+            EXPECT_EQ(search->getTitle().toUtf8(), title);
+            tyxGridDatabase& grid = search->getGrid();
+            std::int64_t found = -1;
+            for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
+                tyxString text;
+                if (grid.getCellText(row, u"Name", text) && text == name)
+                    found = row;
+            }
+            ASSERT_GE(found, 0) << "no row shows " << tyxString(name).toUtf8();
+            grid.setSelectedRow(found);
+            clickAt(h, search->getSelectButton().getBounds());
+        };
     }
 
     std::string images;

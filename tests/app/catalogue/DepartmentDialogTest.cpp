@@ -2,7 +2,6 @@
 
 #include "app/catalogue/DepartmentDialog.h"
 #include "app/records/DepartmentRecord.h"
-#include "app/search/SearchDialog.h"
 #include "framework/core/MessageHook.h"
 
 namespace {
@@ -54,24 +53,7 @@ protected:
         });
     }
     // In the department finder: the row named name, then "Select".
-    static Step pick(const char16_t* name)
-    {
-        return [name](tyxWindow& w, native::WindowHandle h) {
-            auto* search = dynamic_cast<SearchDialog*>(&w);
-            ASSERT_NE(search, nullptr) << "no search dialog is active";
-            EXPECT_EQ(utf8(search->getTitle()), "Department Selection");
-            tyxGridDatabase& grid = search->getGrid();
-            std::int64_t found = -1;
-            for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
-                tyxString text;
-                if (grid.getCellText(row, u"Name", text) && text == name)
-                    found = row;
-            }
-            ASSERT_GE(found, 0) << "no row shows " << tyxString(name).toUtf8();
-            grid.setSelectedRow(found);
-            clickAt(h, search->getSelectButton().getBounds());
-        };
-    }
+    static Step pick(const char16_t* name) { return pickInFinder("Department Selection", name); }
     static Step queue(int code)
     {
         return [code](tyxWindow&, native::WindowHandle) { native::pushModalAnswer({code, ""}); };

@@ -2,7 +2,6 @@
 
 #include "app/catalogue/ProductComboItemsDialog.h"
 #include "app/records/ProductComboItemRecord.h"
-#include "app/search/SearchDialog.h"
 #include "framework/core/MessageHook.h"
 #include "framework/platform/VirtualKey.h"
 
@@ -57,24 +56,7 @@ protected:
         };
     }
     // In the product finder: the row named name, then "Select".
-    static Step pick(const char16_t* name)
-    {
-        return [name](tyxWindow& w, native::WindowHandle h) {
-            auto* search = dynamic_cast<SearchDialog*>(&w);
-            ASSERT_NE(search, nullptr) << "no search dialog is active";
-            EXPECT_EQ(utf8(search->getTitle()), "Select the item you wish to add to this combo");
-            tyxGridDatabase& grid = search->getGrid();
-            std::int64_t found = -1;
-            for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
-                tyxString text;
-                if (grid.getCellText(row, u"Name", text) && text == name)
-                    found = row;
-            }
-            ASSERT_GE(found, 0) << "no row shows " << tyxString(name).toUtf8();
-            grid.setSelectedRow(found);
-            clickAt(h, search->getSelectButton().getBounds());
-        };
-    }
+    static Step pick(const char16_t* name) { return pickInFinder("Select the item you wish to add to this combo", name); }
     static std::vector<std::string> gridRows(Combo& d)
     {
         std::vector<std::string> all;
