@@ -16,8 +16,10 @@
 #include "framework/core/App_Software.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/ValueDialogs.h"
+#include "framework/ui/tyxWaitCursor.h"
 
 #include <vector>
 
@@ -44,22 +46,6 @@ public:
 private:
     std::vector<tyxComponent*> components;
 };
-
-struct WaitCursor {
-    explicit WaitCursor(tyxComponent& owner) : screen(owner) { screen.setCursor(4); }
-    ~WaitCursor() { screen.setCursor(1); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-    tyxComponent& screen;
-};
-
-tyxString databaseText()
-{
-    tyxString text;
-    if (IDatabase* db = theApplication().getDatabase())
-        db->getLastError(text);
-    return text;
-}
 
 } // namespace
 
@@ -244,9 +230,9 @@ void ProductDialog::recalculate()
         warningBox(this, u"No product is currently selected", u"Nothing selected");
         return;
     }
-    WaitCursor wait(*this);
+    tyxWaitCursor wait(*this);
     if (rebuildProductInventory(record.getUid()) != 1) {
-        errorBox(this, databaseText(), u"Recalculate");
+        errorBox(this, lastDatabaseError(), u"Recalculate");
         return;
     }
     ProductRecord fresh;

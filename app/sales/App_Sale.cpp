@@ -7,6 +7,7 @@
 #include "app/sales/tyxDialogListener.h"
 #include "framework/core/App_Software.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/ui/tyxWaitCursor.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ void App_Sale::loadCategories()
 
 void App_Sale::loadCategoryItems(const tyxString& categoryKey, const tyxString& caption)
 {
-    WaitCursor wait(*this);
+    tyxWaitCursor wait(*this);
     categoryItems.setPaintEnabled(0);
     categoryItems.removeAllButtons();
     categoryItems.setTitle(caption);

@@ -129,15 +129,6 @@ public:
     tyxButton& getWalkInCustomerButton() { return walkInCustomerButton; }
 
 private:
-    // The wait cursor over the screen's window while a long step runs.
-    struct WaitCursor {
-        explicit WaitCursor(tyxComponent& owner) : screen(owner) { screen.setCursor(4); }
-        ~WaitCursor() { screen.setCursor(1); }
-        WaitCursor(const WaitCursor&) = delete;
-        WaitCursor& operator=(const WaitCursor&) = delete;
-        tyxComponent& screen;
-    };
-
     void addCommand(int id, const char16_t* caption, const char16_t* picture);
     void runCommand(int id);
     void focusSku();

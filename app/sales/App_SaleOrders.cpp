@@ -8,6 +8,7 @@
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/ValueDialogs.h"
+#include "framework/ui/tyxWaitCursor.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ int App_Sale::loadOrder(const tyxString& key)
         return 0;
     }
     order = loaded;
-    WaitCursor wait(*this);
+    tyxWaitCursor wait(*this);
     orderLines.setPaintEnabled(0);
     orderLines.setOrderStatus(order.OrderStatus);
     if (order.GratuityPercent >= 0.01)
@@ -172,7 +173,7 @@ int App_Sale::loadFromQuote(const tyxString& quoteKey)
     QuoteRecord quote;
     if (quote.load(quoteKey) != 1 && quote.loadByNativeId(quoteKey) != 1)
         return 0;
-    WaitCursor wait(*this);
+    tyxWaitCursor wait(*this);
     orderLines.setPaintEnabled(0);
     if (startNewOrder(u"Pickup", quote.CustomerID) == 0) {
         orderLines.setPaintEnabled(1);
@@ -264,7 +265,7 @@ int App_Sale::save()
             }
         }
     }
-    WaitCursor wait(*this);
+    tyxWaitCursor wait(*this);
     const int settles = requiresSettledSave();
     const int balanced = checkBalance(settles);
     if (settles && balanced == 0)
