@@ -1,5 +1,9 @@
 #include "app/catalogue/CatalogueScreens.h"
 
+#include "app/catalogue/App_InventoryAdjustmentsDialog.h"
+#include "app/catalogue/App_PurchaseOrderDialog.h"
+#include "app/catalogue/App_ReceivedInventoryDialog.h"
+#include "app/catalogue/App_ReceivedInventoryHistoryDialog.h"
 #include "app/catalogue/CategoryDialog.h"
 #include "app/catalogue/DepartmentDialog.h"
 #include "app/catalogue/GenericTypesDialog.h"
@@ -41,6 +45,10 @@ void installCatalogueScreens()
         ProductAddOnSetupDialog dialog;
         dialog.showModal(parent);
     });
+    setModalAdminScreen<App_PurchaseOrderDialog>(AdminScreen::PurchaseOrders);
+    setModalAdminScreen<App_ReceivedInventoryDialog>(AdminScreen::ReceiveInventory);
+    setModalAdminScreen<App_ReceivedInventoryHistoryDialog>(AdminScreen::ReceivedInventoryHistory);
+    setModalAdminScreen<App_InventoryAdjustmentsDialog>(AdminScreen::InventoryAdjustments);
     saleHooks().chooseAddOns = [](tyxComponent* parent, const tyxString& addOnName, std::vector<SaleAddOn>& chosen) {
         ProductAddOnsDialog dialog(addOnName);
         dialog.showModal(parent);

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+class ProductRecord;
+
 // One receipt of goods, with or without a purchase order. Saving it moves the product's
 // count by the received whole units (an edit first takes the loaded quantity back out of
 // the product the stored row names).
@@ -24,6 +26,19 @@ public:
     {
         return listWhere({{u"ProductID", productId}}, out);
     }
+
+    // One received item in one transaction: newProduct, when given, is saved first and its
+    // key becomes the receipt's ProductID; then the receipt with its stock move; then, with
+    // an order line key, that line's received quantity grows by the whole units. 0 with
+    // the reason when any write fails, and nothing of the item is kept.
+    static int receiveItem(ProductInventoryRecord& receipt, ProductRecord* newProduct,
+                           const tyxString& orderLineKey, tyxString& error);
+    // Sets a stored receipt's quantity: the count and the order's lines of its product
+    // move by the difference, in one transaction. 0 with the reason.
+    static int correctQuantity(const tyxString& key, double quantity, tyxString& error);
+    // Deletes a receipt, taking its whole units out of stock and off its order's lines,
+    // in one transaction. 0 with the reason.
+    static int removeReceived(const tyxString& key, tyxString& error);
 
     tyxString ProductID;
     tyxString PurchaseOrderID;

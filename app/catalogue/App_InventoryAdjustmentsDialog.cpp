@@ -1,0 +1,3 @@
+#include "app/catalogue/App_InventoryAdjustmentsDialog.h"
+
+App_InventoryAdjustmentsDialog::App_InventoryAdjustmentsDialog() = default;

@@ -1,0 +1,3 @@
+#include "app/catalogue/App_ReceivedInventoryDialog.h"
+
+App_ReceivedInventoryDialog::App_ReceivedInventoryDialog() = default;
