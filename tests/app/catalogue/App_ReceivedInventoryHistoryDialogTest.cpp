@@ -253,6 +253,10 @@ TEST_F(ReceivedInventoryHistoryTest, AnOrderNumberOverTheSupplier)
     script.push_back(press(&History::getSupplierButton));
     script.push_back(pickInFinder("Supplier Selection", u"Acme"));
     script.push_back(listIs({}));
+    script.push_back(typeOrderNumber(u"A-1"));
+    script.push_back(press(&History::getSupplierButton));
+    script.push_back(pickInFinder("Supplier Selection", u"Acme"));
+    script.push_back(listIs({}));
     // Cleared, the supplier filters again.
     script.push_back(typeOrderNumber(u""));
     script.push_back(press(&History::getSupplierButton));
