@@ -97,7 +97,7 @@ protected:
             grid.getCellText(row, u"LastUpdateDate", date);
             grid.getCellText(row, u"EnteredBy", by);
             grid.lookupText(u"EnteredBy", by, name);
-            all.push_back(utf8(reason) + "|" + utf8(tyxString::fromDouble(quantity.toDouble(), 0)) + "|" +
+            all.push_back(utf8(reason) + "|" + utf8(quantity) + "|" +
                           utf8(date) + "|" + utf8(name));
         }
         return all;
