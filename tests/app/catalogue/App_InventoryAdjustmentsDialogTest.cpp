@@ -97,7 +97,11 @@ protected:
             grid.getCellText(row, u"LastUpdateDate", date);
             grid.getCellText(row, u"EnteredBy", by);
             grid.lookupText(u"EnteredBy", by, name);
-            all.push_back(utf8(reason) + "|" + utf8(quantity) + "|" +
+            // MariaDB keeps the quantity with its two decimals, SQLite as the number it is.
+            std::string number = utf8(quantity);
+            if (onMariaDb() && number.size() > 3 && number.compare(number.size() - 3, 3, ".00") == 0)
+                number.resize(number.size() - 3);
+            all.push_back(utf8(reason) + "|" + number + "|" +
                           utf8(date) + "|" + utf8(name));
         }
         return all;
@@ -136,8 +140,10 @@ protected:
     std::string stored() const
     {
         std::string all;
-        for (const std::string& row : rows("SELECT ProductID, AdjustmentReason, printf('%.2f', AdjustmentQuantity), "
-                                           "EnteredBy FROM InventoryAdjustment ORDER BY AdjustmentReason"))
+        const std::string quantity =
+            onMariaDb() ? "FORMAT(AdjustmentQuantity, 2)" : "printf('%.2f', AdjustmentQuantity)";
+        for (const std::string& row : rows("SELECT ProductID, AdjustmentReason, " + quantity +
+                                           ", EnteredBy FROM InventoryAdjustment ORDER BY AdjustmentReason"))
             all += row + ";";
         return all;
     }
