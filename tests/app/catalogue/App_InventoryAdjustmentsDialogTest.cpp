@@ -322,6 +322,19 @@ TEST_F(App_InventoryAdjustmentsDialogTest, RefusedWritesChangeNothing)
     }
 }
 
+// The administration panel's entry opens this screen.
+TEST_F(App_InventoryAdjustmentsDialogTest, AdministrationOpensIt)
+{
+    bool opened = false;
+    run({with<Adjustments>([&opened](Adjustments& d) {
+             opened = true;
+             EXPECT_EQ(utf8(d.getTitle()), "Inventory Adjustment History");
+         }),
+         close()},
+        [](tyxFrame& main) { openAdminScreen(AdminScreen::InventoryAdjustments, &main); });
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(App_InventoryAdjustmentsDialogTest, Snapshot)
 {
     exec("INSERT INTO InventoryAdjustment (tyxuid, ProductID, AdjustmentReason, AdjustmentQuantity, EnteredBy, "
