@@ -147,6 +147,10 @@ protected:
             all += row + ";";
         return all;
     }
+    Step storedIs(std::string expected)
+    {
+        return [this, expected](tyxWindow&, native::WindowHandle) { EXPECT_EQ(stored(), expected); };
+    }
     void refuse(const std::string& when, const std::string& table)
     {
         exec("CREATE TRIGGER refused " + when + " ON " + table + " BEGIN SELECT RAISE(ABORT, 'stock is locked'); END");
@@ -205,7 +209,7 @@ TEST_F(App_InventoryAdjustmentsDialogTest, AddEditAndDeleteMoveTheCount)
          // A cancelled prompt writes nothing.
          add(), pressKey(native::vk::escape), rowsAre({}), countIs("5"),
          add(), typed(u"Broken in the yard", u"-3"), rowsAre({"Broken in the yard|-3|" + today + "|Administrator"}),
-         countIs("2"),
+         countIs("2"), storedIs("P1|Broken in the yard|-3.00|0;"),
          as(u"E1"), add(), typed(u"Found in the shed", u"2"),
          rowsAre({"Found in the shed|2|" + today + "|Ann Lee", "Broken in the yard|-3|" + today + "|Administrator"}),
          countIs("4"),
