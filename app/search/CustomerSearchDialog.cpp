@@ -17,7 +17,7 @@ CustomerSearchDialog::CustomerSearchDialog(int showNewFlag, int showWalkInFlag, 
       quickAddLong(quickAddLongFlag)
 {
     setTitle(u"Customer Selection");
-    setTable(u"customer", u"Name", 1);
+    setTable(u"Customer", u"Name", 1);
     addGridColumn(u"FirstName", u"First<br>Name", 150, 1);
     addGridColumn(u"LastName", u"Last<br>Name", 150, 1);
     addGridColumn(u"AddressLine1", u"Address", 200, 1);

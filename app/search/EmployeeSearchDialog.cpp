@@ -3,7 +3,7 @@
 EmployeeSearchDialog::EmployeeSearchDialog()
 {
     setTitle(u"Employee Selection");
-    setTable(u"employee", u"LastName", 1);
+    setTable(u"Employee", u"LastName", 1);
     addGridColumn(u"firstname", u"First<br>Name", 100, 1);
     addGridColumn(u"lastname", u"Last<br>Name", 100, 1);
     addGridColumn(u"addressline1", u"Address", 200, 1);

@@ -3,7 +3,7 @@
 ProductPartSearchDialog::ProductPartSearchDialog(const tyxString& productId, int inStockOnly)
 {
     setTitle(u"Part Selection");
-    setTable(u"productpart", u"SerialNumber", 1);
+    setTable(u"ProductPart", u"SerialNumber", 1);
     addGridColumn(u"serialnumber", u"Serial Number", 300, 1);
     addFixedFilter(u"ProductID", u"=", productId, 0);
     if (inStockOnly != 0)

@@ -94,7 +94,7 @@ TEST_F(Pickers, EachConfiguresItsTableColumnsAndChoices)
         int buttons;
     };
     const Case cases[] = {
-        {[] { return std::make_unique<EmployeeSearchDialog>(); }, "Employee Selection", "employee", "LastName", 1,
+        {[] { return std::make_unique<EmployeeSearchDialog>(); }, "Employee Selection", "Employee", "LastName", 1,
          "tyxuid", "lastname",
          "firstname First<br>Name 100,1; lastname Last<br>Name 100,1; addressline1 Address 200,1; telephone Telephone 100,16",
          "DateOfBirth DOB - YYYYMMDD; firstname First Name; lastname Last Name *; telephone Telephone", 0},
@@ -107,7 +107,7 @@ TEST_F(Pickers, EachConfiguresItsTableColumnsAndChoices)
          "tyxuid", "Name", "Sku Sku 200,1; Name Product Name 500,1", "", 0},
         {[] { return std::make_unique<ProductPartialNameSearchDialog>(u"ab"); }, "Product Selection", "Product", "Name",
          1, "tyxuid", "Name", "Sku Sku 200,1; Name Product Name 500,1", "", 0},
-        {[] { return std::make_unique<ProductPartSearchDialog>(u"P1", 1); }, "Part Selection", "productpart",
+        {[] { return std::make_unique<ProductPartSearchDialog>(u"P1", 1); }, "Part Selection", "ProductPart",
          "SerialNumber", 1, "SerialNumber", "SerialNumber", "serialnumber Serial Number 300,1", "", 0},
         {[] { return std::make_unique<OrderSearchDialog>(false); }, "Sales Order Selection", "OrderHeader", "NativeID", 0,
          "tyxuid", "tyxuid",
@@ -140,11 +140,11 @@ TEST_F(Pickers, EachConfiguresItsTableColumnsAndChoices)
          "tyxuid", "Name", "Name Department Name 5,1", "Name Department Name *", 0},
         {[] { return std::make_unique<FuelTankSearchDialog>(); }, "Fuel Tank Selection", "FuelTank", "", 1, "tyxuid",
          "TankNo", "TankNo Tank Number 1,1", "TankNo Tank Number *", 0},
-        {[] { return std::make_unique<CustomerSearchDialog>(1, 1, 0, 0); }, "Customer Selection", "customer", "Name", 1,
+        {[] { return std::make_unique<CustomerSearchDialog>(1, 1, 0, 0); }, "Customer Selection", "Customer", "Name", 1,
          "tyxuid", "name",
          "FirstName First<br>Name 150,1; LastName Last<br>Name 150,1; AddressLine1 Address 200,1; Telephone Telephone 100,1",
          "DateOfBirth DOB - YYYYMMDD; email Email; firstname First Name; lastname Last Name *; Telephone Telephone", 2},
-        {[] { return std::make_unique<CustomerSearchDialog>(0, 1, 1, 0); }, "Customer Selection", "customer", "Name", 1,
+        {[] { return std::make_unique<CustomerSearchDialog>(0, 1, 1, 0); }, "Customer Selection", "Customer", "Name", 1,
          "tyxuid", "name",
          "FirstName First<br>Name 150,1; LastName Last<br>Name 150,1; AddressLine1 Address 200,1; Telephone Telephone 100,1",
          "firstname First Name; lastname Last Name *; Telephone Telephone", 1},
