@@ -283,6 +283,19 @@ TEST_F(App_PurchaseOrderDialogTest, EdgeCases)
                            {selectRow(1), queue(AnswerNo), menu(Panel::DeleteItem), selectRow(1), queue(AnswerYes),
                             menu(Panel::DeleteItem), queue(AnswerYes), clickClose()}}),
                      0, {saved}, "seeded|Acme & Sons|A100|ACME-1|Anvil|6|3|4.00|ANVIL;"});
+    // A failed write shows the database's reason and keeps the rows for another try.
+    cases.push_back({"the write fails",
+                     {menu(Panel::NewOrder), supplier(u"Bolt Ltd"), menu(Panel::AddItem), product(u"Anvil"),
+                      [this](tyxWindow&, native::WindowHandle) {
+                          exec("CREATE TRIGGER refused BEFORE INSERT ON PurchaseOrderDetail BEGIN "
+                               "SELECT RAISE(ABORT, 'orders are locked'); END");
+                      },
+                      menu(Panel::Save), shows("O R D E R # (New Order):A100|ACME-1|Anvil|0||0; supplier Bolt Ltd"),
+                      menu(Panel::Print),
+                      [this](tyxWindow&, native::WindowHandle) { exec("DROP TRIGGER refused"); },
+                      clickSaveAndClose()},
+                     1, {"Error Saving the Order: orders are locked", neverSavedPrint, saved},
+                     unchanged + "new|Bolt Ltd|A100|ACME-1|Anvil|0|0|0.00|ANVIL;"});
     cases.push_back({"close asks after Add Item",
                      {menu(Panel::NewOrder), supplier(u"Bolt Ltd"), menu(Panel::AddItem), product(u"Anvil"),
                       // Unanswered, the question keeps the screen open.
