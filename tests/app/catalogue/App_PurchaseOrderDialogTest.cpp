@@ -4,9 +4,12 @@
 #include "app/records/CurrentUserRights.h"
 #include "app/records/PurchaseOrderRecord.h"
 #include "framework/core/MessageHook.h"
+#include "framework/platform/Desktop.h"
 #include "framework/ui/tyxGetStringDialog.h"
 #include "framework/widgets/tyxGridColumn.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -438,6 +441,29 @@ TEST_F(App_PurchaseOrderDialogTest, NewSupplierOnlyWithTheRight)
                    shows("PURCHASE ORDER: supplier "), clickClose()});
     }
     EXPECT_EQ(shown, std::vector<std::string>{});
+}
+
+// Print hands the document of the order as stored to the desktop's viewer, once; a changed
+// order is refused before anything is written.
+TEST_F(App_PurchaseOrderDialogTest, PrintOpensTheStoredOrder)
+{
+    storeOrder();
+    const std::size_t before = native::headlessShellRequests().size();
+    std::size_t afterRefusal = 0;
+    runScreen(join({byNumber("1"),
+                    {setCell(0, u"Name", u"Renamed"), menu(Panel::Print),
+                     [&](tyxWindow&, native::WindowHandle) { afterRefusal = native::headlessShellRequests().size(); },
+                     queue(AnswerNo)},
+                    byNumber("1"), {menu(Panel::Print), clickClose()}}));
+    EXPECT_EQ(afterRefusal, before);
+    EXPECT_EQ(shown, std::vector<std::string>{changedPrint});
+    const std::vector<std::string> opened = native::headlessShellRequests();
+    ASSERT_EQ(opened.size(), before + 1);
+    std::ifstream file(opened.back(), std::ios::binary);
+    const std::string html((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("Acme &amp; Sons"), std::string::npos) << html;
+    EXPECT_NE(html.find("Anvil"), std::string::npos);
+    EXPECT_EQ(html.find("Renamed"), std::string::npos);
 }
 
 TEST_F(App_PurchaseOrderDialogTest, Snapshot)
