@@ -113,7 +113,71 @@ system_administration
 focus "$edition"
 shoot vexapos-purchasing-admin.png
 
+# ---- Purchase Orders (1200 x 720).
+open_screen 9 13 "Purchase Order"
+shoot vexapos-purchasing-order-empty.png
+# New Order: the supplier, found by a search for "Nuts".
+at 1128 249
+focus "Supplier Selection"
+at 260 515
+xdotool type --delay 30 "Nuts"
+at 274 550
+at 520 399
+shoot vexapos-purchasing-supplier-search.png
+at 966 658
+focus "Purchase Order"
+# Add Item: the product selection.
+at 1128 429
+focus "Product Selection"
+at 496 399
+at 966 658
+focus "Purchase Order"
+at 1128 429
+focus "Product Selection"
+at 496 419
+at 966 658
+focus "Purchase Order"
+# The grid's rows (20 px from y 282): a click on a cell selects it, typing replaces it.
+# Hex Bolt 10 at 0.40, Wing Nut 6 at 0.15.
+order_row() { order_y=$((282 + $1 * 20)); }
+set_order_cell() {
+    order_row "$1"
+    at "$2" "$order_y"
+    xdotool type --delay 50 "$3"
+    sleep 0.3
+}
+set_order_cell 0 784 10
+set_order_cell 0 977 0.40
+set_order_cell 1 784 6
+set_order_cell 1 977 0.15
+shoot vexapos-purchasing-order-lines.png
+# Save: "Purchase order saved!" in an untitled box.
+untitled_now
+at 1128 564
+focus_new_untitled
+shoot vexapos-purchasing-order-saved.png
+xdotool key Return
+focus "Purchase Order"
+sleep 0.5
+shoot vexapos-purchasing-order-numbered.png
+# Print hands the written document to xdg-open.
+at 1128 609
+for _ in $(seq 1 50); do
+    [ -s "$VEXA_OPENED_LIST" ] && break
+    sleep 0.1
+done
+[ -s "$VEXA_OPENED_LIST" ] || problem "Print opened nothing"
+focus "Purchase Order"
+# Save and Close saves once more ("Purchase order saved!") and closes.
+untitled_now
+at 1042 818
+focus_new_untitled
+xdotool key Return
+closed "Purchase Order"
+[ "${STOP:-}" = po ] && fail stop
+
 # ---- Out of the administration: Inventory Check of the product.
+focus "$edition"
 exit_administration
 focus "$edition"
 xdotool mousemove --window "$window" 789 667 click 1
@@ -126,6 +190,27 @@ xdotool key Return
 sleep 0.5
 log_out_and_exit vexapos-purchasing-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
+
+# What the screens stored.
+order=$(query "SELECT tyxuid FROM PurchaseOrderHeader WHERE NativeID = 1")
+[ -n "$order" ] || fail "order 1 was not stored"
+expect "the order" "$(query "SELECT s.Name || '/' || (SELECT COUNT(*) FROM PurchaseOrderHeader)
+    FROM PurchaseOrderHeader h JOIN Supplier s ON s.tyxuid = h.SupplierID WHERE h.tyxuid = '$order'")" \
+    "Nuts & Bolts Ltd/1"
+expect "the order's lines" "$(query "SELECT group_concat(line, ',') FROM (SELECT Sku || '/' || ProductID || '/'
+    || CAST(OrderQuantity AS INTEGER) || '/' || printf('%.2f', UnitCost) AS line FROM PurchaseOrderDetail
+    WHERE OrderID = '$order' ORDER BY NativeID)")" \
+    "BOLT-10/$bolt/10/0.40,NUT-20/20260101000000000000000042/6/0.15"
+# The printed document: the one file the recording xdg-open was handed, copied as it
+# came; the supplier's "&" is written as "&amp;".
+expect "the files handed to xdg-open" "$(wc -l < "$VEXA_OPENED_LIST" | tr -d ' ')" 1
+case "$(head -n 1 "$VEXA_OPENED_LIST")" in
+*/PORDER*.html) ;;
+*) problem "the printed file is $(head -n 1 "$VEXA_OPENED_LIST")" ;;
+esac
+grep -q "Nuts &amp; Bolts Ltd" "$VEXA_OPENED_LIST.1" || problem "the printed document lacks \"Nuts &amp; Bolts Ltd\""
+grep -q "Nuts & Bolts" "$VEXA_OPENED_LIST.1" && problem "the printed document holds a bare \"&\""
+cp "$VEXA_OPENED_LIST.1" "$out/vexapos-purchasing-printed.html" 2>/dev/null
 
 # The count as the rebuild computes it: the initial count, the whole units received,
 # returned without a serial and adjusted, less the units handed over on the lines.
