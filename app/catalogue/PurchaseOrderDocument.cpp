@@ -28,6 +28,13 @@ const std::vector<HtmlLineColumn>& lineColumns()
     return columns;
 }
 
+// A document that cannot be stored is said so, with the system's reason.
+const char16_t* const writeFailedCaption = u"Error writing the document";
+tyxString writeFailedText(const tyxString& reason)
+{
+    return u"The purchase order document cannot be written: " + reason;
+}
+
 tyxString supplierNameOf(const tyxString& supplierKey)
 {
     SupplierRecord supplier;
@@ -95,28 +102,13 @@ int storePurchaseOrderDocument(const PurchaseOrderRecord& order, tyxString& path
     return 1;
 }
 
-namespace {
-
-// A document that cannot be stored is said so with the system's reason.
-bool stored(int result, const tyxString& reason, PurchaseOrderMailOutcome* outcome, tyxComponent* owner)
-{
-    if (result >= 0)
-        return result == 1;
-    const tyxString text = u"The purchase order document cannot be written: " + reason;
-    const tyxString caption = u"Error writing the document";
-    if (outcome != nullptr)
-        *outcome = PurchaseOrderMailOutcome{true, MessageBoxKind::Error, text, caption, tyxString()};
-    else
-        errorBox(owner, text, caption);
-    return false;
-}
-
-} // namespace
-
 void printPurchaseOrder(tyxComponent* owner, const PurchaseOrderRecord& order)
 {
     tyxString path, reason;
-    if (!stored(storePurchaseOrderDocument(order, path, reason), reason, nullptr, owner))
+    const int stored = storePurchaseOrderDocument(order, path, reason);
+    if (stored < 0)
+        errorBox(owner, writeFailedText(reason), writeFailedCaption);
+    if (stored != 1)
         return;
     // The viewer's own failure to open is not ours to report.
     native::shellOpen(path.toUtf8());
@@ -125,10 +117,6 @@ void printPurchaseOrder(tyxComponent* owner, const PurchaseOrderRecord& order)
 PurchaseOrderMailOutcome mailPurchaseOrder(tyxComponent* owner, const PurchaseOrderRecord& order)
 {
     PurchaseOrderMailOutcome outcome;
-    tyxString path, reason;
-    if (!stored(storePurchaseOrderDocument(order, path, reason), reason, &outcome, owner))
-        return outcome;
-    outcome.documentPath = path;
     auto done = [&](MessageBoxKind kind, const tyxString& text, const tyxString& caption) {
         outcome.due = true;
         outcome.kind = kind;
@@ -136,6 +124,13 @@ PurchaseOrderMailOutcome mailPurchaseOrder(tyxComponent* owner, const PurchaseOr
         outcome.caption = caption;
         return outcome;
     };
+    tyxString path, reason;
+    const int stored = storePurchaseOrderDocument(order, path, reason);
+    if (stored < 0)
+        return done(MessageBoxKind::Error, writeFailedText(reason), writeFailedCaption);
+    if (stored == 0)
+        return outcome;
+    outcome.documentPath = path;
 
     EmailAccount account;
     if (!readEmailAccount(account))
@@ -143,7 +138,7 @@ PurchaseOrderMailOutcome mailPurchaseOrder(tyxComponent* owner, const PurchaseOr
     tyxString recipient;
     SupplierRecord supplier;
     if (supplier.findByUid(order.SupplierID) == 1)
-        recipient = supplier.ContactEmail;
+        recipient = supplier.ContactEmail.trim();
     else
         errorBox(owner,
                  u"Error retrieving the email address of the selected supplier, you will next be prompted to enter "

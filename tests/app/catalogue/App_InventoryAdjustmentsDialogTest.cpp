@@ -97,7 +97,11 @@ protected:
             grid.getCellText(row, u"LastUpdateDate", date);
             grid.getCellText(row, u"EnteredBy", by);
             grid.lookupText(u"EnteredBy", by, name);
-            all.push_back(utf8(reason) + "|" + utf8(quantity) + "|" +
+            // MariaDB keeps the quantity with its two decimals, SQLite as the number it is.
+            std::string number = utf8(quantity);
+            if (onMariaDb() && number.size() > 3 && number.compare(number.size() - 3, 3, ".00") == 0)
+                number.resize(number.size() - 3);
+            all.push_back(utf8(reason) + "|" + number + "|" +
                           utf8(date) + "|" + utf8(name));
         }
         return all;
@@ -136,10 +140,16 @@ protected:
     std::string stored() const
     {
         std::string all;
-        for (const std::string& row : rows("SELECT ProductID, AdjustmentReason, printf('%.2f', AdjustmentQuantity), "
-                                           "EnteredBy FROM InventoryAdjustment ORDER BY AdjustmentReason"))
+        const std::string quantity =
+            onMariaDb() ? "FORMAT(AdjustmentQuantity, 2)" : "printf('%.2f', AdjustmentQuantity)";
+        for (const std::string& row : rows("SELECT ProductID, AdjustmentReason, " + quantity +
+                                           ", EnteredBy FROM InventoryAdjustment ORDER BY AdjustmentReason"))
             all += row + ";";
         return all;
+    }
+    Step storedIs(std::string expected)
+    {
+        return [this, expected](tyxWindow&, native::WindowHandle) { EXPECT_EQ(stored(), expected); };
     }
     void refuse(const std::string& when, const std::string& table)
     {
@@ -199,7 +209,7 @@ TEST_F(App_InventoryAdjustmentsDialogTest, AddEditAndDeleteMoveTheCount)
          // A cancelled prompt writes nothing.
          add(), pressKey(native::vk::escape), rowsAre({}), countIs("5"),
          add(), typed(u"Broken in the yard", u"-3"), rowsAre({"Broken in the yard|-3|" + today + "|Administrator"}),
-         countIs("2"),
+         countIs("2"), storedIs("P1|Broken in the yard|-3.00|0;"),
          as(u"E1"), add(), typed(u"Found in the shed", u"2"),
          rowsAre({"Found in the shed|2|" + today + "|Ann Lee", "Broken in the yard|-3|" + today + "|Administrator"}),
          countIs("4"),
@@ -314,6 +324,19 @@ TEST_F(App_InventoryAdjustmentsDialogTest, RefusedWritesChangeNothing)
         EXPECT_EQ(rebuildProductInventory(u"P1"), 1);
         EXPECT_EQ(count(), "7");
     }
+}
+
+// The administration panel's entry opens this screen.
+TEST_F(App_InventoryAdjustmentsDialogTest, AdministrationOpensIt)
+{
+    bool opened = false;
+    run({with<Adjustments>([&opened](Adjustments& d) {
+             opened = true;
+             EXPECT_EQ(utf8(d.getTitle()), "Inventory Adjustment History");
+         }),
+         close()},
+        [](tyxFrame& main) { openAdminScreen(AdminScreen::InventoryAdjustments, &main); });
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(App_InventoryAdjustmentsDialogTest, Snapshot)
