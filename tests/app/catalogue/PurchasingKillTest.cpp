@@ -106,7 +106,7 @@ const std::vector<Step>& steps()
     static const std::vector<Step> table = {
         {"receive against an order line", 4, [](Writer& w) {
              const std::vector<std::vector<tyxString>> lines =
-                 stored(u"PurchaseOrderDetail", {}, {u"tyxuid", u"OrderID", u"ProductID"});
+                 stored(u"PurchaseOrderDetail", {}, {u"tyxuid", u"OrderID", u"ProductID", u"OrderQuantity", u"ReceivedQuantity"});
              const std::vector<tyxString>& line = w.any(lines);
              ProductInventoryRecord receipt;
              receipt.ProductID = line[2];
@@ -115,7 +115,10 @@ const std::vector<Step>& steps()
              receipt.SupplierInvoiceNo = u"INV-1";
              receipt.Cost = 2.5;
              receipt.Quantity = w.anyQuantity();
-             if (wholeUnits(receipt.Quantity) > roomOnOrder(line[1], line[2]))
+             // Within the line too: a receipt against one line fills it past its quantity.
+             const long units = wholeUnits(receipt.Quantity);
+             if (units > roomOnOrder(line[1], line[2]) ||
+                 units > wholeUnits(line[3].toDouble()) - wholeUnits(line[4].toDouble()))
                  return;
              ProductInventoryRecord::receiveItem(receipt, nullptr, line[0], w.error);
          }},
