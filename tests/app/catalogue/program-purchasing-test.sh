@@ -174,7 +174,45 @@ at 1042 818
 focus_new_untitled
 xdotool key Return
 closed "Purchase Order"
-[ "${STOP:-}" = po ] && fail stop
+
+# ---- Receive Inventory (1200 x 720): Purchase Order asks the order's number.
+open_screen 9 15 "RECEIVE INVENTORY"
+untitled_now
+at 1132 179
+focus_new_untitled
+xdotool type --delay 30 "1"
+xdotool key Return
+focus "RECEIVE INVENTORY"
+sleep 0.5
+shoot vexapos-purchasing-receive-order.png
+# The first line, Receive PO Item: the invoice question first (number, date), then the
+# quantity and the cost.
+at 177 348
+untitled_now
+at 1132 277
+focus_new_untitled
+shoot vexapos-purchasing-receive-invoice.png
+xdotool type --delay 30 "INV-77"
+xdotool key Tab
+xdotool type --delay 30 "$(date +%m/%d/%Y)"
+untitled_now
+xdotool key Return
+focus_new_untitled
+shoot vexapos-purchasing-receive-quantity.png
+xdotool type --delay 30 "3"
+xdotool key Tab
+clear_field
+xdotool type --delay 30 "0.40"
+xdotool key Return
+focus "RECEIVE INVENTORY"
+sleep 0.5
+shoot vexapos-purchasing-received.png
+expect "the count after the receipt" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE tyxuid = '$bolt'")" 23
+# Done.
+at 1132 818
+closed "RECEIVE INVENTORY"
+[ "${STOP:-}" = rcv ] && fail stop
 
 # ---- Out of the administration: Inventory Check of the product.
 focus "$edition"
@@ -201,6 +239,13 @@ expect "the order's lines" "$(query "SELECT group_concat(line, ',') FROM (SELECT
     || CAST(OrderQuantity AS INTEGER) || '/' || printf('%.2f', UnitCost) AS line FROM PurchaseOrderDetail
     WHERE OrderID = '$order' ORDER BY NativeID)")" \
     "BOLT-10/$bolt/10/0.40,NUT-20/20260101000000000000000042/6/0.15"
+expect "the receipt" "$(query "SELECT i.ProductID || '/' || CAST(i.Quantity AS INTEGER) || '/' || printf('%.2f', i.Cost)
+    || '/' || i.SupplierInvoiceNo || '/' || s.Name || '/' || (SELECT COUNT(*) FROM ProductInventory)
+    FROM ProductInventory i JOIN Supplier s ON s.tyxuid = i.SupplierID WHERE i.PurchaseOrderID = '$order'")" \
+    "$bolt/2/0.40/INV-77/Nuts & Bolts Ltd/1"
+expect "the lines' received quantities" "$(query "SELECT group_concat(received, ',') FROM (SELECT
+    CAST(ReceivedQuantity AS INTEGER) AS received FROM PurchaseOrderDetail WHERE OrderID = '$order' ORDER BY NativeID)")" \
+    "2,0"
 # The printed document: the one file the recording xdg-open was handed, copied as it
 # came; the supplier's "&" is written as "&amp;".
 expect "the files handed to xdg-open" "$(wc -l < "$VEXA_OPENED_LIST" | tr -d ' ')" 1
