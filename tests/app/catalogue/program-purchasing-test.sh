@@ -212,7 +212,36 @@ expect "the count after the receipt" "$(query "SELECT CAST(CurrentInventory AS I
 # Done.
 at 1132 818
 closed "RECEIVE INVENTORY"
-[ "${STOP:-}" = rcv ] && fail stop
+
+# ---- Received Inventory History (1200 x 720): this month's receipts.
+open_screen 9 17 "RECEIVED INVENTORY HISTORY"
+sleep 0.5
+# Filtered by order 1 (the number field has the keyboard; the supplier filter applies
+# both) and the supplier.
+xdotool type --delay 30 "1"
+at 1144 200
+focus "Supplier Selection"
+at 520 399
+at 966 658
+focus "RECEIVED INVENTORY HISTORY"
+sleep 0.5
+shoot vexapos-purchasing-history.png
+# The receipt's row, Edit Item: 3 becomes 2.
+at 334 296
+at 148 818
+focus "Enter the new quantity"
+clear_field
+xdotool type --delay 30 "2"
+xdotool key Return
+focus "RECEIVED INVENTORY HISTORY"
+sleep 0.5
+shoot vexapos-purchasing-history-corrected.png
+expect "the count after the correction" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE tyxuid = '$bolt'")" 22
+# Close.
+at 1158 818
+closed "RECEIVED INVENTORY HISTORY"
+[ "${STOP:-}" = hist ] && fail stop
 
 # ---- Out of the administration: Inventory Check of the product.
 focus "$edition"
