@@ -241,7 +241,29 @@ expect "the count after the correction" "$(query "SELECT CAST(CurrentInventory A
 # Close.
 at 1158 818
 closed "RECEIVED INVENTORY HISTORY"
-[ "${STOP:-}" = hist ] && fail stop
+
+# ---- Inventory Adjustment(s) (1200 x 720): Select Product, then Add Adjustment.
+open_screen 9 11 "Inventory Adjustment History"
+at 1133 207
+focus "Product Selection"
+at 496 399
+at 966 658
+focus "Inventory Adjustment History"
+at 1133 297
+focus "Inventory Adjustment"
+xdotool type --delay 30 "Damaged in the store"
+xdotool key Tab
+clear_field
+xdotool type --delay 30 -- "-1"
+xdotool key Return
+focus "Inventory Adjustment History"
+sleep 0.5
+shoot vexapos-purchasing-adjustments.png
+expect "the count after the adjustment" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE tyxuid = '$bolt'")" 21
+# Close.
+at 1135 818
+closed "Inventory Adjustment History"
 
 # ---- Out of the administration: Inventory Check of the product.
 focus "$edition"
@@ -275,6 +297,8 @@ expect "the receipt" "$(query "SELECT i.ProductID || '/' || CAST(i.Quantity AS I
 expect "the lines' received quantities" "$(query "SELECT group_concat(received, ',') FROM (SELECT
     CAST(ReceivedQuantity AS INTEGER) AS received FROM PurchaseOrderDetail WHERE OrderID = '$order' ORDER BY NativeID)")" \
     "2,0"
+expect "the adjustment" "$(query "SELECT ProductID || '/' || CAST(AdjustmentQuantity AS INTEGER) || '/' || AdjustmentReason
+    || '/' || (SELECT COUNT(*) FROM InventoryAdjustment) FROM InventoryAdjustment")" "$bolt/-1/Damaged in the store/1"
 # The printed document: the one file the recording xdg-open was handed, copied as it
 # came; the supplier's "&" is written as "&amp;".
 expect "the files handed to xdg-open" "$(wc -l < "$VEXA_OPENED_LIST" | tr -d ' ')" 1
@@ -297,6 +321,9 @@ formula=$(query "SELECT CAST(COALESCE(p.InitialInventory, 0) AS INTEGER)
     - (SELECT COALESCE(SUM(CAST(ShippedQuantity AS INTEGER)), 0) FROM OrderDetail
         WHERE ProductID = p.tyxuid AND ShippedQuantity > 0)
     FROM Product p WHERE p.tyxuid = '$bolt'")
+expect "the formula" "$formula" 21
+expect "the other product's count" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE Sku = 'NUT-20'")" 5
 expect "the count" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product WHERE tyxuid = '$bolt'")" "$formula"
 [ -n "$problems" ] && fail "purchasing was not right"
 rm -rf "$data"
