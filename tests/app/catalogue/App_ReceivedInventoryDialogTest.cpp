@@ -329,7 +329,8 @@ TEST_F(App_ReceivedInventoryDialogTest, ReceivingCases)
                                 press(&Receiving::getReceivePoItemButton), invoice(), quantity(u"3", u"4"),
                                 headerShows("Acme", "INV-1", "2026-03-17"), select(0),
                                 press(&Receiving::getReceivePoItemButton), quantity(u"2", u"4.25"),
-                                rowsAre({"Garden hose|HOSE|10|5|4.25|Y", loaded[1], loaded[2], loaded[3]})});
+                                rowsAre({"Garden hose|HOSE|10|5|4.25|Y", loaded[1], loaded[2], loaded[3]}),
+                                snapshot("received-inventory-received")});
              return s;
          },
          "HOSE|3.00|4.00" + acmeInvoice + "PO;HOSE|2.00|4.25" + acmeInvoice + "PO;",
@@ -419,6 +420,17 @@ TEST_F(App_ReceivedInventoryDialogTest, ReceivingCases)
          "", noLines, openingCounts,
          {": Error encountered when saving the entered quantity: order line locked"},
          [](Self& t) { t.refuseLineUpdates(); }},
+        {"a non-order item beside a loaded order",
+         [&](Self& t) {
+             // Its row names no order line: receiving it again leaves the order alone too.
+             std::vector<Step> s = t.loadOrder();
+             s.insert(s.end(), {press(&Receiving::getReceiveNonPoItemButton), invoice(),
+                                prompt(itemLabels, {u"HOSE", u"Garden hose", u"2", u"4"}), select(4),
+                                press(&Receiving::getReceivePoItemButton), quantity(u"1", u"4"),
+                                rowsAre({loaded[0], loaded[1], loaded[2], loaded[3], "Garden hose|HOSE||3|4.00|Y"})});
+             return s;
+         },
+         "HOSE|2.00|4.00" + acmeInvoice + "-;HOSE|1.00|4.00" + acmeInvoice + "-;", noLines, hose + "8;" + rest, {}},
         {"an existing SKU keeps its name",
          [&](Self&) {
              return std::vector<Step>{press(&Receiving::getNoPurchaseOrderButton),
