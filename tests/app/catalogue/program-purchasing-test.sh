@@ -113,7 +113,10 @@ system_administration
 focus "$edition"
 shoot vexapos-purchasing-admin.png
 
-# ---- Purchase Orders (1200 x 720).
+# The screens below are 1200 x 720 dialogs centred on the screen, the pickers and boxes
+# centred over them: their points are given in screen coordinates.
+
+# ---- Purchase Orders: the grid, the command menu at its right.
 open_screen 9 13 "Purchase Order"
 shoot vexapos-purchasing-order-empty.png
 # New Order: the supplier, found by a search for "Nuts".
@@ -175,7 +178,7 @@ focus_new_untitled
 xdotool key Return
 closed "Purchase Order"
 
-# ---- Receive Inventory (1200 x 720): Purchase Order asks the order's number.
+# ---- Receive Inventory: Purchase Order asks the order's number.
 open_screen 9 15 "RECEIVE INVENTORY"
 untitled_now
 at 1132 179
@@ -213,7 +216,7 @@ expect "the count after the receipt" "$(query "SELECT CAST(CurrentInventory AS I
 at 1132 818
 closed "RECEIVE INVENTORY"
 
-# ---- Received Inventory History (1200 x 720): this month's receipts.
+# ---- Received Inventory History: this month's receipts.
 open_screen 9 17 "RECEIVED INVENTORY HISTORY"
 sleep 0.5
 # Filtered by order 1 (the number field has the keyboard; the supplier filter applies
@@ -242,7 +245,7 @@ expect "the count after the correction" "$(query "SELECT CAST(CurrentInventory A
 at 1158 818
 closed "RECEIVED INVENTORY HISTORY"
 
-# ---- Inventory Adjustment(s) (1200 x 720): Select Product, then Add Adjustment.
+# ---- Inventory Adjustment(s): Select Product, then Add Adjustment.
 open_screen 9 11 "Inventory Adjustment History"
 at 1133 207
 focus "Product Selection"
