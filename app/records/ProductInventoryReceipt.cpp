@@ -60,7 +60,7 @@ int ProductInventoryRecord::receiveItem(ProductInventoryRecord& receipt, Product
             return refuse();
         }
         const int units = orderrecords::wholeQuantity(receipt.Quantity);
-        if (PurchaseOrderDetailRecord::addToReceivedQuantity(orderLineKey, units) != 1) {
+        if (PurchaseOrderDetailRecord::addToReceivedQuantity(orderLineKey, units, receipt.ProductID) != 1) {
             error = lastDatabaseError(u"The received quantity of the purchase order line could not be saved");
             return refuse();
         }

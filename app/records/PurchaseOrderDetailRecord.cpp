@@ -31,7 +31,8 @@ PurchaseOrderDetailRecord& PurchaseOrderDetailRecord::assign(const PurchaseOrder
     return *this;
 }
 
-int PurchaseOrderDetailRecord::addToReceivedQuantity(const tyxString& lineKey, double quantity)
+int PurchaseOrderDetailRecord::addToReceivedQuantity(const tyxString& lineKey, double quantity,
+                                                     const tyxString& productId)
 {
     IDatabase* db = database();
     Recordset line(db);
@@ -39,6 +40,8 @@ int PurchaseOrderDetailRecord::addToReceivedQuantity(const tyxString& lineKey, d
         return 0;
     const long received = line.text(u"ReceivedQuantity").toLong();
     line.setAmount(u"ReceivedQuantity", static_cast<double>(received) + quantity);
+    if (!productId.isEmpty())
+        line.set(u"ProductID", productId);
     tyxString ignoredKey, ignoredNumber;
     return db->RecordsetUpdate(line.handle(), ignoredKey, ignoredNumber) == 1 ? 1 : 0;
 }

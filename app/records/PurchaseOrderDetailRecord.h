@@ -12,8 +12,11 @@ public:
     PurchaseOrderDetailRecord& assign(const PurchaseOrderDetailRecord& other);
     using RecordTable::findByUid;
     // Adds quantity to the whole part of the stored ReceivedQuantity of the active line
-    // with that key, outside any transaction. 0 when no active line has the key.
-    static int addToReceivedQuantity(const tyxString& lineKey, double quantity);
+    // with that key, outside any transaction. 0 when no active line has the key. A
+    // productId names the product the units went to as the line's own, so a later
+    // correction of the receipt finds the line even when it was matched by Sku or name.
+    static int addToReceivedQuantity(const tyxString& lineKey, double quantity,
+                                     const tyxString& productId = tyxString());
 
     // Used by the order save: sets the columns a save writes on the current row of
     // handle. A row updated in place keeps its stored ReceivedQuantity.

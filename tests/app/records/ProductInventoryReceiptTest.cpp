@@ -122,6 +122,25 @@ TEST_F(ProductInventoryReceiptTest, TheWritesOfOneItem)
 // A refusal at any write of the item keeps nothing of it: no product, no receipt, the
 // count and the line as they were; the reason comes back, and both records are again
 // unsaved, so the same item goes in whole once the refusal is gone.
+// A line matched by its Sku or name names the product it received from then on, so a
+// correction or a delete of the receipt moves that line too.
+TEST_F(ProductInventoryReceiptTest, ALineMatchedWithoutItsProductFollowsTheReceipt)
+{
+    exec("INSERT INTO Product (tyxuid, Sku, Name, CategoryID, InitialInventory, CurrentInventory, IsSerialized) "
+         "VALUES ('P2', 'LAMP', 'Desk lamp', 'C1', 0, 0, 'N')");
+    tyxString error;
+    ProductInventoryRecord item = receipt(u"P2", 3);
+    ASSERT_EQ(ProductInventoryRecord::receiveItem(item, nullptr, lampLine, error), 1) << utf8(error);
+    const std::string line = "SELECT ProductID, ReceivedQuantity FROM PurchaseOrderDetail WHERE tyxuid = '" +
+                             utf8(lampLine) + "'";
+    EXPECT_EQ(single(line), "P2|3");
+    ASSERT_EQ(ProductInventoryRecord::correctQuantity(item.getUid(), 2, error), 1) << utf8(error);
+    EXPECT_EQ(single(line), "P2|2");
+    ASSERT_EQ(ProductInventoryRecord::removeReceived(item.getUid(), error), 1) << utf8(error);
+    EXPECT_EQ(single(line), "P2|0");
+    EXPECT_EQ(single("SELECT CurrentInventory FROM Product WHERE tyxuid = 'P2'"), "0");
+}
+
 TEST_F(ProductInventoryReceiptTest, ARefusedWriteKeepsNothingOfTheItem)
 {
     struct Case {
