@@ -86,13 +86,8 @@ void App_ReceivedInventoryHistoryDialog::refresh()
 
 void App_ReceivedInventoryHistoryDialog::pickDate(tyxString& date, tyxTextField& field)
 {
-    tyxString picked = date;
-    int day = 0, month = 0, year = 0;
-    if (!askDate(this, picked, &day, &month, &year, tyxString()))
-        return;
-    date = picked;
-    field.setText(formatDateForDisplay(date));
-    refresh();
+    if (askDateForField(this, date, field))
+        refresh();
 }
 
 void App_ReceivedInventoryHistoryDialog::pickSupplier()

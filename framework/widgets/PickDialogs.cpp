@@ -1,6 +1,8 @@
 #include "framework/widgets/PickDialogs.h"
 
 #include "framework/core/tyxApplication.h"
+#include "framework/core/DateTimeText.h"
+#include "framework/ui/tyxTextField.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/widgets/tyxCalendarDialog.h"
 #include "framework/widgets/tyxGetDateRangeDialog.h"
@@ -39,6 +41,16 @@ int askDate(tyxComponent* parent, tyxString& date, int* day, int* month, int* ye
     copyIfSet(month, dialog.month);
     copyIfSet(year, dialog.year);
     return 1;
+}
+
+bool askDateForField(tyxComponent* parent, tyxString& date, tyxTextField& field)
+{
+    tyxString picked = date;
+    if (!askDate(parent, picked, nullptr, nullptr, nullptr, tyxString()))
+        return false;
+    date = picked;
+    field.setText(formatDateForDisplay(date));
+    return true;
 }
 
 int askMonth(tyxComponent* parent, tyxString& yearMonth, int* month, int* year, const tyxString& title)

@@ -2,6 +2,7 @@
 #include "framework/core/tyxString.h"
 
 class tyxComponent;
+class tyxTextField;
 
 // Values picked by pointing. parent may be null (the main frame is used); each answers
 // accepted or not and writes its out-arguments only when accepted. Dates are YYYYMMDD,
@@ -10,6 +11,9 @@ class tyxComponent;
 // The calendar opens on today, whatever date, day, month and year hold; the title shown
 // is always "Calendar". 0 at once when there is neither a parent nor a main frame.
 int askDate(tyxComponent* parent, tyxString& date, int* day, int* month, int* year, const tyxString& title);
+// askDate for a date shown in a field: a picked date replaces date and shows in field in
+// display form; false when nothing was picked.
+bool askDateForField(tyxComponent* parent, tyxString& date, tyxTextField& field);
 int askMonth(tyxComponent* parent, tyxString& yearMonth, int* month, int* year, const tyxString& title);
 bool askDateRange(tyxComponent* parent, tyxString& startDate, tyxString& endDate, const tyxString& title);
 // The picker opens at time when it has four characters, else at its own start.
