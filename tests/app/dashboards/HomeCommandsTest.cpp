@@ -13,9 +13,6 @@
 #include "framework/ui/tyxMultipleInputDialog.h"
 #include "TestEmailAccount.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -360,21 +357,6 @@ TEST_F(HomeCommands, TheRestaurantItemsAreOnTheBarOnceAfterThreeLogins)
 }
 
 
-// A port on 127.0.0.1 that nothing listens on.
-int closedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
 
 TEST_F(HomeCommands, EmailToTheSelectedCustomerGoesThroughTheStoreAccount)
 {
