@@ -71,10 +71,12 @@ public:
         return record.getUid();
     }
     // Back to the opening: nothing received, the counts at their openings, no product or
-    // supplier added by a case.
+    // supplier added by a case, the unmatched lines naming no product again (receiving
+    // names the product a line was matched to).
     void reopen()
     {
         exec("DROP TRIGGER IF EXISTS refused; DELETE FROM ProductInventory; UPDATE PurchaseOrderDetail SET ReceivedQuantity = 0; "
+             "UPDATE PurchaseOrderDetail SET ProductID = '' WHERE Sku IN ('NOPE', 'GHOST'); "
              "DELETE FROM Product WHERE tyxuid NOT IN ('P-HOSE', 'P-RAKE', 'P-SPADE', 'P-SHOVEL'); "
              "UPDATE Product SET CurrentInventory = InitialInventory; "
              "DELETE FROM Supplier WHERE tyxuid <> '" + utf8(acme) + "'");
