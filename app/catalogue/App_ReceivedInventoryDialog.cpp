@@ -1,5 +1,6 @@
 #include "app/catalogue/App_ReceivedInventoryDialog.h"
 
+#include "app/catalogue/QuantityText.h"
 #include "app/records/ProductInventoryRecord.h"
 #include "app/records/ProductRecord.h"
 #include "app/records/PurchaseOrderDetailRecord.h"
@@ -12,7 +13,6 @@
 #include "framework/ui/tyxWaitCursor.h"
 #include "framework/widgets/tyxGridColumn.h"
 
-#include <cmath>
 
 namespace {
 
@@ -30,7 +30,6 @@ const char16_t* const saveFailed = u"Error encountered when saving the entered q
 int typedUnits(const tyxString& quantity) { return quantity.toInt(); }
 
 // The whole units of a stored quantity, toward zero, as the count moved by them.
-int storedUnits(double quantity) { return static_cast<int>(std::trunc(quantity)); }
 
 bool isMapped(const tyxString& flag) { return flag.equalsIgnoreCase(u"Y"); }
 
@@ -213,8 +212,8 @@ void App_ReceivedInventoryDialog::appendOrderLine(const PurchaseOrderDetailRecor
     grid.setCellText(row, u"Sku", mapped ? product.Sku : tyxString());
     grid.setCellText(row, u"ProductID", mapped ? product.getUid() : tyxString());
     grid.setCellText(row, u"MappedToExistingProduct", mapped ? u"Y" : u"N");
-    grid.setCellText(row, u"OrderQuantity", tyxString::fromInt(storedUnits(line.OrderQuantity)));
-    grid.setCellText(row, u"ReceivedQuantity", tyxString::fromInt(storedUnits(line.ReceivedQuantity)));
+    grid.setCellText(row, u"OrderQuantity", wholeUnitsText(line.OrderQuantity));
+    grid.setCellText(row, u"ReceivedQuantity", wholeUnitsText(line.ReceivedQuantity));
     grid.setCellText(row, u"Cost", tyxString::fromDouble(line.UnitCost, 2));
     grid.setCellText(row, u"PurchaseOrderID", purchaseOrderKey);
     grid.setCellText(row, u"SupplierID", supplierId);
@@ -374,7 +373,7 @@ void App_ReceivedInventoryDialog::receivePoItem()
         showErrorMessage(tyxString(saveFailed) + u": " + error, tyxString());
         return;
     }
-    grid.setCellText(row, u"ReceivedQuantity", tyxString::fromInt(receivedText.toInt() + storedUnits(receipt.Quantity)));
+    grid.setCellText(row, u"ReceivedQuantity", tyxString::fromInt(receivedText.toInt() + wholeUnits(receipt.Quantity)));
     grid.setCellText(row, u"Cost", tyxString::fromDouble(cost, 2));
     grid.setCellText(row, u"SupplierID", supplierId);
     grid.setCellText(row, u"SupplierInvoiceNo", supplierInvoiceNo);
@@ -441,7 +440,7 @@ void App_ReceivedInventoryDialog::receiveNonPoItem()
     if (row < 0)
         return;
     showProduct(row, exists ? product : made);
-    grid.setCellText(row, u"ReceivedQuantity", tyxString::fromInt(storedUnits(receipt.Quantity)));
+    grid.setCellText(row, u"ReceivedQuantity", tyxString::fromInt(wholeUnits(receipt.Quantity)));
     grid.setCellText(row, u"Cost", tyxString::fromDouble(cost, 2));
     grid.setCellText(row, u"SupplierID", supplierId);
     grid.setCellText(row, u"SupplierInvoiceNo", supplierInvoiceNo);

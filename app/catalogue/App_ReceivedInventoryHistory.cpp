@@ -1,11 +1,11 @@
 #include "app/catalogue/App_ReceivedInventoryHistory.h"
 
+#include "app/catalogue/QuantityText.h"
 #include "app/records/ProductInventoryRecord.h"
 #include "framework/core/MessageHook.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/widgets/tyxGridColumn.h"
 
-#include <cmath>
 
 namespace {
 
@@ -18,7 +18,6 @@ constexpr int fill = tyxFormLayout::fill;
 const char16_t* const table = u"ProductInventory";
 const char16_t* const noSelection = u"No item is selected";
 
-int wholeUnits(double quantity) { return static_cast<int>(std::trunc(quantity)); }
 
 } // namespace
 

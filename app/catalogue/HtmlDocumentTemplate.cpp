@@ -4,7 +4,6 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/widgets/ImageDataUri.h"
 
-#include <cmath>
 
 namespace {
 
@@ -170,12 +169,6 @@ void appendLineTableEnd(std::u16string& html)
 }
 
 void appendPageClosing(std::u16string& html) { html += u"</table></center></body></html>"; }
-
-tyxString wholeQuantityText(double value)
-{
-    const double whole = std::trunc(value);
-    return tyxString::fromDouble(whole == 0 ? 0.0 : whole, 0);
-}
 
 tyxString twoDecimalsText(double value)
 {

@@ -73,7 +73,5 @@ void appendLineRow(std::u16string& html, const std::vector<HtmlLineColumn>& colu
 void appendLineTableEnd(std::u16string& html);
 void appendPageClosing(std::u16string& html);
 
-// A quantity cut to its whole part, without decimals ("2" for 2.5, "-2" for -2.5).
-tyxString wholeQuantityText(double value);
 // An amount with two decimals, no separators or sign of currency; never "-0.00".
 tyxString twoDecimalsText(double value);

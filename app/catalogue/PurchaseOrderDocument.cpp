@@ -1,6 +1,7 @@
 #include "app/catalogue/PurchaseOrderDocument.h"
 
 #include "app/catalogue/HtmlDocumentTemplate.h"
+#include "app/catalogue/QuantityText.h"
 #include "app/dashboards/EmailSettings.h"
 #include "app/records/PurchaseOrderRecord.h"
 #include "app/records/SupplierRecord.h"
@@ -63,7 +64,7 @@ tyxString purchaseOrderHtml(const PurchaseOrderRecord& order, const CompanyInfor
     appendLineTableOpening(html, lineColumns());
     for (const PurchaseOrderDetailRecord& line : order.lines)
         appendLineRow(html, lineColumns(),
-                      {line.SupplierSku, line.Name, wholeQuantityText(line.OrderQuantity),
+                      {line.SupplierSku, line.Name, wholeUnitsText(line.OrderQuantity),
                        twoDecimalsText(line.UnitCost), twoDecimalsText(line.UnitCost * line.OrderQuantity)});
     appendLineTableEnd(html);
     appendPageClosing(html);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+int wholeUnits(double quantity) { return static_cast<int>(std::trunc(quantity)); }
+
 tyxString wholeUnitsText(double quantity) { return tyxString::fromLong(static_cast<long>(std::trunc(quantity))); }
 
 tyxString typedAmountText(double amount)
