@@ -162,9 +162,18 @@ int sendThroughEmailAccount(const tyxString& to, const tyxString& subject, const
 int sendThroughEmailAccount(const EmailAccount& account, const tyxString& to, const tyxString& subject,
                             const tyxString& body, tyxString& errorText)
 {
+    return sendThroughEmailAccount(account, to, subject, body, tyxString(), tyxString(), errorText);
+}
+
+int sendThroughEmailAccount(const EmailAccount& account, const tyxString& to, const tyxString& subject,
+                            const tyxString& body, const tyxString& attachmentPath, const tyxString& nameInMessage,
+                            tyxString& errorText)
+{
     tyxEmail mail;
     mail.setServerSettings(account.useMapi, account.useSsl ? 1 : 0, account.fromAddress, account.server,
                            account.port, account.userName, account.password, account.mapiProfile);
+    if (!attachmentPath.isEmpty())
+        mail.addAttachment(attachmentPath, nameInMessage);
     if (mail.send(to, subject, body) == 1)
         return 1;
     errorText = mail.getErrorText();

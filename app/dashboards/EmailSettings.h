@@ -77,3 +77,7 @@ int sendThroughEmailAccount(const tyxString& to, const tyxString& subject, const
 // The same through an account already read: 1 sent, 0 refused with the client's text.
 int sendThroughEmailAccount(const EmailAccount& account, const tyxString& to, const tyxString& subject,
                             const tyxString& body, tyxString& errorText);
+// The same with one file attached, named nameInMessage in the message (empty: its own name).
+int sendThroughEmailAccount(const EmailAccount& account, const tyxString& to, const tyxString& subject,
+                            const tyxString& body, const tyxString& attachmentPath, const tyxString& nameInMessage,
+                            tyxString& errorText);

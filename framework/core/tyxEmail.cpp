@@ -147,7 +147,7 @@ std::string smtpErrorDetail(const std::string& text)
 bool sendSmtpMail(tyxString& errorText, int useSsl, const tyxString& from, const tyxString& host,
                   const tyxString& port, const tyxString& userName, const tyxString& password, const tyxString& to,
                   const tyxString& cc, const tyxString& bcc, const tyxString& subject, const tyxString& body,
-                  const tyxString& attachmentPath, const SmtpTimeouts& timeouts)
+                  const tyxString& attachmentPath, const SmtpTimeouts& timeouts, const tyxString& attachmentName)
 {
     auto fail = [&](const char16_t* sentence, const std::string& detail) {
         errorText = tyxString(sentence) + utf8ToWide(detail);
@@ -171,6 +171,10 @@ bool sendSmtpMail(tyxString& errorText, int useSsl, const tyxString& from, const
     std::string reason;
     if (!attachment.empty() && !checkAttachment(attachment, reason))
         return fail(attachmentFailedText, reason);
+    const std::string shownName = attachmentName.toUtf8();
+    // The name goes into a header: a line break would end it, a folder has no place in it.
+    if (holdsLineBreak(attachmentName) || shownName.find('/') != std::string::npos)
+        return fail(attachmentFailedText, "the name \"" + shownName + "\" is not a file name");
 
     const std::string hostText = host.toUtf8();
     if (!isHostText(hostText))
@@ -246,6 +250,8 @@ bool sendSmtpMail(tyxString& errorText, int useSsl, const tyxString& from, const
             curl_easy_cleanup(curl);
             return fail(attachmentFailedText, "\"" + attachment + "\" cannot be read");
         }
+        if (!shownName.empty())
+            curl_mime_filename(file, shownName.c_str());
         curl_mime_type(file, "application/octet-stream");
         curl_mime_encoder(file, "base64");
     }
@@ -304,9 +310,12 @@ void tyxEmail::setServerSettings(bool useMapi, int newUseSsl, const tyxString& f
     mapiProfile = profile;
 }
 
-int tyxEmail::addAttachment(const tyxString& path)
+int tyxEmail::addAttachment(const tyxString& path) { return addAttachment(path, tyxString()); }
+
+int tyxEmail::addAttachment(const tyxString& path, const tyxString& nameInMessage)
 {
     attachments.push_back(path);
+    attachmentNames.push_back(nameInMessage);
     return 1;
 }
 
@@ -315,9 +324,10 @@ int tyxEmail::send(const tyxString& to, const tyxString& subject, const tyxStrin
     if (useSmtp == 0)
         return sendWithMailProgram(to, subject, body);
     const tyxString attachment = attachments.empty() ? tyxString() : attachments.front();
+    const tyxString attachmentName = attachmentNames.empty() ? tyxString() : attachmentNames.front();
     tyxString error;
-    if (sendSmtpMailTo(error, useSsl, fromAddress, smtpHost, smtpPort, smtpUserName, smtpPassword, to, subject, body,
-                       attachment, timeouts))
+    if (sendSmtpMail(error, useSsl, fromAddress, smtpHost, smtpPort, smtpUserName, smtpPassword, to, tyxString(),
+                     tyxString(), subject, body, attachment, timeouts, attachmentName))
         return 1;
     errorText = error;
     return 0;

@@ -26,6 +26,9 @@ public:
                            const tyxString& port, const tyxString& userName, const tyxString& password,
                            const tyxString& mapiProfile);
     int addAttachment(const tyxString& path);
+    // The file goes under nameInMessage instead of its own name (a private file of a
+    // unique name sent as "PORDER.html"); SMTP only, the mail program shows the file's.
+    int addAttachment(const tyxString& path, const tyxString& nameInMessage);
     int send(const tyxString& to, const tyxString& subject, const tyxString& body);
     tyxString getErrorText() const { return errorText; }
     void setTimeouts(const SmtpTimeouts& newTimeouts) { timeouts = newTimeouts; }
@@ -44,13 +47,17 @@ private:
     tyxString smtpUserName;
     tyxString smtpPassword;
     std::vector<tyxString> attachments;
+    std::vector<tyxString> attachmentNames; // one per attachment, empty for the file's own
     SmtpTimeouts timeouts;
 };
 
+// attachmentName: the file's name in the message; empty for its own. A name holding a line
+// break or a "/" is refused.
 bool sendSmtpMail(tyxString& errorText, int useSsl, const tyxString& from, const tyxString& host,
                   const tyxString& port, const tyxString& userName, const tyxString& password, const tyxString& to,
                   const tyxString& cc, const tyxString& bcc, const tyxString& subject, const tyxString& body,
-                  const tyxString& attachmentPath, const SmtpTimeouts& timeouts = SmtpTimeouts());
+                  const tyxString& attachmentPath, const SmtpTimeouts& timeouts = SmtpTimeouts(),
+                  const tyxString& attachmentName = tyxString());
 bool sendSmtpMailTo(tyxString& errorText, int useSsl, const tyxString& from, const tyxString& host,
                     const tyxString& port, const tyxString& userName, const tyxString& password, const tyxString& to,
                     const tyxString& subject, const tyxString& body, const tyxString& attachmentPath,

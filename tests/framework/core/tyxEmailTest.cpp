@@ -93,6 +93,31 @@ TEST_F(Email, DeliversHeadersBodyAndTheFirstAttachment)
     EXPECT_EQ(message.find("bmV2ZXIgc2VudA"), std::string::npos) << "only the first attachment goes";
 }
 
+TEST_F(Email, AnAttachmentGoesUnderTheNameGivenForIt)
+{
+    const std::string attachment = scratch.file("DOCabc123.html");
+    std::ofstream(attachment) << "<html></html>";
+    const std::string to = "named-" + std::to_string(::getpid()) + "@example.test";
+    tyxEmail mail;
+    mail.setTimeouts(timeouts);
+    mail.setServerSettings(false, 0, u"shop@example.test", u"127.0.0.1", utf8ToWide(server.plain), u"", u"", u"");
+    mail.addAttachment(utf8ToWide(attachment), u"DOC.html");
+    ASSERT_EQ(mail.send(utf8ToWide(to), u"Named", u"body"), 1) << mail.getErrorText().toUtf8();
+    const std::vector<std::string> messages = messagesTo(server.spool + "/plain", to);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_NE(messages[0].find("filename=\"DOC.html\""), std::string::npos) << messages[0];
+    EXPECT_EQ(messages[0].find("DOCabc123"), std::string::npos) << messages[0];
+
+    // A name that would end its header, or names a folder, is refused before connecting.
+    for (const char16_t* name : {u"DOC.html\r\nBcc: x@example.test", u"../DOC.html"}) {
+        tyxString error;
+        EXPECT_FALSE(sendSmtpMail(error, 0, u"shop@example.test", u"127.0.0.1", utf8ToWide(server.plain), u"", u"",
+                                  utf8ToWide(to), u"", u"", u"Named", u"body", utf8ToWide(attachment), timeouts, name));
+        EXPECT_EQ(error.toUtf8().rfind("Failed to add the attachment to the email:\n", 0), 0U) << error.toUtf8();
+    }
+    EXPECT_EQ(messagesTo(server.spool + "/plain", to).size(), 1U);
+}
+
 TEST_F(Email, SecureTransportsAndCredentials)
 {
     struct {

@@ -1,0 +1,78 @@
+#pragma once
+#include "framework/core/tyxString.h"
+
+#include <string>
+#include <vector>
+
+struct CompanyInformation;
+
+// The pieces of the system's printed HTML documents (the purchase order, the customer
+// quote), appended in order to one text without line breaks:
+//   page opening, heading row, spacer row, rule row, address row, heading end,
+//   line table opening, line rows, line table end, [a block of the document's own],
+//   page closing.
+// Every stored value a piece is given is escaped here; texts a writer builds itself
+// (information lines, its own blocks) pass its values through escapeHtml.
+
+// & < > " ' as entities; any other character as it is.
+tyxString escapeHtml(const tyxString& value);
+void appendEscapedHtml(std::u16string& html, std::u16string_view value);
+
+// The runs of the heading's texts, and what closes them (a second <b>, as every
+// document of the system has it).
+inline constexpr const char16_t* htmlLargeFontOpener = u"<font family=\"verdana\" size=\"6\" color=\"#555555\"><b>";
+inline constexpr const char16_t* htmlSmallFontOpener = u"<font family=\"verdana\" size=\"3\" color=\"#555555\"><b>";
+inline constexpr const char16_t* htmlFontCloser = u"<b></font>";
+
+// The business's logo ("logo.gif" among the pictures) as an image element; empty when
+// there is none or it cannot be read.
+tyxString documentLogoTag();
+
+// One information line of the heading's right cell: the small font, label and value
+// (escaped), closed; the lines between them get a line break.
+struct HtmlInformationLine {
+    tyxString label;
+    tyxString value;
+};
+
+// A fieldset of the address row: the legend, then name in bold, two address lines and
+// the telephone, each escaped.
+struct HtmlAddressBox {
+    tyxString legend;
+    tyxString name;
+    tyxString line1;
+    tyxString line2;
+    tyxString telephone;
+};
+
+// A column of the line table: its width ("20%"), header title and the cells' alignment.
+struct HtmlLineColumn {
+    const char16_t* width;
+    const char16_t* title;
+    const char16_t* align;
+};
+
+void appendPageOpening(std::u16string& html);
+// The left cell holds logoTag when it is not empty, else the company's name, address
+// lines and telephone; the right cell the title in the large font and the lines.
+void appendHeadingRow(std::u16string& html, const CompanyInformation& company, const tyxString& logoTag,
+                      const tyxString& title, const std::vector<HtmlInformationLine>& lines);
+void appendSpacerRow(std::u16string& html);
+void appendRuleRow(std::u16string& html);
+void appendAddressRow(std::u16string& html, const std::vector<HtmlAddressBox>& boxes);
+// The company's own name, address lines and telephone under legend.
+HtmlAddressBox companyAddressBox(const CompanyInformation& company, const tyxString& legend);
+// Closes the heading table and draws a rule.
+void appendHeadingEnd(std::u16string& html);
+void appendLineTableOpening(std::u16string& html, const std::vector<HtmlLineColumn>& columns);
+// One row: a cell per column with the value (escaped) in it; missing values are empty.
+void appendLineRow(std::u16string& html, const std::vector<HtmlLineColumn>& columns,
+                   const std::vector<tyxString>& values);
+// Closes the line table and draws a rule.
+void appendLineTableEnd(std::u16string& html);
+void appendPageClosing(std::u16string& html);
+
+// A quantity cut to its whole part, without decimals ("2" for 2.5, "-2" for -2.5).
+tyxString wholeQuantityText(double value);
+// An amount with two decimals, no separators or sign of currency; never "-0.00".
+tyxString twoDecimalsText(double value);
