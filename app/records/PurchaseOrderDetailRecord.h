@@ -10,6 +10,7 @@ public:
     static const Schema& schema();
 
     PurchaseOrderDetailRecord& assign(const PurchaseOrderDetailRecord& other);
+    using RecordTable::findByUid;
     // Adds quantity to the whole part of the stored ReceivedQuantity of the active line
     // with that key, outside any transaction. 0 when no active line has the key.
     static int addToReceivedQuantity(const tyxString& lineKey, double quantity);
