@@ -34,10 +34,12 @@ public:
     static int receiveItem(ProductInventoryRecord& receipt, ProductRecord* newProduct,
                            const tyxString& orderLineKey, tyxString& error);
     // Sets a stored receipt's quantity: the count and the order's lines of its product
-    // move by the difference, in one transaction. 0 with the reason.
+    // move by the difference of whole units, in one transaction (the lines within 0 and
+    // what was ordered). 0 with the reason when the receipt is not on file or any write
+    // fails, and then nothing has changed.
     static int correctQuantity(const tyxString& key, double quantity, tyxString& error);
     // Deletes a receipt, taking its whole units out of stock and off its order's lines,
-    // in one transaction. 0 with the reason.
+    // in one transaction. 0 with the reason, nothing changed, as correctQuantity.
     static int removeReceived(const tyxString& key, tyxString& error);
 
     tyxString ProductID;
