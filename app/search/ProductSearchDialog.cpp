@@ -3,7 +3,7 @@
 ProductSearchDialog::ProductSearchDialog()
 {
     setTitle(u"Product Selection");
-    setTable(u"product", u"Name", 1);
+    setTable(u"Product", u"Name", 1);
     addGridColumn(u"Name", u"Product<br>Name", 200, 1);
     addGridColumn(u"weight", u"Weight", 100, 1);
     addGridColumn(u"size", u"Size", 100, 1);

@@ -98,7 +98,7 @@ TEST_F(Pickers, EachConfiguresItsTableColumnsAndChoices)
          "tyxuid", "lastname",
          "firstname First<br>Name 100,1; lastname Last<br>Name 100,1; addressline1 Address 200,1; telephone Telephone 100,16",
          "DateOfBirth DOB - YYYYMMDD; firstname First Name; lastname Last Name *; telephone Telephone", 0},
-        {[] { return std::make_unique<ProductSearchDialog>(); }, "Product Selection", "product", "Name", 1, "tyxuid",
+        {[] { return std::make_unique<ProductSearchDialog>(); }, "Product Selection", "Product", "Name", 1, "tyxuid",
          "name",
          "Name Product<br>Name 200,1; weight Weight 100,1; size Size 100,1; price Unit<br>Price 100,18; "
          "CurrentInventory Current<br>Inventory 100,1",
