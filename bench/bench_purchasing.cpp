@@ -1,35 +1,50 @@
 // Purchasing on a shop of 100,000 products, 1,000 suppliers, 100,000 purchase orders with
-// 1,000,000 lines, 1,000,000 receipts over the year and 200,000 stock adjustments: an order
-// of 200 lines loaded and saved, the receiving of that order (its lines mapped to
-// products) and one item received against it, the received history's first and next page
-// of a month with the product and supplier names resolved, and one product's 5,000
-// adjustments listed with who entered them. Each is next to raw sqlite3 doing the same
-// reads and writes ("Raw").
+// 1,000,000 lines, 1,000,000 receipts over the year and 200,000 stock adjustments, through
+// the screens on the headless backend and through the records beneath them: an order of
+// 200 lines shown on the order screen and saved from it, its document with the logo, the
+// receiving screen's Purchase Order command on that order (its lines mapped to products)
+// and one item received against it, the received history's first and next page of a
+// month with the product and supplier names resolved, and one product's 5,000 adjustments
+// listed with who entered them. Each is next to raw sqlite3 doing the same reads and
+// writes ("Raw").
 //
 // The shop file is made once in the build folder and reused until this program is
 // rebuilt; the benchmarks leave it as they found it.
+#include "app/catalogue/App_InventoryAdjustments.h"
+#include "app/catalogue/App_PurchaseOrder.h"
+#include "app/catalogue/App_ReceivedInventoryDialog.h"
+#include "app/catalogue/App_ReceivedInventoryHistory.h"
+#include "app/catalogue/PurchaseOrderDocument.h"
 #include "app/records/ProductInventoryRecord.h"
 #include "app/records/ProductRecord.h"
 #include "app/records/PurchaseOrderDetailRecord.h"
 #include "app/records/PurchaseOrderRecord.h"
 #include "app/records/RecordTransaction.h"
 #include "app/records/SchemaCreation.h"
+#include "app/shell/CompanyInformation.h"
 #include "bench/BenchSqlite.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/Surface.h"
+#include "framework/platform/Timers.h"
+#include "framework/platform/Window.h"
+#include "framework/core/Base64.h"
+#include "framework/ui/tyxGetStringDialog.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxGraphics.h"
 #include "framework/widgets/tyxGridDatabase.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -342,6 +357,12 @@ struct Shop {
         if (!createAllTables(database.get()))
             std::abort();
         fillShop(raw);
+        CompanyInformation company{};
+        DefaultCompanyInformation(&company);
+        setCompanyField(company.companyName, 100, u"Corner Shop & Sons");
+        setCompanyField(company.address1, 100, u"1 High Street");
+        if (saveCompanyInformation(database.get(), &company) != 1)
+            std::abort();
         database.reset();
         for (const char* end : {"-wal", "-shm"})
             std::filesystem::remove(file + end);
@@ -920,6 +941,278 @@ void RawAdjustmentsList(benchmark::State& state)
         sqlite3_finalize(statement);
 }
 BENCHMARK(RawAdjustmentsList)->Unit(benchmark::kMillisecond);
+
+// --- The screens ----------------------------------------------------------------------------
+
+// The order screen showing the order: read, its 200 lines put in the grid, the supplier's
+// name shown, the grid painted.
+void OrderScreenShow(benchmark::State& state)
+{
+    shop();
+    const tyxString key = utf8ToWide(busyOrderKey);
+    App_PurchaseOrder screen;
+    for (auto _ : state) {
+        if (!screen.loadOrder(key) || screen.getGrid().getRowCount() != busyOrderLines) {
+            state.SkipWithError("not the order's 200 lines");
+            break;
+        }
+        paintGrid(screen.getGrid());
+    }
+}
+BENCHMARK(OrderScreenShow)->Unit(benchmark::kMillisecond);
+
+void RawOrderScreenShow(benchmark::State& state) { RawPurchaseOrderLoad(state); }
+BENCHMARK(RawOrderScreenShow)->Unit(benchmark::kMillisecond);
+
+// One quantity typed and Save: the grid's rows made lines, the order written, its
+// "Purchase order saved!" box and the order shown again.
+void OrderScreenSave(benchmark::State& state)
+{
+    Shop& s = shop();
+    App_PurchaseOrder screen;
+    if (!screen.loadOrder(utf8ToWide(busyOrderKey)))
+        state.SkipWithError("the order did not load");
+    int round = 0;
+    for (auto _ : state) {
+        screen.getGrid().setCellText(7, u"OrderQuantity", tyxString::fromInt(5 + (++round % 2)));
+        s.boxes = 0;
+        if (!screen.saveOrder() || s.boxes != 1) {
+            state.SkipWithError(("not saved: " + s.lastBox).c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(OrderScreenSave)->Unit(benchmark::kMillisecond);
+
+void RawOrderScreenSave(benchmark::State& state) { RawPurchaseOrderSave(state); }
+BENCHMARK(RawOrderScreenSave)->Unit(benchmark::kMillisecond);
+
+// The order's document with the logo: the company, the supplier's name, the logo read
+// and encoded, the 200 lines.
+void OrderDocument(benchmark::State& state)
+{
+    shop();
+    PurchaseOrderRecord order;
+    if (order.load(utf8ToWide(busyOrderKey)) != 1)
+        state.SkipWithError("the order did not load");
+    std::size_t length = 0;
+    for (auto _ : state) {
+        const tyxString html = writePurchaseOrderHtml(order);
+        length = static_cast<std::size_t>(html.length());
+        if (!html.contains(u"data:image/gif;base64,", 0))
+            state.SkipWithError("no logo in the document");
+    }
+    state.counters["characters"] = static_cast<double>(length);
+}
+BENCHMARK(OrderDocument)->Unit(benchmark::kMillisecond);
+
+void RawOrderDocument(benchmark::State& state)
+{
+    Shop& s = shop();
+    PurchaseOrderRecord order;
+    if (order.load(utf8ToWide(busyOrderKey)) != 1)
+        state.SkipWithError("the order did not load");
+    sqlite3_stmt* company = prepare(s.raw, "SELECT * FROM system_locations_table1234 ORDER BY NativeID");
+    sqlite3_stmt* supplier = prepare(s.raw, "SELECT Name FROM Supplier WHERE tyxuid = ?1 AND COALESCE(isactive, '') <> 'N'");
+    const std::string supplierId = order.SupplierID.toUtf8();
+    std::vector<std::array<std::string, 4>> lines;
+    for (const PurchaseOrderDetailRecord& line : order.lines)
+        lines.push_back({line.SupplierSku.toUtf8(), line.Name.toUtf8(), std::to_string(static_cast<int>(line.OrderQuantity)),
+                         std::to_string(line.UnitCost)});
+    const std::string logo = s.pictures + "/logo.gif";
+    std::size_t length = 0;
+    for (auto _ : state) {
+        readAll(company);
+        bindText(supplier, 1, supplierId);
+        std::string name;
+        if (sqlite3_step(supplier) == SQLITE_ROW)
+            name = columnText(supplier, 0);
+        sqlite3_reset(supplier);
+        std::ifstream in(logo, std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        tyxString encoded;
+        base64Encode(encoded, bytes.data(), bytes.size());
+        std::string html = "<html><head><title></title></head><body><img src=\"data:image/gif;base64," +
+                           encoded.toUtf8() + "\" alt=\"Image\" />" + name;
+        for (const auto& line : lines)
+            html += "<tr><td>" + line[0] + "</td><td>" + line[1] + "</td><td>" + line[2] + "</td><td>" + line[3] +
+                    "</td></tr>";
+        html += "</table></center></body></html>";
+        length = html.size();
+        benchmark::DoNotOptimize(html);
+    }
+    state.counters["characters"] = static_cast<double>(length);
+    sqlite3_finalize(company);
+    sqlite3_finalize(supplier);
+}
+BENCHMARK(RawOrderDocument)->Unit(benchmark::kMillisecond);
+
+// A screen shown modal over the frame: once it is up, work runs on it and it closes.
+template <class Screen>
+class OpenedOnce : public Screen {
+public:
+    void windowActivated(WindowEvent&) override
+    {
+        if (work) {
+            const std::function<void(Screen&)> once = std::move(work);
+            work = nullptr;
+            once(*this);
+        }
+        this->close();
+    }
+    std::function<void(Screen&)> work;
+};
+
+// Answers each text prompt that comes up with the order's number, as the user types it.
+tyxString promptAnswer;
+void answerPrompt(native::WindowHandle, std::uint64_t, std::uint64_t)
+{
+    const native::WindowHandle handle = native::getActiveWindow();
+    auto* prompt = handle == native::noWindow ? nullptr
+                                              : dynamic_cast<tyxGetStringDialog*>(
+                                                    static_cast<tyxWindow*>(native::getUserData(handle)));
+    if (!prompt)
+        return;
+    prompt->getField().setText(promptAnswer);
+    prompt->onAccept();
+}
+
+// Receiving's Purchase Order command on the order of 200 lines: the number asked, the
+// order read, each line mapped to its product and put in the grid, painted.
+void ReceivingOrderScreenLoad(benchmark::State& state)
+{
+    Shop& s = shop();
+    promptAnswer = tyxString::fromInt64(busyOrder + 1);
+    native::setTimer(s.frame->getHandle(), 42, 0, &answerPrompt);
+    OpenedOnce<App_ReceivedInventoryDialog> screen;
+    screen.work = [&](App_ReceivedInventoryDialog& d) {
+        for (auto _ : state) {
+            d.loadPurchaseOrder();
+            if (d.getGrid().getRowCount() != busyOrderLines) {
+                state.SkipWithError("not the order's 200 lines");
+                break;
+            }
+            paintGrid(d.getGrid());
+            tyxString mapped;
+            d.getGrid().getCellText(busyOrderLines - 1, u"MappedToExistingProduct", mapped);
+            if (mapped != u"Y")
+                state.SkipWithError("a line was not mapped");
+        }
+    };
+    screen.showModal(s.frame.get());
+    native::killTimer(s.frame->getHandle(), 42);
+}
+BENCHMARK(ReceivingOrderScreenLoad)->Unit(benchmark::kMillisecond);
+
+void RawReceivingOrderScreenLoad(benchmark::State& state) { RawReceivingOrderLoad(state); }
+BENCHMARK(RawReceivingOrderScreenLoad)->Unit(benchmark::kMillisecond);
+
+// One unit of the order's first line received through the record's operation: the
+// receipt with its stock move and the line's received units, in one transaction.
+void ReceiveItem(benchmark::State& state)
+{
+    Shop& s = shop();
+    PurchaseOrderRecord order;
+    if (order.load(utf8ToWide(busyOrderKey)) != 1)
+        state.SkipWithError("the order did not load");
+    const PurchaseOrderDetailRecord& line = order.lines.front();
+    std::int64_t units = 0;
+    for (auto _ : state) {
+        ProductInventoryRecord receipt;
+        receipt.ProductID = line.ProductID;
+        receipt.PurchaseOrderID = order.tyxuid;
+        receipt.SupplierID = order.SupplierID;
+        receipt.SupplierInvoiceNo = utf8ToWide(benchInvoice);
+        receipt.ShipmentDate = u"20261227";
+        receipt.Cost = line.UnitCost;
+        receipt.Quantity = 1;
+        tyxString error;
+        if (ProductInventoryRecord::receiveItem(receipt, nullptr, line.tyxuid, error) != 1) {
+            state.SkipWithError(error.toUtf8().c_str());
+            break;
+        }
+        ++units;
+    }
+    undoReceived(s, units);
+}
+BENCHMARK(ReceiveItem)->Unit(benchmark::kMillisecond);
+
+void RawReceiveItem(benchmark::State& state) { RawReceiveOrderItem(state); }
+BENCHMARK(RawReceiveItem)->Unit(benchmark::kMillisecond);
+
+// The history screen's list made (its columns and look-ups) and filtered to the month,
+// its first page painted with the names.
+void HistoryScreenFirstPage(benchmark::State& state)
+{
+    shop();
+    const Month& month = months[state.range(0)];
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        App_ReceivedInventoryHistory history;
+        history.applyFilter(utf8ToWide(month.start), utf8ToWide(month.end), tyxString(), tyxString());
+        paintGrid(history.getGrid());
+        rows = history.getGrid().getRowCount();
+        tyxString code, name;
+        history.getGrid().getCellText(0, u"ProductID", code);
+        history.getGrid().lookupText(u"ProductID", code, name);
+        if (rows == 0 || name.toUtf8().rfind("Product number", 0) != 0)
+            state.SkipWithError("no rows, or the product's name not shown");
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetLabel(monthNames[state.range(0)]);
+}
+BENCHMARK(HistoryScreenFirstPage)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void RawHistoryScreenFirstPage(benchmark::State& state) { RawHistoryFirstPage(state); }
+BENCHMARK(RawHistoryScreenFirstPage)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void HistoryScreenNextPage(benchmark::State& state)
+{
+    shop();
+    const Month& month = months[state.range(0)];
+    App_ReceivedInventoryHistory history;
+    history.applyFilter(utf8ToWide(month.start), utf8ToWide(month.end), tyxString(), tyxString());
+    tyxGrid& grid = history.getGrid();
+    paintGrid(grid);
+    const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
+    std::int64_t first = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        first += page;
+        if (first + page > grid.getRowCount())
+            first = 0;
+        state.ResumeTiming();
+        grid.setSelectedRow(first + page - 1);
+        paintGrid(grid);
+    }
+    state.counters["page"] = static_cast<double>(page);
+    state.SetLabel(monthNames[state.range(0)]);
+}
+BENCHMARK(HistoryScreenNextPage)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void RawHistoryScreenNextPage(benchmark::State& state) { RawHistoryNextPage(state); }
+BENCHMARK(RawHistoryScreenNextPage)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The adjustments screen made and its product chosen: the 5,000 adjustments counted, the
+// first page read and painted with who entered them.
+void AdjustmentsScreen(benchmark::State& state)
+{
+    shop();
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        App_InventoryAdjustments screen;
+        screen.chooseProduct(utf8ToWide(busyProductKey), utf8ToWide(productName(busyProduct)));
+        paintGrid(screen.getGrid());
+        rows = screen.getGrid().getRowCount();
+        if (rows != busyAdjustments)
+            state.SkipWithError("not the product's 5,000 adjustments");
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(AdjustmentsScreen)->Unit(benchmark::kMillisecond);
+
+void RawAdjustmentsScreen(benchmark::State& state) { RawAdjustmentsList(state); }
+BENCHMARK(RawAdjustmentsScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
