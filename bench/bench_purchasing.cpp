@@ -880,7 +880,7 @@ BENCHMARK(RawHistoryNextPage)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // --- A product's adjustments ----------------------------------------------------------------
 
-// The adjustments' list: the product's rows newest first, who entered them looked up.
+// The adjustments' list: the product's rows newest update first, who entered them looked up.
 void AdjustmentsList(benchmark::State& state)
 {
     shop();
@@ -894,7 +894,7 @@ void AdjustmentsList(benchmark::State& state)
         grid.setLookupColumn(u"EnteredBy", u"Employee", u"tyxuid", u"FirstName+LastName");
         grid.addLookupPair(u"EnteredBy", u"0", u"Administrator");
         grid.addFilter(u"ProductID", u"=", utf8ToWide(busyProductKey));
-        if (!grid.openTable(u"InventoryAdjustment", u"LastUpdateDate", false)) {
+        if (!grid.openTable(u"InventoryAdjustment", tyxString(), false)) {
             state.SkipWithError("the list did not open");
             break;
         }
@@ -913,8 +913,8 @@ void RawAdjustmentsList(benchmark::State& state)
     sqlite3_stmt* count = prepare(s.raw, "SELECT count(*) FROM InventoryAdjustment WHERE ProductID = ?1 AND "
                                          "COALESCE(isactive, '') <> 'N'");
     sqlite3_stmt* window = prepare(s.raw, "SELECT * FROM InventoryAdjustment WHERE ProductID = ?1 AND "
-                                          "COALESCE(isactive, '') <> 'N' ORDER BY LastUpdateDate DESC, NativeID DESC "
-                                          "LIMIT 50");
+                                          "COALESCE(isactive, '') <> 'N' ORDER BY lastupdatedate DESC, lastupdatetime "
+                                          "DESC, NativeID DESC LIMIT 50");
     sqlite3_stmt* employee = prepare(s.raw, "SELECT FirstName, LastName FROM Employee WHERE tyxuid = ?1");
     for (auto _ : state) {
         bindText(count, 1, busyProductKey);
