@@ -19,7 +19,6 @@
 #include "app/records/ProductRecord.h"
 #include "app/records/PurchaseOrderDetailRecord.h"
 #include "app/records/PurchaseOrderRecord.h"
-#include "app/records/RecordTransaction.h"
 #include "app/records/SchemaCreation.h"
 #include "app/shell/CompanyInformation.h"
 #include "bench/BenchSqlite.h"
@@ -578,8 +577,9 @@ void RawReceivingOrderLoad(benchmark::State& state)
 }
 BENCHMARK(RawReceivingOrderLoad)->Unit(benchmark::kMillisecond);
 
-// One unit of the order's first line received: the receipt with its stock move and the
-// line's received quantity, in one transaction. The receipts made are taken away after.
+// One unit of the order's first line received (below, through the record's operation):
+// the receipt with its stock move and the line's received quantity, in one transaction.
+// The receipts made are taken away after.
 constexpr const char* benchInvoice = "BENCH-RECEIVED";
 
 void undoReceived(Shop& s, std::int64_t units)
@@ -594,36 +594,6 @@ void undoReceived(Shop& s, std::int64_t units)
     run(s.raw, "COMMIT");
     sqlite3_finalize(product);
 }
-
-void ReceiveOrderItem(benchmark::State& state)
-{
-    Shop& s = shop();
-    PurchaseOrderRecord order;
-    if (order.load(utf8ToWide(busyOrderKey)) != 1)
-        state.SkipWithError("the order did not load");
-    const PurchaseOrderDetailRecord& line = order.lines.front();
-    std::int64_t units = 0;
-    for (auto _ : state) {
-        ProductInventoryRecord receipt;
-        receipt.ProductID = line.ProductID;
-        receipt.PurchaseOrderID = order.tyxuid;
-        receipt.SupplierID = order.SupplierID;
-        receipt.SupplierInvoiceNo = utf8ToWide(benchInvoice);
-        receipt.ShipmentDate = u"20261227";
-        receipt.Cost = line.UnitCost;
-        receipt.Quantity = 1;
-        tyxString error;
-        RecordTransaction transaction(s.database.get());
-        if (receipt.save(error) != 1 || PurchaseOrderDetailRecord::addToReceivedQuantity(line.tyxuid, 1) != 1 ||
-            !transaction.commit(error)) {
-            state.SkipWithError(error.toUtf8().c_str());
-            break;
-        }
-        ++units;
-    }
-    undoReceived(s, units);
-}
-BENCHMARK(ReceiveOrderItem)->Unit(benchmark::kMillisecond);
 
 void RawReceiveOrderItem(benchmark::State& state)
 {
@@ -674,7 +644,6 @@ void RawReceiveOrderItem(benchmark::State& state)
     for (sqlite3_stmt* statement : {product, insert, count, received, line})
         sqlite3_finalize(statement);
 }
-BENCHMARK(RawReceiveOrderItem)->Unit(benchmark::kMillisecond);
 
 // --- The received history -------------------------------------------------------------------
 
@@ -750,8 +719,8 @@ void HistoryNextPage(benchmark::State& state)
     const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
     std::int64_t first = 0;
     for (auto _ : state) {
-        // Each round one page further down (the set's first 1,000 pages at most), so
-        // every page is one the grid has not read yet.
+        // Each round one page further down (back to the top at the set's end), so each
+        // page is one the grid has not shown yet.
         state.PauseTiming();
         first += page;
         if (first + page > grid.getRowCount())
