@@ -112,13 +112,7 @@ void App_PurchaseOrder::setUnchanged()
     grid.clearModified();
 }
 
-bool App_PurchaseOrder::mayReplaceOrder()
-{
-    if (!isChanged())
-        return true;
-    return confirmClose();
-}
-
+// Also asked before another order replaces a changed one.
 bool App_PurchaseOrder::confirmClose()
 {
     if (!isChanged())
@@ -132,7 +126,7 @@ bool App_PurchaseOrder::confirmClose()
 
 void App_PurchaseOrder::newOrder()
 {
-    if (!mayReplaceOrder())
+    if (!confirmClose())
         return;
     SupplierSearchDialog search(getCurrentUserRights().EditSuppliers ? 1 : 0);
     search.showModal(this);
@@ -152,7 +146,7 @@ void App_PurchaseOrder::newOrder()
 
 void App_PurchaseOrder::findOrder()
 {
-    if (!mayReplaceOrder())
+    if (!confirmClose())
         return;
     PurchaseOrderSearchDialog search;
     search.showModal(this);
@@ -163,7 +157,7 @@ void App_PurchaseOrder::findOrder()
 
 void App_PurchaseOrder::findOrderByNumber()
 {
-    if (!mayReplaceOrder())
+    if (!confirmClose())
         return;
     tyxString number;
     if (askString(this, u"Order Number:", number, 0, tyxString(), 0))

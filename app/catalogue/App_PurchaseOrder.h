@@ -48,7 +48,8 @@ public:
     bool loadOrderByNumber(const tyxString& orderNumber);
     void showOrder();
     void showSupplierName(const tyxString& supplierKey);
-    // False when the screen must stay open.
+    // A changed order is offered for saving; false when the screen must stay as it is
+    // (not closed, not replaced).
     bool confirmClose();
 
     // Lines edited, added or deleted since the order was last shown, saved or deleted.
@@ -61,8 +62,6 @@ public:
 private:
     void layout();
     void createControls();
-    // A changed order is offered for saving first; false when the command must stop.
-    bool mayReplaceOrder();
     bool takeLoaded(PurchaseOrderRecord& loaded, int found);
     void setUnchanged();
     // Both refusals of Print and Email Order; false when the command must stop.

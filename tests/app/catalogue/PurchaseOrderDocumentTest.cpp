@@ -69,7 +69,8 @@ std::string expectedDocument(const Company& c, const std::string& logoTag, const
                 "</fieldset></td>";
     html += "</tr>";
     html += "</table></td></tr>" + rule;
-    html += "<tr><td width=\"100%\"><table width=\"100%\" border=\"0\"><tr style=\"background-color:#555555;color:#FFFFFF;\">"
+    html += "<tr><td width=\"100%\"><table width=\"100%\" border=\"0\">"
+            "<tr style=\"background-color:#555555;color:#FFFFFF;\">"
             "<td width=\"20%\" align=\"center\"><b>SUPPLIER SKU</b></td>"
             "<td width=\"35%\" align=\"center\"><b>DESCRIPTION</b></td>"
             "<td width=\"15%\" align=\"center\"><b>QTY</b></td>"
@@ -417,7 +418,8 @@ TEST_F(PurchaseOrderMailTest, TheDocumentGoesToTheSupplierAsItsOneAttachment)
 TEST_F(PurchaseOrderMailTest, WithoutAnAddressTheUserIsAskedAndCancelSendsNothing)
 {
     useAccount();
-    const tyxString key = supplier("Nordic Tools", "");
+    // An address of blanks is none.
+    const tyxString key = supplier("Nordic Tools", "  ");
     const PurchaseOrderRecord held = order(key, {{"NT-100", "Claw hammer", 2, 4.0}});
 
     // Cancelled: nothing sent, though the document was written.
@@ -427,11 +429,11 @@ TEST_F(PurchaseOrderMailTest, WithoutAnAddressTheUserIsAskedAndCancelSendsNothin
     EXPECT_TRUE(std::filesystem::exists(utf8(none.documentPath)));
     EXPECT_TRUE(received(cancelled).empty());
 
-    // Typed: sent there, and the supplier keeps its empty address.
+    // Typed: sent there, and the supplier keeps what it had.
     const std::string typed = address("typed");
     EXPECT_EQ(box(mail(held, {askedAddress(typed, true)})), "information Email sent...: Email sent to " + typed);
     EXPECT_EQ(received(typed).size(), 1u);
-    EXPECT_EQ(single("SELECT COALESCE(ContactEmail, '') FROM Supplier WHERE tyxuid = '" + utf8(key) + "'"), "");
+    EXPECT_EQ(single("SELECT COALESCE(ContactEmail, '') FROM Supplier WHERE tyxuid = '" + utf8(key) + "'"), "  ");
 
     // A supplier that is gone: the retrieval box, then the prompt.
     exec("DELETE FROM Supplier");
