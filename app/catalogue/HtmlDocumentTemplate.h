@@ -2,6 +2,7 @@
 #include "framework/core/tyxString.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CompanyInformation;

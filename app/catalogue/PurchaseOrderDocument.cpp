@@ -138,7 +138,7 @@ PurchaseOrderMailOutcome mailPurchaseOrder(tyxComponent* owner, const PurchaseOr
     tyxString recipient;
     SupplierRecord supplier;
     if (supplier.findByUid(order.SupplierID) == 1)
-        recipient = supplier.ContactEmail.trim();
+        recipient = supplier.ContactEmail;
     else
         errorBox(owner,
                  u"Error retrieving the email address of the selected supplier, you will next be prompted to enter "

@@ -418,7 +418,7 @@ TEST_F(PurchaseOrderMailTest, TheDocumentGoesToTheSupplierAsItsOneAttachment)
 TEST_F(PurchaseOrderMailTest, WithoutAnAddressTheUserIsAskedAndCancelSendsNothing)
 {
     useAccount();
-    // An address of blanks is none.
+    // An address of blanks is none (the record reads it trimmed).
     const tyxString key = supplier("Nordic Tools", "  ");
     const PurchaseOrderRecord held = order(key, {{"NT-100", "Claw hammer", 2, 4.0}});
 
