@@ -27,10 +27,12 @@ public:
         return listWhere({{u"ProductID", productId}}, out);
     }
 
-    // One received item in one transaction: newProduct, when given, is saved first and its
-    // key becomes the receipt's ProductID; then the receipt with its stock move; then, with
-    // an order line key, that line's received quantity grows by the whole units. 0 with
-    // the reason when any write fails, and nothing of the item is kept.
+    // One received item in one transaction (joining one open): newProduct, when given, is
+    // saved first and its key becomes the receipt's ProductID; then the receipt with its
+    // stock move; then, with an order line key, that line's received quantity grows by the
+    // receipt's whole units. 0 with the reason when any write fails or the line is gone:
+    // nothing of the item is kept, and both records are handed back with the keys they
+    // came with, so the same item can be tried again.
     static int receiveItem(ProductInventoryRecord& receipt, ProductRecord* newProduct,
                            const tyxString& orderLineKey, tyxString& error);
     // Sets a stored receipt's quantity: the count and the order's lines of its product
