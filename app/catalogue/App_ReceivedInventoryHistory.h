@@ -21,6 +21,7 @@ public:
     // Deletes the selected item after a question.
     void deleteItem();
 
+    // The dialog's buttons call the commands; the list sends nothing to act on.
     void actionPerformed(ActionEvent&) override {}
     tyxGridDatabase& getGrid() { return grid; }
 

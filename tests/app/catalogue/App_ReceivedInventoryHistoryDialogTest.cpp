@@ -115,7 +115,8 @@ protected:
     // In the open calendar: that day, then OK.
     static std::vector<Step> pickDay(int year, int month, int day)
     {
-        return {with<tyxCalendarDialog>([=](tyxCalendarDialog& d) { d.getCalendar().setSelectedDate(year, month, day); }),
+        return {with<tyxCalendarDialog>(
+                    [=](tyxCalendarDialog& d) { d.getCalendar().setSelectedDate(year, month, day); }),
                 click<tyxCalendarDialog>([](tyxCalendarDialog& d) -> const tyxButton& { return d.getOkButton(); })};
     }
     // In the quantity prompt: its title, prompt and starting text, then the typed value
@@ -329,7 +330,8 @@ TEST_F(ReceivedInventoryHistoryTest, CommandsWithoutASelectedRow)
 {
     receipt("R1", "P1", acme, tyxString(), "5", "20260210", "100");
     runHistory(u"20260317",
-               {listIs({}), press(&History::getEditButton), press(&History::getDeleteButton), press(&History::getCloseButton)});
+               {listIs({}), press(&History::getEditButton), press(&History::getDeleteButton),
+                press(&History::getCloseButton)});
     EXPECT_EQ(shown, (std::vector<std::string>{": No item is selected", ": No item is selected"}));
     EXPECT_EQ(quantityOf("R1"), "5.00");
     expectCount("15");
