@@ -196,8 +196,11 @@ void App_ReceivedInventoryDialog::loadPurchaseOrder()
     purchaseOrderKey = order.getUid();
     supplierId = order.SupplierID;
     refreshHeader();
+    // Each cell written would paint the grid again: it shows once, filled.
+    grid.setPaintEnabled(0);
     for (const PurchaseOrderDetailRecord& line : order.lines)
         appendOrderLine(line);
+    grid.setPaintEnabled(1);
     grid.repaint();
 }
 
@@ -373,12 +376,14 @@ void App_ReceivedInventoryDialog::receivePoItem()
         showErrorMessage(tyxString(saveFailed) + u": " + error, tyxString());
         return;
     }
+    grid.setPaintEnabled(0);
     grid.setCellText(row, u"ReceivedQuantity", tyxString::fromInt(receivedText.toInt() + wholeUnits(receipt.Quantity)));
     grid.setCellText(row, u"Cost", tyxString::fromDouble(cost, 2));
     grid.setCellText(row, u"SupplierID", supplierId);
     grid.setCellText(row, u"SupplierInvoiceNo", supplierInvoiceNo);
     grid.setCellText(row, u"ShipmentDate", shipmentDate);
     grid.setCellText(row, u"PurchaseOrderID", receipt.PurchaseOrderID);
+    grid.setPaintEnabled(1);
     grid.repaint();
 }
 
@@ -436,15 +441,17 @@ void App_ReceivedInventoryDialog::receiveNonPoItem()
         showErrorMessage(tyxString(saveFailed) + u": " + error, tyxString());
         return;
     }
+    grid.setPaintEnabled(0);
     const std::int64_t row = grid.addRow();
-    if (row < 0)
-        return;
-    showProduct(row, exists ? product : made);
-    grid.setCellText(row, u"ReceivedQuantity", tyxString::fromInt(wholeUnits(receipt.Quantity)));
-    grid.setCellText(row, u"Cost", tyxString::fromDouble(cost, 2));
-    grid.setCellText(row, u"SupplierID", supplierId);
-    grid.setCellText(row, u"SupplierInvoiceNo", supplierInvoiceNo);
-    grid.setCellText(row, u"ShipmentDate", shipmentDate);
-    grid.setSelectedRow(row);
+    if (row >= 0) {
+        showProduct(row, exists ? product : made);
+        grid.setCellText(row, u"ReceivedQuantity", tyxString::fromInt(wholeUnits(receipt.Quantity)));
+        grid.setCellText(row, u"Cost", tyxString::fromDouble(cost, 2));
+        grid.setCellText(row, u"SupplierID", supplierId);
+        grid.setCellText(row, u"SupplierInvoiceNo", supplierInvoiceNo);
+        grid.setCellText(row, u"ShipmentDate", shipmentDate);
+        grid.setSelectedRow(row);
+    }
+    grid.setPaintEnabled(1);
     grid.repaint();
 }

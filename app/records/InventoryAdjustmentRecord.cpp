@@ -13,7 +13,11 @@ const Record::Schema& Record::schema()
                                   text(u"AdjustmentReason", 80, &Record::AdjustmentReason),
                                   amount(u"AdjustmentQuantity", &Record::AdjustmentQuantity),
                               },
-                              {u"ProductID"}};
+                              {u"ProductID"},
+                              {},
+                              // A product's list, newest update first, reads its pages from
+                              // the index without sorting the product's rows.
+                              {{u"ProductID", u"lastupdatedate", u"lastupdatetime", u"isactive"}}};
     return table;
 }
 

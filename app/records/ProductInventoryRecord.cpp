@@ -17,10 +17,15 @@ const Record::Schema& Record::schema()
                                   amount(u"Cost", &Record::Cost),
                                   amount(u"Quantity", &Record::Quantity),
                               },
-                              {u"ProductID", u"SupplierID"},
+                              // The received history filters by the order.
+                              {u"ProductID", u"SupplierID", u"PurchaseOrderID"},
                               {},
                               // The stock rebuild sums a product's quantities from the index alone.
-                              {{u"ProductID", u"Quantity"}}};
+                              // The received history lists the days received newest update
+                              // first: its pages walk this index from their edge and test the
+                              // day in it. An index that leads with CreatedDate would take the
+                              // planner from the order and make each page sort the month.
+                              {{u"ProductID", u"Quantity"}, {u"lastupdatedate", u"lastupdatetime", u"CreatedDate", u"isactive"}}};
     return table;
 }
 

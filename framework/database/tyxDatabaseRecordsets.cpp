@@ -32,6 +32,17 @@ bool hasAsciiLetter(const tyxString& text)
     return false;
 }
 
+// Every character sorts before 'A' (digits, dates, keys): an order comparison of UPPER(c)
+// with such a text gives what one of c gives, since a letter of either case sorts after
+// each of its characters, and so the bare column can use its index.
+bool sortsBeforeLetters(const tyxString& text)
+{
+    for (int i = 0; i < text.length(); ++i)
+        if (text.charAt(i) >= u'A')
+            return false;
+    return true;
+}
+
 // A letter of any script: its case may differ between two texts.
 bool hasCaseLetter(const tyxString& text)
 {
@@ -96,10 +107,13 @@ bool tyxDatabase::buildWhereClause(const std::vector<RecordsetFilter>& filters, 
                              && (isEquality || filter.isPatternOperator());
         if (ignoresCase && !collate && !filter.expression)
             value.toUpperCase();
-        // Without letters, UPPER changes neither side of an equality: the bare column can
-        // use its plain index.
-        const bool wrapColumn =
-            ignoresCase && !collate && (filter.expression || !isEquality || hasAsciiLetter(value));
+        // Without letters, UPPER changes neither side of an equality, and with only
+        // characters before 'A' it changes no order comparison: the bare column can use
+        // its plain index (a date range, a key).
+        const bool isOrderComparison = !isEquality && !filter.isPatternOperator();
+        const bool wrapColumn = ignoresCase && !collate
+                                && (filter.expression || !(isEquality || isOrderComparison)
+                                    || (isEquality ? hasAsciiLetter(value) : !sortsBeforeLetters(value)));
         // A value without letters compares the same either way, and the bare column can use
         // its own index (a key, a number text).
         const bool addCollation =
@@ -385,7 +399,10 @@ int tyxDatabase::visitRows(const tyxString& table, const std::vector<RecordsetFi
     for (const RecordsetFilter& filter : filters) {
         appendKeyPart(key, filter.column);
         appendKeyPart(key, filter.operatorText);
-        key += filter.expression ? u'E' : hasAsciiLetter(filter.value) ? u'L' : u'D';
+        key += filter.expression                     ? u'E'
+               : hasAsciiLetter(filter.value)         ? u'L'
+               : sortsBeforeLetters(filter.value) ? u'B'
+                                                      : u'D';
     }
     // The columns themselves are compared with the kept shape's, which costs less than
     // making them part of the key.

@@ -15,6 +15,7 @@
 #include "framework/database/ReadOnlyCursor.h"
 #include "framework/database/SqlQuoting.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -206,6 +207,18 @@ int tyxDatabase::createIndexOnColumns(const tyxString& table, const std::vector<
             return 0;
         name += u"_" + column;
         list += (list.isEmpty() ? u"" : u", ") + column;
+    }
+    // A server takes names of at most 64 characters: a longer one keeps its start and
+    // ends with a hash of the whole, so two column lists still give two names (and each
+    // engine the same one).
+    constexpr int longestName = 64;
+    if (name.length() > longestName) {
+        std::uint32_t hash = 2166136261u;
+        for (int i = 0; i < name.length(); ++i)
+            hash = (hash ^ static_cast<std::uint32_t>(name.charAt(i))) * 16777619u;
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "_%08x", static_cast<unsigned>(hash));
+        name = name.substring(0, longestName - 9) + utf8ToWide(suffix);
     }
     // A server tells an index that exists by its duplicate error, which is no failure.
     if (isServerType(m_databaseType))

@@ -355,7 +355,17 @@ void tyxGrid::setLookupColumn(const tyxString& column, const tyxString& table, c
     if (!db)
         return;
     // Every active row in one statement; the layer checks the table and columns. A code
-    // the table gains later is read by its key when a cell shows it.
+    // the table gains later is read by its key when a cell shows it. A column that takes
+    // no typing (no menu lists its rows) over a large table (the products) reads no rows
+    // here: each code a page shows is read by its key, instead of the whole table at each
+    // opening. The probe reads keys by the row number's index, which costs no sort.
+    constexpr std::int64_t preloadedRows = 2000;
+    if (!columns[static_cast<std::size_t>(index)].editable) {
+        std::vector<std::vector<tyxString>> probe;
+        if (db->selectRows(table, {}, {keyColumn}, u"NativeID", 0, preloadedRows + 1, probe)
+            && static_cast<std::int64_t>(probe.size()) > preloadedRows)
+            return;
+    }
     std::vector<tyxString> wanted{keyColumn};
     const std::vector<tyxString> display = displayColumnsOf(displayColumns);
     wanted.insert(wanted.end(), display.begin(), display.end());

@@ -147,3 +147,52 @@ TEST_F(SchemaCreationTest, TheStockSumsAreReadFromIndexesAlone)
     for (const auto& [table, column] : sums)
         EXPECT_TRUE(indexed(table, column)) << table << "." << column << " made again";
 }
+
+// The received history lists a month's receipts newest update first, fifty at a time, and
+// the adjustments list one product's the same way. Their indexes hold the order with the
+// filtered columns, so a page after the first starts at its edge instead of sorting every
+// receipt of the month (an index that led with CreatedDate would draw the planner to it).
+TEST_F(SchemaCreationTest, TheHistoryAndAdjustmentListsPageFromTheirOrderIndexes)
+{
+    ASSERT_TRUE(createAllTables(database.get()));
+    // Long names keep their start (and end with a hash of the whole).
+    const std::string history = "ProductInventory_lastupdatedate_lastupdatetime_Created";
+    const std::string adjustments = "InventoryAdjustment_ProductID_lastupdatedate_lastupdate";
+    if (onMariaDb()) {
+        const auto columnsOf = [this](const std::string& table, const std::string& index) {
+            return single("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM information_schema.STATISTICS "
+                          "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" + table + "' AND INDEX_NAME LIKE '" +
+                          index + "%' GROUP BY INDEX_NAME");
+        };
+        EXPECT_EQ(columnsOf("ProductInventory", history), "lastupdatedate,lastupdatetime,CreatedDate,isactive");
+        EXPECT_EQ(columnsOf("InventoryAdjustment", adjustments), "ProductID,lastupdatedate,lastupdatetime,isactive");
+        EXPECT_EQ(columnsOf("ProductInventory", "ProductInventory_PurchaseOrderID"), "PurchaseOrderID");
+        return;
+    }
+    const std::string active = " and (isActive<>'N' COLLATE NOCASE or isActive IS NULL)";
+    const std::string month = " WHERE CreatedDate>='20260301' and CreatedDate<='20260331'" + active;
+    const std::string order = " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC LIMIT 50";
+    struct Case {
+        std::string query;
+        std::string plan;
+    };
+    const Case cases[] = {
+        {"SELECT count(*) FROM ProductInventory" + month, "SCAN ProductInventory USING COVERING INDEX " + history},
+        {"SELECT * FROM ProductInventory" + month + order, "SCAN ProductInventory USING INDEX " + history},
+        {"SELECT * FROM ProductInventory" + month + " AND (lastupdatedate <= '20260320' AND (lastupdatedate < "
+         "'20260320' OR (lastupdatedate = '20260320' AND lastupdatetime < '120000000')))" + order,
+         "SEARCH ProductInventory USING INDEX " + history},
+        {"SELECT * FROM ProductInventory" + month + " and PurchaseOrderID='K1'" + order,
+         "SEARCH ProductInventory USING INDEX ProductInventory_PurchaseOrderID (PurchaseOrderID=?)"},
+        {"SELECT count(*) FROM InventoryAdjustment WHERE ProductID='P1'" + active,
+         "SEARCH InventoryAdjustment USING COVERING INDEX " + adjustments},
+        {"SELECT * FROM InventoryAdjustment WHERE ProductID='P1'" + active + order,
+         "SEARCH InventoryAdjustment USING INDEX " + adjustments},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        const std::vector<std::string> plan = rows("EXPLAIN QUERY PLAN " + c.query);
+        ASSERT_FALSE(plan.empty());
+        EXPECT_NE(plan[0].find(c.plan), std::string::npos) << plan[0];
+    }
+}

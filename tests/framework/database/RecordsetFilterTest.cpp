@@ -39,7 +39,11 @@ TEST(RecordsetFilterText, FiltersBecomeConditionsWithParameters)
         // Without letters an equality needs no UPPER, so the column's index serves.
         {{{u"tyxuid", u"=", u"20260101120000000017"}}, "tyxuid=?", {"20260101120000000017"}},
         {{{u"Code", u"<>", u"0042"}}, "(Code<>? or Code IS NULL  )", {"0042"}},
-        {{{u"Price", u"<", u"5"}}, "UPPER(Price)<?", {"5"}},
+        // Nor does an order comparison with a value that sorts before the letters.
+        {{{u"Price", u"<", u"5"}}, "Price<?", {"5"}},
+        {{{u"Code", u">=", u"20260301"}, {u"Code", u"<=", u"20260331"}}, "Code>=? and Code<=?", {"20260301", "20260331"}},
+        {{{u"Code", u">", u"1_2"}}, "UPPER(Code)>?", {"1_2"}},
+        {{{u"Code", u"<", u"12a"}}, "UPPER(Code)<?", {"12A"}},
         {{{u"Name", u"=", u"Code", 0, 1}}, "UPPER(Name)=UPPER(Code)", {}},
         {{{u"NativeID", u"contains", u"Code", 0, 1}}, "NativeID LIKE Code", {}},
         {{}, "", {}},

@@ -699,3 +699,65 @@ TEST_F(Recordset, OneStatementReadsGiveColumnsInTheirOrderWithoutACount)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][1].toUtf8(), "red");
 }
+
+// An order comparison with a value whose characters all sort before "A" (a date, a key)
+// compares the bare column, which its index serves, and finds what the case-ignoring
+// comparison finds; any other value keeps UPPER.
+TEST_F(Recordset, AnOrderComparisonBeforeTheLettersUsesTheBareColumn)
+{
+    makeProductTable();
+    const char* codes[] = {"10", "9", "5", "0", "/", "a", "A", "_", "`", "Z1", "zz", "~", "", "20260301", "2026031a"};
+    for (const char* code : codes)
+        ASSERT_EQ(database->executeSql(u"INSERT INTO Product (tyxuid, Code, isactive) VALUES (?, ?, 'Y')",
+                                       {utf8ToWide(std::string("k-") + code), utf8ToWide(code)}),
+                  1);
+    const auto upper = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return text;
+    };
+    struct Case {
+        const char16_t* op;
+        const char16_t* value;
+        bool bare;
+    };
+    const Case cases[] = {
+        {u">=", u"5", true},  {u"<=", u"9", true},       {u">", u"20260301", true}, {u"<", u"2026031", true},
+        {u">", u"1_", false}, {u">=", u"_", false},      {u"<", u"a", false},       {u">", u"Z", false},
+    };
+    for (const Case& c : cases) {
+        const std::string value = tyxString(c.value).toUtf8();
+        SCOPED_TRACE(tyxString(c.op).toUtf8() + " " + value);
+        std::vector<std::string> expected;
+        for (const char* code : codes) {
+            const int order = upper(code).compare(upper(value));
+            const std::string op = tyxString(c.op).toUtf8();
+            if ((op == ">=" && order >= 0) || (op == "<=" && order <= 0) || (op == ">" && order > 0) ||
+                (op == "<" && order < 0))
+                expected.push_back(code);
+        }
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> statements;
+        std::vector<std::vector<tyxString>> rows;
+        {
+            std::unique_ptr<StatementTrace> trace = onMariaDb() ? nullptr : std::make_unique<StatementTrace>(raw());
+            ASSERT_EQ(database->selectRows(u"Product", {{u"Code", c.op, c.value}}, {u"Code"}, u"Code", 1, 0, rows), 1)
+                << lastError();
+            if (trace)
+                statements = trace->statements;
+        }
+        std::vector<std::string> listed;
+        for (const std::vector<tyxString>& row : rows)
+            listed.push_back(row[0].toUtf8());
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, expected);
+        if (!onMariaDb()) {
+            const std::string bare = std::string(" Code") + tyxString(c.op).toUtf8() + "?";
+            const auto read = std::find_if(statements.begin(), statements.end(), [](const std::string& text) {
+                return text.find("FROM Product") != std::string::npos;
+            });
+            ASSERT_NE(read, statements.end());
+            EXPECT_EQ(read->find(c.bare ? bare : std::string("UPPER(Code)")) != std::string::npos, true) << *read;
+        }
+    }
+}

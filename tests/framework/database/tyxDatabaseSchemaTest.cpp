@@ -27,6 +27,34 @@ TEST_F(tyxDatabaseSchema, CreateTableRunsTheStandardStatementAndTwoIndexes)
     EXPECT_EQ(single("SELECT count(*) FROM sqlite_master WHERE type='index' AND tbl_name='Customer'"), "2");
 }
 
+// An index over several columns is named after the table and its columns; a name longer
+// than a server takes (64) keeps its start and ends with a hash of the whole, so two
+// column lists give two indexes, and making one again adds none.
+TEST_F(tyxDatabaseSchema, AnIndexOverManyColumnsHasANameAServerTakes)
+{
+    SQLITE_ONLY();
+    ASSERT_EQ(database->createTable(u"ProductInventory"), 1);
+    for (const char16_t* column : {u"PurchaseOrderID", u"SupplierID", u"Quantity"})
+        ASSERT_EQ(database->addColumn(u"ProductInventory", column, u"varchar", 80, 40), 1);
+    const std::vector<std::vector<tyxString>> lists = {
+        {u"lastupdatedate", u"lastupdatetime", u"CreatedDate", u"isactive"},
+        {u"lastupdatedate", u"lastupdatetime", u"CreatedDate", u"SupplierID"},
+        {u"SupplierID", u"Quantity"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const std::vector<tyxString>& columns : lists)
+            ASSERT_EQ(database->createIndexOnColumns(u"ProductInventory", columns), 1) << lastError();
+    const std::vector<std::string> names =
+        query("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='ProductInventory' AND name NOT IN "
+              "('ProductInventory_lastupdatedate', 'ProductInventory_tyxuid') ORDER BY name");
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_EQ(names[0], "ProductInventory_SupplierID_Quantity");
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        EXPECT_EQ(names[i].size(), 64u) << names[i];
+        EXPECT_EQ(names[i].rfind("ProductInventory_lastupdatedate_lastupdatetime_CreatedD_", 0), 0u) << names[i];
+    }
+}
+
 TEST_F(tyxDatabaseSchema, AddColumnKnowsTwoTypes)
 {
     ASSERT_EQ(database->createTable(u"Customer"), 1);

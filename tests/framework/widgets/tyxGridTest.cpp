@@ -268,6 +268,38 @@ TEST_F(GridTest, LookUpsStartWithTheBuiltInPairsAndReadEveryRow)
     EXPECT_EQ(grid.getColumn(1)->lookupPairs.back().value.toUtf8(), "Walk-in");
 }
 
+// Over a table of more rows than a look-up keeps, a column that takes no typing reads no
+// rows at once: each code it shows is read by its key. One that takes typing lists every
+// row in its menu.
+TEST_F(GridTest, AShownOnlyLookUpOverALargeTableReadsTheCodesItShowsByKey)
+{
+    openDatabase();
+    makeItems(u"Supplier", 2001);
+    tyxGridMemory grid;
+    grid.addColumn(u"From", u"From", 1, 0, false, tyxGridColumn::lookup);
+    grid.addColumn(u"Pick", u"Pick", 1, 0, true, tyxGridColumn::lookup);
+    grid.setLookupColumn(u"From", u"Supplier", u"Code", u"Name");
+    grid.setLookupColumn(u"Pick", u"Supplier", u"Code", u"Name");
+    EXPECT_TRUE(grid.getColumn(0)->lookupPairs.empty());
+    EXPECT_EQ(grid.getColumn(1)->lookupPairs.size(), 2001u);
+    struct Case {
+        const char16_t* code;
+        const char* shown;
+    };
+    for (const Case& c : {Case{u"0", "Item 000"}, Case{u"2000", "Item 2000"}, Case{u"nobody", "nobody"}}) {
+        tyxString text;
+        ASSERT_TRUE(grid.lookupText(u"From", c.code, text));
+        EXPECT_EQ(text.toUtf8(), c.shown);
+    }
+    const std::int64_t row = grid.addRow();
+    grid.setCellText(row, u"From", u"1999");
+    paint(grid, heightFor(3));
+    tyxString code, text;
+    grid.getCellText(row, u"From", code);
+    grid.lookupText(u"From", code, text);
+    EXPECT_EQ(text.toUtf8(), "Item 1999");
+}
+
 // Counts the statements the application database runs that name one table.
 class StatementCounter {
 public:
