@@ -2,7 +2,10 @@
 // that abort the run on any error, so a broken fixture never gets timed.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <cstdint>
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +55,24 @@ inline void step(sqlite3_stmt* statement)
 inline void bindText(sqlite3_stmt* statement, int index, const std::string& text)
 {
     sqlite3_bind_text(statement, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// Every row of a statement, each column read as text; the number of rows. The statement
+// is reset for the next run.
+inline std::int64_t readAll(sqlite3_stmt* select)
+{
+    std::int64_t rows = 0;
+    std::string text;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(select); ++i) {
+            const unsigned char* value = sqlite3_column_text(select, i);
+            text.assign(value ? reinterpret_cast<const char*>(value) : "");
+        }
+        ++rows;
+    }
+    sqlite3_reset(select);
+    benchmark::DoNotOptimize(text);
+    return rows;
 }
 
 } // namespace benchSqlite

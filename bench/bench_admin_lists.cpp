@@ -5,6 +5,7 @@
 #include "app/records/SchemaCreation.h"
 #include "app/setup/CurrencyTypeSetupDialog.h"
 #include "app/setup/PaymentMethodDialog.h"
+#include "bench/BenchScreens.h"
 #include "bench/BenchSqlite.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
@@ -114,19 +115,6 @@ Shop& shop()
     static Shop made;
     return made;
 }
-
-// The screen as the panel's opener runs it, closed once it is on screen; paints are counted.
-template <class Screen>
-class OpenedOnce : public Screen {
-public:
-    void windowActivated(WindowEvent&) override { this->close(); }
-    void paint(tyxDrawable* drawable, const tyxRect& rect) override
-    {
-        ++paints;
-        Screen::paint(drawable, rect);
-    }
-    int paints = 0;
-};
 
 void BM_IncomeTypesOpen(benchmark::State& state)
 {

@@ -22,6 +22,7 @@
 #include "app/records/RecordsetHandle.h"
 #include "app/records/SchemaCreation.h"
 #include "app/sales/InventoryRebuild.h"
+#include "bench/BenchScreens.h"
 #include "bench/BenchSqlite.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
@@ -564,50 +565,6 @@ void RawAddOnSetRead(benchmark::State& state)
 BENCHMARK(RawAddOnSetRead)->Unit(benchmark::kMillisecond);
 
 // --- The screens -----------------------------------------------------------------------------
-
-// A screen shown modal over the frame, as its opener shows it: once it is up, work runs on
-// it (nothing by default) and it closes. Paints are counted.
-template <class Screen>
-class OpenedOnce : public Screen {
-public:
-    template <class... Args>
-    explicit OpenedOnce(Args&&... args) : Screen(std::forward<Args>(args)...)
-    {
-    }
-    void windowActivated(WindowEvent&) override
-    {
-        if (work) {
-            const std::function<void(Screen&)> once = std::move(work);
-            work = nullptr;
-            once(*this);
-        }
-        this->close();
-    }
-    void paint(tyxDrawable* drawable, const tyxRect& rect) override
-    {
-        ++paints;
-        Screen::paint(drawable, rect);
-    }
-    std::function<void(Screen&)> work;
-    int paints = 0;
-};
-
-// Every row of a statement, each column read as text; the number of rows.
-std::int64_t readAll(sqlite3_stmt* select)
-{
-    std::int64_t rows = 0;
-    std::string text;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(select); ++i) {
-            const unsigned char* value = sqlite3_column_text(select, i);
-            text.assign(value ? reinterpret_cast<const char*>(value) : "");
-        }
-        ++rows;
-    }
-    sqlite3_reset(select);
-    benchmark::DoNotOptimize(text);
-    return rows;
-}
 
 // The editor built and shown: its add-on set names, categories and departments read, its
 // form laid out and painted.

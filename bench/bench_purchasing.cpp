@@ -21,6 +21,7 @@
 #include "app/records/PurchaseOrderRecord.h"
 #include "app/records/SchemaCreation.h"
 #include "app/shell/CompanyInformation.h"
+#include "bench/BenchScreens.h"
 #include "bench/BenchSqlite.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
@@ -377,23 +378,6 @@ Shop& shop()
 
 const std::string busyOrderKey = orderKey(busyOrder);
 const std::string busyProductKey = productKey(busyProduct);
-
-// Every row of a statement, each column read as text; the number of rows.
-std::int64_t readAll(sqlite3_stmt* select)
-{
-    std::int64_t rows = 0;
-    std::string text;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(select); ++i) {
-            const unsigned char* value = sqlite3_column_text(select, i);
-            text.assign(value ? reinterpret_cast<const char*>(value) : "");
-        }
-        ++rows;
-    }
-    sqlite3_reset(select);
-    benchmark::DoNotOptimize(text);
-    return rows;
-}
 
 std::string columnText(sqlite3_stmt* statement, int column)
 {
@@ -1015,22 +999,6 @@ void RawOrderDocument(benchmark::State& state)
     sqlite3_finalize(supplier);
 }
 BENCHMARK(RawOrderDocument)->Unit(benchmark::kMillisecond);
-
-// A screen shown modal over the frame: once it is up, work runs on it and it closes.
-template <class Screen>
-class OpenedOnce : public Screen {
-public:
-    void windowActivated(WindowEvent&) override
-    {
-        if (work) {
-            const std::function<void(Screen&)> once = std::move(work);
-            work = nullptr;
-            once(*this);
-        }
-        this->close();
-    }
-    std::function<void(Screen&)> work;
-};
 
 // Answers each text prompt that comes up with the order's number, as the user types it.
 tyxString promptAnswer;

@@ -10,7 +10,7 @@
 // Another multi-row write is one entry of steps(), and what it must leave whole one entry
 // of checks().
 #include "tests/app/records/RecordsFixture.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/KillLoop.h"
 
 #include "app/catalogue/PartRemoval.h"
 #include "app/records/CategoryRecord.h"
@@ -143,12 +143,7 @@ void addSpareCategory(Writer& w)
     spare.save(w.error);
 }
 
-// One kind of write: a name to report it by, how often it is drawn and what it does.
-struct Step {
-    const char* name;
-    int weight;
-    std::function<void(Writer&)> run;
-};
+using Step = KillStep<Writer>;
 
 const std::vector<Step>& steps()
 {
@@ -302,38 +297,7 @@ const std::vector<Step>& steps()
     return table;
 }
 
-// One fault found on the file, or empty when the rule holds.
-struct Check {
-    const char* name;
-    std::function<std::string(sqlite3*)> fault;
-};
-
-// The rows of a query, columns joined by "|"; "<error>" when it does not run.
-std::vector<std::string> rowsOf(sqlite3* db, const std::string& sql)
-{
-    std::vector<std::string> out;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        return {"<error> " + std::string(sqlite3_errmsg(db))};
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        std::string row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const unsigned char* text = sqlite3_column_text(statement, i);
-            row += (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "<null>");
-        }
-        out.push_back(row);
-    }
-    sqlite3_finalize(statement);
-    return out;
-}
-
-std::string joined(const std::vector<std::string>& rows)
-{
-    std::string out;
-    for (const std::string& row : rows)
-        out += (out.empty() ? "" : ";") + row;
-    return out;
-}
+using Check = KillCheck;
 
 // The keys of a numbering, one of the rotations written, in their SortOrder 1..n; the
 // fault names what was found instead.
@@ -523,22 +487,7 @@ protected:
         Writer w{std::mt19937(seed), {}, {}, {}, seed, 0};
         loadAll(w.receipts);
         loadAll(w.adjustments);
-        int total = 0;
-        for (const Step& step : steps())
-            total += step.weight;
-        tell('.');
-        for (;;) {
-            int drawn = w.pick(static_cast<std::size_t>(total));
-            for (std::size_t i = 0; i < steps().size(); ++i) {
-                if (drawn < steps()[i].weight) {
-                    tell(static_cast<char>('A' + i));
-                    steps()[i].run(w);
-                    tell('.');
-                    break;
-                }
-                drawn -= steps()[i].weight;
-            }
-        }
+        runStepsUntilKilled(w, steps(), tell);
     }
 };
 
@@ -566,34 +515,10 @@ TEST_F(CatalogueSaveKillTest, EveryKillLeavesCountsNumberingsAndCategoriesWhole)
     theApplication().setDatabase(nullptr, false);
     database.reset();
 
-    std::mt19937 random(41);
-    const int kills = 200;
-    int killedRunning = 0;
-    std::map<std::string, int> faults, killedIn;
-    for (int kill = 0; kill < kills; ++kill) {
-        {
-            ChildProcess writer([&file, kill](auto tell) { runWriter(file, 4100u + static_cast<unsigned>(kill), tell); });
-            ASSERT_TRUE(writer.started());
-            ASSERT_TRUE(writer.waitReady());
-            killedRunning +=
-                writer.killAfterRandomPause(random, std::chrono::microseconds(1000), std::chrono::microseconds(40000))
-                    ? 1
-                    : 0;
-            char last = '.';
-            for (char told = writer.nextReport(); told != 0; told = writer.nextReport())
-                last = told;
-            if (last != '.')
-                ++killedIn[steps()[static_cast<std::size_t>(last - 'A')].name];
-        }
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(fileName.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        for (const Check& check : checks()) {
-            const std::string fault = check.fault(db);
-            if (!fault.empty() && faults[check.name]++ < 3)
-                ADD_FAILURE() << check.name << " after kill " << kill << ": " << fault;
-        }
-        sqlite3_close(db);
-    }
+    const KillTally tally = killRepeatedly(
+        200, 41, steps(),
+        [&file](int kill, auto tell) { runWriter(file, 4100u + static_cast<unsigned>(kill), tell); },
+        [&fileName] { return faultsOfChecks(fileName, checks(), SQLITE_OPEN_READWRITE); });
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(fileName.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     const std::string stored = joined(rowsOf(db,
@@ -603,13 +528,7 @@ TEST_F(CatalogueSaveKillTest, EveryKillLeavesCountsNumberingsAndCategoriesWhole)
         "(SELECT COUNT(*) FROM ProductPart) || ' units, ' || (SELECT COUNT(*) FROM ProductPart WHERE isactive = 'N') || "
         "' deleted, ' || (SELECT COUNT(*) FROM Consignment) || ' on consignment'"));
     sqlite3_close(db);
-    std::printf("%d kills (%d while running): %s stored\n", kills, killedRunning, stored.c_str());
-    for (const auto& [name, count] : killedIn)
-        std::printf("kills inside \"%s\": %d\n", name.c_str(), count);
-    for (const auto& [name, count] : faults)
-        std::printf("kills that broke \"%s\": %d\n", name.c_str(), count);
-    EXPECT_EQ(killedRunning, kills);
-    EXPECT_TRUE(faults.empty());
+    expectWholeAfterKills(tally, stored + " stored");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 // left without its receipt and the file is sound. The writer keeps nothing between lives:
 // each step reads what it works on from the file, so a kill loses no bookkeeping.
 #include "tests/app/records/RecordsFixture.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/KillLoop.h"
 
 #include "app/records/InventoryAdjustmentRecord.h"
 #include "app/records/ProductInventoryRecord.h"
@@ -95,11 +95,7 @@ std::vector<tyxString> anyReceipt(Writer& w, bool ofMadeProducts)
     return receipts.empty() ? std::vector<tyxString>() : w.any(receipts);
 }
 
-struct Step {
-    const char* name;
-    int weight;
-    std::function<void(Writer&)> run;
-};
+using Step = KillStep<Writer>;
 
 const std::vector<Step>& steps()
 {
@@ -184,32 +180,6 @@ const std::vector<Step>& steps()
     return table;
 }
 
-std::vector<std::string> rowsOf(sqlite3* db, const std::string& sql)
-{
-    std::vector<std::string> out;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        return {"<error> " + std::string(sqlite3_errmsg(db))};
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        std::string row;
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const unsigned char* text = sqlite3_column_text(statement, i);
-            row += (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "<null>");
-        }
-        out.push_back(row);
-    }
-    sqlite3_finalize(statement);
-    return out;
-}
-
-std::string joined(const std::vector<std::string>& rows)
-{
-    std::string out;
-    for (const std::string& row : rows)
-        out += (out.empty() ? "" : ";") + row;
-    return out;
-}
-
 // The products whose stored count differs from the one the rebuild writes (key, stored,
 // rebuilt), worked out inside a transaction that is rolled back, so the file keeps what
 // the writer left.
@@ -242,10 +212,7 @@ std::string countsOffTheRebuild(const tyxString& file)
     return off.empty() ? std::string() : "counts off (key|stored|rebuilt): " + off;
 }
 
-struct Check {
-    const char* name;
-    std::function<std::string(sqlite3*)> fault;
-};
+using Check = KillCheck;
 
 const std::vector<Check>& checks()
 {
@@ -335,37 +302,13 @@ protected:
             _exit(3);
         theApplication().setDatabase(&db, false);
         Writer w{std::mt19937(seed), seed, 0, {}};
-        int total = 0;
-        for (const Step& step : steps())
-            total += step.weight;
-        tell('.');
-        for (;;) {
-            int drawn = w.pick(static_cast<std::size_t>(total));
-            for (std::size_t i = 0; i < steps().size(); ++i) {
-                if (drawn < steps()[i].weight) {
-                    tell(static_cast<char>('A' + i));
-                    steps()[i].run(w);
-                    tell('.');
-                    break;
-                }
-                drawn -= steps()[i].weight;
-            }
-        }
+        runStepsUntilKilled(w, steps(), tell);
     }
 
     // Every fault of the file, each check's and the rebuild's.
     static std::map<std::string, std::string> faultsOf(const tyxString& file)
     {
-        std::map<std::string, std::string> faults;
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(file.toUtf8().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(db);
-            return {{"the file opens", "cannot open"}};
-        }
-        for (const Check& check : checks())
-            if (const std::string fault = check.fault(db); !fault.empty())
-                faults[check.name] = fault;
-        sqlite3_close(db);
+        std::map<std::string, std::string> faults = faultsOfChecks(file.toUtf8(), checks());
         if (const std::string fault = countsOffTheRebuild(file); !fault.empty())
             faults["every count is the rebuild's"] = fault;
         return faults;
@@ -393,29 +336,10 @@ TEST_F(PurchasingKillTest, EveryKillLeavesCountsOrderLinesAndMadeProductsWhole)
     for (const auto& [name, fault] : faultsOf(file))
         ADD_FAILURE() << name << " before any kill: " << fault;
 
-    std::mt19937 random(42);
-    const int kills = 200;
-    int killedRunning = 0;
-    std::map<std::string, int> faults, killedIn;
-    for (int kill = 0; kill < kills; ++kill) {
-        {
-            ChildProcess writer([&file, kill](auto tell) { runWriter(file, 4200u + static_cast<unsigned>(kill), tell); });
-            ASSERT_TRUE(writer.started());
-            ASSERT_TRUE(writer.waitReady());
-            killedRunning +=
-                writer.killAfterRandomPause(random, std::chrono::microseconds(1000), std::chrono::microseconds(40000))
-                    ? 1
-                    : 0;
-            char last = '.';
-            for (char told = writer.nextReport(); told != 0; told = writer.nextReport())
-                last = told;
-            if (last != '.')
-                ++killedIn[steps()[static_cast<std::size_t>(last - 'A')].name];
-        }
-        for (const auto& [name, fault] : faultsOf(file))
-            if (faults[name]++ < 3)
-                ADD_FAILURE() << name << " after kill " << kill << ": " << fault;
-    }
+    const KillTally tally = killRepeatedly(
+        200, 42, steps(),
+        [&file](int kill, auto tell) { runWriter(file, 4200u + static_cast<unsigned>(kill), tell); },
+        [&file] { return faultsOf(file); });
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.toUtf8().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     const std::string made = joined(rowsOf(db,
@@ -424,13 +348,7 @@ TEST_F(PurchasingKillTest, EveryKillLeavesCountsOrderLinesAndMadeProductsWhole)
         " WHERE Sku LIKE 'N%') || ' products made, ' || (SELECT COUNT(*) FROM InventoryAdjustment) || ' adjustments, '"
         " || (SELECT SUM(ReceivedQuantity) FROM PurchaseOrderDetail) || ' units on the lines'"));
     sqlite3_close(db);
-    std::printf("%d kills (%d while running): %s\n", kills, killedRunning, made.c_str());
-    for (const auto& [name, count] : killedIn)
-        std::printf("kills inside \"%s\": %d\n", name.c_str(), count);
-    for (const auto& [name, count] : faults)
-        std::printf("kills that broke \"%s\": %d\n", name.c_str(), count);
-    EXPECT_EQ(killedRunning, kills);
-    EXPECT_TRUE(faults.empty());
+    expectWholeAfterKills(tally, made);
 }
 
 } // namespace
