@@ -57,6 +57,15 @@ inline std::string joined(const std::vector<std::string>& rows)
     return out;
 }
 
+// The rule every file keeps: SQLite finds it sound.
+inline KillCheck soundFileCheck()
+{
+    return {"the file is sound", [](sqlite3* db) {
+                const std::string result = joined(rowsOf(db, "PRAGMA integrity_check"));
+                return result == "ok" ? std::string() : "integrity_check: " + result;
+            }};
+}
+
 // The faults the checks find in the file (by check name), on a connection of their own.
 inline std::map<std::string, std::string> faultsOfChecks(const std::string& file, const std::vector<KillCheck>& checks,
                                                          int openFlags = SQLITE_OPEN_READONLY)

@@ -424,10 +424,7 @@ const std::vector<Check>& checks()
                  " FROM ProductAddOn WHERE ProductAddOnName = 'Set'");
              return ks.size() == 1 ? std::string() : "add-on saves mixed: " + joined(ks);
          }},
-        {"the file is sound", [](sqlite3* db) {
-             const std::string result = joined(rowsOf(db, "PRAGMA integrity_check"));
-             return result == "ok" ? std::string() : "integrity_check: " + result;
-         }},
+        soundFileCheck(),
     };
     return table;
 }

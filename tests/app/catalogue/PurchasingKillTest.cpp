@@ -244,10 +244,7 @@ const std::vector<Check>& checks()
                  " (SELECT 1 FROM ProductInventory i WHERE i.ProductID = p.tyxuid)");
              return bare.empty() ? std::string() : "products without a receipt: " + joined(bare);
          }},
-        {"the file is sound", [](sqlite3* db) {
-             const std::string result = joined(rowsOf(db, "PRAGMA integrity_check"));
-             return result == "ok" ? std::string() : "integrity_check: " + result;
-         }},
+        soundFileCheck(),
     };
     return table;
 }
