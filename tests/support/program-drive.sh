@@ -243,3 +243,32 @@ panel_cell() {
     cell_left=$((cell_left + panel_left))
     cell_top=$((cell_top + panel_top))
 }
+
+# The database's answer to a query (the program may hold the file a moment).
+query() { sqlite3 -cmd ".timeout 5000" "$database" "$1"; }
+expect() {
+    [ "$2" = "$3" ] || problem "$1: \"$2\", expected \"$3\""
+}
+# A click in the form cell form_cell names (its arguments), and again at the last one.
+click_cell() {
+    form_cell "$@"
+    click_in "$cell_x" "$cell_y"
+}
+at_cell() { click_in "$cell_x" "$cell_y"; }
+# The untitled windows shown now (popup menus and boxes without a title have none), and the
+# one shown since then, which gets the keyboard.
+untitled_now() { before=$(xdotool search --onlyvisible --name '^$' 2>/dev/null); }
+focus_new_untitled() {
+    for _ in $(seq 1 50); do
+        for candidate in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+            echo "$before" | grep -qx "$candidate" && continue
+            window=$candidate
+            xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+            sleep 0.3
+            return 0
+        done
+        sleep 0.1
+    done
+    shoot vexapos-missing-window.png
+    fail "no new untitled window"
+}

@@ -26,16 +26,6 @@ drive="catalogue test"
 database="$data/$edition.db"
 # The height of a line of the default font, by which the option tables space their rows.
 text_height=16
-# (Also while the program has the file open: a write of the drive waits for its turn.)
-query() { sqlite3 -cmd ".timeout 5000" "$database" "$1"; }
-expect() {
-    [ "$2" = "$3" ] || problem "$1: \"$2\", expected \"$3\""
-}
-# A click at the centre of a cell of the focused dialog's form (form_cell's arguments).
-click_cell() {
-    form_cell "$@"
-    click_in "$cell_x" "$cell_y"
-}
 # The point of the popup menu that opened since $before (the untitled windows then) at
 # that distance from its bottom (a negative one: from its top), in screen coordinates.
 popup_point() {
@@ -51,23 +41,6 @@ popup_point() {
     done
     shoot vexapos-catalogue-no-menu.png
     fail "no menu opened"
-}
-# The untitled windows shown now (popup menus and boxes without a title have none), and the
-# one shown since then, which gets the keyboard.
-untitled_now() { before=$(xdotool search --onlyvisible --name '^$' 2>/dev/null); }
-focus_new_untitled() {
-    for _ in $(seq 1 50); do
-        for candidate in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
-            echo "$before" | grep -qx "$candidate" && continue
-            window=$candidate
-            xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-            sleep 0.3
-            return 0
-        done
-        sleep 0.1
-    done
-    shoot vexapos-missing-window.png
-    fail "no new untitled window"
 }
 log_in() {
     start
@@ -194,7 +167,6 @@ inventory_cell() {
     panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 150" "250 250 500" 4 2
     panel_cell bordered "5 5 5 5" "-1" "30 30 30 30 30 30 30 30 30" "$@"
 }
-at_cell() { click_in "$cell_x" "$cell_y"; }
 # A combo box's list of that many items opens under it; as many Downs reach its last item
 # whatever the list shows highlighted first, Enter takes it.
 choose_last() {

@@ -25,37 +25,10 @@ drive="purchasing test"
 . "$(dirname "$0")/../../support/program-drive.sh"
 
 database="$data/$edition.db"
-# (Also while the program has the file open: a read of the drive waits for its turn.)
-query() { sqlite3 -cmd ".timeout 5000" "$database" "$1"; }
-expect() {
-    [ "$2" = "$3" ] || problem "$1: \"$2\", expected \"$3\""
-}
-click_cell() {
-    form_cell "$@"
-    click_in "$cell_x" "$cell_y"
-}
-at_cell() { click_in "$cell_x" "$cell_y"; }
 type_into() {
     at_cell
     clear_field
     xdotool type --delay 30 "$1"
-}
-# The untitled windows shown now (popup menus and boxes without a title have none), and the
-# one shown since then, which gets the keyboard.
-untitled_now() { before=$(xdotool search --onlyvisible --name '^$' 2>/dev/null); }
-focus_new_untitled() {
-    for _ in $(seq 1 50); do
-        for candidate in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
-            echo "$before" | grep -qx "$candidate" && continue
-            window=$candidate
-            xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-            sleep 0.3
-            return 0
-        done
-        sleep 0.1
-    done
-    shoot vexapos-missing-window.png
-    fail "no new untitled window"
 }
 log_in() {
     start
