@@ -11,8 +11,10 @@ enum class DashboardScreen {
     ReturnsNoReceipt,
     Layaway,
     KitchenMonitor,
+    Quote,
+    GiftCertificate,
 };
-constexpr int dashboardScreenCount = 4;
+constexpr int dashboardScreenCount = 6;
 
 using ScreenOpener = std::function<void(tyxComponent* parent)>;
 void setScreenOpener(DashboardScreen screen, ScreenOpener opener);

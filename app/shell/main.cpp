@@ -2,6 +2,7 @@
 // shell cannot reach itself: each folder's install call, in folder order.
 #include "app/catalogue/CatalogueScreens.h"
 #include "app/dashboards/DashboardScreens.h"
+#include "app/documents/DocumentScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/setup/SetupScreens.h"
 #include "app/shell/StartUp.h"
@@ -11,6 +12,7 @@ int main()
     installSalesScreens();
     installDashboardScreens();
     installCatalogueScreens();
+    installDocumentScreens();
     installSetupScreens();
     StartUpOptions options;
     return runVexaPos(options);

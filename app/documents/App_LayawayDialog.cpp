@@ -1,0 +1,3 @@
+#include "app/documents/App_LayawayDialog.h"
+
+App_LayawayDialog::App_LayawayDialog() {}

@@ -1,0 +1,3 @@
+#include "app/documents/App_LayawayPaymentsDialog.h"
+
+App_LayawayPaymentsDialog::App_LayawayPaymentsDialog(const tyxString&) {}

@@ -1,0 +1,3 @@
+#include "app/documents/App_QuoteDialog.h"
+
+App_QuoteDialog::App_QuoteDialog() {}

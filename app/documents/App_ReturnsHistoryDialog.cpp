@@ -1,0 +1,3 @@
+#include "app/documents/App_ReturnsHistoryDialog.h"
+
+App_ReturnsHistoryDialog::App_ReturnsHistoryDialog() {}

@@ -1,0 +1,3 @@
+#include "app/documents/App_ReturnsWithReceiptDialog.h"
+
+App_ReturnsWithReceiptDialog::App_ReturnsWithReceiptDialog() {}

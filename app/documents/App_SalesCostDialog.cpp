@@ -1,0 +1,3 @@
+#include "app/documents/App_SalesCostDialog.h"
+
+App_SalesCostDialog::App_SalesCostDialog() {}
