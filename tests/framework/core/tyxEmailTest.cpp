@@ -41,13 +41,17 @@ protected:
     }
 
     // The messages a listener got since the test began, and whether AUTH came.
-    std::vector<std::string> newMessages(const std::string& listener)
+    // The messages the listener took since the last look; with a recipient, only those to
+    // it (tests running beside this one deliver to the same listeners).
+    std::vector<std::string> newMessages(const std::string& listener, const std::string& recipient = "")
     {
         std::vector<std::string> all = listenerFiles(server.spool + "/" + listener);
         std::vector<std::string> fresh;
         for (const std::string& file : all)
             if (std::find(seen.begin(), seen.end(), file) == seen.end()) {
-                fresh.push_back(ScratchFolder::readBytes(file));
+                std::string message = ScratchFolder::readBytes(file);
+                if (recipient.empty() || message.find("X-Test-Envelope-To: " + recipient + "\r\n") != std::string::npos)
+                    fresh.push_back(std::move(message));
                 seen.push_back(file);
             }
         return fresh;
@@ -81,7 +85,7 @@ TEST_F(Email, DeliversHeadersBodyAndTheFirstAttachment)
     mail.addAttachment(file("second.txt"));
     ASSERT_EQ(mail.send(u"ann@example.test", u"Caf\u00e9 receipt \u20ac5", u"Thank you, Z\u00fcrich!"), 1)
         << mail.getErrorText().toUtf8();
-    const std::vector<std::string> messages = newMessages("plain");
+    const std::vector<std::string> messages = newMessages("plain", "ann@example.test");
     ASSERT_EQ(messages.size(), 1U);
     const std::string& message = messages[0];
     for (const char* expected :
@@ -146,7 +150,7 @@ TEST_F(Email, SecureTransportsAndCredentials)
                                          c.withLogin ? utf8ToWide(server.password) : tyxString(), u"bo@example.test",
                                          u"Order", u"Ready", u"   ", timeouts);
         EXPECT_EQ(sent, c.sent) << c.name << ": " << error.toUtf8();
-        EXPECT_EQ(newMessages(c.listener).size(), c.sent ? 1U : 0U) << c.name;
+        EXPECT_EQ(newMessages(c.listener, "bo@example.test").size(), c.sent ? 1U : 0U) << c.name;
         const std::string authAdded = authLog(c.listener).substr(authBefore.size());
         if (*c.authSeen == '\0') {
             EXPECT_TRUE(authAdded.empty()) << c.name << ": " << authAdded;
