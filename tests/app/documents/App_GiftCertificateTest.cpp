@@ -262,6 +262,34 @@ TEST_F(App_GiftCertificateTest, TheBalanceIsTheValueLessWhatPaymentsTook)
     EXPECT_EQ(shown, std::vector<std::string>{});
 }
 
+TEST_F(App_GiftCertificateTest, SelectCertificateShowsThePickedOne)
+{
+    certificate(20);
+    const tyxString picked = certificate(35, {5});
+    const Step pick = [picked](tyxWindow& w, native::WindowHandle h) {
+        auto* search = dynamic_cast<SearchDialog*>(&w);
+        ASSERT_NE(search, nullptr) << "no certificate finder";
+        EXPECT_EQ(utf8(search->getTitle()), "Gift Certificate Selection");
+        tyxGridDatabase& grid = search->getGrid();
+        for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
+            tyxString number;
+            if (grid.getCellText(row, u"NativeID", number) && number == picked)
+                grid.setSelectedRow(row);
+        }
+        clickAt(h, search->getSelectButton().getBounds());
+    };
+    runEntry({press(&Entry::getSelectButton), pick, with<Entry>([picked](Entry& d) {
+                  EXPECT_EQ(d.getNumberField().getText(), picked);
+                  EXPECT_EQ(utf8(d.getBalanceField().getText()), "30.00");
+                  EXPECT_TRUE(d.getPrintButton().isEnabled());
+                  EXPECT_FALSE(d.getDeleteButton().isEnabled());
+              }),
+              press(&Entry::getCloseButton)});
+    EXPECT_EQ(shown, std::vector<std::string>{});
+    runEntry(join({find(u"999999"), {press(&Entry::getCloseButton)}}));
+    EXPECT_EQ(shown, std::vector<std::string>{notFound});
+}
+
 TEST_F(App_GiftCertificateTest, OnlyAnUnspentCertificateIsDeleted)
 {
     struct Case {
