@@ -238,8 +238,10 @@ void App_Quote::dataChanged(ChangeEvent& event)
     }
     if (source != items.getId() || restoring)
         return;
+    // A cell being retyped may be empty for a moment; Save refuses it if it stays so.
+    tyxString typed = event.newText;
     int units = 0;
-    if (!wholeQuantity(event.newText, units)) {
+    if (!typed.trim().isEmpty() && !wholeQuantity(typed, units)) {
         warningBox(this, wholeQuantityText, wholeQuantityCaption);
         restoring = true;
         items.setCellText(event.row, u"Quantity", event.oldText);
