@@ -31,7 +31,8 @@ protected:
              "('C1', 'Baker & <b>Sons</b>', 'Baker & <b>Sons</b>', '', '1 Mill Lane', '555-0100', 'Y')");
         exec("INSERT INTO Product (tyxuid, Sku, Name, Price, CategoryID, isactive) VALUES "
              "('MUG', 'MUG-100', 'Mug', 10, 'CUPS', 'Y'), ('POT', 'POT-200', 'Teapot', 5, 'CUPS', 'Y'), "
-             "('OLD', 'OLD-300', 'Old mug', 7, 'CUPS', 'N'), ('PCT', 'A%B', 'Percent sign', 1, 'CUPS', 'Y')");
+             "('OLD', 'OLD-300', 'Old mug', 7, 'CUPS', 'N'), ('PCT', 'A%B', 'Percent sign', 1, 'CUPS', 'Y'), "
+             "('CPN', 'CPN-1', 'Coupon', -4, 'CUPS', 'Y')");
     }
 
     void runScreen(std::vector<Step> script)
@@ -183,6 +184,16 @@ TEST_F(App_QuoteDialogTest, TheScreensTotalsAreTheSavedQuotes)
                      clickClose()}}));
     EXPECT_EQ(shown, std::vector<std::string>{saved});
     EXPECT_EQ(stored(), "99999999|25.50|3.00|MUG-100|2|10.00|10|CUPS;99999999|25.50|3.00|POT-200|1|5.00|10|CUPS;");
+}
+
+// A line of a negative price shows its amount but adds nothing, on screen as in the store.
+TEST_F(App_QuoteDialogTest, ANegativePriceLineAddsNothing)
+{
+    runScreen(join({{walkIn()}, searchSku(u"MUG-"), {addResult(u"MUG-100")}, searchSku(u"CPN"),
+                    {addResult(u"CPN-1")}, number(u"discount", u"10.0", "Discount Quote"),
+                    {shows("New Quote:Mug|10|1|10.00;Coupon|-4|1|-4.00; 10.0% 10.00 1.00 0.00 9.00"), clickSave(),
+                     clickClose()}}));
+    EXPECT_EQ(single("SELECT printf('%.2f', QuoteTotal) FROM QuoteHeader"), "9.00");
 }
 
 TEST_F(App_QuoteDialogTest, QuantitiesAreWholeUnitsOfAtLeastOne)
