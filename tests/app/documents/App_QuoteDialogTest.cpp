@@ -58,12 +58,18 @@ protected:
     // The walk-in tool button, where the bar painted it.
     static Step walkIn()
     {
-        return with<Dialog>([](Dialog& d) {
-            ActionEvent event;
-            event.setSourceId(d.getPanel().getToolBar().getId());
-            event.setId(App_Quote::WalkInCustomer);
-            d.getPanel().onAction(event);
-        });
+        return [](tyxWindow& w, native::WindowHandle h) {
+            auto* dialog = dynamic_cast<Dialog*>(&w);
+            ASSERT_NE(dialog, nullptr);
+            const tyxToolBar& bar = dialog->getPanel().getToolBar();
+            for (int i = 0; i < bar.getButtonCount(); ++i)
+                if (bar.getButton(i).commandId == App_Quote::WalkInCustomer) {
+                    ASSERT_GT(bar.getButton(i).buttonRect.width, 0) << "not painted";
+                    clickAt(h, bar.getButton(i).buttonRect);
+                    return;
+                }
+            ADD_FAILURE() << "no walk-in button";
+        };
     }
     // Typed into the SKU field, one search per character.
     static std::vector<Step> searchSku(const std::u16string& text)
@@ -245,6 +251,31 @@ TEST_F(App_QuoteDialogTest, AViewedQuoteShowsItsDiscount)
                                        "25.50"),
                                  clickClose()}}));
     EXPECT_EQ(shown, std::vector<std::string>{saved});
+}
+
+// Void Quote deletes the shown quote on Yes; either way the screen turns to a new quote.
+TEST_F(App_QuoteDialogTest, VoidQuoteDeletesOnYesAndStartsANewQuoteEitherWay)
+{
+    for (const int answer : {AnswerNo, AnswerYes}) {
+        SCOPED_TRACE(answer == AnswerYes ? "Yes" : "No");
+        exec("DELETE FROM QuoteDetail");
+        exec("DELETE FROM QuoteHeader");
+        QuoteRecord quote;
+        quote.clear();
+        quote.CustomerID = u"C1";
+        quote.addLine(u"POT", u"POT-200", u"CUPS", u"Teapot", 1, 5, u"E1");
+        tyxString error;
+        ASSERT_EQ(quote.save(error), 1) << utf8(error);
+        shown.clear();
+        runScreen({with<Dialog>([&quote](Dialog& d) { EXPECT_EQ(d.getPanel().loadQuote(quote.NativeID), 1); }),
+                   queue(answer),
+                   press([](App_Quote& p) -> const tyxComponent& { return p.getVoidQuoteButton(); }),
+                   shows("New Quote: 0.0% 0.00 0.00 0.00 0.00"), clickClose()});
+        EXPECT_EQ(shown, std::vector<std::string>{});
+        EXPECT_EQ(native::pendingModalAnswers(), 0) << "Void Quote did not ask";
+        EXPECT_EQ(single("SELECT COUNT(*) FROM QuoteHeader"), answer == AnswerYes ? "0" : "1");
+        EXPECT_EQ(single("SELECT COUNT(*) FROM QuoteDetail"), answer == AnswerYes ? "0" : "1");
+    }
 }
 
 TEST_F(App_QuoteDialogTest, SelectQuoteAsksBeforeDroppingChanges)
