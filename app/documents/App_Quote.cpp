@@ -1,5 +1,6 @@
 #include "app/documents/App_Quote.h"
 
+#include "app/catalogue/QuantityText.h"
 #include "app/documents/QuoteDocument.h"
 #include "app/records/CustomerRecord.h"
 #include "app/records/ProductRecord.h"
@@ -454,7 +455,7 @@ int App_Quote::loadQuote(const tyxString& key)
             items.setCellText(row, u"Name", line.Name);
             items.setCellText(row, u"Sku", line.Sku);
             items.setCellText(row, u"Price", tyxString::fromDouble(line.UnitPrice, 2));
-            items.setCellText(row, u"Quantity", tyxString::fromInt(static_cast<int>(line.QuoteQuantity)));
+            items.setCellText(row, u"Quantity", wholeUnitsText(line.QuoteQuantity));
             items.setCellText(row, u"Category", line.CategoryID);
         }
         restoring = false;
