@@ -28,6 +28,11 @@ int ReturnsRecord::remove(const tyxString& key, tyxString& error)
         error = goneText;
         return 0;
     }
+    // What the row put back on the shelf, counted while it still stands beside the line's
+    // other returns.
+    int putBack = 0;
+    if (!stored.unitsPutBack(putBack, error))
+        return 0;
     if (db->executeSql(u"DELETE FROM " + getTableName() + u" WHERE tyxuid = ?", {key}) != 1) {
         db->getLastError(error);
         return 0;
@@ -39,7 +44,7 @@ int ReturnsRecord::remove(const tyxString& key, tyxString& error)
     }
     const int units = wholeQuantity(stored.Quantity);
     if (!moveBalance(stored.CustomerID, stored.computeValue(), error) ||
-        !moveStock(stored.ProductID, stored.SerialNumber, -units, error))
+        !moveStock(stored.ProductID, stored.SerialNumber, -putBack, error))
         return 0;
     if (!stored.InvoiceItemID.isEmpty() && units != 0) {
         const SqlParameter taken = SqlParameter::number(tyxString::fromInt(units));

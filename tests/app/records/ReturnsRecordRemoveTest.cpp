@@ -56,6 +56,21 @@ TEST_F(ReturnsRecordRemoveTest, TakesBackTheCreditTheStockAndTheReturnedQuantity
     EXPECT_EQ(state(line), "52.50|95|0|0");
 }
 
+// A return of more than the line handed over put back only what was handed over, and its
+// delete takes back just that.
+TEST_F(ReturnsRecordRemoveTest, TakesBackOnlyTheUnitsItPutBack)
+{
+    OrderRecord order = simpleOrder(u"C1", 5);
+    tyxString error;
+    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
+    const tyxString line = order.lines[0].tyxuid;
+    exec("UPDATE OrderDetail SET ShippedQuantity = 2 WHERE tyxuid = '" + utf8(line) + "'");
+    ASSERT_EQ(OrderDetailRecord::addReturnedQuantity(line, u"B1", 3, error), 1) << utf8(error);
+    EXPECT_EQ(state(line), "21.00|97|3|1");
+    ASSERT_EQ(ReturnsRecord::remove(returnKey("ReturnsBatchID = 'B1'"), error), 1) << utf8(error);
+    EXPECT_EQ(state(line), "52.50|95|0|0");
+}
+
 TEST_F(ReturnsRecordRemoveTest, AReturnWithoutReceiptAndASerialUnit)
 {
     exec("UPDATE ProductPart SET IsInStock = 'N' WHERE SerialNumber = 'S1'");
