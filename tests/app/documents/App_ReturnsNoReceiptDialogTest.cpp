@@ -5,6 +5,7 @@
 #include "app/records/PaymentMethodRecord.h"
 #include "app/sales/App_RefundEntryDialog.h"
 #include "app/sales/InventoryRebuild.h"
+#include "app/shell/CompanyInformation.h"
 #include "framework/core/App_Software.h"
 #include "framework/core/MessageHook.h"
 #include "framework/platform/Desktop.h"
@@ -290,6 +291,246 @@ TEST_F(App_ReturnsNoReceiptDialogTest, EachSaveTakesANewReceiptNumber)
     EXPECT_EQ(single("SELECT group_concat(ReturnsBatchID || ':' || printf('%.2f', RefundAmount), ' ') FROM "
                      "(SELECT * FROM Refund ORDER BY RefundAmount)"),
               first + ":10.00 " + second + ":15.00");
+}
+
+// One widget (10.00) back per case; whether the refunds must match it depends on the
+// edition and the customer.
+TEST_F(App_ReturnsNoReceiptDialogTest, RefundRule)
+{
+    struct Case {
+        const char* name;
+        const char16_t* edition;
+        const char16_t* customer; // null: the walk-in customer
+        std::vector<const char16_t*> refunds;
+        std::vector<std::string> boxes;
+        int saved;
+        std::string balance; // Ann's, after the case
+    };
+    const Case cases[] = {
+        {"walk-in, refunded in full", u"VexaRetail", nullptr, {u"10"}, {}, 1, "0.00"},
+        {"walk-in, a cent over", u"VexaRetail", nullptr, {u"6", u"4.01"}, {}, 1, "0.00"},
+        {"walk-in, two cents over", u"VexaRetail", nullptr, {u"10.02"}, {exceeds}, 0, "0.00"},
+        {"walk-in, a cent short", u"VexaRetail", nullptr, {u"9.99"}, {}, 1, "0.00"},
+        {"walk-in, two cents short", u"VexaRetail", nullptr, {u"9.98"}, {mustRefund}, 0, "0.00"},
+        {"walk-in, no refund", u"VexaRetail", nullptr, {}, {mustRefund}, 0, "0.00"},
+        {"retail account customer, no refund", u"VexaRetail", u"Ann Buyer", {}, {mustRefund}, 0, "0.00"},
+        {"retail account customer, refunded", u"VexaRetail", u"Ann Buyer", {u"10"}, {}, 1, "0.00"},
+        {"wholesale walk-in, no refund", u"VexaWholesale", nullptr, {}, {mustRefund}, 0, "0.00"},
+        {"wholesale account customer, no refund", u"VexaWholesale", u"Ann Buyer", {}, {}, 1, "-10.00"},
+        {"wholesale account customer, two cents over", u"VexaWholesale", u"Ann Buyer", {u"10.02"}, {}, 1, "0.02"},
+        {"jewelry account customer, part refunded", u"VexaJewelry", u"Ann Buyer", {u"4"}, {}, 1, "-6.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        shown.clear();
+        App_Software::instance()->setEditionForTesting(c.edition);
+        std::vector<Step> script = join({chooseCustomer(c.customer), item(u"W100", u"1")});
+        for (const char16_t* amount : c.refunds)
+            script = join({script, refund(amount)});
+        // No receipt printed after a save.
+        if (c.saved)
+            script.push_back(queue(AnswerNo));
+        script.push_back(clickSaveAndClose());
+        if (!c.saved)
+            // Refused: the return stays on screen to be corrected.
+            script = join({script, {with<Dialog>([&c](Dialog& d) {
+                                        EXPECT_EQ(d.getPanel().getReturnsGrid().getRowCount(), 1);
+                                        EXPECT_EQ(d.getPanel().getRefundsGrid().getRowCount(),
+                                                  static_cast<std::int64_t>(c.refunds.size()));
+                                    }),
+                                    queue(AnswerNo), clickCancel()}});
+        const int saved = runScreen(script);
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(single("SELECT count(*) FROM Returns"), c.saved ? "1" : "0");
+        EXPECT_EQ(single("SELECT count(*) FROM Refund"), c.saved ? std::to_string(c.refunds.size()) : "0");
+        EXPECT_EQ(balance(), c.balance);
+        EXPECT_EQ(single("SELECT printf('%g', CurrentInventory) FROM Product WHERE tyxuid = 'WIDGET'"),
+                  c.saved ? "6" : "5");
+    }
+}
+
+// A second row that the database refuses takes the whole batch back: no row, no stock and
+// no balance moved, and the screen keeps everything for another try.
+TEST_F(App_ReturnsNoReceiptDialogTest, FailingSecondRowLeavesNothing)
+{
+    struct Case {
+        const char* name;
+        std::string trigger;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"second item", "BEFORE INSERT ON Returns WHEN NEW.ProductID = 'GADGET' BEGIN SELECT RAISE(ABORT, "
+                        "'returns are locked'); END",
+         "Error Saving the returns: returns are locked"},
+        {"second refund", "BEFORE INSERT ON Refund WHEN NEW.RefundAmount = 7.5 BEGIN SELECT RAISE(ABORT, "
+                          "'refunds are locked'); END",
+         "Error Saving the returns: Error saving refunds: refunds are locked"},
+    };
+    const std::string whole = "W100|Widget|2|10.00|20.00|;G200|Gadget|1|7.50|7.50|; refunds 20.00;7.50; "
+                              "27.50 27.50 Customer Credit: 0.00";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        shown.clear();
+        std::string batch;
+        const int saved = runScreen(
+            join({chooseCustomer(u"Ann Buyer"), item(u"W100", u"2"), item(u"G200", u"1"), refund(u"20"),
+                  refund(u"7.5"),
+                  {keepBatch(batch), [&](tyxWindow&, native::WindowHandle) { exec("CREATE TRIGGER refused " + c.trigger); },
+                   clickSaveAndClose(), shows(whole),
+                   [&](tyxWindow&, native::WindowHandle) {
+                       EXPECT_EQ(returns(), "");
+                       EXPECT_EQ(refunds(), "");
+                       EXPECT_EQ(stock(), "G200=2 P300=0 W100=5 unit N");
+                       EXPECT_EQ(balance(), "0.00");
+                       exec("DROP TRIGGER refused");
+                   },
+                   // The same batch saved again once the database takes it.
+                   queue(AnswerNo), clickSaveAndClose()}}));
+        EXPECT_EQ(saved, 1);
+        EXPECT_EQ(shown, std::vector<std::string>{c.box});
+        EXPECT_EQ(returns(), "ANN|GADGET||1|7.50|" + batch + "|" + cashier + "|;ANN|WIDGET||2|10.00|" + batch + "|" +
+                                 cashier + "|;");
+        EXPECT_EQ(single("SELECT count(*) FROM Refund WHERE ReturnsBatchID = '" + batch + "'"), "2");
+        EXPECT_EQ(stock(), "G200=3 P300=0 W100=7 unit N");
+        EXPECT_EQ(balance(), "0.00");
+    }
+}
+
+TEST_F(App_ReturnsNoReceiptDialogTest, ItemEntry)
+{
+    struct Case {
+        const char* name;
+        std::vector<Step> script;
+        std::vector<std::string> boxes;
+        std::string screen;
+        bool changed; // asks before Cancel closes
+    };
+    const std::string none = " refunds  0.00 0.00 Balance: 0.00";
+    std::vector<Case> cases;
+    cases.push_back({"no product has the SKU",
+                     {with<Dialog>([](Dialog& d) {
+                          d.getPanel().getSkuField().setText(u"NOPE");
+                          d.getPanel().setFocusedComponent(&d.getPanel().getSkuField());
+                      }),
+                      pressKey(native::vk::returnKey),
+                      with<Dialog>([](Dialog& d) { EXPECT_TRUE(d.getPanel().getSkuField().hasFocus()); })},
+                     {": No matching SKU found"}, none, false});
+    cases.push_back({"a fraction", item(u"W100", u"2.5"), {": Only whole quantities can be returned"}, none, false});
+    cases.push_back({"below one", item(u"W100", u"0"),
+                     {": You did not enter the quantity of the item you want to return"}, none, false});
+    cases.push_back({"no number", item(u"W100", u"two"),
+                     {": You did not enter the quantity of the item you want to return"}, none, false});
+    cases.push_back({"no price", item(u"W100", u"1", u"0.00"),
+                     {": You did not enter the price of the item you want to return"}, none, false});
+    cases.push_back({"a cent", item(u"W100", u"1", u"0.01"), {},
+                     "W100|Widget|1|0.01|0.01|; refunds  0.01 0.00 Customer Credit: -0.01", true});
+    cases.push_back({"no SKU",
+                     {click<Dialog>([](Dialog& d) -> const tyxButton& { return d.getPanel().getReturnItemButton(); })},
+                     {": You did not enter the SKU of the item you want to return"}, none, false});
+    // The name field finds the product and fills the SKU and its price.
+    cases.push_back({"by name",
+                     {with<Dialog>([](Dialog& d) {
+                          d.getPanel().getNameField().setText(u"gadg");
+                          d.getPanel().setFocusedComponent(&d.getPanel().getNameField());
+                      }),
+                      pressKey(native::vk::returnKey), with<Dialog>([](Dialog& d) {
+                          EXPECT_EQ(utf8(d.getPanel().getSkuField().getText()), "G200");
+                          EXPECT_EQ(utf8(d.getPanel().getPriceField().getText()), "7.50");
+                          d.getPanel().getQuantityField().setText(u"3");
+                      }),
+                      pressKey(native::vk::returnKey)},
+                     {}, "G200|Gadget|3|7.50|22.50|; refunds  22.50 0.00 Customer Credit: -22.50", true});
+    cases.push_back({"a deleted item",
+                     join({item(u"W100", u"1"), item(u"G200", u"1"),
+                           {with<Dialog>([](Dialog& d) { d.getPanel().getReturnsGrid().setSelectedRow(0); }),
+                            queue(AnswerYes), menu(Panel::DeleteItem)}}),
+                     {}, "G200|Gadget|1|7.50|7.50|; refunds  7.50 0.00 Customer Credit: -7.50", true});
+    // A refund with nothing taken back is refused, not dropped.
+    cases.push_back({"refunds without items",
+                     join({refund(u"5"), {clickSaveAndClose()}}),
+                     {": Refunds cannot be saved without returned items"},
+                     " refunds 5.00; 0.00 5.00 Balance Due: 5.00", true});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        std::vector<Step> script = join({chooseCustomer(u"Ann Buyer"), c.script, {shows(c.screen)}});
+        if (c.changed)
+            script.push_back(queue(AnswerNo));
+        script.push_back(clickCancel());
+        EXPECT_EQ(runScreen(script), 0);
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(returns(), "");
+        EXPECT_EQ(refunds(), "");
+    }
+}
+
+// A saved return printed at once, then looked up by its number, shown view-only with that
+// number and printed again.
+TEST_F(App_ReturnsNoReceiptDialogTest, LookupAndPrint)
+{
+    CompanyInformation company{};
+    setCompanyField(company.companyName, 100, u"Harbour Goods");
+    setCompanyField(company.address1, 100, u"1 Quay Road");
+    setCompanyField(company.address2, 100, u"Portside");
+    setCompanyField(company.telephone, 50, u"555-0199");
+    ASSERT_EQ(saveCompanyInformation(database.get(), &company), 1);
+    std::string batch;
+    EXPECT_EQ(runScreen(join({chooseCustomer(u"Ann Buyer"), item(u"W100", u"2"), item(u"P300", u"1", u"80"),
+                              refund(u"95"), refund(u"5"),
+                              {keepBatch(batch), queue(AnswerYes), queue(1, "PDF"), clickSaveAndClose()}})),
+              1);
+    EXPECT_EQ(shown, std::vector<std::string>{});
+    ASSERT_EQ(prints().size(), 1u);
+    const std::string first = printed(prints()[0]);
+    for (const std::string& line :
+         {"RECEIPT# " + batch, std::string("Harbour Goods Ann Buyer"), std::string("1 Quay Road 4 Elm Street"),
+          std::string("Portside Springfield"), std::string("555-0199 555-0101"), std::string("Returned Items"),
+          std::string("Product Quantity Price Total"), std::string("Widget 2 10.00 20.00"),
+          std::string("Phone (12345) 1 80.00 80.00"), std::string("RETURNS TOTAL: 100.00"),
+          std::string("Refund Amount"), std::string("95.00"), std::string("5.00"),
+          std::string("REFUNDS TOTAL: 100.00")})
+        EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << first;
+
+    std::string fresh;
+    runScreen({keepBatch(fresh), menu(Panel::Print), menu(Panel::LookupReceipt), menu(Panel::LookupReceiptNumber),
+               with<tyxGetStringDialog>([batch](tyxGetStringDialog& d) {
+                   EXPECT_EQ(utf8(d.getTitle()), "");
+                   d.getField().setText(utf8ToWide(batch));
+                   d.onAccept();
+               }),
+               // The rows updated last come first.
+               shows("P300|Phone|1|80.00|80.00|12345;W100|Widget|2|10.00|20.00|; refunds 5.00;95.00; "
+                     "100.00 100.00 Balance: 0.00"),
+               with<Dialog>([batch](Dialog& d) {
+                   Panel& panel = d.getPanel();
+                   EXPECT_EQ(utf8(panel.getReceiptLabel().getText()), batch) << "the number looked up";
+                   EXPECT_EQ(utf8(panel.getCustomerField(0).getText()), "Ann Buyer");
+                   EXPECT_EQ(utf8(panel.getCustomerField(3).getText()), "555-0101");
+                   EXPECT_FALSE(panel.getReturnItemButton().isEnabled());
+                   EXPECT_FALSE(panel.getAddRefundButton().isEnabled());
+                   EXPECT_FALSE(panel.getSkuField().isEnabled());
+                   for (const tyxButtonMenu::Item& entry : panel.getMenu().getItems()) {
+                       if (entry.key == tyxString::fromInt(Panel::Print)) {
+                           EXPECT_EQ(entry.enabled, 1);
+                       } else if (entry.key == tyxString::fromInt(Panel::DeleteItem)) {
+                           EXPECT_EQ(entry.enabled, 0);
+                       }
+                   }
+               }),
+               snapshot("returns-no-receipt"), queue(1, "PDF"), menu(Panel::Print), clickCancel()});
+    EXPECT_NE(fresh, batch);
+    EXPECT_EQ(shown, std::vector<std::string>{": Please select a customer first"})
+        << "Print does nothing before a lookup";
+    ASSERT_EQ(prints().size(), 2u);
+    const std::string again = printed(prints()[1]);
+    EXPECT_NE(again.find("RECEIPT# " + batch), std::string::npos) << again;
+    EXPECT_EQ(again.find(fresh), std::string::npos) << "printed under the number being entered\n" << again;
+    for (const char* line : {"Widget 2 10.00 20.00", "Phone (12345) 1 80.00 80.00", "REFUNDS TOTAL: 100.00"})
+        EXPECT_NE(again.find(line), std::string::npos) << line << "\n" << again;
+    EXPECT_EQ(single("SELECT count(*) FROM Returns"), "2") << "a lookup writes nothing";
 }
 
 } // namespace
