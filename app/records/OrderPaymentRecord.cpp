@@ -31,9 +31,11 @@ const OrderPaymentRecord::Schema& OrderPaymentRecord::schema()
                                   text(u"GatewayID", 40, &Record::GatewayID),
                                   amount(u"PaymentAmount", &Record::PaymentAmount),
                               },
-                              // The history lists newest change first, by customer too.
-                              {u"OrderID", u"CustomerID", u"PaymentDate", u"updatedatetime"},
-                              {u"OrderID", u"CustomerID"}};
+                              // The history lists newest change first, by customer too; a
+                              // layaway item's payments are found by the item, a
+                              // certificate's by its (enciphered) number.
+                              {u"OrderID", u"CustomerID", u"PaymentDate", u"updatedatetime", u"LayawayItemID"},
+                              {u"OrderID", u"CustomerID", u"PaymentReferenceNo"}};
     return table;
 }
 
