@@ -8,6 +8,9 @@
 //
 // The shop file is made once in the build folder and reused until this program is
 // rebuilt; the benchmarks leave it as they found it.
+#include "app/documents/App_Quote.h"
+#include "app/documents/App_ReturnsHistoryDialog.h"
+#include "app/documents/App_SalesCostDialog.h"
 #include "app/records/GiftCertificateAmountUsed.h"
 #include "app/records/LayawayRecord.h"
 #include "app/records/OrderPaymentRecord.h"
@@ -35,6 +38,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -538,6 +542,28 @@ void RawProductSearch(benchmark::State& state)
 }
 BENCHMARK(RawProductSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
+// The quote screen's name search run for the typed text, its results listed and painted.
+void QuoteProductSearch(benchmark::State& state)
+{
+    Shop& s = shop();
+    App_Quote quote;
+    quote.getNameField().setText(utf8ToWide(searchTexts[state.range(0)]));
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        quote.searchProducts();
+        paintGrid(quote.getResultsGrid());
+        rows = quote.getResultsGrid().getRowCount();
+        if (rows == 0) {
+            state.SkipWithError("nothing found");
+            break;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["boxes"] = static_cast<double>(s.boxes);
+    state.SetLabel(searchTexts[state.range(0)]);
+}
+BENCHMARK(QuoteProductSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 // --- The returns history and the sales cost base --------------------------------------------
 
 // A list over Returns or OrderDetail: unfiltered, by the busy customer or product, or by
@@ -636,6 +662,70 @@ void ListNextPage(benchmark::State& state)
     state.SetLabel(std::string(list == 0 ? "returns " : "cost base ") + filterNames[filter]);
 }
 BENCHMARK(ListNextPage)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
+// The screens themselves: the returns history and the cost base with every row (as after
+// "Clear Filters") and with the busy customer or product chosen, their grid painted.
+template <class Screen>
+void filterScreen(Screen& screen, int list, int filter)
+{
+    if (filter == 0)
+        screen.refresh();
+    else if constexpr (std::is_same_v<Screen, App_ReturnsHistoryDialog>)
+        screen.applyCustomerFilter(utf8ToWide(customerKey(busyCustomer)));
+    else
+        screen.applyProductFilter(utf8ToWide(productKey(busyProduct)));
+    (void)list;
+}
+
+template <class Screen>
+void ScreenOpen(benchmark::State& state)
+{
+    shop();
+    const int list = std::is_same_v<Screen, App_ReturnsHistoryDialog> ? 0 : 1;
+    const int filter = static_cast<int>(state.range(0));
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        Screen screen;
+        filterScreen(screen, list, filter);
+        paintGrid(screen.getGrid());
+        rows = screen.getGrid().getRowCount();
+        if (rows == 0) {
+            state.SkipWithError("no rows");
+            break;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetLabel(std::string(list == 0 ? "returns " : "cost base ") + filterNames[filter]);
+}
+BENCHMARK(ScreenOpen<App_ReturnsHistoryDialog>)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScreenOpen<App_SalesCostDialog>)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+template <class Screen>
+void ScreenNextPage(benchmark::State& state)
+{
+    shop();
+    const int list = std::is_same_v<Screen, App_ReturnsHistoryDialog> ? 0 : 1;
+    const int filter = static_cast<int>(state.range(0));
+    Screen screen;
+    filterScreen(screen, list, filter);
+    tyxGrid& grid = screen.getGrid();
+    paintGrid(grid);
+    const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
+    std::int64_t first = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        first += page;
+        if (first + page > grid.getRowCount())
+            first = 0;
+        state.ResumeTiming();
+        grid.setSelectedRow(first + page - 1);
+        paintGrid(grid);
+    }
+    state.counters["page"] = static_cast<double>(page);
+    state.SetLabel(std::string(list == 0 ? "returns " : "cost base ") + filterNames[filter]);
+}
+BENCHMARK(ScreenNextPage<App_ReturnsHistoryDialog>)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScreenNextPage<App_SalesCostDialog>)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // The count, a window of 50 in the same order and the names of its codes.
 struct RawList {
@@ -961,6 +1051,27 @@ void BulkCostUpdate(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(busyProductLines);
 }
 BENCHMARK(BulkCostUpdate)->Unit(benchmark::kMillisecond);
+
+// The cost base screen's update of every shown line: its statement with the typed cost
+// bound as a number, then the list read and painted again.
+void ScreenBulkCostUpdate(benchmark::State& state)
+{
+    Shop& s = shop();
+    App_SalesCostDialog screen;
+    screen.applyProductFilter(utf8ToWide(productKey(busyProduct)));
+    int round = 0;
+    for (auto _ : state) {
+        const tyxString cost = ++round % 2 ? u"3.25" : u"3.5";
+        if (s.database->executeSql(u"UPDATE OrderDetail SET ProductCost = ? WHERE ProductID = ? AND isActive <> 'N'",
+                                   {SqlParameter::number(cost), screen.getProductFilter()}) != 1) {
+            state.SkipWithError("the update failed");
+            break;
+        }
+        screen.refresh();
+        paintGrid(screen.getGrid());
+    }
+}
+BENCHMARK(ScreenBulkCostUpdate)->Unit(benchmark::kMillisecond);
 
 void RawBulkCostUpdate(benchmark::State& state)
 {
