@@ -1,5 +1,6 @@
 #include "app/documents/App_Quote.h"
 
+#include "app/catalogue/QuantityText.h"
 #include "app/documents/QuoteDocument.h"
 #include "app/documents/WholeQuantity.h"
 #include "app/records/CustomerRecord.h"
@@ -447,7 +448,7 @@ int App_Quote::loadQuote(const tyxString& key)
             items.setCellText(row, u"Name", line.Name);
             items.setCellText(row, u"Sku", line.Sku);
             items.setCellText(row, u"Price", tyxString::fromDouble(line.UnitPrice, 2));
-            items.setCellText(row, u"Quantity", tyxString::fromInt(static_cast<int>(line.QuoteQuantity)));
+            items.setCellText(row, u"Quantity", wholeUnitsText(line.QuoteQuantity));
             items.setCellText(row, u"Category", line.CategoryID);
         }
         restoring = false;

@@ -31,7 +31,8 @@ protected:
              "('C1', 'Baker & <b>Sons</b>', 'Baker & <b>Sons</b>', '', '1 Mill Lane', '555-0100', 'Y')");
         exec("INSERT INTO Product (tyxuid, Sku, Name, Price, CategoryID, isactive) VALUES "
              "('MUG', 'MUG-100', 'Mug', 10, 'CUPS', 'Y'), ('POT', 'POT-200', 'Teapot', 5, 'CUPS', 'Y'), "
-             "('OLD', 'OLD-300', 'Old mug', 7, 'CUPS', 'N'), ('PCT', 'A%B', 'Percent sign', 1, 'CUPS', 'Y')");
+             "('OLD', 'OLD-300', 'Old mug', 7, 'CUPS', 'N'), ('PCT', 'A%B', 'Percent sign', 1, 'CUPS', 'Y'), "
+             "('CPN', 'CPN-1', 'Coupon', -4, 'CUPS', 'Y')");
     }
 
     void runScreen(std::vector<Step> script)
@@ -57,12 +58,18 @@ protected:
     // The walk-in tool button, where the bar painted it.
     static Step walkIn()
     {
-        return with<Dialog>([](Dialog& d) {
-            ActionEvent event;
-            event.setSourceId(d.getPanel().getToolBar().getId());
-            event.setId(App_Quote::WalkInCustomer);
-            d.getPanel().onAction(event);
-        });
+        return [](tyxWindow& w, native::WindowHandle h) {
+            auto* dialog = dynamic_cast<Dialog*>(&w);
+            ASSERT_NE(dialog, nullptr);
+            const tyxToolBar& bar = dialog->getPanel().getToolBar();
+            for (int i = 0; i < bar.getButtonCount(); ++i)
+                if (bar.getButton(i).commandId == App_Quote::WalkInCustomer) {
+                    ASSERT_GT(bar.getButton(i).buttonRect.width, 0) << "not painted";
+                    clickAt(h, bar.getButton(i).buttonRect);
+                    return;
+                }
+            ADD_FAILURE() << "no walk-in button";
+        };
     }
     // Typed into the SKU field, one search per character.
     static std::vector<Step> searchSku(const std::u16string& text)
@@ -185,6 +192,16 @@ TEST_F(App_QuoteDialogTest, TheScreensTotalsAreTheSavedQuotes)
     EXPECT_EQ(stored(), "99999999|25.50|3.00|MUG-100|2|10.00|10|CUPS;99999999|25.50|3.00|POT-200|1|5.00|10|CUPS;");
 }
 
+// A line of a negative price shows its amount but adds nothing, on screen as in the store.
+TEST_F(App_QuoteDialogTest, ANegativePriceLineAddsNothing)
+{
+    runScreen(join({{walkIn()}, searchSku(u"MUG-"), {addResult(u"MUG-100")}, searchSku(u"CPN"),
+                    {addResult(u"CPN-1")}, number(u"discount", u"10.0", "Discount Quote"),
+                    {shows("New Quote:Mug|10|1|10.00;Coupon|-4|1|-4.00; 10.0% 10.00 1.00 0.00 9.00"), clickSave(),
+                     clickClose()}}));
+    EXPECT_EQ(single("SELECT printf('%.2f', QuoteTotal) FROM QuoteHeader"), "9.00");
+}
+
 TEST_F(App_QuoteDialogTest, QuantitiesAreWholeUnitsOfAtLeastOne)
 {
     struct Case {
@@ -234,6 +251,31 @@ TEST_F(App_QuoteDialogTest, AViewedQuoteShowsItsDiscount)
                                        "25.50"),
                                  clickClose()}}));
     EXPECT_EQ(shown, std::vector<std::string>{saved});
+}
+
+// Void Quote deletes the shown quote on Yes; either way the screen turns to a new quote.
+TEST_F(App_QuoteDialogTest, VoidQuoteDeletesOnYesAndStartsANewQuoteEitherWay)
+{
+    for (const int answer : {AnswerNo, AnswerYes}) {
+        SCOPED_TRACE(answer == AnswerYes ? "Yes" : "No");
+        exec("DELETE FROM QuoteDetail");
+        exec("DELETE FROM QuoteHeader");
+        QuoteRecord quote;
+        quote.clear();
+        quote.CustomerID = u"C1";
+        quote.addLine(u"POT", u"POT-200", u"CUPS", u"Teapot", 1, 5, u"E1");
+        tyxString error;
+        ASSERT_EQ(quote.save(error), 1) << utf8(error);
+        shown.clear();
+        runScreen({with<Dialog>([&quote](Dialog& d) { EXPECT_EQ(d.getPanel().loadQuote(quote.NativeID), 1); }),
+                   queue(answer),
+                   press([](App_Quote& p) -> const tyxComponent& { return p.getVoidQuoteButton(); }),
+                   shows("New Quote: 0.0% 0.00 0.00 0.00 0.00"), clickClose()});
+        EXPECT_EQ(shown, std::vector<std::string>{});
+        EXPECT_EQ(native::pendingModalAnswers(), 0) << "Void Quote did not ask";
+        EXPECT_EQ(single("SELECT COUNT(*) FROM QuoteHeader"), answer == AnswerYes ? "0" : "1");
+        EXPECT_EQ(single("SELECT COUNT(*) FROM QuoteDetail"), answer == AnswerYes ? "0" : "1");
+    }
 }
 
 TEST_F(App_QuoteDialogTest, SelectQuoteAsksBeforeDroppingChanges)
