@@ -211,12 +211,14 @@ TEST_F(ReturnsHistoryTest, DeleteReturnNeedsTheRightAndTakesEverythingBack)
     std::vector<std::string> states;
     auto keep = [&] { return with<History>([&](History&) { states.push_back(state()); }); };
     runHistory(join({pickCustomer(u"Ann Lee"),
-                     {listIs({todayText + "|Ann Lee|Garden hose|10.00|2|" + utf8(line)}), selectRow(0), loginAs(u"E5", u"clerk"), press(&History::getDeleteButton), keep(),
+                     {listIs({todayText + "|Ann Lee|Garden hose|10.00|2|" + utf8(line)}), selectRow(0),
+                      // A clerk who may edit products but not refunds is refused.
+                      loginAs(u"E5", u"clerk"), press(&History::getDeleteButton), keep(),
                       loginAs(u"0", u"ADMIN"), answer(AnswerNo), press(&History::getDeleteButton), keep(),
                       answer(AnswerYes), press(&History::getDeleteButton), keep(), listIs({}),
                       press(&History::getCloseButton)}}));
-    EXPECT_EQ(shown,
-              (std::vector<std::string>{"Unauthorized: You do not have the proper permissions to access this feature"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "Unauthorized: You do not have the proper permissions to access this feature"}));
     EXPECT_EQ(states, (std::vector<std::string>{returnedState, returnedState, "52.5|95|0|0"}));
     // The count the moves left is the one the stored rows give.
     EXPECT_EQ(rebuildProductInventory(u"P1"), 1);

@@ -163,7 +163,8 @@ TEST_F(SalesCostTest, TheBulkUpdateTouchesTheShownLinesOnly)
                     }),
                     listIs({}), press(&Costs::getUpdateAllButton), press(&Costs::getUpdateSelectedButton)},
                    pickRange(2026, 12, 1, 31),
-                   {listIs({"Rake|RAKE|20261215|7.00", "Garden hose|HOSE|20261210|4.00", "Garden hose|HOSE|20261201|4.00"}),
+                   {listIs({"Rake|RAKE|20261215|7.00", "Garden hose|HOSE|20261210|4.00",
+                            "Garden hose|HOSE|20261201|4.00"}),
                     // Lines of more than one product: the bulk update refuses.
                     press(&Costs::getUpdateAllButton)},
                    pickProduct(u"Garden hose"),
@@ -199,7 +200,8 @@ TEST_F(SalesCostTest, TheSelectedLineAloneTakesTheNewCost)
                    {selectRow(0), press(&Costs::getUpdateSelectedButton), newCost("7.00", nullptr),
                     with<Costs>([this](Costs&) { EXPECT_EQ(costs(), untouched); }), doubleClickRow(1),
                     newCost("4.00", u"3.5"),
-                    listIs({"Rake|RAKE|20261215|7.00", "Garden hose|HOSE|20261210|3.50", "Garden hose|HOSE|20261201|4.00"}),
+                    listIs({"Rake|RAKE|20261215|7.00", "Garden hose|HOSE|20261210|3.50",
+                            "Garden hose|HOSE|20261201|4.00"}),
                     with<Costs>([](Costs& d) { EXPECT_EQ(d.getGrid().getSelectedRow(), 1); }),
                     press(&Costs::getCloseButton)}}));
     EXPECT_EQ(costs(), "L1=4.00 L2=3.50 L3=4.00 L4=7.00 L5=4.00");
