@@ -8,6 +8,8 @@
 //
 // The shop file is made once in the build folder and reused until this program is
 // rebuilt; the benchmarks leave it as they found it.
+#include "app/documents/App_Layaway.h"
+#include "app/documents/App_LayawayPaymentsDialog.h"
 #include "app/documents/App_Quote.h"
 #include "app/documents/App_ReturnsHistoryDialog.h"
 #include "app/documents/App_SalesCostDialog.h"
@@ -564,6 +566,27 @@ void QuoteProductSearch(benchmark::State& state)
 }
 BENCHMARK(QuoteProductSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
+// The layaway screen's search for the typed name, no kind checked, listed and painted.
+void LayawayProductSearch(benchmark::State& state)
+{
+    shop();
+    App_Layaway layaway;
+    layaway.getNameField().setText(utf8ToWide(searchTexts[state.range(0)]));
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        layaway.searchProducts();
+        paintGrid(layaway.getResultsGrid());
+        rows = layaway.getResultsGrid().getRowCount();
+        if (rows == 0) {
+            state.SkipWithError("nothing found");
+            break;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetLabel(searchTexts[state.range(0)]);
+}
+BENCHMARK(LayawayProductSearch)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 // --- The returns history and the sales cost base --------------------------------------------
 
 // A list over Returns or OrderDetail: unfiltered, by the busy customer or product, or by
@@ -938,6 +961,22 @@ void CustomerLayaway(benchmark::State& state)
 }
 BENCHMARK(CustomerLayaway)->Unit(benchmark::kMillisecond);
 
+// The layaway screen with the customer chosen: the 100 items listed and painted.
+void LayawayScreenCustomer(benchmark::State& state)
+{
+    shop();
+    App_Layaway layaway;
+    for (auto _ : state) {
+        layaway.setCustomer(utf8ToWide(customerKey(busyCustomer)));
+        paintGrid(layaway.getItemsGrid());
+        if (layaway.getItemsGrid().getRowCount() != busyCustomerItems) {
+            state.SkipWithError("not the customer's 100 items");
+            break;
+        }
+    }
+}
+BENCHMARK(LayawayScreenCustomer)->Unit(benchmark::kMillisecond);
+
 void RawCustomerLayaway(benchmark::State& state)
 {
     Shop& s = shop();
@@ -966,6 +1005,21 @@ void ItemPayments(benchmark::State& state)
     }
 }
 BENCHMARK(ItemPayments)->Unit(benchmark::kMillisecond);
+
+// The item's payments screen: the 100 payments listed and painted.
+void ItemPaymentsScreen(benchmark::State& state)
+{
+    shop();
+    App_LayawayPaymentsDialog screen(utf8ToWide(itemKey(busyItem)));
+    for (auto _ : state) {
+        if (!screen.loadPayments() || screen.getGrid().getRowCount() != 100) {
+            state.SkipWithError("not the item's 100 payments");
+            break;
+        }
+        paintGrid(screen.getGrid());
+    }
+}
+BENCHMARK(ItemPaymentsScreen)->Unit(benchmark::kMillisecond);
 
 void RawItemPayments(benchmark::State& state)
 {
