@@ -524,15 +524,15 @@ std::int64_t readRows(sqlite3_stmt* statement, std::string edge[3], const std::v
 // --- A typed search text to its products ----------------------------------------------------
 
 // What each typed character runs: the products whose name or SKU holds the text, at most
-// 1001 read. "4" finds more than the cap at once; "99999" one product past every other.
-const char* const searchTexts[] = {"4", "99999"};
+// 1001 read (the layaway screen needs two characters). "42" finds more than the cap
+// early; "99999" one product past every other.
+const char* const searchTexts[] = {"42", "99999"};
 
 void RawProductSearch(benchmark::State& state)
 {
     Shop& s = shop();
-    sqlite3_stmt* search = prepare(s.raw, ("SELECT * FROM Product WHERE (Name LIKE ?1 ESCAPE '!' OR Sku LIKE ?1 "
-                                           "ESCAPE '!') AND " + std::string(active) + " ORDER BY Name LIMIT 1001")
-                                              .c_str());
+    // As the screens read: the name only, no order, one row past the cap.
+    sqlite3_stmt* search = prepare(s.raw, "SELECT Sku, Name, Price FROM Product WHERE Name LIKE ?1 ESCAPE '!' LIMIT 1001");
     std::int64_t rows = 0;
     for (auto _ : state) {
         bindText(search, 1, std::string("%") + searchTexts[state.range(0)] + "%");
