@@ -111,7 +111,8 @@ protected:
     {
         if (name == nullptr)
             return {menu(Panel::SelectCustomer),
-                    click<SearchDialog>([](SearchDialog& d) -> const tyxComponent& { return d.getCustomButton(0)->button; })};
+                    click<SearchDialog>(
+                        [](SearchDialog& d) -> const tyxComponent& { return d.getCustomButton(0)->button; })};
         return {menu(Panel::SelectCustomer), pickInFinder("Customer Selection", name)};
     }
     // The SKU typed and Enter pressed (name and price filled in), then the quantity (and a
@@ -149,7 +150,8 @@ protected:
         std::string all;
         tyxGridMemory& items = panel.getReturnsGrid();
         for (std::int64_t row = 0; row < items.getRowCount(); ++row)
-            for (const char16_t* column : {u"Sku", u"Name", u"ReturnedQuantity", u"unitprice", u"total", u"serialnumber"}) {
+            for (const char16_t* column :
+                 {u"Sku", u"Name", u"ReturnedQuantity", u"unitprice", u"total", u"serialnumber"}) {
                 tyxString text;
                 items.getCellText(row, column, text);
                 all += utf8(text) + (tyxString(column) == u"serialnumber" ? ";" : "|");
@@ -264,7 +266,8 @@ TEST_F(App_ReturnsNoReceiptDialogTest, BatchOfItemsAndASerialUnitWithTwoRefunds)
                              cashier + "|;ANN|WIDGET||2|10.00|" + batch + "|" + cashier + "|;");
     EXPECT_EQ(refunds(), "ANN|7.50|Cash|" + batch + "|" + cashier + "|;ANN|100.00|Cash|" + batch + "|" + cashier +
                              "|;");
-    EXPECT_EQ(stock(), "G200=3 P300=0 W100=7 unit Y") << "two widgets and a gadget back on the shelf, the unit in stock";
+    EXPECT_EQ(stock(), "G200=3 P300=0 W100=7 unit Y")
+        << "two widgets and a gadget back on the shelf, the unit in stock";
     EXPECT_EQ(balance(), "0.00") << "credited 107.50, paid back 107.50";
     // The running counts are what the rebuild derives from the stored rows.
     const std::string running = stock();
@@ -378,7 +381,8 @@ TEST_F(App_ReturnsNoReceiptDialogTest, FailingSecondRowLeavesNothing)
         const int saved = runScreen(
             join({chooseCustomer(u"Ann Buyer"), item(u"W100", u"2"), item(u"G200", u"1"), refund(u"20"),
                   refund(u"7.5"),
-                  {keepBatch(batch), [&](tyxWindow&, native::WindowHandle) { exec("CREATE TRIGGER refused " + c.trigger); },
+                  {keepBatch(batch),
+                   [&](tyxWindow&, native::WindowHandle) { exec("CREATE TRIGGER refused " + c.trigger); },
                    clickSaveAndClose(), shows(whole),
                    [&](tyxWindow&, native::WindowHandle) {
                        EXPECT_EQ(returns(), "");
@@ -520,7 +524,26 @@ TEST_F(App_ReturnsNoReceiptDialogTest, LookupAndPrint)
                        }
                    }
                }),
-               snapshot("returns-no-receipt"), queue(1, "PDF"), menu(Panel::Print), clickCancel()});
+               snapshot("returns-no-receipt"), queue(1, "PDF"), menu(Panel::Print),
+               // The customer's receipts, through the finder.
+               menu(Panel::LookupReceipt),
+               [batch](tyxWindow& w, native::WindowHandle h) {
+                   auto* search = dynamic_cast<SearchDialog*>(&w);
+                   ASSERT_NE(search, nullptr) << "no search dialog is active";
+                   EXPECT_EQ(utf8(search->getTitle()), "Returns Order Selection");
+                   tyxGridDatabase& grid = search->getGrid();
+                   ASSERT_EQ(grid.getRowCount(), 1);
+                   tyxString number;
+                   grid.getCellText(0, u"ReturnsBatchID", number);
+                   EXPECT_EQ(utf8(number), batch);
+                   grid.setSelectedRow(0);
+                   clickAt(h, search->getSelectButton().getBounds());
+               },
+               with<Dialog>([batch](Dialog& d) {
+                   EXPECT_EQ(d.getPanel().getReturnsGrid().getRowCount(), 2);
+                   EXPECT_EQ(utf8(d.getPanel().getReceiptLabel().getText()), batch);
+               }),
+               clickCancel()});
     EXPECT_NE(fresh, batch);
     EXPECT_EQ(shown, std::vector<std::string>{": Please select a customer first"})
         << "Print does nothing before a lookup";
