@@ -80,10 +80,11 @@ public:
     }
 
     // Saves an order of C1 with those lines and that PaymentsTotal; its key.
-    tyxString saveOrder(const std::vector<Sold>& lines, double paid = 0, long shipped = -1)
+    tyxString saveOrder(const std::vector<Sold>& lines, double paid = 0, long shipped = -1,
+                        const tyxString& customer = u"C1")
     {
         OrderRecord order;
-        order.CustomerID = u"C1";
+        order.CustomerID = customer;
         for (const Sold& line : lines) {
             const tyxString product = line.product;
             order.addLine(product, product.substring(2), u"", u"", u"", product == u"P-LAMP" ? u"Desk lamp" : u"Apple crate",
@@ -175,6 +176,27 @@ public:
                 EXPECT_EQ(utf8(d.getPanel().getValueLabel(i).getText()), values[static_cast<std::size_t>(i)]) << i;
             EXPECT_EQ(utf8(d.getPanel().getBalanceCaption().getText()), caption);
         });
+    }
+
+    // In the order finder (voided orders listed with their status): the order of that number.
+    static Step pickOrder(std::string number)
+    {
+        return [number](tyxWindow& w, native::WindowHandle h) {
+            auto* search = dynamic_cast<SearchDialog*>(&w);
+            ASSERT_NE(search, nullptr) << "no order finder is active";
+            EXPECT_EQ(utf8(search->getTitle()), "Sales Order Selection");
+            tyxGridDatabase& grid = search->getGrid();
+            EXPECT_GE(grid.findColumn(u"OrderStatus"), 0) << "the status is listed";
+            std::int64_t found = -1;
+            for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
+                tyxString text;
+                if (grid.getCellText(row, u"NativeID", text) && utf8(text) == number)
+                    found = row;
+            }
+            ASSERT_GE(found, 0) << "order " << number << " is not listed";
+            grid.setSelectedRow(found);
+            clickAt(h, search->getSelectButton().getBounds());
+        };
     }
 
     std::vector<std::filesystem::path> prints() const
@@ -344,6 +366,34 @@ TEST_F(App_ReturnsWithReceiptDialogTest, AnUnshippedUnitIsRefundedButNotRestocke
         ASSERT_EQ(rebuildProductInventory(utf8ToWide(product)), 1);
         EXPECT_DOUBLE_EQ(stock(product), running) << product;
     }
+}
+
+// Orders are chosen in the finder, voided ones too; one visit is one batch, and choosing the
+// order again starts another. The walk-in customer is named without an address.
+TEST_F(App_ReturnsWithReceiptDialogTest, EachVisitToAnOrderIsOneBatch)
+{
+    const tyxString walkIn = saveOrder({{u"P-LAMP", 1, 5}}, 0, -1, u"99999999");
+    const tyxString order = saveOrder({{u"P-LAMP", 3, 5}});
+    ASSERT_EQ(OrderRecord::voidOrder(walkIn), 1);
+    const std::string walkInNumber = single("SELECT NativeID FROM OrderHeader WHERE tyxuid = '" + utf8(walkIn) + "'");
+    const std::string number = single("SELECT NativeID FROM OrderHeader WHERE tyxuid = '" + utf8(order) + "'");
+    auto fields = [](std::string expected) {
+        return with<Returns>([expected](Returns& d) {
+            std::string text;
+            for (int i = 0; i < 4; ++i)
+                text += utf8(d.getPanel().getCustomerField(i).getText()) + "|";
+            EXPECT_EQ(text, expected);
+        });
+    };
+    runReturns({press(&App_ReturnsWithReceipt::getSelectOrderButton), pickOrder(number), fields("Baker Ltd|1 Mill Lane|Upton||"),
+                returnItem(0), answer(u"1"), returnItem(0), answer(u"1"),
+                press(&App_ReturnsWithReceipt::getSelectOrderButton), pickOrder(walkInNumber),
+                fields("Walk-in Customer||||"), press(&App_ReturnsWithReceipt::getSelectOrderButton),
+                pickOrder(number), returnItem(0), answer(u"1"), closeDialog()});
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(single("SELECT GROUP_CONCAT(n) FROM (SELECT COUNT(*) AS n FROM Returns GROUP BY ReturnsBatchID "
+                     "ORDER BY n)"),
+              "1,2");
 }
 
 // The receipt prints every line with its sold and returned units, the refunds, and the
