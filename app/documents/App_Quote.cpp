@@ -2,6 +2,7 @@
 
 #include "app/catalogue/QuantityText.h"
 #include "app/documents/QuoteDocument.h"
+#include "app/documents/WholeQuantity.h"
 #include "app/records/CustomerRecord.h"
 #include "app/records/ProductRecord.h"
 #include "app/sales/App_SaleDialog.h"
@@ -254,15 +255,7 @@ void App_Quote::dataChanged(ChangeEvent& event)
 
 bool App_Quote::wholeQuantity(const tyxString& text, int& units)
 {
-    tyxString trimmed = text;
-    trimmed.trim();
-    if (trimmed.isEmpty())
-        return false;
-    const double value = trimmed.toDouble();
-    if (!(value >= 1) || value > 9999999 || std::floor(value) != value)
-        return false;
-    units = static_cast<int>(value);
-    return true;
+    return wholeQuantityOf(text, units);
 }
 
 void App_Quote::searchProducts()

@@ -90,7 +90,9 @@ void App_ReturnsHistoryDialog::refresh()
         grid.addFilter(u"lastupdatedate", u">=", fromDate);
     if (!toDate.isEmpty())
         grid.addFilter(u"lastupdatedate", u"<=", toDate);
-    grid.openTable(u"Returns", u"UpdateDatetime", false);
+    // The layer's default order is the newest update first (date, time, then number), the
+    // order of the table's index: a page is read at its edge instead of sorting every row.
+    grid.openTable(u"Returns", tyxString(), false);
     grid.setPaintEnabled(1);
     setCursor(1);
 }

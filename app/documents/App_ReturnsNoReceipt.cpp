@@ -1,5 +1,6 @@
 #include "app/documents/App_ReturnsNoReceipt.h"
 
+#include "app/documents/WholeQuantity.h"
 #include "app/records/CustomerRecord.h"
 #include "app/records/ProductPartRecord.h"
 #include "app/records/RefundRecord.h"
@@ -311,7 +312,9 @@ void App_ReturnsNoReceipt::addReturnItem()
         showErrorMessage(u"You did not enter the quantity of the item you want to return", tyxString());
         return;
     }
-    if (typed != std::floor(typed)) {
+    // The same rule as the quote's: no fraction, and no number past what a line holds.
+    int units = 0;
+    if (!wholeQuantityOf(quantityText, units)) {
         showErrorMessage(u"Only whole quantities can be returned", tyxString());
         return;
     }
@@ -340,7 +343,6 @@ void App_ReturnsNoReceipt::addReturnItem()
         showErrorMessage(u"Error adding the returned item", tyxString());
         return;
     }
-    const int units = static_cast<int>(typed);
     returnsGrid.setCellText(row, u"Sku", foundProduct.Sku);
     returnsGrid.setCellText(row, u"Name", foundProduct.Name);
     returnsGrid.setCellText(row, u"ReturnedQuantity", tyxString::fromInt(units));

@@ -102,7 +102,9 @@ void App_SalesCostDialog::refresh()
         grid.addFilter(u"LastUpdateDate", u">=", fromDate);
     if (!toDate.isEmpty())
         grid.addFilter(u"LastUpdateDate", u"<=", toDate);
-    grid.openTable(u"OrderDetail", u"UpdateDatetime", false);
+    // The layer's default order is the newest update first (date, time, then number), the
+    // order of the table's index: a page is read at its edge instead of sorting every row.
+    grid.openTable(u"OrderDetail", tyxString(), false);
     grid.setPaintEnabled(1);
     setCursor(1);
 }

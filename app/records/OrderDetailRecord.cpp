@@ -50,8 +50,11 @@ const OrderDetailRecord::Schema& OrderDetailRecord::schema()
         // CustomerID: one customer's account sums read only that customer's lines.
         {u"OrderID", u"ProductID", u"Sku", u"SerialNumber", u"Name", u"CustomerID"},
         {u"OrderID"},
-        // The stock rebuild sums a product's shipped quantities from the index alone.
-        {{u"ProductID", u"ShippedQuantity"}}};
+        // The stock rebuild sums a product's shipped quantities from the index alone; the
+        // sales cost base lists all lines, or one product's, newest update first.
+        {{u"ProductID", u"ShippedQuantity"},
+         {u"lastupdatedate", u"lastupdatetime", u"isactive"},
+         {u"ProductID", u"lastupdatedate", u"lastupdatetime", u"isactive"}}};
     return table;
 }
 

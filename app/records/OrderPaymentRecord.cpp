@@ -1,5 +1,6 @@
 #include "app/records/OrderPaymentRecord.h"
 
+#include "app/records/LayawayRecord.h"
 #include "app/records/OrderRecord.h"
 #include "app/records/OrderRecordSupport.h"
 #include "app/records/PaymentMethodRecord.h"
@@ -31,9 +32,11 @@ const OrderPaymentRecord::Schema& OrderPaymentRecord::schema()
                                   text(u"GatewayID", 40, &Record::GatewayID),
                                   amount(u"PaymentAmount", &Record::PaymentAmount),
                               },
-                              // The history lists newest change first, by customer too.
-                              {u"OrderID", u"CustomerID", u"PaymentDate", u"updatedatetime"},
-                              {u"OrderID", u"CustomerID"}};
+                              // The history lists newest change first, by customer too; a
+                              // layaway item's payments are found by the item, a
+                              // certificate's by its (enciphered) number.
+                              {u"OrderID", u"CustomerID", u"PaymentDate", u"updatedatetime", u"LayawayItemID"},
+                              {u"OrderID", u"CustomerID", u"PaymentReferenceNo"}};
     return table;
 }
 
@@ -92,8 +95,10 @@ int OrderPaymentRecord::save(tyxString& error)
 int OrderPaymentRecord::remove(const tyxString& key)
 {
     return removeTakingBack(key, [](const OrderPaymentRecord& stored) {
+        tyxString ignored;
         return addToCustomerBalance(stored.CustomerID, stored.PaymentAmount) &&
-               updateOrderPaymentsTotal(stored.OrderID);
+               updateOrderPaymentsTotal(stored.OrderID) &&
+               LayawayRecord::updatePaymentsTotal(stored.LayawayItemID, ignored);
     });
 }
 

@@ -23,12 +23,16 @@ public:
     // balance move go in one transaction: its own, or the one open (the order save's).
     int save(tyxString& error);
 
-    // Deletes the row and gives its amount back to the customer's balance, in one
-    // transaction (its own, or the one open). 1 also when no row has the key.
+    // Deletes the row, gives its amount back to the customer's balance and updates the
+    // PaymentsTotal of its order or layaway item, in one transaction (its own, or the one
+    // open). 1 also when no row has the key.
     using RecordTable::findByUid;
     static int remove(const tyxString& key);
     // The order's active payments, the one updated last first. Returns 1.
     static int listForOrder(const tyxString& orderId, std::vector<OrderPaymentRecord>& out);
+    // The layaway item's active payments, the one updated last first. False when they
+    // cannot be read.
+    static bool listForLayawayItem(const tyxString& itemId, std::vector<OrderPaymentRecord>& out);
     // The active payments of that type whose reference is that text (compared in stored
     // form). False when they cannot be read.
     static bool listByReference(const tyxString& type, const tyxString& reference,

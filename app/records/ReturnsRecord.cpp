@@ -52,7 +52,12 @@ const ReturnsRecord::Schema& ReturnsRecord::schema()
                                   flagNumber(u"VATIncluded", 1, &Record::VATIncluded),
                               },
                               {u"CustomerID", u"EmployeeID", u"ProductID", u"SerialNumber", u"InvoiceItemID",
-                               u"ReturnsBatchID"}};
+                               u"ReturnsBatchID"},
+                              {},
+                              // The history lists all returns, or one customer's, newest
+                              // update first.
+                              {{u"lastupdatedate", u"lastupdatetime", u"isactive"},
+                               {u"CustomerID", u"lastupdatedate", u"lastupdatetime", u"isactive"}}};
     return table;
 }
 
