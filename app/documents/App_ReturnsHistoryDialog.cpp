@@ -4,9 +4,7 @@
 #include "app/records/CustomerRecord.h"
 #include "app/records/ReturnsRecord.h"
 #include "app/search/CustomerSearchDialog.h"
-#include "framework/core/DateTimeText.h"
 #include "framework/ui/tyxTablePanel.h"
-#include "framework/widgets/PickDialogs.h"
 #include "framework/widgets/tyxGridColumn.h"
 
 namespace {
@@ -26,17 +24,17 @@ App_ReturnsHistoryDialog::~App_ReturnsHistoryDialog() = default;
 
 void App_ReturnsHistoryDialog::createControls()
 {
-    for (tyxLabel* label : {&customerLabel, &fromDateLabel, &toDateLabel}) {
+    for (tyxLabel* label : {&filter.recordLabel, &filter.fromDateLabel, &filter.toDateLabel}) {
         label->setBorderShown(1);
         label->setAlignment(left);
     }
     setUpButtons({{&closeButton, u"Close", u"close.gif"},
                   {&filterByCustomerButton, u"Filter By Customer", u"select.gif"},
                   {&filterByDateButton, u"Filter By Date", u"calendar.gif"},
-                  {&clearFiltersButton, u"Clear Filters", u"clear.gif"},
+                  {&filter.clearButton, u"Clear Filters", u"clear.gif"},
                   {&deleteButton, u"Delete Return", u"delete.gif"}},
                  this);
-    clearFiltersButton.setEnabled(0);
+    filter.clearButton.setEnabled(0);
     grid.setCaption(u"Return History");
     grid.setRowNumbersVisible(false);
     // The keys belong to the focused control.
@@ -56,12 +54,12 @@ void App_ReturnsHistoryDialog::windowOpened(WindowEvent&)
     form.insets(20)
         .columns({140, 180, 180, fill, 100, 100, 100, 100, 100, 120})
         .rows({30, 10, fill, 15, 30})
-        .fields({{0, u"Customer:", &customerLabel, 1, 0},
-                 {0, u"From Date:", &fromDateLabel, 1, 5},
-                 {0, u"To Date:", &toDateLabel, 1, 7}})
+        .fields({{0, u"Customer:", &filter.recordLabel, 1, 0},
+                 {0, u"From Date:", &filter.fromDateLabel, 1, 5},
+                 {0, u"To Date:", &filter.toDateLabel, 1, 7}})
         .cells({{&filterByCustomerButton, 2, 0},
                 {&filterByDateButton, 3, 0, 2},
-                {&clearFiltersButton, 9, 0},
+                {&filter.clearButton, 9, 0},
                 {&grid, 0, 2, 10},
                 {&deleteButton, 0, 4},
                 {&closeButton, 9, 4}})
@@ -84,12 +82,12 @@ void App_ReturnsHistoryDialog::refresh()
     grid.addColumn(u"Quantity", u"Returned<br>Quantity", 1, centred, false, tyxGridColumn::text);
     grid.addColumn(u"InvoiceItemID", u"Item<br>ID", 1, centred, false, tyxGridColumn::text);
     // Bound values; the dates compare as YYYYMMDD texts, both ends included.
-    if (!customerFilter.isEmpty())
-        grid.addFilter(u"CustomerID", u"=", customerFilter);
-    if (!fromDate.isEmpty())
-        grid.addFilter(u"lastupdatedate", u">=", fromDate);
-    if (!toDate.isEmpty())
-        grid.addFilter(u"lastupdatedate", u"<=", toDate);
+    if (!filter.getRecord().isEmpty())
+        grid.addFilter(u"CustomerID", u"=", filter.getRecord());
+    if (!filter.getFromDate().isEmpty())
+        grid.addFilter(u"lastupdatedate", u">=", filter.getFromDate());
+    if (!filter.getToDate().isEmpty())
+        grid.addFilter(u"lastupdatedate", u"<=", filter.getToDate());
     // The layer's default order is the newest update first (date, time, then number), the
     // order of the table's index: a page is read at its edge instead of sorting every row.
     grid.openTable(u"Returns", tyxString(), false);
@@ -110,40 +108,20 @@ bool App_ReturnsHistoryDialog::applyCustomerFilter(const tyxString& customerId)
     CustomerRecord customer;
     if (customerId.isEmpty() || customer.findByUid(customerId) != 1)
         return false;
-    customerFilter = customer.tyxuid;
-    customerLabel.setText(customer.Name);
-    customerLabel.repaint();
-    clearFiltersButton.setEnabled(1);
+    filter.setRecord(customer.tyxuid, customer.Name);
     refresh();
     return true;
 }
 
 void App_ReturnsHistoryDialog::filterByDate()
 {
-    tyxString from;
-    tyxString to;
-    if (!askDateRange(this, from, to, u"Date Range"))
-        return;
-    fromDate = from;
-    toDate = to;
-    fromDateLabel.setText(formatDateForDisplay(from));
-    toDateLabel.setText(formatDateForDisplay(to));
-    fromDateLabel.repaint();
-    toDateLabel.repaint();
-    clearFiltersButton.setEnabled(1);
-    refresh();
+    if (filter.pickDateRange(this))
+        refresh();
 }
 
 void App_ReturnsHistoryDialog::clearFilters()
 {
-    customerFilter = tyxString();
-    fromDate = tyxString();
-    toDate = tyxString();
-    for (tyxLabel* label : {&customerLabel, &fromDateLabel, &toDateLabel}) {
-        label->setText(tyxString());
-        label->repaint();
-    }
-    clearFiltersButton.setEnabled(0);
+    filter.clear();
     refresh();
 }
 
@@ -194,7 +172,7 @@ void App_ReturnsHistoryDialog::actionPerformed(ActionEvent& event)
         filterByCustomer();
     else if (event.sourceId == filterByDateButton.getId())
         filterByDate();
-    else if (event.sourceId == clearFiltersButton.getId())
+    else if (event.sourceId == filter.clearButton.getId())
         clearFilters();
     else if (event.sourceId == deleteButton.getId())
         deleteReturn();

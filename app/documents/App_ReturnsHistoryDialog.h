@@ -4,6 +4,7 @@
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxFormLayout.h"
 #include "framework/ui/tyxLabel.h"
+#include "framework/widgets/tyxHistoryFilter.h"
 #include "framework/widgets/tyxGridDatabase.h"
 
 // The stored returned items, newest change first, filtered by customer and by a date
@@ -26,16 +27,16 @@ public:
     bool applyCustomerFilter(const tyxString& customerId);
 
     tyxGridDatabase& getGrid() { return grid; }
-    const tyxString& getCustomerFilter() const { return customerFilter; }
-    const tyxString& getFromDate() const { return fromDate; }
-    const tyxString& getToDate() const { return toDate; }
-    const tyxLabel& getCustomerLabel() const { return customerLabel; }
-    const tyxLabel& getFromDateLabel() const { return fromDateLabel; }
-    const tyxLabel& getToDateLabel() const { return toDateLabel; }
+    const tyxString& getCustomerFilter() const { return filter.getRecord(); }
+    const tyxString& getFromDate() const { return filter.getFromDate(); }
+    const tyxString& getToDate() const { return filter.getToDate(); }
+    const tyxLabel& getCustomerLabel() const { return filter.recordLabel; }
+    const tyxLabel& getFromDateLabel() const { return filter.fromDateLabel; }
+    const tyxLabel& getToDateLabel() const { return filter.toDateLabel; }
     const tyxButton& getCloseButton() const { return closeButton; }
     const tyxButton& getFilterByCustomerButton() const { return filterByCustomerButton; }
     const tyxButton& getFilterByDateButton() const { return filterByDateButton; }
-    const tyxButton& getClearFiltersButton() const { return clearFiltersButton; }
+    const tyxButton& getClearFiltersButton() const { return filter.clearButton; }
     const tyxButton& getDeleteButton() const { return deleteButton; }
     const tyxFormLayout& getForm() const { return form; }
 
@@ -49,17 +50,11 @@ private:
     void deleteReturn();
     void closeWithOk();
 
-    tyxString customerFilter;
-    tyxString fromDate; // YYYYMMDD
-    tyxString toDate;
     tyxGridDatabase grid;
-    tyxLabel customerLabel;
-    tyxLabel fromDateLabel;
-    tyxLabel toDateLabel;
+    tyxHistoryFilter filter;
     tyxButton closeButton;
     tyxButton filterByCustomerButton;
     tyxButton filterByDateButton;
-    tyxButton clearFiltersButton;
     tyxButton deleteButton;
     tyxFormLayout form;
 };

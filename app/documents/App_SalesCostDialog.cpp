@@ -2,13 +2,11 @@
 
 #include "app/records/ProductRecord.h"
 #include "app/search/ProductSearchDialog.h"
-#include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/database/LastDatabaseError.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxTablePanel.h"
-#include "framework/widgets/PickDialogs.h"
 #include "framework/widgets/tyxGridColumn.h"
 
 #include <vector>
@@ -38,18 +36,18 @@ App_SalesCostDialog::~App_SalesCostDialog() = default;
 
 void App_SalesCostDialog::createControls()
 {
-    for (tyxLabel* label : {&productLabel, &fromDateLabel, &toDateLabel}) {
+    for (tyxLabel* label : {&filter.recordLabel, &filter.fromDateLabel, &filter.toDateLabel}) {
         label->setBorderShown(1);
         label->setAlignment(left);
     }
     setUpButtons({{&closeButton, u"Close", u"close.gif"},
                   {&filterByProductButton, u"Filter By Product", u"select.gif"},
                   {&filterByDateButton, u"Filter By Date", u"calendar.gif"},
-                  {&clearFiltersButton, u"Clear Filters", u"clear.gif"},
+                  {&filter.clearButton, u"Clear Filters", u"clear.gif"},
                   {&updateSelectedButton, u"Update Cost of Selected Item", u"update.gif"},
                   {&updateAllButton, u"Update Cost of ALL Shown Items", u"update.gif"}},
                  this);
-    clearFiltersButton.setEnabled(0);
+    filter.clearButton.setEnabled(0);
     grid.setCaption(u"Sales History");
     grid.setRowNumbersVisible(false);
     grid.setMouseHandler(this);
@@ -70,12 +68,12 @@ void App_SalesCostDialog::windowOpened(WindowEvent&)
     form.insets(20)
         .columns({100, 180, 180, fill, 100, 100, 100, 100, 100, 120})
         .rows({30, 10, fill, 10, 30})
-        .fields({{0, u"Product:", &productLabel, 1, 0},
-                 {0, u"From Date:", &fromDateLabel, 1, 5},
-                 {0, u"To Date:", &toDateLabel, 1, 7}})
+        .fields({{0, u"Product:", &filter.recordLabel, 1, 0},
+                 {0, u"From Date:", &filter.fromDateLabel, 1, 5},
+                 {0, u"To Date:", &filter.toDateLabel, 1, 7}})
         .cells({{&filterByProductButton, 2, 0},
                 {&filterByDateButton, 3, 0, 2},
-                {&clearFiltersButton, 9, 0},
+                {&filter.clearButton, 9, 0},
                 {&grid, 0, 2, 10},
                 {&updateSelectedButton, 0, 4, 2},
                 {&updateAllButton, 2, 4, 3},
@@ -96,12 +94,12 @@ void App_SalesCostDialog::refresh()
     grid.addColumn(u"LastUpdateDate", u"Created Date", 1, centred, false, tyxGridColumn::date);
     grid.addColumn(u"ProductCost", u"Cost/Unit", 1, right, false, tyxGridColumn::amount);
     // Bound values; the dates compare as YYYYMMDD texts, both ends included.
-    if (!productFilter.isEmpty())
-        grid.addFilter(u"ProductID", u"=", productFilter);
-    if (!fromDate.isEmpty())
-        grid.addFilter(u"LastUpdateDate", u">=", fromDate);
-    if (!toDate.isEmpty())
-        grid.addFilter(u"LastUpdateDate", u"<=", toDate);
+    if (!filter.getRecord().isEmpty())
+        grid.addFilter(u"ProductID", u"=", filter.getRecord());
+    if (!filter.getFromDate().isEmpty())
+        grid.addFilter(u"LastUpdateDate", u">=", filter.getFromDate());
+    if (!filter.getToDate().isEmpty())
+        grid.addFilter(u"LastUpdateDate", u"<=", filter.getToDate());
     // The layer's default order is the newest update first (date, time, then number), the
     // order of the table's index: a page is read at its edge instead of sorting every row.
     grid.openTable(u"OrderDetail", tyxString(), false);
@@ -127,40 +125,20 @@ bool App_SalesCostDialog::applyProductFilter(const tyxString& productId)
     ProductRecord product;
     if (productId.isEmpty() || product.findByUid(productId) != 1)
         return false;
-    productFilter = product.tyxuid;
-    productLabel.setText(product.Name);
-    productLabel.repaint();
-    clearFiltersButton.setEnabled(1);
+    filter.setRecord(product.tyxuid, product.Name);
     refresh();
     return true;
 }
 
 void App_SalesCostDialog::filterByDate()
 {
-    tyxString from;
-    tyxString to;
-    if (!askDateRange(this, from, to, u"Date Range"))
-        return;
-    fromDate = from;
-    toDate = to;
-    fromDateLabel.setText(formatDateForDisplay(from));
-    toDateLabel.setText(formatDateForDisplay(to));
-    fromDateLabel.repaint();
-    toDateLabel.repaint();
-    clearFiltersButton.setEnabled(1);
-    refresh();
+    if (filter.pickDateRange(this))
+        refresh();
 }
 
 void App_SalesCostDialog::clearFilters()
 {
-    productFilter = tyxString();
-    fromDate = tyxString();
-    toDate = tyxString();
-    for (tyxLabel* label : {&productLabel, &fromDateLabel, &toDateLabel}) {
-        label->setText(tyxString());
-        label->repaint();
-    }
-    clearFiltersButton.setEnabled(0);
+    filter.clear();
     refresh();
 }
 
@@ -200,7 +178,7 @@ void App_SalesCostDialog::updateAllShownCosts()
                            u"");
         return;
     }
-    if (productFilter.isEmpty()) {
+    if (filter.getRecord().isEmpty()) {
         showWarningMessage(u"This function can ONLY be executed against a single product, please filter by the "
                            u"product whose cost you wish to update, and then try again",
                            u"");
@@ -217,14 +195,14 @@ void App_SalesCostDialog::updateAllShownCosts()
         return;
     // The rows the list shows and no others: an inactive line keeps its cost.
     tyxString sql = u"UPDATE OrderDetail SET ProductCost = ? WHERE ProductID = ? AND isActive <> 'N'";
-    SqlParameters parameters{SqlParameter::number(cost), productFilter};
-    if (!fromDate.isEmpty()) {
+    SqlParameters parameters{SqlParameter::number(cost), filter.getRecord()};
+    if (!filter.getFromDate().isEmpty()) {
         sql += u" AND LastUpdateDate >= ?";
-        parameters.push_back(fromDate);
+        parameters.push_back(filter.getFromDate());
     }
-    if (!toDate.isEmpty()) {
+    if (!filter.getToDate().isEmpty()) {
         sql += u" AND LastUpdateDate <= ?";
-        parameters.push_back(toDate);
+        parameters.push_back(filter.getToDate());
     }
     if (db->executeSql(sql, parameters) != 1) {
         showErrorMessage(lastDatabaseError(u"The costs could not be updated"), u"Database Error");
@@ -263,7 +241,7 @@ void App_SalesCostDialog::actionPerformed(ActionEvent& event)
         filterByProduct();
     else if (event.sourceId == filterByDateButton.getId())
         filterByDate();
-    else if (event.sourceId == clearFiltersButton.getId())
+    else if (event.sourceId == filter.clearButton.getId())
         clearFilters();
     else if (event.sourceId == updateSelectedButton.getId())
         updateSelectedCost();

@@ -4,6 +4,7 @@
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxFormLayout.h"
 #include "framework/ui/tyxLabel.h"
+#include "framework/widgets/tyxHistoryFilter.h"
 #include "framework/ui/tyxMouseHandler.h"
 #include "framework/widgets/tyxGridDatabase.h"
 
@@ -30,16 +31,16 @@ public:
     void updateAllShownCosts();
 
     tyxGridDatabase& getGrid() { return grid; }
-    const tyxString& getProductFilter() const { return productFilter; }
-    const tyxString& getFromDate() const { return fromDate; }
-    const tyxString& getToDate() const { return toDate; }
-    const tyxLabel& getProductLabel() const { return productLabel; }
-    const tyxLabel& getFromDateLabel() const { return fromDateLabel; }
-    const tyxLabel& getToDateLabel() const { return toDateLabel; }
+    const tyxString& getProductFilter() const { return filter.getRecord(); }
+    const tyxString& getFromDate() const { return filter.getFromDate(); }
+    const tyxString& getToDate() const { return filter.getToDate(); }
+    const tyxLabel& getProductLabel() const { return filter.recordLabel; }
+    const tyxLabel& getFromDateLabel() const { return filter.fromDateLabel; }
+    const tyxLabel& getToDateLabel() const { return filter.toDateLabel; }
     const tyxButton& getCloseButton() const { return closeButton; }
     const tyxButton& getFilterByProductButton() const { return filterByProductButton; }
     const tyxButton& getFilterByDateButton() const { return filterByDateButton; }
-    const tyxButton& getClearFiltersButton() const { return clearFiltersButton; }
+    const tyxButton& getClearFiltersButton() const { return filter.clearButton; }
     const tyxButton& getUpdateSelectedButton() const { return updateSelectedButton; }
     const tyxButton& getUpdateAllButton() const { return updateAllButton; }
     const tyxFormLayout& getForm() const { return form; }
@@ -54,17 +55,11 @@ private:
     void closeWithOk();
     void closeWithCancel();
 
-    tyxString productFilter;
-    tyxString fromDate; // YYYYMMDD
-    tyxString toDate;
     tyxGridDatabase grid;
-    tyxLabel productLabel;
-    tyxLabel fromDateLabel;
-    tyxLabel toDateLabel;
+    tyxHistoryFilter filter;
     tyxButton closeButton;
     tyxButton filterByProductButton;
     tyxButton filterByDateButton;
-    tyxButton clearFiltersButton;
     tyxButton updateSelectedButton;
     tyxButton updateAllButton;
     tyxFormLayout form;

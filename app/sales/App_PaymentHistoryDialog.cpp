@@ -3,27 +3,25 @@
 #include "app/records/CustomerRecord.h"
 #include "app/search/CustomerSearchDialog.h"
 #include "app/sales/PaymentDeletion.h"
-#include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/tyxTablePanel.h"
-#include "framework/widgets/PickDialogs.h"
 
 App_PaymentHistoryDialog::App_PaymentHistoryDialog()
 {
     customerCaption.setText(u"Customer:");
     fromDateCaption.setText(u"From Date:");
     toDateCaption.setText(u"To Date:");
-    for (tyxLabel* label : {&customerLabel, &fromDateLabel, &toDateLabel}) {
+    for (tyxLabel* label : {&filter.recordLabel, &filter.fromDateLabel, &filter.toDateLabel}) {
         label->setBorderShown(1);
         label->setAlignment(0);
     }
     setUpButtons({{&closeButton, u"Close", u"close.gif"},
                   {&filterByCustomerButton, u"Filter By Customer", u"select.gif"},
                   {&filterByDateButton, u"Filter By Date", u"calendar.gif"},
-                  {&clearFiltersButton, u"Clear Filters", u"clear.gif"},
+                  {&filter.clearButton, u"Clear Filters", u"clear.gif"},
                   {&deleteButton, u"Delete", u"delete.gif"}},
                  this);
-    clearFiltersButton.setEnabled(0);
+    filter.clearButton.setEnabled(0);
     grid.setCaption(u"Payment History");
     grid.setRowNumbersVisible(false);
     setEnterAccepts(1);
@@ -46,14 +44,14 @@ void App_PaymentHistoryDialog::windowOpened(WindowEvent&)
     for (int height : {30, 10, -1, 15, 30})
         panel->addRow(height);
     panel->add(&customerCaption, 0, 0);
-    panel->add(&customerLabel, 1, 0);
+    panel->add(&filter.recordLabel, 1, 0);
     panel->add(&filterByCustomerButton, 2, 0);
     panel->add(&filterByDateButton, 3, 0, 2, 1);
     panel->add(&fromDateCaption, 5, 0);
-    panel->add(&fromDateLabel, 6, 0);
+    panel->add(&filter.fromDateLabel, 6, 0);
     panel->add(&toDateCaption, 7, 0);
-    panel->add(&toDateLabel, 8, 0);
-    panel->add(&clearFiltersButton, 9, 0);
+    panel->add(&filter.toDateLabel, 8, 0);
+    panel->add(&filter.clearButton, 9, 0);
     panel->add(&grid, 0, 2, 10, 1);
     panel->add(&deleteButton, 0, 4);
     panel->add(&closeButton, 9, 4);
@@ -73,12 +71,12 @@ void App_PaymentHistoryDialog::loadGrid()
     grid.addColumn(u"PaymentDate", u"Payment Date", 15, 4, false, 7);
     grid.addColumn(u"PaymentMethodName", u"Payment Method", 20, 0, false, 1);
     // Bound values, compared as the stored texts compare.
-    if (!customerFilter.isEmpty())
-        grid.addFilter(u"CustomerID", u"=", customerFilter);
-    if (!fromDateFilter.isEmpty())
-        grid.addFilter(u"PaymentDate", u">=", fromDateFilter);
-    if (!toDateFilter.isEmpty())
-        grid.addFilter(u"PaymentDate", u"<=", toDateFilter);
+    if (!filter.getRecord().isEmpty())
+        grid.addFilter(u"CustomerID", u"=", filter.getRecord());
+    if (!filter.getFromDate().isEmpty())
+        grid.addFilter(u"PaymentDate", u">=", filter.getFromDate());
+    if (!filter.getToDate().isEmpty())
+        grid.addFilter(u"PaymentDate", u"<=", filter.getToDate());
     grid.openTable(u"OrderPayment", u"UpdateDatetime", false);
     grid.setPaintEnabled(1);
     setCursor(1);
@@ -102,40 +100,20 @@ bool App_PaymentHistoryDialog::applyCustomerFilter(const tyxString& customerId)
     CustomerRecord customer;
     if (customerId.isEmpty() || customer.findByUid(customerId) != 1)
         return false;
-    customerFilter = customer.tyxuid;
-    customerLabel.setText(customer.Name);
-    customerLabel.repaint();
-    clearFiltersButton.setEnabled(1);
+    filter.setRecord(customer.tyxuid, customer.Name);
     loadGrid();
     return true;
 }
 
 void App_PaymentHistoryDialog::filterByDate()
 {
-    tyxString from;
-    tyxString to;
-    if (!askDateRange(this, from, to, u"Date Range"))
-        return;
-    fromDateFilter = from;
-    toDateFilter = to;
-    fromDateLabel.setText(formatDateForDisplay(from));
-    toDateLabel.setText(formatDateForDisplay(to));
-    fromDateLabel.repaint();
-    toDateLabel.repaint();
-    clearFiltersButton.setEnabled(1);
-    loadGrid();
+    if (filter.pickDateRange(this))
+        loadGrid();
 }
 
 void App_PaymentHistoryDialog::clearFilters()
 {
-    customerFilter = tyxString();
-    fromDateFilter = tyxString();
-    toDateFilter = tyxString();
-    for (tyxLabel* label : {&customerLabel, &fromDateLabel, &toDateLabel}) {
-        label->setText(tyxString());
-        label->repaint();
-    }
-    clearFiltersButton.setEnabled(0);
+    filter.clear();
     loadGrid();
 }
 
@@ -180,7 +158,7 @@ void App_PaymentHistoryDialog::actionPerformed(ActionEvent& event)
         filterByCustomer();
     else if (event.sourceId == filterByDateButton.getId())
         filterByDate();
-    else if (event.sourceId == clearFiltersButton.getId())
+    else if (event.sourceId == filter.clearButton.getId())
         clearFilters();
     else if (event.sourceId == deleteButton.getId())
         deleteSelected();

@@ -2,6 +2,7 @@
 #include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxLabel.h"
+#include "framework/widgets/tyxHistoryFilter.h"
 #include "framework/widgets/tyxGridDatabase.h"
 
 #include <functional>
@@ -21,16 +22,16 @@ public:
 
     int getResult() const { return result; }
     tyxGridDatabase& getGrid() { return grid; }
-    const tyxString& getCustomerFilter() const { return customerFilter; }
-    const tyxString& getFromDateFilter() const { return fromDateFilter; }
-    const tyxString& getToDateFilter() const { return toDateFilter; }
-    const tyxLabel& getCustomerLabel() const { return customerLabel; }
-    const tyxLabel& getFromDateLabel() const { return fromDateLabel; }
-    const tyxLabel& getToDateLabel() const { return toDateLabel; }
+    const tyxString& getCustomerFilter() const { return filter.getRecord(); }
+    const tyxString& getFromDateFilter() const { return filter.getFromDate(); }
+    const tyxString& getToDateFilter() const { return filter.getToDate(); }
+    const tyxLabel& getCustomerLabel() const { return filter.recordLabel; }
+    const tyxLabel& getFromDateLabel() const { return filter.fromDateLabel; }
+    const tyxLabel& getToDateLabel() const { return filter.toDateLabel; }
     const tyxButton& getCloseButton() const { return closeButton; }
     const tyxButton& getFilterByCustomerButton() const { return filterByCustomerButton; }
     const tyxButton& getFilterByDateButton() const { return filterByDateButton; }
-    const tyxButton& getClearFiltersButton() const { return clearFiltersButton; }
+    const tyxButton& getClearFiltersButton() const { return filter.clearButton; }
     const tyxButton& getDeleteButton() const { return deleteButton; }
 
     // Opens the grid again with the filters set last (at the start and after every change).
@@ -50,20 +51,14 @@ private:
     void clearFilters();
     void deleteSelected();
 
-    tyxString customerFilter;
-    tyxString fromDateFilter; // YYYYMMDD
-    tyxString toDateFilter;
     tyxGridDatabase grid;
+    tyxHistoryFilter filter;
     tyxLabel customerCaption;
     tyxLabel fromDateCaption;
     tyxLabel toDateCaption;
-    tyxLabel customerLabel;
-    tyxLabel fromDateLabel;
-    tyxLabel toDateLabel;
     tyxButton closeButton;
     tyxButton filterByCustomerButton;
     tyxButton filterByDateButton;
-    tyxButton clearFiltersButton;
     tyxButton deleteButton;
     int result = 0;
     int built = 0;
