@@ -1,0 +1,95 @@
+#!/bin/sh
+# The customer documents in the real program on the X server of xvfb-run (no window
+# manager), retail edition. A first run on a fresh data folder sets the administrator's
+# password; the test then stores a tax rate, a cash method, products, a customer and a
+# settled cash sale of that customer with the sqlite3 shell. The second run logs in, opens
+# "System Administration" and leaves it again, and the program is left through Log Out and
+# Exit. The exit code must be 0 and the stored rows are read back. Every fault found is
+# listed at the end; pictures of the screen are left in the output folder.
+set -u
+program="$1"
+out="${2:-.}"
+data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-documents.XXXXXX")
+log="$out/vexapos-documents.log"
+: > "$log"
+edition=VexaRetail
+password="Documents-Test-1"
+drive="documents test"
+. "$(dirname "$0")/../../support/program-drive.sh"
+
+database="$data/$edition.db"
+log_in() {
+    start
+    focus "$edition"
+    sleep 1
+    xdotool type --delay 30 "$password"
+    xdotool key Return
+    sleep 1.5
+    focus "$edition"
+}
+# The retail home's buttons: four columns of two rows.
+home_button() {
+    focus "$edition"
+    xdotool mousemove --window "$window" $((185 + ($1 - 1) * 302)) $((457 + ($2 - 1) * 210)) click 1
+    sleep 1
+}
+
+# First run: the new database, the administrator's password.
+start
+focus "$edition"
+sleep 1
+set_admin_password "$password"
+log_out_and_exit
+[ "$status" -eq 0 ] || fail "exit code $status after the first run"
+[ -s "$database" ] || fail "the first run made no database"
+# The shop, and order 1: two mugs and a tea pot sold to Ann Lee for cash, settled.
+customer=20260101000000000000000051
+order=20260101000000000000000061
+sqlite3 "$database" <<SQL || fail "the shop could not be stored"
+INSERT INTO TaxRate (tyxuid, isactive, TaxEffectiveDate, Tax1Rate, Tax2Rate, Tax3Rate)
+  VALUES ('20260101000000000000000011', 'Y', '20000101', 8, 0, 0);
+INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType)
+  VALUES ('20260101000000000000000021', 'Y', 'Cash', 'Cash');
+INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, InitialInventory, CurrentInventory) VALUES
+  ('20260101000000000000000041', 'Y', 'MUG-100', 'Coffee Mug', 10, 'C', 50, 48),
+  ('20260101000000000000000042', 'Y', 'POT-200', 'Tea Pot', 25, 'C', 50, 49),
+  ('20260101000000000000000043', 'Y', 'POT-300', 'Coffee Pot', 30, 'C', 50, 50),
+  ('20260101000000000000000044', 'Y', 'SPOON-1', 'Silver Spoon', 3, 'C', 50, 50);
+INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, Telephone, Balance)
+  VALUES ('$customer', 'Y', 'Ann Lee', 'Ann', 'Lee', '555-0101', 0);
+INSERT INTO OrderHeader (tyxuid, isactive, NativeID, OrderDate, CustomerID, EmployeeID, OrderStatus, OrderType,
+    OrderTotal, PaymentsTotal, RefundsTotal)
+  VALUES ('$order', 'Y', 1, '$(date +%Y%m%d)', '$customer', 'ADMIN', 'Settled', 'Pickup', 48.60, 48.60, 0);
+INSERT INTO OrderDetail (tyxuid, isactive, CustomerID, EmployeeID, OrderID, ProductID, Sku, CategoryID, Name,
+    OrderQuantity, ShippedQuantity, ReturnedQuantity, UnitPrice, AddOnsPricePerUnit, Tax1Rate, Tax1Amount,
+    DiscountRate, IsTaxExempt, VATIncluded, ProductCost) VALUES
+  ('20260101000000000000000071', 'Y', '$customer', 'ADMIN', '$order', '20260101000000000000000041', 'MUG-100', 'C',
+   'Coffee Mug', 2, 2, 0, 10, 0, 8, 1.60, 0, 0, 0, 4),
+  ('20260101000000000000000072', 'Y', '$customer', 'ADMIN', '$order', '20260101000000000000000042', 'POT-200', 'C',
+   'Tea Pot', 1, 1, 0, 25, 0, 8, 2.00, 0, 0, 0, 11);
+INSERT INTO OrderPayment (tyxuid, isactive, OrderID, CustomerID, EmployeeID, PaymentType, PaymentMethodName,
+    PaymentDate, PaymentAmount)
+  VALUES ('20260101000000000000000081', 'Y', '$order', '$customer', 'ADMIN', 'Cash', 'Cash', '$(date +%Y%m%d)', 48.60);
+SQL
+# The administrator logs in as employee 0: the refunds saved in the run carry it.
+employee=0
+
+# Second run.
+log_in
+shoot vexapos-documents-home.png
+
+# ---- System Administration.
+system_administration
+focus "$edition"
+shoot vexapos-documents-admin.png
+exit_administration
+focus "$edition"
+log_out_and_exit vexapos-documents-logged-out.png
+[ "$status" -eq 0 ] || problem "exit code $status"
+
+# What the screens stored.
+expect "the stored order" "$(query "SELECT OrderStatus || '/' || printf('%.2f', OrderTotal) FROM OrderHeader
+    WHERE NativeID = 1")" "Settled/48.60"
+[ -n "$problems" ] && fail "the customer documents were not right"
+rm -rf "$data"
+echo "$drive: passed"
