@@ -12,6 +12,11 @@ public:
 
     using RecordTable::findByUid;
     int save(tyxString& error);
+    // Deletes the stored return with that key and takes back what its save did: the
+    // customer's credit, the goods put back in stock (a serial unit goes out of stock
+    // again) and, for a return of an order line, the line's ReturnedQuantity, all in one
+    // transaction (its own, or the one open). 0 with the reason in error, nothing changed.
+    static int remove(const tyxString& key, tyxString& error);
 
     // What the customer is credited: the line rule over Quantity as stored, with the
     // add-ons and the value-added tax the order line charged, less its discount.

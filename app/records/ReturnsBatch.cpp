@@ -1,0 +1,57 @@
+#include "app/records/ReturnsBatch.h"
+
+#include "app/records/OrderRecordSupport.h"
+#include "framework/database/LastDatabaseError.h"
+
+namespace {
+
+// The rollback takes the new rows away: their keys must go too, or a second try updates
+// rows that are not there.
+template <typename Record>
+void forgetKeys(std::vector<Record>& records, const std::vector<tyxString>& keys)
+{
+    for (std::size_t n = 0; n < records.size() && n < keys.size(); ++n)
+        records[n].tyxuid = keys[n];
+}
+
+template <typename Record>
+std::vector<tyxString> keysOf(const std::vector<Record>& records)
+{
+    std::vector<tyxString> keys;
+    for (const Record& record : records)
+        keys.push_back(record.tyxuid);
+    return keys;
+}
+
+} // namespace
+
+int saveReturnsBatch(std::vector<ReturnsRecord>& items, std::vector<RefundRecord>& refunds, tyxString& error)
+{
+    const std::vector<tyxString> itemKeys = keysOf(items);
+    const std::vector<tyxString> refundKeys = keysOf(refunds);
+    const auto refuse = [&](const tyxString& fallback) {
+        forgetKeys(items, itemKeys);
+        forgetKeys(refunds, refundKeys);
+        if (error.isEmpty())
+            error = lastDatabaseError(fallback);
+        return 0;
+    };
+    error = tyxString();
+    RecordTransaction transaction(orderrecords::database());
+    if (!transaction.isOpen())
+        return refuse(u"The returns could not be saved");
+    for (ReturnsRecord& item : items) {
+        if (item.save(error) != 1)
+            return refuse(u"The returned item could not be saved");
+    }
+    for (RefundRecord& refund : refunds) {
+        if (refund.save(error) != 1) {
+            const tyxString reason = error.isEmpty() ? lastDatabaseError(u"The refund could not be saved") : error;
+            error = u"Error saving refunds: " + reason;
+            return refuse(tyxString());
+        }
+    }
+    if (!transaction.commit(error))
+        return refuse(u"The returns could not be saved");
+    return 1;
+}
