@@ -78,6 +78,63 @@ employee=0
 log_in
 shoot vexapos-documents-home.png
 
+# The screens below are dialogs centred on the screen, the pickers and boxes centred over
+# them: their points are given in screen coordinates.
+
+# The customer found through "Select Customer": a search for "Lee", the first row, Select.
+select_customer() {
+    at "$1" "$2"
+    focus "Customer Selection"
+    at 260 515
+    xdotool type --delay 30 "Lee"
+    at 274 550
+    at 651 399
+    at 966 658
+}
+# A cash refund of that amount in the refund entry (its method list holds Cash alone).
+cash_refund() {
+    focus "Refund Entry"
+    at 860 426
+    at 648 452
+    at 648 452
+    clear_field
+    xdotool type --delay 30 "$1"
+    at 748 523
+}
+# "Print ... now?" Yes, and the print dialog's one printer, "PDF": a new file in prints.
+print_receipt() {
+    focus "$1"
+    xdotool key Return
+    focus "Print"
+    xdotool key Return
+    sleep 2
+}
+
+# ---- Returns - No Receipt: Ann Lee brings two spoons back and gets 6.00 in cash.
+home_button 3 1
+screen="Customer Returns without a Receipt"
+focus "$screen"
+select_customer 1118 304
+focus "$screen"
+at 152 188
+xdotool type --delay 30 "SPOON-1"
+xdotool key Return
+sleep 0.5
+xdotool type --delay 30 "2"
+xdotool key Return
+sleep 0.5
+at 714 695
+cash_refund 6.00
+focus "$screen"
+shoot vexapos-documents-no-receipt.png
+batch=$(query "SELECT COUNT(*) FROM Returns")
+# Save and Close, then the receipt.
+at 1024 858
+print_receipt "Confirm Printing"
+expect "the returns before the save" "$batch" 0
+no_receipt_pdf=$(ls "$data"/prints/*.pdf 2>/dev/null | head -n 1)
+[ -n "$no_receipt_pdf" ] || problem "no receipt of the return without a receipt was printed"
+
 # ---- System Administration.
 system_administration
 focus "$edition"
@@ -88,6 +145,23 @@ log_out_and_exit vexapos-documents-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
 
 # What the screens stored.
+spoon=20260101000000000000000044
+expect "the return without a receipt" "$(query "SELECT ProductID || '/' || CAST(Quantity AS INTEGER) || '/'
+    || printf('%.2f', UnitPrice) || '/' || CustomerID FROM Returns WHERE COALESCE(InvoiceItemID, '') = ''")" \
+    "$spoon/2/3.00/$customer"
+expect "its refund" "$(query "SELECT r.PaymentType || '/' || printf('%.2f', r.RefundAmount) || '/' || r.EmployeeID
+    || '/' || r.CustomerID FROM Refund r JOIN Returns t ON t.ReturnsBatchID = r.ReturnsBatchID
+    WHERE COALESCE(t.InvoiceItemID, '') = ''")" "Cash/6.00/$employee/$customer"
+expect "the spoons in stock" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE tyxuid = '$spoon'")" 52
+if [ -n "$no_receipt_pdf" ]; then
+    text=$(pdftotext -layout "$no_receipt_pdf" - 2>/dev/null | tr -s ' ')
+    batch=$(query "SELECT ReturnsBatchID FROM Returns WHERE COALESCE(InvoiceItemID, '') = ''")
+    for expected in "RECEIPT# $batch" "Ann Lee" "Silver Spoon 2 3.00 6.00" "RETURNS TOTAL: 6.00" \
+        "REFUNDS TOTAL: 6.00"; do
+        echo "$text" | grep -q "$expected" || problem "the receipt without an order lacks \"$expected\""
+    done
+fi
 expect "the stored order" "$(query "SELECT OrderStatus || '/' || printf('%.2f', OrderTotal) FROM OrderHeader
     WHERE NativeID = 1")" "Settled/48.60"
 [ -n "$problems" ] && fail "the customer documents were not right"
