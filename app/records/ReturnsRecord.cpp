@@ -3,8 +3,31 @@
 #include "app/records/OrderRecordSupport.h"
 #include "framework/core/LineTaxes.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/ReadOnlyCursor.h"
+
+#include <algorithm>
 
 using namespace orderrecords;
+
+namespace {
+
+// The whole units of the line's other return rows, by the same whole-part rule per row as
+// the inventory rebuild; -1 when they cannot be read.
+long otherReturnedUnits(IDatabase* db, const ReturnsRecord& row)
+{
+    ReadOnlyCursor cursor;
+    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
+                        u"SELECT Quantity FROM Returns WHERE InvoiceItemID = ? AND ProductID = ? AND tyxuid <> ? "
+                        u"AND (SerialNumber IS NULL OR SerialNumber = '')",
+                        {row.InvoiceItemID, row.ProductID, row.tyxuid}))
+        return -1;
+    long units = 0;
+    while (cursor.next() == 1)
+        units += wholeQuantity(cursor.getNumberAt(0));
+    return units;
+}
+
+} // namespace
 
 const ReturnsRecord::Schema& ReturnsRecord::schema()
 {
@@ -47,6 +70,35 @@ double ReturnsRecord::computeValue() const
     return total + addOns;
 }
 
+// Only units the customer took go back on the shelf: of a line, at most what it handed over
+// less what its other returns put back. A return without a line, of a unit, or of a line
+// now of another product puts back all it returns.
+bool ReturnsRecord::unitsPutBack(int& units, tyxString& error) const
+{
+    units = wholeQuantity(Quantity);
+    if (InvoiceItemID.isEmpty() || !SerialNumber.isEmpty() || units <= 0)
+        return true;
+    IDatabase* db = database();
+    ReadOnlyCursor line;
+    if (!line.execute(db->getNativeConnection(), db->getDatabaseType(),
+                      u"SELECT ShippedQuantity FROM OrderDetail WHERE tyxuid = ? AND ProductID = ?",
+                      {InvoiceItemID, ProductID})) {
+        db->getLastError(error);
+        return false;
+    }
+    if (line.next() != 1)
+        return true;
+    const long handedOver = unitsHandedOver(line.getNumberAt(0));
+    line.close();
+    const long before = otherReturnedUnits(db, *this);
+    if (before < 0) {
+        db->getLastError(error);
+        return false;
+    }
+    units = static_cast<int>(std::min(handedOver, before + units) - std::min(handedOver, before));
+    return true;
+}
+
 int ReturnsRecord::save(tyxString& error)
 {
     if (!requireText(ProductID, u"Product ID is not set", error))
@@ -78,16 +130,18 @@ bool ReturnsRecord::saveMoving(tyxString& error)
         // An emptied batch keeps the stored one.
         if (ReturnsBatchID.isEmpty())
             ReturnsBatchID = stored.ReturnsBatchID;
-        if (!saveRow(error))
+        int storedUnits = 0;
+        if (!stored.unitsPutBack(storedUnits, error) || !saveRow(error))
             return false;
         // The take-back follows the stored row, so a return moved to another customer
         // gives the first one's credit back.
         if (!moveBalance(stored.CustomerID, stored.computeValue(), error) ||
-            !moveStock(stored.ProductID, stored.SerialNumber, -wholeQuantity(stored.Quantity), error))
+            !moveStock(stored.ProductID, stored.SerialNumber, -storedUnits, error))
             return false;
     }
-    if (!moveBalance(CustomerID, -computeValue(), error) ||
-        !moveStock(ProductID, SerialNumber, wholeQuantity(Quantity), error))
+    int units = 0;
+    if (!unitsPutBack(units, error) || !moveBalance(CustomerID, -computeValue(), error) ||
+        !moveStock(ProductID, SerialNumber, units, error))
         return false;
     return SerialNumber.isEmpty() || markUnitReturned(ProductID, SerialNumber, error);
 }

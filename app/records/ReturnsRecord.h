@@ -2,7 +2,8 @@
 #include "app/records/RecordTable.h"
 
 // One product (or serialized unit) a customer brings back (a row of "Returns"). Its save
-// credits the customer with the value of the goods and puts them back in stock; saving a
+// credits the customer with the value of the goods and puts back in stock the units the
+// customer had taken (of an order line, no more than it handed over); saving a
 // stored row first takes back what the stored row did. The row and its moves go in one
 // transaction: its own, or the one open (the returns screens run theirs).
 class ReturnsRecord : public RecordTable<ReturnsRecord> {
@@ -45,6 +46,8 @@ public:
 private:
     friend class RecordTable<ReturnsRecord>;
     void afterLoad();
+    // The units the row puts back in stock as stored now (see the .cpp).
+    bool unitsPutBack(int& units, tyxString& error) const;
     // The row and its moves, inside save's transaction.
     bool saveMoving(tyxString& error);
 };

@@ -51,10 +51,20 @@ tyxString derivedCount(IDatabase* db)
 {
     const tyxString handedOver = u"CASE WHEN OrderDetail.ShippedQuantity > 0 THEN "
                                  + whole(db, u"OrderDetail.ShippedQuantity") + u" ELSE 0 END";
+    // A return against a line puts back no more units than the line handed over: per line,
+    // the lesser of its returned and its handed-over units.
+    const tyxString lineReturned = u"(SELECT COALESCE(SUM(" + whole(db, u"LineReturns.Quantity")
+                                   + u"), 0) FROM Returns LineReturns WHERE LineReturns.InvoiceItemID = OrderDetail.tyxuid "
+                                     u"AND LineReturns.ProductID = OrderDetail.ProductID AND (LineReturns.SerialNumber IS "
+                                     u"NULL OR LineReturns.SerialNumber = ''))";
+    const tyxString lineRestocked = u"CASE WHEN " + lineReturned + u" < " + handedOver + u" THEN " + lineReturned
+                                    + u" ELSE " + handedOver + u" END";
     return u"COALESCE(Product.InitialInventory, 0) + " + movedBy(u"ProductInventory", whole(db, u"ProductInventory.Quantity"))
            + u" + " + movedBy(u"Returns", whole(db, u"Returns.Quantity"),
-                              u" AND (Returns.SerialNumber IS NULL OR Returns.SerialNumber = '')")
-           + u" + " + movedBy(u"InventoryAdjustment", whole(db, u"InventoryAdjustment.AdjustmentQuantity"))
+                              u" AND (Returns.SerialNumber IS NULL OR Returns.SerialNumber = '') AND NOT EXISTS "
+                              u"(SELECT 1 FROM OrderDetail ReturnedLine WHERE ReturnedLine.tyxuid = Returns.InvoiceItemID "
+                              u"AND ReturnedLine.ProductID = Returns.ProductID)")
+           + u" + " + movedBy(u"OrderDetail", lineRestocked) + u" + " + movedBy(u"InventoryAdjustment", whole(db, u"InventoryAdjustment.AdjustmentQuantity"))
            + u" - CASE WHEN " + counted + u" THEN " + movedBy(u"OrderDetail", handedOver) + u" ELSE 0 END";
 }
 
