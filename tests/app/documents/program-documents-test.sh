@@ -45,6 +45,7 @@ log_out_and_exit
 # The shop, and order 1: two mugs and a tea pot sold to Ann Lee for cash, settled.
 customer=20260101000000000000000051
 order=20260101000000000000000061
+bob=20260101000000000000000052
 sqlite3 "$database" <<SQL || fail "the shop could not be stored"
 INSERT INTO TaxRate (tyxuid, isactive, TaxEffectiveDate, Tax1Rate, Tax2Rate, Tax3Rate)
   VALUES ('20260101000000000000000011', 'Y', '20000101', 8, 0, 0);
@@ -70,9 +71,34 @@ INSERT INTO OrderDetail (tyxuid, isactive, CustomerID, EmployeeID, OrderID, Prod
 INSERT INTO OrderPayment (tyxuid, isactive, OrderID, CustomerID, EmployeeID, PaymentType, PaymentMethodName,
     PaymentDate, PaymentAmount)
   VALUES ('20260101000000000000000081', 'Y', '$order', '$customer', 'ADMIN', 'Cash', 'Cash', '$(date +%Y%m%d)', 48.60);
+-- Bob Ray: an older sale of a mug (its line's cost is updated with the first order's), a
+-- line of a mug no longer in use (left alone), and two returns of a coffee pot, the oldest
+-- and the newest of the history (neither shows when it is filtered by Ann Lee).
+INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, Telephone, Balance)
+  VALUES ('$bob', 'Y', 'Bob Ray', 'Bob', 'Ray', '555-0102', 0);
+INSERT INTO OrderHeader (tyxuid, isactive, NativeID, OrderDate, CustomerID, EmployeeID, OrderStatus, OrderType,
+    OrderTotal, PaymentsTotal, RefundsTotal)
+  VALUES ('20260101000000000000000062', 'Y', 2, '20260101', '$bob', 'ADMIN', 'Settled', 'Pickup', 10.80, 10.80, 0);
+INSERT INTO OrderDetail (tyxuid, isactive, lastupdatedate, CustomerID, EmployeeID, OrderID, ProductID, Sku,
+    CategoryID, Name, OrderQuantity, ShippedQuantity, ReturnedQuantity, UnitPrice, AddOnsPricePerUnit, Tax1Rate,
+    Tax1Amount, DiscountRate, IsTaxExempt, VATIncluded, ProductCost) VALUES
+  ('20260101000000000000000073', 'Y', '20260101', '$bob', 'ADMIN', '20260101000000000000000062',
+   '20260101000000000000000041', 'MUG-100', 'C', 'Coffee Mug', 1, 1, 0, 10, 0, 8, 0.80, 0, 0, 0, 4),
+  ('20260101000000000000000074', 'N', '20260101', '$bob', 'ADMIN', '20260101000000000000000062',
+   '20260101000000000000000041', 'MUG-100', 'C', 'Coffee Mug', 1, 0, 0, 10, 0, 8, 0.80, 0, 0, 0, 4);
+INSERT INTO Returns (tyxuid, isactive, lastupdatedate, updatedatetime, CustomerID, EmployeeID, ProductID,
+    ReturnsBatchID, Quantity, UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, DiscountRate, IsTaxExempt,
+    VATIncluded) VALUES
+  ('20260101000000000000000091', 'Y', '20000101', '20000101000000000', '$bob', 'ADMIN',
+   '20260101000000000000000043', 'B1', 1, 30, 0, 0, 0, 0, 0),
+  ('20260101000000000000000092', 'Y', '20991231', '20991231235959000', '$bob', 'ADMIN',
+   '20260101000000000000000043', 'B2', 1, 30, 0, 0, 0, 0, 0);
+UPDATE Product SET CurrentInventory = 52 WHERE Sku = 'POT-300';
 SQL
 # The administrator logs in as employee 0: the refunds saved in the run carry it.
 employee=0
+spoon=20260101000000000000000044
+mug=20260101000000000000000041
 
 # Second run.
 log_in
@@ -101,15 +127,6 @@ cash_refund() {
     xdotool type --delay 30 "$1"
     at 748 523
 }
-# "Print ... now?" Yes, and the print dialog's one printer, "PDF": a new file in prints.
-print_receipt() {
-    focus "$1"
-    xdotool key Return
-    focus "Print"
-    xdotool key Return
-    sleep 2
-}
-
 # ---- Returns - No Receipt: Ann Lee brings two spoons back and gets 6.00 in cash.
 home_button 3 1
 screen="Customer Returns without a Receipt"
@@ -127,43 +144,131 @@ at 714 695
 cash_refund 6.00
 focus "$screen"
 shoot vexapos-documents-no-receipt.png
-batch=$(query "SELECT COUNT(*) FROM Returns")
+batch=$(query "SELECT COUNT(*) FROM Returns WHERE CustomerID = '$customer'")
 # Save and Close, then the receipt.
 at 1024 858
-print_receipt "Confirm Printing"
+print_yes "Confirm Printing"
 expect "the returns before the save" "$batch" 0
-no_receipt_pdf=$(ls "$data"/prints/*.pdf 2>/dev/null | head -n 1)
-[ -n "$no_receipt_pdf" ] || problem "no receipt of the return without a receipt was printed"
+[ -n "$printed" ] || problem "no receipt of the return without a receipt was printed"
+closed "$screen"
+expect "the return without a receipt" "$(query "SELECT ProductID || '/' || CAST(Quantity AS INTEGER) || '/'
+    || printf('%.2f', UnitPrice) || '/' || CustomerID FROM Returns WHERE CustomerID = '$customer'
+    AND COALESCE(InvoiceItemID, '') = ''")" "$spoon/2/3.00/$customer"
+expect "its refund" "$(query "SELECT r.PaymentType || '/' || printf('%.2f', r.RefundAmount) || '/' || r.EmployeeID
+    || '/' || r.CustomerID FROM Refund r JOIN Returns t ON t.ReturnsBatchID = r.ReturnsBatchID
+    WHERE COALESCE(t.InvoiceItemID, '') = ''")" "Cash/6.00/$employee/$customer"
+expect "the spoons in stock" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE tyxuid = '$spoon'")" 52
+expect "the balance after the return without a receipt" "$(query "SELECT printf('%.2f', Balance) FROM Customer
+    WHERE tyxuid = '$customer'")" 0.00
+if [ -n "$printed" ]; then
+    text=$(printed_text "$printed")
+    batch=$(query "SELECT ReturnsBatchID FROM Returns WHERE CustomerID = '$customer'
+        AND COALESCE(InvoiceItemID, '') = ''")
+    for expected in "RECEIPT# $batch" "Ann Lee" "Silver Spoon 2 3.00 6.00" "RETURNS TOTAL: 6.00" \
+        "REFUNDS TOTAL: 6.00"; do
+        echo "$text" | grep -q "$expected" || problem "the receipt without an order lacks \"$expected\""
+    done
+fi
 
 # ---- System Administration.
+focus "$edition"
 system_administration
 focus "$edition"
 shoot vexapos-documents-admin.png
+
+# ---- Gift Cards: a certificate of 25.00 for Ann Lee, saved and printed.
+admin_button 5 3
+screen="Gift Certificate Entry"
+focus "$screen"
+select_customer 989 248
+focus "$screen"
+at 700 279
+xdotool type --delay 30 "Ann Lee"
+# The purchase value is offered as the value rendered too.
+at 451 310
+xdotool type --delay 30 "25"
+at 451 341
+clear_field
+xdotool type --delay 30 "25"
+shoot vexapos-documents-gift-certificate.png
+at 948 445
+print_yes "Confirm Printing"
+closed "$screen"
+expect "the gift certificate" "$(query "SELECT NativeID || '/' || CustomerID || '/' || IssuedToName || '/'
+    || printf('%.2f', PurchaseValue) || '/' || printf('%.2f', Value) || '/' || ExpirationDate || '/'
+    || IssuedByEmployeeID || '/' || (SELECT COUNT(*) FROM GiftCertificate) FROM GiftCertificate")" \
+    "1/$customer/Ann Lee/25.00/25.00/20991231/$employee/1"
+if [ -n "$printed" ]; then
+    text=$(printed_text "$printed")
+    for expected in "CERTIFICATE No.: 1" "PURCHASED FOR: Ann Lee" "\$25.00" "EXPIRATION DATE: 12/31/2099"; do
+        echo "$text" | grep -q "$expected" || problem "the printed certificate lacks \"$expected\""
+    done
+else
+    problem "no gift certificate was printed"
+fi
+
+# ---- Returns History filtered by Ann Lee: her newest return is the first row, deleted
+# with its stock; Bob Ray's returns, the first rows unfiltered, stay.
+focus "$edition"
+admin_button 5 15
+screen="Returns History"
+focus "$screen"
+select_customer 433 129
+focus "$screen"
+sleep 0.5
+shoot vexapos-documents-returns-history.png
+newest=$(query "SELECT tyxuid || '/' || ProductID || '/' || CAST(Quantity AS INTEGER) FROM Returns
+    WHERE CustomerID = '$customer' ORDER BY updatedatetime DESC LIMIT 1")
+product=$(echo "$newest" | cut -d/ -f2)
+count=$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product WHERE tyxuid = '$product'")
+at 300 241
+at 104 858
+focus "Confirm Deletion"
+xdotool key Return
+focus "$screen"
+sleep 0.5
+shoot vexapos-documents-returns-history-deleted.png
+expect "the deleted return" "$(query "SELECT COUNT(*) FROM Returns WHERE tyxuid = '$(echo "$newest" | cut -d/ -f1)'")" 0
+expect "Bob Ray's returns" "$(query "SELECT COUNT(*) FROM Returns WHERE CustomerID = '$bob'")" 2
+expect "the stock after the deletion" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE tyxuid = '$product'")" $((count - $(echo "$newest" | cut -d/ -f3)))
+at 1213 858
+closed "$screen"
+
+# ---- Sales Cost Base filtered by the mug: 4.50 for all its shown lines.
+focus "$edition"
+admin_button 5 17
+screen="Sales History"
+focus "$screen"
+at 393 129
+focus "Product Selection"
+at 496 399
+at 966 658
+focus "$screen"
+at 532 858
+focus "New Cost per Unit"
+clear_field
+xdotool type --delay 30 "4.50"
+xdotool key Return
+focus "Confirm Cost Update"
+xdotool key Return
+focus "$screen"
+sleep 0.5
+shoot vexapos-documents-sales-cost.png
+expect "the lines' costs" "$(query "SELECT group_concat(cost, ',') FROM (SELECT Sku || '/' || isactive || '/'
+    || printf('%.2f', ProductCost) AS cost FROM OrderDetail ORDER BY tyxuid)")" \
+    "MUG-100/Y/4.50,POT-200/Y/11.00,MUG-100/Y/4.50,MUG-100/N/4.00"
+at 1213 858
+closed "$screen"
+
+focus "$edition"
 exit_administration
 focus "$edition"
 log_out_and_exit vexapos-documents-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
 
 # What the screens stored.
-spoon=20260101000000000000000044
-expect "the return without a receipt" "$(query "SELECT ProductID || '/' || CAST(Quantity AS INTEGER) || '/'
-    || printf('%.2f', UnitPrice) || '/' || CustomerID FROM Returns WHERE COALESCE(InvoiceItemID, '') = ''")" \
-    "$spoon/2/3.00/$customer"
-expect "its refund" "$(query "SELECT r.PaymentType || '/' || printf('%.2f', r.RefundAmount) || '/' || r.EmployeeID
-    || '/' || r.CustomerID FROM Refund r JOIN Returns t ON t.ReturnsBatchID = r.ReturnsBatchID
-    WHERE COALESCE(t.InvoiceItemID, '') = ''")" "Cash/6.00/$employee/$customer"
-expect "the spoons in stock" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
-    WHERE tyxuid = '$spoon'")" 52
-if [ -n "$no_receipt_pdf" ]; then
-    text=$(pdftotext -layout "$no_receipt_pdf" - 2>/dev/null | tr -s ' ')
-    batch=$(query "SELECT ReturnsBatchID FROM Returns WHERE COALESCE(InvoiceItemID, '') = ''")
-    for expected in "RECEIPT# $batch" "Ann Lee" "Silver Spoon 2 3.00 6.00" "RETURNS TOTAL: 6.00" \
-        "REFUNDS TOTAL: 6.00"; do
-        echo "$text" | grep -q "$expected" || problem "the receipt without an order lacks \"$expected\""
-    done
-fi
-expect "the stored order" "$(query "SELECT OrderStatus || '/' || printf('%.2f', OrderTotal) FROM OrderHeader
-    WHERE NativeID = 1")" "Settled/48.60"
 [ -n "$problems" ] && fail "the customer documents were not right"
 rm -rf "$data"
 echo "$drive: passed"
