@@ -1,5 +1,6 @@
 #include "app/records/OrderPaymentRecord.h"
 
+#include "app/records/LayawayRecord.h"
 #include "app/records/OrderRecord.h"
 #include "app/records/OrderRecordSupport.h"
 #include "app/records/PaymentMethodRecord.h"
@@ -92,8 +93,10 @@ int OrderPaymentRecord::save(tyxString& error)
 int OrderPaymentRecord::remove(const tyxString& key)
 {
     return removeTakingBack(key, [](const OrderPaymentRecord& stored) {
+        tyxString ignored;
         return addToCustomerBalance(stored.CustomerID, stored.PaymentAmount) &&
-               updateOrderPaymentsTotal(stored.OrderID);
+               updateOrderPaymentsTotal(stored.OrderID) &&
+               LayawayRecord::updatePaymentsTotal(stored.LayawayItemID, ignored);
     });
 }
 

@@ -23,8 +23,9 @@ public:
     // balance move go in one transaction: its own, or the one open (the order save's).
     int save(tyxString& error);
 
-    // Deletes the row and gives its amount back to the customer's balance, in one
-    // transaction (its own, or the one open). 1 also when no row has the key.
+    // Deletes the row, gives its amount back to the customer's balance and updates the
+    // PaymentsTotal of its order or layaway item, in one transaction (its own, or the one
+    // open). 1 also when no row has the key.
     using RecordTable::findByUid;
     static int remove(const tyxString& key);
     // The order's active payments, the one updated last first. Returns 1.
