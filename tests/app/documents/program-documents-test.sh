@@ -171,6 +171,60 @@ if [ -n "$printed" ]; then
     done
 fi
 
+# ---- Returns - Receipt: order 1, found by its number; one of its two mugs comes back and
+# its 10.80 with tax is refunded in cash; Print gives the order's return receipt.
+home_button 2 1
+screen="Customer Returns with Receipt"
+focus "$screen"
+at 1108 130
+focus "Sales Order Selection"
+at 260 515
+xdotool type --delay 30 "1"
+at 260 550
+at 446 399
+at 966 658
+focus "$screen"
+sleep 0.5
+# The mug's row, its "Return Item" button.
+at 904 199
+focus "Please enter the quantity to return"
+xdotool type --delay 30 "1"
+xdotool key Return
+focus "$screen"
+sleep 0.5
+at 654 701
+cash_refund 10.80
+focus "$screen"
+sleep 0.5
+shoot vexapos-documents-with-receipt.png
+prints_now
+at 1039 858
+focus "Print"
+xdotool key Return
+new_print
+[ -n "$printed" ] || problem "no receipt of the return against the order was printed"
+focus "$screen"
+at 1172 858
+closed "$screen"
+expect "the return against the order" "$(query "SELECT ProductID || '/' || InvoiceItemID || '/'
+    || CAST(Quantity AS INTEGER) || '/' || printf('%.2f', UnitPrice) || '/' || CustomerID FROM Returns
+    WHERE COALESCE(InvoiceItemID, '') <> ''")" "$mug/20260101000000000000000071/1/10.00/$customer"
+expect "the order's returned quantities" "$(query "SELECT group_concat(line, ',') FROM (SELECT Sku || '/'
+    || CAST(ReturnedQuantity AS INTEGER) AS line FROM OrderDetail WHERE OrderID = '$order' ORDER BY tyxuid)")" \
+    "MUG-100/1,POT-200/0"
+expect "the refund against the order" "$(query "SELECT PaymentType || '/' || printf('%.2f', RefundAmount) || '/'
+    || EmployeeID || '/' || CustomerID FROM Refund WHERE OrderID = '$order'")" "Cash/10.80/$employee/$customer"
+expect "the mugs in stock" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product WHERE tyxuid = '$mug'")" 49
+expect "the balance after the return against the order" "$(query "SELECT printf('%.2f', Balance) FROM Customer
+    WHERE tyxuid = '$customer'")" 0.00
+if [ -n "$printed" ]; then
+    text=$(printed_text "$printed")
+    for expected in "ORDER NUMBER: 1" "Ann Lee" "Coffee Mug 2 1 10.00" "Tea Pot 1 0 25.00" "Order Total: 48.60" \
+        "Returns Total: 10.80" "Payments Total: 48.60" "Refunds Total: 10.80"; do
+        echo "$text" | grep -q "$expected" || problem "the order's return receipt lacks \"$expected\""
+    done
+fi
+
 # ---- System Administration.
 focus "$edition"
 system_administration
@@ -208,8 +262,9 @@ else
     problem "no gift certificate was printed"
 fi
 
-# ---- Returns History filtered by Ann Lee: her newest return is the first row, deleted
-# with its stock; Bob Ray's returns, the first rows unfiltered, stay.
+# ---- Returns History filtered by Ann Lee: her newest return, the mug of order 1, is the
+# first row; Delete Return takes back its stock, its credit and the line's returned
+# quantity. Bob Ray's returns, the first rows unfiltered, stay.
 focus "$edition"
 admin_button 5 15
 screen="Returns History"
@@ -218,10 +273,8 @@ select_customer 433 129
 focus "$screen"
 sleep 0.5
 shoot vexapos-documents-returns-history.png
-newest=$(query "SELECT tyxuid || '/' || ProductID || '/' || CAST(Quantity AS INTEGER) FROM Returns
-    WHERE CustomerID = '$customer' ORDER BY updatedatetime DESC LIMIT 1")
-product=$(echo "$newest" | cut -d/ -f2)
-count=$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product WHERE tyxuid = '$product'")
+expect "Ann Lee's newest return" "$(query "SELECT ProductID || '/' || InvoiceItemID FROM Returns
+    WHERE CustomerID = '$customer' ORDER BY updatedatetime DESC LIMIT 1")" "$mug/20260101000000000000000071"
 at 300 241
 at 104 858
 focus "Confirm Deletion"
@@ -229,10 +282,16 @@ xdotool key Return
 focus "$screen"
 sleep 0.5
 shoot vexapos-documents-returns-history-deleted.png
-expect "the deleted return" "$(query "SELECT COUNT(*) FROM Returns WHERE tyxuid = '$(echo "$newest" | cut -d/ -f1)'")" 0
-expect "Bob Ray's returns" "$(query "SELECT COUNT(*) FROM Returns WHERE CustomerID = '$bob'")" 2
-expect "the stock after the deletion" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
-    WHERE tyxuid = '$product'")" $((count - $(echo "$newest" | cut -d/ -f3)))
+expect "the returns left" "$(query "SELECT group_concat(line, ',') FROM (SELECT CustomerID || '/' || ProductID AS line
+    FROM Returns ORDER BY updatedatetime)")" \
+    "$bob/20260101000000000000000043,$customer/$spoon,$bob/20260101000000000000000043"
+expect "the mugs in stock after the deletion" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE tyxuid = '$mug'")" 48
+expect "the line's returned quantity after the deletion" "$(query "SELECT CAST(ReturnedQuantity AS INTEGER)
+    FROM OrderDetail WHERE tyxuid = '20260101000000000000000071'")" 0
+expect "the balance after the deletion" "$(query "SELECT printf('%.2f', Balance) FROM Customer
+    WHERE tyxuid = '$customer'")" 10.80
+expect "the refunds after the deletion" "$(query "SELECT COUNT(*) FROM Refund")" 2
 at 1213 858
 closed "$screen"
 
