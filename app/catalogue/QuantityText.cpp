@@ -1,10 +1,29 @@
 #include "app/catalogue/QuantityText.h"
 
 #include <cmath>
+#include <limits>
 
-int wholeUnits(double quantity) { return static_cast<int>(std::trunc(quantity)); }
+namespace {
 
-tyxString wholeUnitsText(double quantity) { return tyxString::fromLong(static_cast<long>(std::trunc(quantity))); }
+// Toward zero, held to what the integer can carry; a value that is no number counts none.
+template <typename Integer>
+Integer truncatedTo(double quantity)
+{
+    if (!std::isfinite(quantity))
+        return 0;
+    const double whole = std::trunc(quantity);
+    if (whole <= static_cast<double>(std::numeric_limits<Integer>::min()))
+        return std::numeric_limits<Integer>::min();
+    if (whole >= static_cast<double>(std::numeric_limits<Integer>::max()))
+        return std::numeric_limits<Integer>::max();
+    return static_cast<Integer>(whole);
+}
+
+} // namespace
+
+int wholeUnits(double quantity) { return truncatedTo<int>(quantity); }
+
+tyxString wholeUnitsText(double quantity) { return tyxString::fromLong(truncatedTo<long>(quantity)); }
 
 tyxString typedAmountText(double amount)
 {

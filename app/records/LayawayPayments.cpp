@@ -31,6 +31,12 @@ int LayawayRecord::sumPayments(const tyxString& itemId, double& out)
     return 1;
 }
 
+bool OrderPaymentRecord::listForLayawayItem(const tyxString& itemId, std::vector<OrderPaymentRecord>& out)
+{
+    out.clear();
+    return !itemId.isEmpty() && listWhere({{u"LayawayItemID", itemId}}, out);
+}
+
 int LayawayRecord::countPayments(const tyxString& itemId)
 {
     if (itemId.isEmpty())

@@ -30,6 +30,9 @@ public:
     static int remove(const tyxString& key);
     // The order's active payments, the one updated last first. Returns 1.
     static int listForOrder(const tyxString& orderId, std::vector<OrderPaymentRecord>& out);
+    // The layaway item's active payments, the one updated last first. False when they
+    // cannot be read.
+    static bool listForLayawayItem(const tyxString& itemId, std::vector<OrderPaymentRecord>& out);
     // The active payments of that type whose reference is that text (compared in stored
     // form). False when they cannot be read.
     static bool listByReference(const tyxString& type, const tyxString& reference,
