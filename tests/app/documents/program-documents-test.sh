@@ -1,10 +1,16 @@
 #!/bin/sh
 # The customer documents in the real program on the X server of xvfb-run (no window
 # manager), retail edition. A first run on a fresh data folder sets the administrator's
-# password; the test then stores a tax rate, a cash method, products, a customer and a
-# settled cash sale of that customer with the sqlite3 shell. The second run logs in, opens
-# "System Administration" and leaves it again, and the program is left through Log Out and
-# Exit. The exit code must be 0 and the stored rows are read back. Every fault found is
+# password; the test then stores a tax rate, a cash method, products, two customers, a
+# settled cash sale of Ann Lee (order 1), an older sale of Bob Ray and two of his returns
+# with the sqlite3 shell. The second run logs in and, from the retail home, returns two
+# spoons without a receipt and one mug of order 1 with it, each with a cash refund and a
+# printed receipt; puts a coffee pot on layaway and pays 10.00 of it in cash; then, in
+# "System Administration", issues and prints a gift certificate, deletes Ann Lee's newest
+# return from the history filtered by her name, and updates the mug's cost on its sale
+# lines. The program must end with exit code 0; the rows each step writes (the refunds
+# and payments carry the logged-in employee), every product's count against the rebuild's
+# formula and the printed files (read with pdftotext) are checked. Every fault found is
 # listed at the end; pictures of the screen are left in the output folder.
 set -u
 program="$1"
@@ -52,7 +58,7 @@ INSERT INTO TaxRate (tyxuid, isactive, TaxEffectiveDate, Tax1Rate, Tax2Rate, Tax
 INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType)
   VALUES ('20260101000000000000000021', 'Y', 'Cash', 'Cash');
 INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, InitialInventory, CurrentInventory) VALUES
-  ('20260101000000000000000041', 'Y', 'MUG-100', 'Coffee Mug', 10, 'C', 50, 48),
+  ('20260101000000000000000041', 'Y', 'MUG-100', 'Coffee Mug', 10, 'C', 50, 47),
   ('20260101000000000000000042', 'Y', 'POT-200', 'Tea Pot', 25, 'C', 50, 49),
   ('20260101000000000000000043', 'Y', 'POT-300', 'Coffee Pot', 30, 'C', 50, 50),
   ('20260101000000000000000044', 'Y', 'SPOON-1', 'Silver Spoon', 3, 'C', 50, 50);
@@ -214,7 +220,7 @@ expect "the order's returned quantities" "$(query "SELECT group_concat(line, ','
     "MUG-100/1,POT-200/0"
 expect "the refund against the order" "$(query "SELECT PaymentType || '/' || printf('%.2f', RefundAmount) || '/'
     || EmployeeID || '/' || CustomerID FROM Refund WHERE OrderID = '$order'")" "Cash/10.80/$employee/$customer"
-expect "the mugs in stock" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product WHERE tyxuid = '$mug'")" 49
+expect "the mugs in stock" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product WHERE tyxuid = '$mug'")" 48
 expect "the balance after the return against the order" "$(query "SELECT printf('%.2f', Balance) FROM Customer
     WHERE tyxuid = '$customer'")" 0.00
 if [ -n "$printed" ]; then
@@ -224,6 +230,59 @@ if [ -n "$printed" ]; then
         echo "$text" | grep -q "$expected" || problem "the order's return receipt lacks \"$expected\""
     done
 fi
+
+# ---- Layaway: Ann Lee puts a coffee pot aside (found by its SKU) and pays 10.00 in cash
+# in the item's payments.
+home_button 1 2
+screen="Layway Order Entry"
+focus "$screen"
+select_customer 469 256
+focus "$screen"
+at 303 301
+xdotool type --delay 30 "POT-300"
+at 805 301
+sleep 0.5
+# The result's "Place on Layaway" button; one unit.
+at 567 396
+focus "Enter quantity to layaway"
+clear_field
+xdotool type --delay 30 "1"
+xdotool key Return
+focus "$screen"
+sleep 0.5
+# The item's "Payments" button, then "+": the payment dialog, Cash (its first method).
+at 1212 395
+focus "Layway"
+at 986 276
+focus "Payment"
+at 744 368
+at 679 392
+focus "Payment"
+at 693 394
+xdotool type --delay 30 "10"
+at 694 588
+focus "Layway"
+sleep 0.5
+shoot vexapos-documents-layaway-payments.png
+at 959 708
+focus "$screen"
+sleep 0.5
+shoot vexapos-documents-layaway.png
+at 1213 858
+closed "$screen"
+item=$(query "SELECT tyxuid FROM Layaway WHERE CustomerID = '$customer'")
+expect "the layaway item" "$(query "SELECT ProductID || '/' || CAST(OrderQuantity AS INTEGER) || '/'
+    || printf('%.2f', UnitPrice) || '/' || printf('%.2f', PaymentsTotal) || '/' || EmployeeID || '/'
+    || (SELECT COUNT(*) FROM Layaway) FROM Layaway WHERE tyxuid = '$item'")" \
+    "20260101000000000000000043/1/30.00/10.00/$employee/1"
+expect "the layaway payment" "$(query "SELECT PaymentType || '/' || printf('%.2f', PaymentAmount) || '/'
+    || CustomerID || '/' || COALESCE(OrderID, '') || '/' || EmployeeID FROM OrderPayment
+    WHERE LayawayItemID = '$item'")" "Cash/10.00/$customer//$employee"
+expect "the item's payments total" "$(query "SELECT printf('%.2f', SUM(PaymentAmount)) FROM OrderPayment
+    WHERE LayawayItemID = '$item'")" "$(query "SELECT printf('%.2f', PaymentsTotal) FROM Layaway
+    WHERE tyxuid = '$item'")"
+expect "the balance after the layaway payment" "$(query "SELECT printf('%.2f', Balance) FROM Customer
+    WHERE tyxuid = '$customer'")" -10.00
 
 # ---- System Administration.
 focus "$edition"
@@ -286,11 +345,11 @@ expect "the returns left" "$(query "SELECT group_concat(line, ',') FROM (SELECT 
     FROM Returns ORDER BY updatedatetime)")" \
     "$bob/20260101000000000000000043,$customer/$spoon,$bob/20260101000000000000000043"
 expect "the mugs in stock after the deletion" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
-    WHERE tyxuid = '$mug'")" 48
+    WHERE tyxuid = '$mug'")" 47
 expect "the line's returned quantity after the deletion" "$(query "SELECT CAST(ReturnedQuantity AS INTEGER)
     FROM OrderDetail WHERE tyxuid = '20260101000000000000000071'")" 0
 expect "the balance after the deletion" "$(query "SELECT printf('%.2f', Balance) FROM Customer
-    WHERE tyxuid = '$customer'")" 10.80
+    WHERE tyxuid = '$customer'")" 0.80
 expect "the refunds after the deletion" "$(query "SELECT COUNT(*) FROM Refund")" 2
 at 1213 858
 closed "$screen"
@@ -328,6 +387,18 @@ log_out_and_exit vexapos-documents-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
 
 # What the screens stored.
+# Every product's count as the rebuild computes it: the initial count, the whole units
+# received, returned without a serial and adjusted, less the units handed over on the lines.
+expect "the counts" "$(query "SELECT group_concat(p.Sku || '/' || CAST(p.CurrentInventory AS INTEGER) || '/'
+    || (CAST(COALESCE(p.InitialInventory, 0) AS INTEGER)
+    + (SELECT COALESCE(SUM(CAST(Quantity AS INTEGER)), 0) FROM ProductInventory WHERE ProductID = p.tyxuid)
+    + (SELECT COALESCE(SUM(CAST(Quantity AS INTEGER)), 0) FROM Returns WHERE ProductID = p.tyxuid
+        AND COALESCE(SerialNumber, '') = '')
+    + (SELECT COALESCE(SUM(CAST(AdjustmentQuantity AS INTEGER)), 0) FROM InventoryAdjustment
+        WHERE ProductID = p.tyxuid)
+    - (SELECT COALESCE(SUM(CAST(ShippedQuantity AS INTEGER)), 0) FROM OrderDetail
+        WHERE ProductID = p.tyxuid AND ShippedQuantity > 0)), ',') FROM Product p")" \
+    "MUG-100/47/47,POT-200/49/49,POT-300/52/52,SPOON-1/52/52"
 [ -n "$problems" ] && fail "the customer documents were not right"
 rm -rf "$data"
 echo "$drive: passed"
