@@ -85,6 +85,7 @@ public:
     const tyxButton& getConvertButton() const { return convertButton; }
     const tyxButton& getSaveNoteButton() const { return saveNoteButton; }
     const tyxTextField& getCustomerNameField() const { return customerName; }
+    tyxTextArea& getNoteArea() { return noteArea; }
 
 private:
     void createControls();

@@ -92,7 +92,8 @@ void App_ReturnsNoReceipt::createControls()
     for (tyxTextField* field : {&skuField, &nameField, &quantityField})
         field->setActionHandler(this);
     hintLabel.setText(software.isRestaurant()
-                          ? u"   *** Type a Sku or a Item Name, and the press ENTER to add the item to the current order"
+                          ? u"   *** Type a Sku or a Item Name, and the press ENTER to add the item to the current "
+                            u"order"
                           : u"   *** Type a Sku or a Product Name, and the press ENTER to add the product to the "
                             u"current order");
     hintLabel.setAlignment(centred);

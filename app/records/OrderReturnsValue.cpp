@@ -26,19 +26,21 @@ bool sumOrderReturnsValue(const tyxString& orderId, double& out)
         return false;
     double total = 0;
     for (int read = cursor.next(); read == 1; read = cursor.next()) {
+        // Read as a loaded record reads its columns.
+        auto amountAt = [&cursor](int index) { return TableRecord::amountFromText(cursor.getFieldValueAt(index)); };
+        auto flagAt = [&cursor](int index) { return cursor.getFieldValueAt(index).equalsIgnoreCase(u"Y") ? 1 : 0; };
         ReturnsRecord row;
-        row.Quantity = cursor.getNumberAt(0);
-        row.UnitPrice = cursor.getNumberAt(1);
-        row.AddOnsPricePerUnit = cursor.getNumberAt(2);
-        row.VATAmountPerUnit = cursor.getNumberAt(3);
-        row.Tax1Rate = cursor.getNumberAt(4);
-        row.Tax2Rate = cursor.getNumberAt(5);
-        row.Tax3Rate = cursor.getNumberAt(6);
-        row.DiscountRate = cursor.getNumberAt(7);
-        // As a loaded row keeps it.
+        row.Quantity = amountAt(0);
+        row.UnitPrice = amountAt(1);
+        row.AddOnsPricePerUnit = amountAt(2);
+        row.VATAmountPerUnit = amountAt(3);
+        row.Tax1Rate = amountAt(4);
+        row.Tax2Rate = amountAt(5);
+        row.Tax3Rate = amountAt(6);
+        row.DiscountRate = amountAt(7);
         TableRecord::keepPercent(row.DiscountRate);
-        row.IsTaxExempt = static_cast<int>(cursor.getNumberAt(8));
-        row.VATIncluded = static_cast<int>(cursor.getNumberAt(9));
+        row.IsTaxExempt = flagAt(8);
+        row.VATIncluded = flagAt(9);
         total += row.computeValue();
     }
     out = std::round(total * 100) / 100;

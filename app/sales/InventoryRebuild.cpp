@@ -64,7 +64,11 @@ tyxString derivedCount(IDatabase* db)
                               u" AND (Returns.SerialNumber IS NULL OR Returns.SerialNumber = '') AND NOT EXISTS "
                               u"(SELECT 1 FROM OrderDetail ReturnedLine WHERE ReturnedLine.tyxuid = Returns.InvoiceItemID "
                               u"AND ReturnedLine.ProductID = Returns.ProductID)")
-           + u" + " + movedBy(u"OrderDetail", lineRestocked) + u" + " + movedBy(u"InventoryAdjustment", whole(db, u"InventoryAdjustment.AdjustmentQuantity"))
+           // Only lines with returns are visited, found from the returns' side.
+           + u" + " + movedBy(u"OrderDetail", lineRestocked,
+                              u" AND OrderDetail.tyxuid IN (SELECT LineKeys.InvoiceItemID FROM Returns LineKeys WHERE "
+                              u"LineKeys.ProductID = Product.tyxuid)")
+           + u" + " + movedBy(u"InventoryAdjustment", whole(db, u"InventoryAdjustment.AdjustmentQuantity"))
            + u" - CASE WHEN " + counted + u" THEN " + movedBy(u"OrderDetail", handedOver) + u" ELSE 0 END";
 }
 

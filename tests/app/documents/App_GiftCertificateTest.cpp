@@ -11,6 +11,7 @@
 #include "app/records/GiftCertificateRecord.h"
 #include "app/records/OrderPaymentRecord.h"
 #include "app/records/PaymentMethodRecord.h"
+#include "framework/core/DateTimeText.h"
 #include "framework/core/MessageHook.h"
 #include "framework/ui/tyxGetNumberDialog.h"
 #include "tests/support/PdfReader.h"
@@ -170,6 +171,78 @@ TEST_F(App_GiftCertificateTest, TheExpiryIsStoredYearFirstOrRefusedWhenNoDate)
     }
 }
 
+TEST_F(App_GiftCertificateTest, SavingChecksTheFormAndNeverChangesAStoredCertificate)
+{
+    const tyxString stored = certificate(30);
+    const auto fill = [](const char16_t* issuedTo) {
+        return with<Entry>([issuedTo](Entry& d) {
+            d.getIssuedToField().setText(issuedTo);
+            d.getPurchaseValueField().setText(u"25.00");
+        });
+    };
+    struct Case {
+        const char* name;
+        tyxString customer;
+        std::vector<Step> script;
+        std::vector<std::string> boxes;
+        int saved;
+    };
+    const std::vector<Case> cases = {
+        {"no issued-to name", ann, {fill(u""), press(&Entry::getSaveButton), press(&Entry::getCloseButton)},
+         {": Issued-To Name is not set"}, 0},
+        {"no customer", tyxString(), {fill(u"Bea"), press(&Entry::getSaveButton), press(&Entry::getCloseButton)},
+         {": Customer ID is not set"}, 0},
+        {"a stored certificate shown",
+         ann,
+         join({find(stored), {fill(u"Dee"), press(&Entry::getSaveButton), press(&Entry::getCloseButton)}}),
+         {": You may not update existing gift certificates"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = single("SELECT COUNT(*) FROM GiftCertificate");
+        EXPECT_EQ(runEntry(c.script, tyxString(), c.customer), c.saved);
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(single("SELECT COUNT(*) FROM GiftCertificate"), before);
+    }
+}
+
+TEST_F(App_GiftCertificateTest, NewAfterAStoredOneIsIssuedTodayByTheClerk)
+{
+    EmployeeRecord clerk;
+    clerk.FirstName = u"Cyd";
+    clerk.LastName = u"Moss";
+    tyxString error;
+    ASSERT_EQ(clerk.save(error), 1) << utf8(error);
+    theApplication().setCurrentUser(clerk.getUid(), u"cyd", u"pw");
+    const tyxString stored = certificate(30);
+    std::string renderFollowed;
+    const int saved = runEntry(
+        join({find(stored),
+              {press(&Entry::getNewButton), with<Entry>([](Entry& d) {
+                   EXPECT_TRUE(d.getNumberField().getText().isEmpty());
+                   EXPECT_TRUE(d.getCustomerKey().isEmpty());
+                   EXPECT_FALSE(d.getPrintButton().isEnabled());
+                   d.getIssuedToField().setText(u"Eve");
+               }),
+               press(&Entry::getCustomerButton), pickInFinder("Customer Selection", u"Ann Baker"),
+               click<Entry>([](Entry& d) -> const tyxComponent& { return d.getPurchaseValueField(); }), type(u"25"),
+               with<Entry>([&renderFollowed](Entry& d) {
+                   renderFollowed = utf8(d.getRenderValueField().getText());
+                   // A render value of 0 is saved as the purchase value.
+                   d.getRenderValueField().setText(u"0");
+               }),
+               press(&Entry::getSaveButton)}}));
+    EXPECT_EQ(saved, 1);
+    EXPECT_DOUBLE_EQ(std::atof(renderFollowed.c_str()), 25.0) << renderFollowed;
+    EXPECT_EQ(shown, std::vector<std::string>{askPrint});
+    EXPECT_EQ(single("SELECT CustomerID || '|' || IssuedToName || '|' || IssuedDate || '|' || IssuedByEmployeeID || "
+                     "'|' || ExpirationDate FROM GiftCertificate WHERE NativeID <> '" + utf8(stored) + "'"),
+              utf8(ann) + "|Eve|" + utf8(todayYYYYMMDD()) + "|" + utf8(clerk.getUid()) + "|20991231");
+    EXPECT_DOUBLE_EQ(
+        std::atof(single("SELECT Value FROM GiftCertificate WHERE NativeID <> '" + utf8(stored) + "'").c_str()), 25.0);
+}
+
 TEST_F(App_GiftCertificateTest, TheBalanceIsTheValueLessWhatPaymentsTook)
 {
     const tyxString number = certificate(50, {10.00, 15.50});
@@ -187,6 +260,34 @@ TEST_F(App_GiftCertificateTest, TheBalanceIsTheValueLessWhatPaymentsTook)
                                       "GiftCertificate g WHERE g.NativeID = '" + utf8(number) + "'");
     EXPECT_DOUBLE_EQ(std::atof(stored.c_str()), std::atof(balance.c_str()));
     EXPECT_EQ(shown, std::vector<std::string>{});
+}
+
+TEST_F(App_GiftCertificateTest, SelectCertificateShowsThePickedOne)
+{
+    certificate(20);
+    const tyxString picked = certificate(35, {5});
+    const Step pick = [picked](tyxWindow& w, native::WindowHandle h) {
+        auto* search = dynamic_cast<SearchDialog*>(&w);
+        ASSERT_NE(search, nullptr) << "no certificate finder";
+        EXPECT_EQ(utf8(search->getTitle()), "Gift Certificate Selection");
+        tyxGridDatabase& grid = search->getGrid();
+        for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
+            tyxString number;
+            if (grid.getCellText(row, u"NativeID", number) && number == picked)
+                grid.setSelectedRow(row);
+        }
+        clickAt(h, search->getSelectButton().getBounds());
+    };
+    runEntry({press(&Entry::getSelectButton), pick, with<Entry>([picked](Entry& d) {
+                  EXPECT_EQ(d.getNumberField().getText(), picked);
+                  EXPECT_EQ(utf8(d.getBalanceField().getText()), "30.00");
+                  EXPECT_TRUE(d.getPrintButton().isEnabled());
+                  EXPECT_FALSE(d.getDeleteButton().isEnabled());
+              }),
+              press(&Entry::getCloseButton)});
+    EXPECT_EQ(shown, std::vector<std::string>{});
+    runEntry(join({find(u"999999"), {press(&Entry::getCloseButton)}}));
+    EXPECT_EQ(shown, std::vector<std::string>{notFound});
 }
 
 TEST_F(App_GiftCertificateTest, OnlyAnUnspentCertificateIsDeleted)

@@ -278,6 +278,27 @@ TEST_F(App_QuoteDialogTest, VoidQuoteDeletesOnYesAndStartsANewQuoteEitherWay)
     }
 }
 
+// The note belongs to the customer: none chosen and the walk-in customer have none to save.
+TEST_F(App_QuoteDialogTest, SaveNoteWritesTheChosenCustomersNote)
+{
+    QuoteRecord quote;
+    quote.clear();
+    quote.CustomerID = u"C1";
+    quote.addLine(u"POT", u"POT-200", u"CUPS", u"Teapot", 1, 5, u"E1");
+    tyxString error;
+    ASSERT_EQ(quote.save(error), 1) << utf8(error);
+    const auto saveNote = press([](App_Quote& p) -> const tyxComponent& { return p.getSaveNoteButton(); });
+    runScreen({saveNote, walkIn(), saveNote, with<Dialog>([](Dialog& d) {
+                   EXPECT_EQ(d.getPanel().loadQuote(u"1"), 1);
+                   EXPECT_EQ(utf8(d.getPanel().getCustomerNameField().getText()), "Baker & <b>Sons</b>");
+                   d.getPanel().getNoteArea().setText(u"Prefers & <i>mornings</i>");
+               }),
+               saveNote, clickClose()});
+    EXPECT_EQ(shown, (std::vector<std::string>{": No customer is currently selected",
+                                               ": You cannot save a note for a walk-in customer", ": Note Saved!"}));
+    EXPECT_EQ(single("SELECT Note FROM Customer WHERE tyxuid = 'C1'"), "Prefers & <i>mornings</i>");
+}
+
 TEST_F(App_QuoteDialogTest, SelectQuoteAsksBeforeDroppingChanges)
 {
     QuoteRecord quote;

@@ -25,6 +25,7 @@ protected:
         static const unsigned char key[16] = {0x21, 0x43, 0x65, 0x87, 0xa9, 0xcb, 0xed, 0x0f,
                                               0x12, 0x34, 0x56, 0x78, 0x9a, 0xbc, 0xde, 0xf0};
         setFieldCipherKey(key);
+        theApplication().setCurrentUser(u"E1", u"clerk", u"");
         for (auto [name, type] : {std::pair{u"Cash", u"Cash"}, std::pair{u"Visa", u"CreditCard"}}) {
             PaymentMethodRecord method;
             method.Name = name;
@@ -53,6 +54,7 @@ protected:
     void TearDown() override
     {
         useFieldCipherKeyFile();
+        theApplication().setCurrentUser(u"", u"", u"");
         DocumentsFixture::TearDown();
     }
 

@@ -125,8 +125,17 @@ public:
         for (const std::string& value : rows("SELECT ShippedQuantity FROM OrderDetail" + is))
             if (value != "<null>")
                 sold += std::max(0.0, std::trunc(std::stod(value)));
-        return std::stod(flags.substr(2)) + wholeSum("SELECT Quantity FROM ProductInventory" + is) +
-               wholeSum("SELECT Quantity FROM Returns" + is + " AND COALESCE(SerialNumber, '') = ''") +
+        // Returns against a line of the product put back at most what the line handed over.
+        const std::string counts = is + " AND COALESCE(SerialNumber, '') = ''";
+        double returned = wholeSum("SELECT Quantity FROM Returns" + counts +
+                                   " AND COALESCE(InvoiceItemID, '') NOT IN (SELECT tyxuid FROM OrderDetail" + is + ")");
+        for (const std::string& line : rows("SELECT tyxuid, COALESCE(ShippedQuantity, 0) FROM OrderDetail" + is)) {
+            const std::size_t bar = line.find('|');
+            const double handedOver = std::max(0.0, std::trunc(std::stod(line.substr(bar + 1))));
+            returned += std::min(handedOver, wholeSum("SELECT Quantity FROM Returns" + counts + " AND InvoiceItemID = '" +
+                                                      line.substr(0, bar) + "'"));
+        }
+        return std::stod(flags.substr(2)) + wholeSum("SELECT Quantity FROM ProductInventory" + is) + returned +
                wholeSum("SELECT AdjustmentQuantity FROM InventoryAdjustment" + is) - (counted ? sold : 0);
     }
     bool anyDone() const
@@ -177,6 +186,16 @@ TEST_F(InventoryOfSaves, TheRebuildGivesTheMovedCountsAndChangesNone)
              tyxString error;
              EXPECT_EQ(OrderDetailRecord::addReturnedQuantity(t.lineOf(order), u"B1", 2, error), 1) << utf8(error);
          }, 9},
+        {"units returned of a line partly shipped", "PARTSHIPPED", [](InventoryOfSaves& t, const std::string& p) {
+             t.addProduct(p);
+             t.receive(p, 10);
+             App_Software::instance()->setFulfilmentEnabled(1);
+             const tyxString order = t.sell(p, 3, "", 1);
+             App_Software::instance()->setFulfilmentEnabled(0);
+             tyxString error;
+             EXPECT_EQ(OrderDetailRecord::addReturnedQuantity(t.lineOf(order), u"B1", 2, error), 1) << utf8(error);
+             EXPECT_EQ(OrderDetailRecord::addReturnedQuantity(t.lineOf(order), u"B1", 1, error), 1) << utf8(error);
+         }, 10},
         {"a unit returned", "UNITBACK", [](InventoryOfSaves& t, const std::string& p) {
              t.addProduct(p, "Y");
              t.addUnit(p, "SN2");
