@@ -524,7 +524,26 @@ TEST_F(App_ReturnsNoReceiptDialogTest, LookupAndPrint)
                        }
                    }
                }),
-               snapshot("returns-no-receipt"), queue(1, "PDF"), menu(Panel::Print), clickCancel()});
+               snapshot("returns-no-receipt"), queue(1, "PDF"), menu(Panel::Print),
+               // The customer's receipts, through the finder.
+               menu(Panel::LookupReceipt),
+               [batch](tyxWindow& w, native::WindowHandle h) {
+                   auto* search = dynamic_cast<SearchDialog*>(&w);
+                   ASSERT_NE(search, nullptr) << "no search dialog is active";
+                   EXPECT_EQ(utf8(search->getTitle()), "Returns Order Selection");
+                   tyxGridDatabase& grid = search->getGrid();
+                   ASSERT_EQ(grid.getRowCount(), 1);
+                   tyxString number;
+                   grid.getCellText(0, u"ReturnsBatchID", number);
+                   EXPECT_EQ(utf8(number), batch);
+                   grid.setSelectedRow(0);
+                   clickAt(h, search->getSelectButton().getBounds());
+               },
+               with<Dialog>([batch](Dialog& d) {
+                   EXPECT_EQ(d.getPanel().getReturnsGrid().getRowCount(), 2);
+                   EXPECT_EQ(utf8(d.getPanel().getReceiptLabel().getText()), batch);
+               }),
+               clickCancel()});
     EXPECT_NE(fresh, batch);
     EXPECT_EQ(shown, std::vector<std::string>{": Please select a customer first"})
         << "Print does nothing before a lookup";
