@@ -272,3 +272,30 @@ focus_new_untitled() {
     shoot vexapos-missing-window.png
     fail "no new untitled window"
 }
+
+# The receipts and documents printed so far (the "PDF" printer writes them to the data
+# folder's prints), and the one printed since then, in printed (empty when none came).
+prints_now() { prints_before=$(ls "$data"/prints/*.pdf 2>/dev/null); }
+new_print() {
+    printed=
+    for _ in $(seq 1 50); do
+        for candidate in $(ls "$data"/prints/*.pdf 2>/dev/null); do
+            echo "$prints_before" | grep -qx "$candidate" && continue
+            printed=$candidate
+            return 0
+        done
+        sleep 0.1
+    done
+}
+# Yes to the question of that title that offers a print, and the print dialog's one
+# printer ("PDF"); sets printed to the new file. The text of a printed file, one space
+# between words.
+print_yes() {
+    prints_now
+    focus "$1"
+    xdotool key Return
+    focus "Print"
+    xdotool key Return
+    new_print
+}
+printed_text() { pdftotext -layout "$1" - 2>/dev/null | tr -s ' '; }
