@@ -1,8 +1,16 @@
 #include "app/catalogue/HtmlDocumentTemplate.h"
 
 #include "app/shell/CompanyInformation.h"
+#include "framework/core/DataFolders.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/core/tyxFile.h"
+#include "framework/platform/Desktop.h"
+#include "framework/ui/MessageBoxes.h"
 #include "framework/widgets/ImageDataUri.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 
 namespace {
@@ -176,4 +184,37 @@ tyxString twoDecimalsText(double value)
     if (text == u"-0.00")
         text = u"0.00";
     return text;
+}
+
+int storeHtmlDocument(const tyxString& html, const char* prefix, tyxString& path, tyxString& reason)
+{
+    if (html.isEmpty())
+        return 0;
+    const std::string bytes = "\xEF\xBB\xBF" + html.toUtf8();
+    errno = 0;
+    const std::string made = createUniqueTemporaryFile(prefix, ".html");
+    if (made.empty()) {
+        const int failure = errno;
+        reason = utf8ToWide(failure != 0 ? std::strerror(failure) : "the temporary folder cannot be made");
+        return -1;
+    }
+    const tyxString file = utf8ToWide(made);
+    if (!tyxFile::writeWhole(file, bytes.data(), static_cast<std::int64_t>(bytes.size()), reason)) {
+        tyxFile::deleteFile(file);
+        return -1;
+    }
+    path = file;
+    return 1;
+}
+
+void openHtmlDocument(tyxComponent* owner, const tyxString& html, const char* prefix, const tyxString& whatFailed)
+{
+    tyxString path, reason;
+    const int stored = storeHtmlDocument(html, prefix, path, reason);
+    if (stored < 0)
+        errorBox(owner, whatFailed + u": " + reason, u"Error writing the document");
+    if (stored != 1)
+        return;
+    // The viewer's own failure to open is not ours to report.
+    native::shellOpen(path.toUtf8());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct CompanyInformation;
+class tyxComponent;
 
 // The pieces of the system's printed HTML documents (the purchase order, the customer
 // quote), appended in order to one text without line breaks:
@@ -75,3 +76,11 @@ void appendPageClosing(std::u16string& html);
 
 // An amount with two decimals, no separators or sign of currency; never "-0.00".
 tyxString twoDecimalsText(double value);
+
+// The document's file: a new private file prefix + random characters + ".html", its bytes
+// UTF-8 after a byte-order mark (the markup names no character set). 1 with its path; 0
+// for an empty document; -1 with the system's reason.
+int storeHtmlDocument(const tyxString& html, const char* prefix, tyxString& path, tyxString& reason);
+// Stores the document and opens it in the desktop's viewer. A file that cannot be written
+// is said so under "Error writing the document", as whatFailed + ": " + the reason.
+void openHtmlDocument(tyxComponent* owner, const tyxString& html, const char* prefix, const tyxString& whatFailed);

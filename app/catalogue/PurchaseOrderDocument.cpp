@@ -6,16 +6,11 @@
 #include "app/records/PurchaseOrderRecord.h"
 #include "app/records/SupplierRecord.h"
 #include "app/shell/CompanyInformation.h"
-#include "framework/core/DataFolders.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
-#include "framework/core/tyxFile.h"
-#include "framework/platform/Desktop.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/ValueDialogs.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -82,37 +77,12 @@ tyxString writePurchaseOrderHtml(const PurchaseOrderRecord& order)
 
 int storePurchaseOrderDocument(const PurchaseOrderRecord& order, tyxString& path, tyxString& reason)
 {
-    const tyxString html = writePurchaseOrderHtml(order);
-    if (html.isEmpty())
-        return 0;
-    // The markup names no character set: the mark tells a browser the bytes are UTF-8.
-    const std::string bytes = "\xEF\xBB\xBF" + html.toUtf8();
-    errno = 0;
-    const std::string made = createUniqueTemporaryFile("PORDER", ".html");
-    if (made.empty()) {
-        const int failure = errno;
-        reason = utf8ToWide(failure != 0 ? std::strerror(failure) : "the temporary folder cannot be made");
-        return -1;
-    }
-    const tyxString file = utf8ToWide(made);
-    if (!tyxFile::writeWhole(file, bytes.data(), static_cast<std::int64_t>(bytes.size()), reason)) {
-        tyxFile::deleteFile(file);
-        return -1;
-    }
-    path = file;
-    return 1;
+    return storeHtmlDocument(writePurchaseOrderHtml(order), "PORDER", path, reason);
 }
 
 void printPurchaseOrder(tyxComponent* owner, const PurchaseOrderRecord& order)
 {
-    tyxString path, reason;
-    const int stored = storePurchaseOrderDocument(order, path, reason);
-    if (stored < 0)
-        errorBox(owner, writeFailedText(reason), writeFailedCaption);
-    if (stored != 1)
-        return;
-    // The viewer's own failure to open is not ours to report.
-    native::shellOpen(path.toUtf8());
+    openHtmlDocument(owner, writePurchaseOrderHtml(order), "PORDER", u"The purchase order document cannot be written");
 }
 
 PurchaseOrderMailOutcome mailPurchaseOrder(tyxComponent* owner, const PurchaseOrderRecord& order)

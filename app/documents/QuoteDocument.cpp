@@ -5,15 +5,9 @@
 #include "app/records/CustomerRecord.h"
 #include "app/records/QuoteRecord.h"
 #include "app/shell/CompanyInformation.h"
-#include "framework/core/DataFolders.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
-#include "framework/core/tyxFile.h"
-#include "framework/platform/Desktop.h"
-#include "framework/ui/MessageBoxes.h"
 
-#include <cerrno>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -110,35 +104,10 @@ tyxString writeQuoteHtml(const QuoteRecord& quote)
 
 int storeQuoteDocument(const QuoteRecord& quote, tyxString& path, tyxString& reason)
 {
-    const tyxString html = writeQuoteHtml(quote);
-    if (html.isEmpty())
-        return 0;
-    // The markup names no character set: the mark tells a browser the bytes are UTF-8.
-    const std::string bytes = "\xEF\xBB\xBF" + html.toUtf8();
-    errno = 0;
-    const std::string made = createUniqueTemporaryFile("QUOTE-", ".html");
-    if (made.empty()) {
-        const int failure = errno;
-        reason = utf8ToWide(failure != 0 ? std::strerror(failure) : "the temporary folder cannot be made");
-        return -1;
-    }
-    const tyxString file = utf8ToWide(made);
-    if (!tyxFile::writeWhole(file, bytes.data(), static_cast<std::int64_t>(bytes.size()), reason)) {
-        tyxFile::deleteFile(file);
-        return -1;
-    }
-    path = file;
-    return 1;
+    return storeHtmlDocument(writeQuoteHtml(quote), "QUOTE-", path, reason);
 }
 
 void printQuoteDocument(tyxComponent* owner, const QuoteRecord& quote)
 {
-    tyxString path, reason;
-    const int stored = storeQuoteDocument(quote, path, reason);
-    if (stored < 0)
-        errorBox(owner, u"The quote document cannot be written: " + reason, u"Error writing the document");
-    if (stored != 1)
-        return;
-    // The viewer's own failure to open is not ours to report.
-    native::shellOpen(path.toUtf8());
+    openHtmlDocument(owner, writeQuoteHtml(quote), "QUOTE-", u"The quote document cannot be written");
 }
