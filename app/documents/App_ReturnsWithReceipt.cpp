@@ -356,7 +356,7 @@ void App_ReturnsWithReceipt::addRefund()
     refund.EmployeeID = theApplication().getCurrentEmployeeId();
     refund.OrderID = order.getUid();
     tyxString error;
-    if (refund.save(error) != 1) {
+    if (refund.saveAgainstOrder(error) != 1) {
         showErrorMessage(error, u"Error saving the refund you entered");
         return;
     }

@@ -3,6 +3,7 @@
 #include "app/records/OrderRecord.h"
 #include "app/records/OrderRecordSupport.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 
 using namespace orderrecords;
 
@@ -68,6 +69,26 @@ int RefundRecord::save(tyxString& error)
         return 0;
     if ((!inserting && !moveBalance(stored.CustomerID, -stored.RefundAmount, error)) ||
         !moveBalance(CustomerID, RefundAmount, error) || !transaction.commit(error)) {
+        tyxuid = key;
+        return 0;
+    }
+    return 1;
+}
+
+int RefundRecord::saveAgainstOrder(tyxString& error)
+{
+    Transaction transaction(database());
+    if (!transaction.isOpen())
+        return 0;
+    const tyxString key = tyxuid;
+    if (save(error) != 1)
+        return 0;
+    if (!updateOrderRefundsTotal(OrderID)) {
+        error = lastDatabaseError(u"The order's refunds total could not be saved");
+        tyxuid = key;
+        return 0;
+    }
+    if (!transaction.commit(error)) {
         tyxuid = key;
         return 0;
     }

@@ -17,6 +17,9 @@ public:
     // Rounds the amount to cents. The row and its balance move go in one transaction:
     // its own, or the one open (the order save's).
     int save(tyxString& error);
+    // A refund given against a stored order outside its save: the row, the balance and
+    // the order's RefundsTotal in one transaction.
+    int saveAgainstOrder(tyxString& error);
 
     // Deletes the row and takes its amount back off the customer's balance, in one
     // transaction (its own, or the one open). 1 also when no row has the key.

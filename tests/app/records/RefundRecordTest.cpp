@@ -99,3 +99,38 @@ TEST_F(RefundRecordTest, ARefundWithoutACashierIsTheLoggedInUsers)
 }
 
 } // namespace
+
+namespace {
+
+// A refund given against a stored order later (returns with a receipt) moves the order's
+// RefundsTotal with it, as its delete already did; a refused total keeps neither.
+TEST_F(RefundRecordTest, ARefundAgainstAStoredOrderMovesItsTotal)
+{
+    OrderRecord order = simpleOrder(u"C1", 2);
+    tyxString error;
+    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
+    const std::string total = "SELECT RefundsTotal FROM OrderHeader WHERE tyxuid = '" + utf8(order.getUid()) + "'";
+    RefundRecord refund;
+    refund.CustomerID = u"C1";
+    refund.OrderID = order.getUid();
+    refund.RefundAmount = 5.5;
+    ASSERT_EQ(refund.saveAgainstOrder(error), 1) << utf8(error);
+    EXPECT_EQ(std::stod(single(total)), 5.5);
+    ASSERT_EQ(RefundRecord::remove(refund.getUid()), 1);
+    EXPECT_EQ(std::stod(single(total)), 0.0);
+
+    if (onMariaDb())
+        exec("CREATE TRIGGER RefuseHeader BEFORE UPDATE ON OrderHeader FOR EACH ROW SIGNAL SQLSTATE '45000' "
+             "SET MESSAGE_TEXT = 'header refused'");
+    else
+        exec("CREATE TRIGGER RefuseHeader BEFORE UPDATE ON OrderHeader BEGIN SELECT RAISE(ABORT, 'header refused'); END");
+    RefundRecord refused;
+    refused.CustomerID = u"C1";
+    refused.OrderID = order.getUid();
+    refused.RefundAmount = 3;
+    EXPECT_EQ(refused.saveAgainstOrder(error), 0);
+    EXPECT_TRUE(refused.getUid().isEmpty());
+    EXPECT_EQ(single("SELECT COUNT(*) FROM Refund"), "0");
+}
+
+} // namespace
