@@ -30,6 +30,16 @@ App_HistoryPanel::App_HistoryPanel(const Source& from) : source(from)
     grid.setMouseHandler(this);
 }
 
+void App_HistoryPanel::useFilterButton()
+{
+    reloadOnPick = false;
+    startCaption.setText(u"Start Date:");
+    endCaption.setText(u"End Date:");
+    filterButton.setText(u"Filter");
+    filterButton.setImage(theApplication().getImagesFolder() + u"/filter.gif", 0);
+    filterButton.setActionHandler(this);
+}
+
 void App_HistoryPanel::setRange(const tyxString& start, const tyxString& end)
 {
     startDate = start;
@@ -54,7 +64,7 @@ void App_HistoryPanel::refresh()
 
 void App_HistoryPanel::pickDate(tyxString& date, tyxTextField& field)
 {
-    if (askDateForField(this, date, field))
+    if (askDateForField(this, date, field) && reloadOnPick)
         refresh();
 }
 
@@ -64,6 +74,8 @@ void App_HistoryPanel::actionPerformed(ActionEvent& event)
         pickDate(startDate, startField);
     else if (event.sourceId == endButton.getId())
         pickDate(endDate, endField);
+    else if (event.sourceId == filterButton.getId() && !reloadOnPick)
+        refresh();
     else
         onCommand(event);
 }

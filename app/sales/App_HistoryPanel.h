@@ -35,11 +35,16 @@ public:
     const tyxButton& getEndButton() const { return endButton; }
     const tyxTextField& getStartField() const { return startField; }
     const tyxTextField& getEndField() const { return endField; }
+    const tyxButton& getFilterButton() const { return filterButton; }
 
     void actionPerformed(ActionEvent& event) override;
     void mouseEvent(MouseEvent& event) override;
 
 protected:
+    // The back-office lists' variant: captions "Start Date:"/"End Date:", picked dates only
+    // shown, and a "Filter" button (the subclass places it) that reloads.
+    void useFilterButton();
+
     virtual void addFilters() {}
     // Commands of the subclass's own controls (the date buttons are handled here).
     virtual void onCommand(ActionEvent&) {}
@@ -62,8 +67,11 @@ protected:
     tyxTextField endField;
     tyxButton startButton;
     tyxButton endButton;
+    tyxButton filterButton;
     tyxGridDatabase grid;
 
 private:
     void pickDate(tyxString& date, tyxTextField& field);
+
+    bool reloadOnPick = true;
 };

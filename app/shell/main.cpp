@@ -6,6 +6,7 @@
 #include "app/sales/SalesScreens.h"
 #include "app/setup/SetupScreens.h"
 #include "app/shell/StartUp.h"
+#include "app/staff/StaffScreens.h"
 
 int main()
 {
@@ -13,6 +14,7 @@ int main()
     installDashboardScreens();
     installCatalogueScreens();
     installDocumentScreens();
+    installStaffScreens();
     installSetupScreens();
     StartUpOptions options;
     return runVexaPos(options);

@@ -1,0 +1,3 @@
+#include "app/staff/App_TimeoffDialog.h"
+
+App_TimeoffDialog::App_TimeoffDialog() {}

@@ -1,0 +1,3 @@
+#include "app/staff/ClockInOutDialog.h"
+
+ClockInOutDialog::ClockInOutDialog() {}

@@ -1,0 +1,3 @@
+#include "app/staff/EmployeeDialog.h"
+
+EmployeeDialog::EmployeeDialog(int) {}

@@ -1,0 +1,3 @@
+#include "app/staff/EmployeeScheduleDialog.h"
+
+EmployeeScheduleDialog::EmployeeScheduleDialog() {}

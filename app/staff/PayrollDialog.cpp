@@ -1,0 +1,3 @@
+#include "app/staff/PayrollDialog.h"
+
+PayrollDialog::PayrollDialog() {}

@@ -1,0 +1,3 @@
+#include "app/staff/PayrollReport.h"
+
+void showPayrollReport(const tyxString&, int) {}
