@@ -1,5 +1,6 @@
 #include "StaffFixture.h"
 
+#include "app/catalogue/DepartmentDialog.h"
 #include "app/records/BusinessSettingsRecord.h"
 #include "app/records/CurrentUserRights.h"
 #include "app/records/EmployeePermissionsRecord.h"
@@ -583,6 +584,61 @@ TEST_F(EmployeeDialogTest, SelectNeedsAStoredEmployee)
                 clickButton(&Form::getCloseButton)});
 }
 
+// The '+' boxes: the job titles are read again after their list closes (no title chosen);
+// the departments only when a department was saved.
+TEST_F(EmployeeDialogTest, PlusBoxesRefillTheirLists)
+{
+    auto plus = [](tyxComboBox& (Form::*box)()) {
+        return [box](tyxWindow& w, native::WindowHandle h) {
+            auto& d = dynamic_cast<Form&>(w);
+            const tyxRect r = (d.*box)().getAddBoxRect();
+            ASSERT_GT(r.width, 0);
+            clickAt(h, r);
+        };
+    };
+    auto items = [](tyxComboBox& box) {
+        std::string out;
+        for (int i = 0; i < box.getItemCount(); ++i) {
+            tyxString text, value;
+            box.getItem(i, text, value);
+            out += "[" + text.toUtf8() + "]";
+        }
+        return out + (box.getSelectedIndex() < 0 ? " none" : " " + box.getSelectedText().toUtf8());
+    };
+    exec("INSERT INTO GenericType (tyxuid, isActive, TypeName, TypeText) VALUES ('t1', 'Y', 'JobTitleType', "
+         "'Cashier')");
+    exec("INSERT INTO Department (tyxuid, isActive, Name) VALUES ('d1', 'Y', 'Tools')");
+    runForm(0, {with<Form>([&](Form& d) {
+                    EXPECT_EQ(items(d.getJobTitleBox()), "[][Cashier] none");
+                    d.getJobTitleBox().setSelectedValue(u"t1");
+                    EXPECT_EQ(items(d.getDepartmentBox()), "[][Tools] none");
+                    d.getDepartmentBox().setSelectedValue(u"d1");
+                }),
+                plus(&Form::getJobTitleBox),
+                [this](tyxWindow& w, native::WindowHandle) {
+                    EXPECT_EQ(w.getTitle().toUtf8(), "Job Titles");
+                    EXPECT_EQ(w.getWidth(), 600 + 1);
+                    EXPECT_EQ(w.getHeight(), 400 + 1);
+                    exec("INSERT INTO GenericType (tyxuid, isActive, TypeName, TypeText) VALUES ('t2', 'Y', "
+                         "'JobTitleType', 'Baker')");
+                    w.onCancel();
+                },
+                with<Form>([&](Form& d) { EXPECT_EQ(items(d.getJobTitleBox()), "[][Baker][Cashier] none"); }),
+                plus(&Form::getDepartmentBox),
+                [](tyxWindow& w, native::WindowHandle) {
+                    EXPECT_EQ(w.getTitle().toUtf8(), "Department Setup");
+                    w.onCancel();
+                },
+                with<Form>([&](Form& d) { EXPECT_EQ(items(d.getDepartmentBox()), "[][Tools] Tools"); }),
+                plus(&Form::getDepartmentBox),
+                with<DepartmentDialog>([](DepartmentDialog& d) { d.getNameField().setText(u"Garden"); }),
+                click<DepartmentDialog>(
+                    [](DepartmentDialog& d) -> const tyxComponent& { return d.getSaveAndCloseButton(); }),
+                with<Form>([&](Form& d) { EXPECT_EQ(items(d.getDepartmentBox()), "[][Garden][Tools] none"); }),
+                clickButton(&Form::getCloseButton)});
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(EmployeeDialogTest, Snapshot)
 {
     exec("INSERT INTO GenericType (tyxuid, isActive, TypeName, TypeText) VALUES ('t1', 'Y', 'JobTitleType', "
@@ -593,6 +649,7 @@ TEST_F(EmployeeDialogTest, Snapshot)
          "Telephone='5550100', Gender='F', HireDate='20210301', Salary=18.5, SalaryBasis='Hourly', "
          "TaxID='TX-88', CommissionRate=2.5 WHERE tyxuid='" + utf8(key) + "'");
     std::vector<Step> script = find(u"Lee");
+    script.push_back(with<Form>([](Form& d) { d.getPermissionList().scrollTo(6); }));
     script.push_back(snapshot("employee-setup"));
     script.push_back(clickButton(&Form::getCloseButton));
     runForm(0, std::move(script));
