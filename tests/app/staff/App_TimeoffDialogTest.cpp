@@ -416,4 +416,13 @@ TEST_F(TimeoffTest, RefusalsShowTheirMessage)
     EXPECT_EQ(shown[3], ": Error fetching the selected record from the database");
 }
 
+// The administration panel's "Vacations/Time-off" entry opens this list.
+TEST_F(TimeoffTest, TheAdministrationOpenerShowsTheList)
+{
+    period("T1", "E2", 1, 2, 1, "N", "listed");
+    run({listIs({"Bob Ray|" + dayFromToday(1) + "|" + dayFromToday(2) + "|1|N|listed"}), press(&List::getCloseButton)},
+        [](tyxFrame& main) { openAdminScreen(AdminScreen::EmployeeTimeOff, &main); });
+    EXPECT_TRUE(shown.empty());
+}
+
 } // namespace
