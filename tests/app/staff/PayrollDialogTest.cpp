@@ -320,6 +320,9 @@ TEST_F(PayrollDialogTest, NineDeductionPairsRoundTrip)
                      EXPECT_EQ(d.getGrossField().getText().toUtf8(), "2000.00");
                      EXPECT_EQ(d.getNetField().getText().toUtf8(), "1500.00");
                      EXPECT_EQ(d.getEmployeeBox().getSelectedValue().toUtf8(), "E1");
+                 }),
+                 snapshot("payroll-entry"),
+                 with<Entry>([](Entry& d) {
                      tyxGridMemory& grid = d.getDeductionGrid();
                      grid.setCellText(1, u"DeductionName", u"Health");
                      grid.setCellText(1, u"DeductionAmount", u"55.10");
@@ -330,7 +333,7 @@ TEST_F(PayrollDialogTest, NineDeductionPairsRoundTrip)
                      // The net pay is as typed, not the gross less the deductions.
                      d.getNetField().setText(u"1234.56");
                  }),
-                 snapshot("payroll-entry"), ok(), close()});
+                 ok(), close()});
     EXPECT_EQ(shown, std::vector<std::string>{});
     EXPECT_EQ(storedPairs("tyxuid = 'P1'"),
               (std::vector<std::string>{"Income tax=300.50", "Health=55.10", "=12.25", "=0.00", "=0.00", "=0.00",
@@ -464,10 +467,18 @@ TEST_F(PayrollDialogTest, InactiveEmployeesAreNeitherOfferedNorResolved)
     EXPECT_EQ(single("SELECT EmployeeID FROM PayrollRecord WHERE tyxuid = 'P3'"), "E1");
 }
 
-// The administration panel's opener shows this screen.
+// The administration panel's opener shows this screen, laid out.
 TEST_F(PayrollDialogTest, AdministrationOpensIt)
 {
-    run({with<Register>([](Register& d) { EXPECT_EQ(d.getTitle().toUtf8(), "Payroll Register"); }), close()},
+    run({with<Register>([](Register& d) {
+             EXPECT_EQ(d.getTitle().toUtf8(), "Payroll Register");
+             // Close stands under the command menu, as wide as it (to a pixel of rounding).
+             const tyxRect menu = d.getPanel().getCommandMenu().getBounds(), button = d.getCloseButton().getBounds();
+             EXPECT_NEAR(button.x, menu.x, 1);
+             EXPECT_NEAR(button.width, menu.width, 1);
+             EXPECT_GT(button.y, menu.y + menu.height);
+         }),
+         close()},
         [](tyxFrame& main) { openAdminScreen(AdminScreen::PayrollEntries, &main); });
     EXPECT_EQ(shown, std::vector<std::string>{});
 }
