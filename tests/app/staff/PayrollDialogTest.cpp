@@ -256,7 +256,8 @@ TEST_F(PayrollDialogTest, RangeStartsAtTheMonthAndReloadsOnFilter)
     }
 }
 
-// Adding stores the entry whatever the range; only one the range holds reloads the list.
+// Adding stores the entry whatever the range; only one the range holds reloads the list, so
+// after one outside it the list and its selection stay as they were.
 TEST_F(PayrollDialogTest, AddedEntriesAreStoredAndListedWhenTheRangeHoldsThem)
 {
     const std::string before = lastOfPreviousMonth();
@@ -273,32 +274,39 @@ TEST_F(PayrollDialogTest, AddedEntriesAreStoredAndListedWhenTheRangeHoldsThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         exec("DELETE FROM PayrollRecord");
+        addEntry("P1", "E1", today());
+        addEntry("P2", "E2", today());
         shown.clear();
-        std::vector<Step> script{listIs(""), menu(PayrollPanel::addCommand),
+        std::vector<Step> script{listIs("P1,P2"), selectRow(1), menu(PayrollPanel::addCommand),
                                  with<Entry>([&](Entry& d) {
                                      EXPECT_EQ(d.getTitle().toUtf8(), "Payroll Entry");
                                      EXPECT_EQ(d.getDateSelector().getDate().toUtf8(), today());
                                      EXPECT_EQ(d.getGrossField().getText().toUtf8(), "0.00");
+                                     EXPECT_EQ(d.getEmployeeBox().getSelectedIndex(), -1);
                                      if (!c.date.empty())
                                          d.getDateSelector().setDate(utf8ToWide(c.date));
                                      d.getReferenceField().setText(u"CHQ-17");
                                  }),
                                  fill(u"Ann Lee", u"1250.5", u"990.25"), ok(),
                                  with<Register>([&](Register& d) {
-                                     EXPECT_EQ(d.getPanel().getGrid().getRowCount(), c.listedAtOnce ? 1 : 0);
+                                     tyxGridDatabase& grid = d.getPanel().getGrid();
+                                     EXPECT_EQ(grid.getRowCount(), c.listedAtOnce ? 3 : 2);
+                                     if (!c.listedAtOnce) {
+                                         EXPECT_EQ(grid.getSelectedRow(), 1) << "the list was reloaded";
+                                     }
                                  })};
         if (!c.listedAtOnce) {
             script.push_back(startButton());
             for (Step& step : pickDay(c.storedDate))
                 script.push_back(std::move(step));
             script.push_back(filter());
-            script.push_back(with<Register>([](Register& d) { EXPECT_EQ(d.getPanel().getGrid().getRowCount(), 1); }));
+            script.push_back(with<Register>([](Register& d) { EXPECT_EQ(d.getPanel().getGrid().getRowCount(), 3); }));
         }
         script.push_back(close());
         runRegister(std::move(script));
         EXPECT_EQ(shown, std::vector<std::string>{});
         EXPECT_EQ(rows("SELECT EmployeeID, PaymentDate, ReferenceNumber, printf('%.2f', GrossPay), "
-                       "printf('%.2f', NetPay) FROM PayrollRecord"),
+                       "printf('%.2f', NetPay) FROM PayrollRecord WHERE tyxuid NOT IN ('P1', 'P2')"),
                   std::vector<std::string>{"E1|" + c.storedDate + "|CHQ-17|1250.50|990.25"});
     }
 }
