@@ -183,8 +183,8 @@ protected:
         std::vector<std::string> pairs;
         for (int n = 1; n <= 9; ++n) {
             const std::string number = std::to_string(n);
-            pairs.push_back(single("SELECT COALESCE(Deduction" + number + "Name, '') || '=' || printf('%.2f', Deduction" +
-                                   number + "Amount) FROM PayrollRecord WHERE " + where));
+            pairs.push_back(single("SELECT COALESCE(Deduction" + number + "Name, '') || '=' || " +
+                                   "printf('%.2f', Deduction" + number + "Amount) FROM PayrollRecord WHERE " + where));
         }
         return pairs;
     }
@@ -360,15 +360,16 @@ TEST_F(PayrollDialogTest, NineDeductionPairsRoundTrip)
                      d.getDeductionGrid().setCellText(8, u"DeductionName", u"Ninth");
                      d.getDeductionGrid().setCellText(8, u"DeductionAmount", u"0.25");
                  }),
-                 ok(), with<Register>([](Register& d) { EXPECT_EQ(d.getPanel().getGrid().getRowCount(), 1); }), close()});
+                 ok(), with<Register>([](Register& d) { EXPECT_EQ(d.getPanel().getGrid().getRowCount(), 1); }),
+                 close()});
     EXPECT_EQ(storedPairs("EmployeeID = 'E2'"),
               (std::vector<std::string>{"First=0.50", "=0.00", "=0.00", "=0.00", "=0.00", "=0.00", "=0.00", "=0.00",
                                         "Ninth=0.25"}));
 }
 
 // Edit and Delete act on the selected row: none selected (the grid selects its first row
-// when it has rows, so the list is empty then) gives their message and asks nothing; a
-// double-click edits the row clicked.
+// when it has rows, so the list is empty then) gives their message and asks nothing, and a
+// row whose entry has gone since it was listed says so; a double-click edits the row clicked.
 TEST_F(PayrollDialogTest, CommandsNeedASelectedRow)
 {
     struct Case {
@@ -391,8 +392,15 @@ TEST_F(PayrollDialogTest, CommandsNeedASelectedRow)
                      {": Please select the payroll entry you wish to modify"}, 0, "P1,P2"});
     cases.push_back({"delete, none selected", {emptyList, menu(PayrollPanel::deleteCommand)},
                      {": Please select the payroll entry you wish to delete"}, 0, "P1,P2"});
-    cases.push_back({"delete answered no", {selectRow(1), answer(AnswerNo), menu(PayrollPanel::deleteCommand)}, {}, 0, "P1,P2"});
-    cases.push_back({"delete answered yes", {selectRow(1), answer(AnswerYes), menu(PayrollPanel::deleteCommand), listIs("P1")},
+    cases.push_back({"edit, entry deleted since it was listed",
+                     {selectRow(0),
+                      with<Register>([this](Register&) { exec("DELETE FROM PayrollRecord WHERE tyxuid = 'P1'"); }),
+                      menu(PayrollPanel::editCommand)},
+                     {": Error retrieving the selected payroll record from the database"}, 0, "P2"});
+    cases.push_back(
+        {"delete answered no", {selectRow(1), answer(AnswerNo), menu(PayrollPanel::deleteCommand)}, {}, 0, "P1,P2"});
+    cases.push_back({"delete answered yes",
+                     {selectRow(1), answer(AnswerYes), menu(PayrollPanel::deleteCommand), listIs("P1")},
                      {}, 0, "P1"});
     cases.push_back({"double-click edits that row",
                      {doubleClickRow(1),
@@ -429,16 +437,42 @@ TEST_F(PayrollDialogTest, CommandsNeedASelectedRow)
               (std::vector<std::string>{"P1|REF-P1", "P2|changed"}));
 }
 
-// A delete the database refuses says why and leaves the entry listed and stored.
-TEST_F(PayrollDialogTest, RefusedDeleteShowsTheDatabaseText)
+// A write the database refuses says why after the command's own words; the entry stays as
+// stored and the list as it was.
+TEST_F(PayrollDialogTest, RefusedWritesShowTheDatabaseText)
 {
-    addEntry("P1", "E1", today());
-    exec("CREATE TRIGGER refused BEFORE DELETE ON PayrollRecord BEGIN SELECT RAISE(ABORT, 'payroll is locked'); END");
-    runRegister({selectRow(0), answer(AnswerYes), menu(PayrollPanel::deleteCommand), listIs("P1"), close()});
-    ASSERT_EQ(shown.size(), 1U);
-    EXPECT_EQ(shown[0].rfind(": Error deleting the payroll entry: ", 0), 0U) << shown[0];
-    EXPECT_NE(shown[0].find("payroll is locked"), std::string::npos) << shown[0];
-    EXPECT_EQ(single("SELECT COUNT(*) FROM PayrollRecord"), "1");
+    struct Case {
+        const char* name;
+        const char* when;
+        std::vector<Step> steps;
+        std::string message;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"add", "INSERT", {menu(PayrollPanel::addCommand), fill(u"Ann Lee", u"5", u"4"), ok()},
+                     ": Error adding entry to the database: "});
+    cases.push_back({"edit", "UPDATE",
+                     {selectRow(0), menu(PayrollPanel::editCommand),
+                      with<Entry>([](Entry& d) { d.getGrossField().setText(u"999"); }), ok()},
+                     ": Error updating the payroll entry: "});
+    cases.push_back({"delete", "DELETE", {selectRow(0), answer(AnswerYes), menu(PayrollPanel::deleteCommand)},
+                     ": Error deleting the payroll entry: "});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM PayrollRecord");
+        addEntry("P1", "E1", today());
+        exec(std::string("CREATE TRIGGER refused BEFORE ") + c.when +
+             " ON PayrollRecord BEGIN SELECT RAISE(ABORT, 'payroll is locked'); END");
+        shown.clear();
+        c.steps.push_back(listIs("P1"));
+        c.steps.push_back(close());
+        runRegister(std::move(c.steps));
+        exec("DROP TRIGGER refused");
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_EQ(shown[0].rfind(c.message, 0), 0U) << shown[0];
+        EXPECT_NE(shown[0].find("payroll is locked"), std::string::npos) << shown[0];
+        EXPECT_EQ(rows("SELECT tyxuid, printf('%.2f', GrossPay) FROM PayrollRecord"),
+                  std::vector<std::string>{"P1|100.00"});
+    }
 }
 
 // Only active employees are offered, sorted without regard to case; an entry of one made
