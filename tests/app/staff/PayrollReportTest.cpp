@@ -99,6 +99,12 @@ protected:
         if (files.size() != 1)
             return {};
         EXPECT_EQ(pdfReader::pageCount(files[0].string()), 1);
+        // The page as an image beside the dialogs' screenshots, to be looked at.
+        std::error_code ignored;
+        std::filesystem::create_directories(screenshotFolder(), ignored);
+        pdfReader::runOutput("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + files[0].string() + "' '" +
+                             screenshotFolder() + "/payroll_register_" + (summary ? "summary" : "detailed") +
+                             "' 2>/dev/null");
         std::vector<std::string> lines = pdfReader::pageLines(files[0].string(), 1);
         for (std::string& line : lines)
             line = squeezed(line);
