@@ -17,7 +17,10 @@ const Record::Schema& Record::schema()
                                   text(u"ClockOutTime", 10, &Record::ClockOutTime),
                               },
                               {u"ClockedInEmployeeID", u"ClockedOutEmployeeID"},
-                              {u"ClockedInEmployeeID"}};
+                              {u"ClockedInEmployeeID"},
+                              // The labour list reads a range of clock-in dates in date
+                              // order and counts it from the index.
+                              {{u"ClockInDate", u"NativeID", u"isactive"}}};
     return table;
 }
 
