@@ -9,6 +9,7 @@
 // build folder and made again when this program is rebuilt or the data no longer ends
 // this week.
 #include "app/records/SchemaCreation.h"
+#include "app/staff/PayrollReport.h"
 #include "app/staff/WorkedTime.h"
 #include "bench/BenchScreens.h"
 #include "bench/BenchSqlite.h"
@@ -26,10 +27,12 @@
 
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
+#include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -280,6 +283,8 @@ struct Shop {
 
     Shop()
     {
+        // The prints go to a data folder of the bench's own.
+        ::setenv("VEXAPOS_DATA_DIR", (std::string(VEXA_BENCH_DATA_DIR) + "/staff-data").c_str(), 1);
         native::initialize(native::BackendKind::headless);
         native::setUnexpectedBoxHandler([this](const std::string& text) {
             ++boxes;
@@ -322,6 +327,9 @@ struct Shop {
         theApplication().setDatabase(nullptr, false);
         database.reset();
         native::shutdown();
+        removePrivateTemporaryFolder();
+        std::error_code ignored;
+        std::filesystem::remove_all(std::string(VEXA_BENCH_DATA_DIR) + "/staff-data", ignored);
     }
     void connect(const std::string& path)
     {
@@ -415,60 +423,77 @@ struct RawList {
         sqlite3_reset(count);
         return n;
     }
-    // One window: every column read, the names resolved once each, the worked times.
+    // One window: every column read, the names resolved once each; for the labour list
+    // the texts its cells show (dates and times in display form, the worked time).
     std::int64_t read(const std::string& start, const std::string& end, std::int64_t offset, std::int64_t size,
-                      std::unordered_map<std::string, std::string>& names)
+                      std::unordered_map<std::string, std::string>& names,
+                      std::vector<std::vector<std::string>>* shown = nullptr)
     {
         bindText(window, 1, start);
         bindText(window, 2, end);
         sqlite3_bind_int64(window, 3, size);
         sqlite3_bind_int64(window, 4, offset);
+        if (shown)
+            shown->clear();
         std::int64_t n = 0;
         std::string text;
-        std::int64_t worked = 0;
         while (sqlite3_step(window) == SQLITE_ROW) {
             std::string employee, in[2], out[2];
             for (int i = 0; i < sqlite3_column_count(window); ++i) {
                 text = columnText(window, i);
-                const std::string column = sqlite3_column_name(window, i);
-                if (column == "EmployeeID" || column == "ClockedInEmployeeID")
+                const char* column = sqlite3_column_name(window, i);
+                if (!std::strcmp(column, "EmployeeID") || !std::strcmp(column, "ClockedInEmployeeID"))
                     employee = text;
-                else if (column == "ClockInDate")
+                else if (!std::strcmp(column, "ClockInDate"))
                     in[0] = text;
-                else if (column == "ClockInTime")
+                else if (!std::strcmp(column, "ClockInTime"))
                     in[1] = text;
-                else if (column == "ClockOutDate")
+                else if (!std::strcmp(column, "ClockOutDate"))
                     out[0] = text;
-                else if (column == "ClockOutTime")
+                else if (!std::strcmp(column, "ClockOutTime"))
                     out[1] = text;
             }
-            if (!names.count(employee)) {
+            auto known = names.find(employee);
+            if (known == names.end()) {
                 bindText(name, 1, employee);
-                std::string shown = employee;
+                std::string found = employee;
                 if (sqlite3_step(name) == SQLITE_ROW) {
-                    shown = columnText(name, 0);
+                    found = columnText(name, 0);
                     if (sqlite3_column_count(name) > 1)
-                        shown += " " + columnText(name, 1);
+                        found += " " + columnText(name, 1);
                 }
                 sqlite3_reset(name);
-                names[employee] = shown;
+                known = names.emplace(employee, found).first;
             }
-            if (labour && out[0].size() == 8 && in[0].size() == 8) {
-                const std::int64_t inDay = dayNumber(std::stoi(in[0].substr(0, 4)), std::stoi(in[0].substr(4, 2)),
-                                                     std::stoi(in[0].substr(6, 2)));
-                const std::int64_t outDay = dayNumber(std::stoi(out[0].substr(0, 4)), std::stoi(out[0].substr(4, 2)),
-                                                      std::stoi(out[0].substr(6, 2)));
-                const auto minutes = [](const std::string& t) { return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(2, 2)); };
-                const std::int64_t seconds = ((outDay - inDay) * 1440 + minutes(out[1]) - minutes(in[1])) * 60;
-                text = std::to_string(seconds / 3600) + "h-" + std::to_string(seconds % 3600 / 60) + "m";
-                worked += seconds;
-            }
+            if (labour && shown)
+                shown->push_back({known->second, displayDate(in[0]), displayTime(in[1]), displayDate(out[0]),
+                                  displayTime(out[1]), workedTime(in, out)});
             ++n;
         }
         sqlite3_reset(window);
         benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(worked);
         return n;
+    }
+    static std::string displayDate(const std::string& date)
+    {
+        return date.size() == 8 ? date.substr(4, 2) + "/" + date.substr(6, 2) + "/" + date.substr(0, 4) : date;
+    }
+    static std::string displayTime(const std::string& time)
+    {
+        return time.size() == 4 ? time.substr(0, 2) + ":" + time.substr(2, 2) : time;
+    }
+    // Hours "h-" minutes "m" across midnight; 0h-0m while open.
+    static std::string workedTime(const std::string in[2], const std::string out[2])
+    {
+        std::int64_t seconds = 0;
+        if (in[0].size() == 8 && out[0].size() == 8 && in[1].size() == 4 && out[1].size() == 4) {
+            const auto day = [](const std::string& d) {
+                return dayNumber(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2)));
+            };
+            const auto minutes = [](const std::string& t) { return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(2, 2)); };
+            seconds = ((day(out[0]) - day(in[0])) * 1440 + minutes(out[1]) - minutes(in[1])) * 60;
+        }
+        return std::to_string(seconds / 3600) + "h-" + std::to_string(seconds % 3600 / 60) + "m";
     }
 };
 
@@ -522,7 +547,9 @@ void RawListOpen(benchmark::State& state)
 }
 BENCHMARK(RawListOpen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// The labour list one page further down each round, its names already known.
+// The labour list one page further down each round, its names already known, the page's
+// cells drawn by pango-cairo as the grid lays them out: the caption, the header and 25
+// rows of six boxed cells.
 void RawLabourNextPage(benchmark::State& state)
 {
     Shop& s = shop();
@@ -532,16 +559,56 @@ void RawLabourNextPage(benchmark::State& state)
     rangeOf(1, start, end);
     const std::int64_t rows = raw.rows(start, end);
     std::unordered_map<std::string, std::string> names;
-    raw.read(start, end, 0, pageRows, names);
+    std::vector<std::vector<std::string>> page;
+    raw.read(start, end, 0, pageRows, names, &page);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, paintWidth, paintHeight);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Arial 10");
+    pango_layout_set_font_description(layout, font);
+    const char* const captions[] = {"Employee", "In-Date", "In-Time", "Out-Date", "Out-Time", "Total Minutes"};
+    const double widths[] = {paintWidth * 40.0 / 115, paintWidth * 15.0 / 115, paintWidth * 15.0 / 115,
+                             paintWidth * 15.0 / 115, paintWidth * 15.0 / 115, paintWidth * 15.0 / 115};
+    const double rowHeight = 20;
     std::int64_t first = 0;
     for (auto _ : state) {
         first += pageRows;
         if (first + pageRows > rows)
             first = 0;
-        if (raw.read(start, end, first, pageRows, names) != pageRows)
+        if (raw.read(start, end, first, pageRows, names, &page) != pageRows)
             state.SkipWithError("not a full page");
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        pango_layout_set_text(layout, "L A B O R   R E C O R D S", -1);
+        cairo_move_to(cr, 4, 4);
+        pango_cairo_show_layout(cr, layout);
+        double x = 0;
+        for (int column = 0; column < 6; ++column) {
+            pango_layout_set_text(layout, captions[column], -1);
+            cairo_move_to(cr, x + 2, 27);
+            pango_cairo_show_layout(cr, layout);
+            x += widths[column];
+        }
+        for (std::size_t r = 0; r < page.size(); ++r) {
+            x = 0;
+            const double y = 50 + static_cast<double>(r) * rowHeight;
+            for (int column = 0; column < 6; ++column) {
+                cairo_rectangle(cr, x, y, widths[column], rowHeight);
+                cairo_stroke(cr);
+                pango_layout_set_text(layout, page[r][column].c_str(), -1);
+                cairo_move_to(cr, x + 2, y + 2);
+                pango_cairo_show_layout(cr, layout);
+                x += widths[column];
+            }
+        }
+        cairo_surface_flush(surface);
     }
     state.counters["rows"] = static_cast<double>(rows);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
 BENCHMARK(RawLabourNextPage)->Unit(benchmark::kMillisecond);
 
@@ -728,15 +795,51 @@ void RawScheduleDay(benchmark::State& state)
 }
 BENCHMARK(RawScheduleDay)->Unit(benchmark::kMillisecond);
 
-// --- Raw: the payroll register of a pay date ------------------------------------------------
+// --- The payroll register of a pay date -----------------------------------------------------
 
-// The pay date's 300 entries read with each employee's name, and a line per entry with
-// the totals after them written by pango-cairo onto letter pages, as the summary form
-// prints.
+// The register's prints land in the data folder's prints folder; each round removes them.
+std::filesystem::path printsFolder() { return std::filesystem::path(dataFolderPath()) / "prints"; }
+
+std::int64_t printedFiles()
+{
+    std::error_code ignored;
+    std::int64_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(printsFolder(), ignored))
+        files += entry.is_regular_file() ? 1 : 0;
+    return files;
+}
+
+const char* const formNames[] = {"detailed", "summary"};
+
+// The last pay day's 300 entries through the program's register to "PDF", summary
+// (argument 1) or detailed (0).
+void Register(benchmark::State& state)
+{
+    shop();
+    const int summary = static_cast<int>(state.range(0));
+    const tyxString payDate = utf8ToWide(dateText(lastPayDay()));
+    std::error_code ignored;
+    for (auto _ : state) {
+        native::pushModalAnswer({1, "PDF"});
+        showPayrollReport(payDate, summary);
+        if (printedFiles() != 1) {
+            state.SkipWithError("no register printed");
+            break;
+        }
+        std::filesystem::remove_all(printsFolder(), ignored);
+    }
+    state.SetLabel(formNames[summary]);
+}
+BENCHMARK(Register)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The same with sqlite3 and pango-cairo: the pay date's entries read with each employee's
+// name, the five header lines on each letter page, a line per entry (summary) or a block
+// with its named deductions (detailed), then the totals, at 600 dots per inch.
 void RawRegister(benchmark::State& state)
 {
     Shop& s = shop();
-    const std::filesystem::path folder = std::filesystem::path(VEXA_BENCH_DATA_DIR) / "staff-prints";
+    const int summary = static_cast<int>(state.range(0));
+    const std::filesystem::path folder = std::filesystem::path(VEXA_BENCH_DATA_DIR) / "staff-raw-prints";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "raw-register.pdf").string();
     sqlite3_stmt* entries = prepare(s.raw, "SELECT * FROM PayrollRecord WHERE PaymentDate = ?1");
@@ -744,6 +847,7 @@ void RawRegister(benchmark::State& state)
                                           "COALESCE(isactive, '') <> 'N'");
     const std::string payDate = dateText(lastPayDay());
     std::int64_t lines = 0;
+    std::int64_t entryCount = 0;
     for (auto _ : state) {
         cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 612, 792);
         cairo_t* cr = cairo_create(surface);
@@ -753,78 +857,103 @@ void RawRegister(benchmark::State& state)
         PangoFontDescription* font = pango_font_description_from_string("Arial 12");
         pango_font_description_set_absolute_size(font, 100 * PANGO_SCALE);
         pango_layout_set_font_description(layout, font);
-        auto cell = [&](const std::string& text, double x, double y) {
+        double y = 0;
+        const auto cell = [&](const std::string& text, double x) {
             pango_layout_set_text(layout, text.c_str(), -1);
             cairo_move_to(cr, x, y);
             pango_cairo_show_layout(cr, layout);
         };
-        const auto header = [&] {
-            cell("PAYROLL REGISTER", 2000, 330);
-            cell("Pay Date: " + payDate, 2000, 460);
-            cell("EMPLOYEE", 255, 700);
-            cell("GROSS PAY", 3600, 700);
-            cell("NET PAY", 4500, 700);
+        // A new page with its header when the line does not fit.
+        const auto line = [&] {
+            if (lines % 50 == 0) {
+                if (lines > 0)
+                    cairo_show_page(cr);
+                y = 330;
+                for (const char* header : {"PAYROLL REGISTER", "Corner Shop & Sons", "Pay Date", "", "EMPLOYEE"}) {
+                    cell(header, 255);
+                    y += 120;
+                }
+            }
+            y += 100;
+            ++lines;
+        };
+        const auto amount = [](double value) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", value);
+            return std::string(text);
         };
         bindText(entries, 1, payDate);
-        int gross = -1, net = -1, employee = -1;
+        int gross = -1, net = -1, employee = -1, firstDeduction = -1;
         double grossTotal = 0, netTotal = 0;
-        double y = 0;
         lines = 0;
+        entryCount = 0;
         while (sqlite3_step(entries) == SQLITE_ROW) {
             if (gross < 0)
                 for (int i = 0; i < sqlite3_column_count(entries); ++i) {
-                    const std::string column = sqlite3_column_name(entries, i);
-                    gross = column == "GrossPay" ? i : gross;
-                    net = column == "NetPay" ? i : net;
-                    employee = column == "EmployeeID" ? i : employee;
+                    const char* column = sqlite3_column_name(entries, i);
+                    gross = !std::strcmp(column, "GrossPay") ? i : gross;
+                    net = !std::strcmp(column, "NetPay") ? i : net;
+                    employee = !std::strcmp(column, "EmployeeID") ? i : employee;
+                    firstDeduction = !std::strcmp(column, "Deduction1Name") ? i : firstDeduction;
                 }
-            for (int i = 0; i < sqlite3_column_count(entries); ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(entries, i));
             const std::string id = columnText(entries, employee);
             bindText(person, 1, id);
             std::string name;
             if (sqlite3_step(person) == SQLITE_ROW)
                 name = columnText(person, 0) + " " + columnText(person, 1);
             sqlite3_reset(person);
-            if (lines % 50 == 0) {
-                if (lines > 0)
-                    cairo_show_page(cr);
-                header();
-                y = 900;
-            }
             const double g = sqlite3_column_double(entries, gross), n = sqlite3_column_double(entries, net);
             grossTotal += g;
             netTotal += n;
-            char amount[32];
-            cell(name + " (ID: " + id + ")", 255, y);
-            std::snprintf(amount, sizeof amount, "%.2f", g);
-            cell(amount, 3600, y);
-            std::snprintf(amount, sizeof amount, "%.2f", n);
-            cell(amount, 4500, y);
-            y += 100;
-            ++lines;
+            line();
+            if (summary) {
+                cell(name + " (ID: " + id + ")", 255);
+                cell(amount(g), 3600);
+                cell(amount(n), 4500);
+            } else {
+                cell(name + " (ID: " + id + ")", 255);
+                line();
+                cell("Gross Pay", 255);
+                cell(amount(g), 4500);
+                line();
+                cell("DEDUCTION", 255);
+                cell("AMOUNT", 4500);
+                for (int d = 0; d < 9; ++d) {
+                    const std::string deduction = columnText(entries, firstDeduction + 2 * d);
+                    if (deduction.empty())
+                        continue;
+                    line();
+                    cell(deduction, 3000);
+                    cell(columnText(entries, firstDeduction + 2 * d + 1), 4500);
+                }
+                line();
+                cell("Net Pay", 255);
+                cell(amount(n), 4500);
+                line();
+            }
+            ++entryCount;
         }
         sqlite3_reset(entries);
-        char total[32];
-        cell("TOTALS", 255, y + 100);
-        std::snprintf(total, sizeof total, "%.2f", grossTotal);
-        cell(total, 3600, y + 100);
-        std::snprintf(total, sizeof total, "%.2f", netTotal);
-        cell(total, 4500, y + 100);
+        line();
+        cell("TOTALS", 255);
+        cell(amount(grossTotal), 3600);
+        cell(amount(netTotal), 4500);
         pango_font_description_free(font);
         g_object_unref(layout);
         cairo_destroy(cr);
         cairo_surface_finish(surface);
-        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || lines != employees)
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS || entryCount != employees)
             state.SkipWithError("raw register not written");
         cairo_surface_destroy(surface);
     }
-    state.counters["entries"] = static_cast<double>(lines);
+    state.counters["entries"] = static_cast<double>(entryCount);
+    state.counters["lines"] = static_cast<double>(lines);
+    state.SetLabel(formNames[summary]);
     sqlite3_finalize(entries);
     sqlite3_finalize(person);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(RawRegister)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawRegister)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
