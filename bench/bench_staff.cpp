@@ -9,6 +9,7 @@
 // build folder and made again when this program is rebuilt or the data no longer ends
 // this week.
 #include "app/records/SchemaCreation.h"
+#include "app/staff/EmployeeScheduleDialog.h"
 #include "app/staff/PayrollReport.h"
 #include "app/staff/WorkedTime.h"
 #include "bench/BenchScreens.h"
@@ -283,15 +284,15 @@ struct Shop {
 
     Shop()
     {
-        // The prints go to a data folder of the bench's own.
-        ::setenv("VEXAPOS_DATA_DIR", (std::string(VEXA_BENCH_DATA_DIR) + "/staff-data").c_str(), 1);
         native::initialize(native::BackendKind::headless);
         native::setUnexpectedBoxHandler([this](const std::string& text) {
             ++boxes;
             lastBox = text;
         });
-        theApplication().initFolders(utf8ToWide(VEXA_BENCH_DATA_DIR), utf8ToWide(VEXA_BENCH_DATA_DIR),
-                                     utf8ToWide(std::string(VEXA_BENCH_DATA_DIR) + "/Vexa.ini"));
+        // The log and the prints go to a data folder of the bench's own.
+        const std::string data = std::string(VEXA_BENCH_DATA_DIR) + "/staff-data";
+        std::filesystem::create_directories(data);
+        theApplication().initFolders(utf8ToWide(data), utf8ToWide(data), utf8ToWide(data + "/Vexa.ini"));
         theApplication().setCurrentUser(u"0", u"ADMIN", u"");
         std::error_code ignored;
         const auto made = std::filesystem::last_write_time(file, ignored);
@@ -327,7 +328,6 @@ struct Shop {
         theApplication().setDatabase(nullptr, false);
         database.reset();
         native::shutdown();
-        removePrivateTemporaryFolder();
         std::error_code ignored;
         std::filesystem::remove_all(std::string(VEXA_BENCH_DATA_DIR) + "/staff-data", ignored);
     }
@@ -547,6 +547,58 @@ void RawListOpen(benchmark::State& state)
 }
 BENCHMARK(RawListOpen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
+// A grid's page drawn by pango-cairo as the grid lays it out: the caption, the header and
+// the rows of boxed cells, the widths shared out in proportion.
+struct RawPainter {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, paintWidth, paintHeight);
+    cairo_t* cr = cairo_create(surface);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Arial 10");
+    RawPainter() { pango_layout_set_font_description(layout, font); }
+    ~RawPainter()
+    {
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    void text(const std::string& shown, double x, double y)
+    {
+        pango_layout_set_text(layout, shown.c_str(), -1);
+        cairo_move_to(cr, x, y);
+        pango_cairo_show_layout(cr, layout);
+    }
+    void page(const char* caption, const std::vector<std::string>& captions, const std::vector<double>& weights,
+              const std::vector<std::vector<std::string>>& rows)
+    {
+        double total = 0;
+        for (double weight : weights)
+            total += weight;
+        const double rowHeight = 20;
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        text(caption, 4, 4);
+        double x = 0;
+        for (std::size_t column = 0; column < captions.size(); ++column) {
+            text(captions[column], x + 2, 27);
+            x += paintWidth * weights[column] / total;
+        }
+        for (std::size_t r = 0; r < rows.size() && 50 + (r + 1) * rowHeight <= paintHeight; ++r) {
+            x = 0;
+            const double y = 50 + static_cast<double>(r) * rowHeight;
+            for (std::size_t column = 0; column < captions.size(); ++column) {
+                const double width = paintWidth * weights[column] / total;
+                cairo_rectangle(cr, x, y, width, rowHeight);
+                cairo_stroke(cr);
+                text(rows[r][column], x + 2, y + 2);
+                x += width;
+            }
+        }
+        cairo_surface_flush(surface);
+    }
+};
+
 // The labour list one page further down each round, its names already known, the page's
 // cells drawn by pango-cairo as the grid lays them out: the caption, the header and 25
 // rows of six boxed cells.
@@ -561,15 +613,7 @@ void RawLabourNextPage(benchmark::State& state)
     std::unordered_map<std::string, std::string> names;
     std::vector<std::vector<std::string>> page;
     raw.read(start, end, 0, pageRows, names, &page);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, paintWidth, paintHeight);
-    cairo_t* cr = cairo_create(surface);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Arial 10");
-    pango_layout_set_font_description(layout, font);
-    const char* const captions[] = {"Employee", "In-Date", "In-Time", "Out-Date", "Out-Time", "Total Minutes"};
-    const double widths[] = {paintWidth * 40.0 / 115, paintWidth * 15.0 / 115, paintWidth * 15.0 / 115,
-                             paintWidth * 15.0 / 115, paintWidth * 15.0 / 115, paintWidth * 15.0 / 115};
-    const double rowHeight = 20;
+    RawPainter painter;
     std::int64_t first = 0;
     for (auto _ : state) {
         first += pageRows;
@@ -577,38 +621,10 @@ void RawLabourNextPage(benchmark::State& state)
             first = 0;
         if (raw.read(start, end, first, pageRows, names, &page) != pageRows)
             state.SkipWithError("not a full page");
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        pango_layout_set_text(layout, "L A B O R   R E C O R D S", -1);
-        cairo_move_to(cr, 4, 4);
-        pango_cairo_show_layout(cr, layout);
-        double x = 0;
-        for (int column = 0; column < 6; ++column) {
-            pango_layout_set_text(layout, captions[column], -1);
-            cairo_move_to(cr, x + 2, 27);
-            pango_cairo_show_layout(cr, layout);
-            x += widths[column];
-        }
-        for (std::size_t r = 0; r < page.size(); ++r) {
-            x = 0;
-            const double y = 50 + static_cast<double>(r) * rowHeight;
-            for (int column = 0; column < 6; ++column) {
-                cairo_rectangle(cr, x, y, widths[column], rowHeight);
-                cairo_stroke(cr);
-                pango_layout_set_text(layout, page[r][column].c_str(), -1);
-                cairo_move_to(cr, x + 2, y + 2);
-                pango_cairo_show_layout(cr, layout);
-                x += widths[column];
-            }
-        }
-        cairo_surface_flush(surface);
+        painter.page("L A B O R   R E C O R D S", {"Employee", "In-Date", "In-Time", "Out-Date", "Out-Time",
+                     "Total Minutes"}, {40, 15, 15, 15, 15, 15}, page);
     }
     state.counters["rows"] = static_cast<double>(rows);
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
 }
 BENCHMARK(RawLabourNextPage)->Unit(benchmark::kMillisecond);
 
@@ -728,77 +744,100 @@ BENCHMARK(GridLabourNextPage)->Unit(benchmark::kMillisecond);
 // --- Raw: the all-employees schedule of a day -----------------------------------------------
 
 // The active employees and departments read once, as the screen is made, then the day's
-// schedule rows matched to them.
+// schedule rows matched to them and the first page drawn with its times as HH:MM.
 void RawScheduleDay(benchmark::State& state)
 {
     Shop& s = shop();
-    sqlite3_stmt* people = prepare(s.raw, "SELECT * FROM Employee WHERE COALESCE(isactive, '') <> 'N'");
-    sqlite3_stmt* units = prepare(s.raw, "SELECT * FROM Department WHERE COALESCE(isactive, '') <> 'N'");
-    sqlite3_stmt* day = prepare(s.raw, "SELECT * FROM EmployeeSchedule WHERE DayName = ?1 AND "
-                                       "COALESCE(isactive, '') <> 'N'");
+    sqlite3_stmt* people = prepare(s.raw, "SELECT tyxuid, FirstName, LastName, DepartmentID FROM Employee WHERE "
+                                          "COALESCE(isactive, '') <> 'N'");
+    sqlite3_stmt* units = prepare(s.raw, "SELECT tyxuid, Name FROM Department WHERE COALESCE(isactive, '') <> 'N'");
+    sqlite3_stmt* day = prepare(s.raw, "SELECT tyxuid, EmployeeID, DayName, StartTime, EndTime FROM EmployeeSchedule "
+                                       "WHERE DayName = ?1 AND COALESCE(isactive, '') <> 'N'");
+    RawPainter painter;
     std::int64_t matched = 0;
     for (auto _ : state) {
-        struct Entry {
-            std::string name, department, start, end;
-        };
-        std::vector<std::pair<std::string, Entry>> list;
+        // Name, department, start, end, employee, schedule row.
+        std::vector<std::vector<std::string>> list;
         std::unordered_map<std::string, std::size_t> byKey;
-        const int first = sqlite3_column_count(people);
-        int key = 0, given = 0, family = 0, unit = 0;
-        for (int i = 0; i < first; ++i) {
-            const std::string column = sqlite3_column_name(people, i);
-            key = column == "tyxuid" ? i : key;
-            given = column == "FirstName" ? i : given;
-            family = column == "LastName" ? i : family;
-            unit = column == "DepartmentID" ? i : unit;
-        }
         while (sqlite3_step(people) == SQLITE_ROW) {
-            byKey[columnText(people, key)] = list.size();
-            list.push_back({columnText(people, key),
-                            {columnText(people, given) + " " + columnText(people, family), columnText(people, unit), {}, {}}});
+            byKey[columnText(people, 0)] = list.size();
+            list.push_back({columnText(people, 1) + " " + columnText(people, 2), columnText(people, 3), {}, {},
+                            columnText(people, 0), {}});
         }
         sqlite3_reset(people);
         std::unordered_map<std::string, std::string> unitNames;
         while (sqlite3_step(units) == SQLITE_ROW)
-            unitNames[columnText(units, 1)] = columnText(units, sqlite3_column_count(units) - 1);
+            unitNames[columnText(units, 0)] = columnText(units, 1);
         sqlite3_reset(units);
-        for (auto& [k, entry] : list)
-            if (auto found = unitNames.find(entry.department); found != unitNames.end())
-                entry.department = found->second;
-        bindText(day, 1, "Monday");
+        for (std::vector<std::string>& entry : list)
+            if (auto found = unitNames.find(entry[1]); found != unitNames.end())
+                entry[1] = found->second;
+        bindText(day, 1, "Sunday");
         matched = 0;
-        while (sqlite3_step(day) == SQLITE_ROW) {
-            std::string employee, startTime, endTime;
-            for (int i = 0; i < sqlite3_column_count(day); ++i) {
-                const std::string column = sqlite3_column_name(day, i);
-                if (column == "EmployeeID")
-                    employee = columnText(day, i);
-                else if (column == "StartTime")
-                    startTime = columnText(day, i);
-                else if (column == "EndTime")
-                    endTime = columnText(day, i);
-            }
-            if (auto found = byKey.find(employee); found != byKey.end()) {
-                list[found->second].second.start = startTime;
-                list[found->second].second.end = endTime;
+        while (sqlite3_step(day) == SQLITE_ROW)
+            if (auto found = byKey.find(columnText(day, 1)); found != byKey.end()) {
+                std::vector<std::string>& entry = list[found->second];
+                entry[2] = RawList::displayTime(columnText(day, 3));
+                entry[3] = RawList::displayTime(columnText(day, 4));
+                entry[5] = columnText(day, 0);
                 ++matched;
             }
-        }
         sqlite3_reset(day);
-        benchmark::DoNotOptimize(list);
+        painter.page("Employee Schedule", {"Employee Name", "Department", "Start Time", "End Time"}, {40, 30, 15, 15},
+                     list);
     }
     if (matched != employees)
-        state.SkipWithError("not every employee's Monday");
+        state.SkipWithError("not every employee's Sunday");
     state.counters["rows"] = static_cast<double>(matched);
     for (sqlite3_stmt* statement : {people, units, day})
         sqlite3_finalize(statement);
 }
 BENCHMARK(RawScheduleDay)->Unit(benchmark::kMillisecond);
 
+// --- The all-employees schedule of a day ---------------------------------------------------
+
+// The schedule screen made and shown as the panel opens it: every active employee with
+// its department read, Sunday's rows matched to them, the grid painted.
+void ScheduleOpen(benchmark::State& state)
+{
+    tyxFrame& parent = *shop().frame;
+    for (auto _ : state) {
+        OpenedOnce<EmployeeScheduleDialog> screen;
+        screen.work = [&](EmployeeScheduleDialog& d) { paintGrid(d.getGrid()); };
+        screen.showModal(&parent);
+        tyxString start;
+        screen.getGrid().getCellText(employees - 1, u"StartTime", start);
+        if (screen.getGrid().getRowCount() != employees || start.isEmpty()) {
+            state.SkipWithError("not every employee's Sunday");
+            break;
+        }
+    }
+}
+BENCHMARK(ScheduleOpen)->Unit(benchmark::kMillisecond);
+
+// The open screen's day loaded again and painted, as a pick in the day selector does.
+void ScheduleDay(benchmark::State& state)
+{
+    tyxFrame& parent = *shop().frame;
+    OpenedOnce<EmployeeScheduleDialog> screen;
+    screen.work = [&](EmployeeScheduleDialog& d) {
+        for (auto _ : state) {
+            d.loadSchedule();
+            paintGrid(d.getGrid());
+            if (d.getGrid().getRowCount() != employees) {
+                state.SkipWithError("not every employee");
+                break;
+            }
+        }
+    };
+    screen.showModal(&parent);
+}
+BENCHMARK(ScheduleDay)->Unit(benchmark::kMillisecond);
+
 // --- The payroll register of a pay date -----------------------------------------------------
 
 // The register's prints land in the data folder's prints folder; each round removes them.
-std::filesystem::path printsFolder() { return std::filesystem::path(dataFolderPath()) / "prints"; }
+std::filesystem::path printsFolder() { return std::filesystem::path(theApplication().getDataFolder().toUtf8()) / "prints"; }
 
 std::int64_t printedFiles()
 {
@@ -828,6 +867,8 @@ void Register(benchmark::State& state)
         }
         std::filesystem::remove_all(printsFolder(), ignored);
     }
+    // The printer's temporary folder goes with the run.
+    removePrivateTemporaryFolder();
     state.SetLabel(formNames[summary]);
 }
 BENCHMARK(Register)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
