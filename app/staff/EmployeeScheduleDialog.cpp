@@ -228,8 +228,8 @@ void EmployeeScheduleDialog::loadOneEmployee()
     }
     std::vector<std::vector<tyxString>> rows;
     if (!chosenEmployeeId.isEmpty())
-        rows = activeRows(EmployeeScheduleRecord::getTableName(), {RecordsetFilter(u"EmployeeID", u"=", chosenEmployeeId)},
-                          scheduleColumns(), u"DayNumber");
+        rows = activeRows(EmployeeScheduleRecord::getTableName(),
+                          {RecordsetFilter(u"EmployeeID", u"=", chosenEmployeeId)}, scheduleColumns(), u"DayNumber");
     // A later row of a day replaces an earlier one.
     for (const std::vector<tyxString>& row : rows) {
         for (ScheduleDayEntry& day : days) {

@@ -232,10 +232,14 @@ void tyxGrid::paintCell(tyxDrawable* drawable, const tyxRect& cell, std::int64_t
         editing = false;
         break;
     }
-    case tyxGridColumn::time:
-        text = padded(formatHHMM(source), column.alignment);
+    case tyxGridColumn::time: {
+        // A time not set shows as nothing, not as midnight.
+        tyxString trimmed = source;
+        trimmed.trim();
+        text = trimmed.isEmpty() ? tyxString() : padded(formatHHMM(trimmed), column.alignment);
         editing = false;
         break;
+    }
     case tyxGridColumn::lookup:
         editing = false;
         break;

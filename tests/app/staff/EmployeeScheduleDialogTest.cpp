@@ -18,7 +18,8 @@ protected:
         StaffFixture::SetUp();
         if (HasFatalFailure())
             return;
-        exec("INSERT INTO Department (tyxuid, Name, isactive) VALUES ('KIT', 'Kitchen', 'Y'), ('OLD', 'Old Shop', 'N')");
+        exec("INSERT INTO Department (tyxuid, Name, isactive) VALUES ('KIT', 'Kitchen', 'Y'), "
+             "('OLD', 'Old Shop', 'N')");
         // Lee works in an active department, Ray in a closed one, Fox in none that exists,
         // Kay in none; Gone has left.
         exec("INSERT INTO Employee (tyxuid, FirstName, LastName, DepartmentID, isactive) VALUES "
@@ -222,7 +223,7 @@ TEST_F(EmployeeScheduleDialogTest, OpensOnSundayOfEveryActiveEmployee)
              EXPECT_EQ(all, (std::vector<std::string>{"Ann Lee|Kitchen|0900|1700|E1|S1", "Bob Ray||||E2|",
                                                       "Cy Fox||||E3|", "Di Kay||||E4|"}));
          }),
-         // Monday: the last row read of an employee's day, whatever the day name's case.
+         // Monday: a day name stored in other letters still matches.
          pickDay("Monday"), with<Schedule>([](Schedule& d) {
              std::vector<std::string> all = gridRows(d);
              std::sort(all.begin(), all.end());
@@ -290,7 +291,9 @@ TEST_F(EmployeeScheduleDialogTest, OneEmployeeShowsTheWeek)
                                 "Thursday|||E4|", "Friday|||E4|", "Saturday|||E4|"})},
                       // Monday's start alone makes the row, with no end; its end then updates it.
                       setTime("Monday", u"StartTime", 9, 0),
-                      {with<Schedule>([this](Schedule&) { EXPECT_EQ(stored("E4"), std::vector<std::string>{"2|Monday|0900|"}); })},
+                      {with<Schedule>([this](Schedule&) {
+                          EXPECT_EQ(stored("E4"), std::vector<std::string>{"2|Monday|0900|"});
+                      })},
                       setTime("Monday", u"EndTime", 17, 0),
                       setTime("Sunday", u"StartTime", 10, 0), setTime("Tuesday", u"StartTime", 10, 0),
                       setTime("Wednesday", u"StartTime", 10, 0), setTime("Thursday", u"StartTime", 10, 0),

@@ -524,6 +524,41 @@ TEST_F(GridTest, ACheckColumnIsCrossedWhateverItsAlignment)
     }
 }
 
+// A time cell draws exactly what a text cell holding its hours and minutes draws, and
+// nothing at all while no time is set.
+TEST_F(GridTest, ATimeCellShowsHoursAndMinutesAndNothingWhenNotSet)
+{
+    const struct {
+        const char* stored;
+        const char* asText;
+    } cases[] = {{"1430", "14:30"}, {"0905", "09:05"}, {"", ""}, {"  ", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        tyxGridMemory grid;
+        grid.setRowNumbersVisible(false);
+        grid.addColumn(u"Time", u"Time", 1, 4, false, tyxGridColumn::time);
+        grid.addColumn(u"Text", u"Text", 1, 4, false, tyxGridColumn::text);
+        const std::int64_t row = grid.addRow();
+        grid.setCellText(row, u"Time", utf8ToWide(c.stored));
+        grid.setCellText(row, u"Text", utf8ToWide(c.asText));
+        grid.setSelectedRow(grid.addRow()); // the row compared is drawn unselected
+        big.fillRect(native::Rect{0, 0, gridWidth, 700}, native::Color{255, 255, 255});
+        paint(grid, heightFor(2));
+        tyxRect time, text;
+        for (const tyxGridCellArea& area : grid.getCellAreas())
+            if (area.row == row)
+                (area.column == 0 ? time : text) = area.rect;
+        ASSERT_GT(time.width, 0);
+        ASSERT_GT(text.width, 0);
+        const int width = std::min(time.width, text.width);
+        int differing = 0;
+        for (int y = 1; y < time.height - 1; ++y)
+            for (int x = 1; x < width - 1; ++x)
+                differing += big.pixel(time.x + x, time.y + y) == big.pixel(text.x + x, text.y + y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(GridTest, MemoryCellsPadAndDeletingMovesTheSelection)
 {
     tyxGridMemory grid;
