@@ -9,6 +9,8 @@
 // build folder and made again when this program is rebuilt or the data no longer ends
 // this week.
 #include "app/records/SchemaCreation.h"
+#include "app/staff/App_TimeoffDialog.h"
+#include "app/staff/ClockInOutDialog.h"
 #include "app/staff/EmployeeScheduleDialog.h"
 #include "app/staff/PayrollReport.h"
 #include "app/staff/WorkedTime.h"
@@ -37,6 +39,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -740,6 +743,73 @@ void GridLabourNextPage(benchmark::State& state)
     state.counters["page"] = static_cast<double>(page);
 }
 BENCHMARK(GridLabourNextPage)->Unit(benchmark::kMillisecond);
+
+// --- The list screens ----------------------------------------------------------------------
+
+tyxGrid& gridOf(ClockInOutDialog& screen) { return screen.getPanel().getGrid(); }
+tyxGrid& gridOf(App_TimeoffDialog& screen) { return screen.getGrid(); }
+
+template <class Screen>
+const char* screenLabel()
+{
+    return std::is_same_v<Screen, ClockInOutDialog> ? "labour month" : "time off range";
+}
+
+// The screen made and shown as the panel opens it, on its default range: the range
+// counted, the first window read with its employee names (and worked times), painted.
+template <class Screen>
+void ScreenOpen(benchmark::State& state)
+{
+    tyxFrame& parent = *shop().frame;
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        OpenedOnce<Screen> screen;
+        screen.showModal(&parent);
+        rows = gridOf(screen).getRowCount();
+        tyxString code, name;
+        gridOf(screen).getCellText(0, std::is_same_v<Screen, ClockInOutDialog> ? u"ClockedInEmployeeID" : u"EmployeeID",
+                                   code);
+        gridOf(screen).lookupText(std::is_same_v<Screen, ClockInOutDialog> ? u"ClockedInEmployeeID" : u"EmployeeID",
+                                  code, name);
+        if (rows == 0 || name == code || screen.paints == 0) {
+            state.SkipWithError("not painted, no rows, or the employee's name not shown");
+            break;
+        }
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetLabel(screenLabel<Screen>());
+}
+BENCHMARK(ScreenOpen<ClockInOutDialog>)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScreenOpen<App_TimeoffDialog>)->Unit(benchmark::kMillisecond);
+
+// The open labour screen one page further down each round, its worked times painted.
+void LabourScreenNextPage(benchmark::State& state)
+{
+    tyxFrame& parent = *shop().frame;
+    OpenedOnce<ClockInOutDialog> screen;
+    std::int64_t page = 0;
+    screen.work = [&](ClockInOutDialog& d) {
+        tyxGrid& grid = gridOf(d);
+        paintGrid(grid);
+        page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
+        std::int64_t first = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            first += page;
+            if (first + page > grid.getRowCount())
+                first = 0;
+            state.ResumeTiming();
+            // The shown grid repaints itself in the window.
+            grid.setSelectedRow(first + page - 1);
+        }
+        tyxString worked;
+        grid.getCellText(first, u"TotalMinutes", worked);
+        benchmark::DoNotOptimize(worked);
+    };
+    screen.showModal(&parent);
+    state.counters["page"] = static_cast<double>(page);
+}
+BENCHMARK(LabourScreenNextPage)->Unit(benchmark::kMillisecond);
 
 // --- Raw: the all-employees schedule of a day -----------------------------------------------
 
