@@ -188,15 +188,16 @@ std::vector<Expected> expectedTables()
         {"ClockInOutRecord", ClockInOutRecord::createTable,
          {{"ClockedInEmployeeID", v(40)}, {"ClockedOutEmployeeID", v(40)}, {"ClockInDate", v(10)},
           {"ClockOutDate", v(10)}, {"ClockInTime", v(10)}, {"ClockOutTime", v(10)}},
-         {"ClockedInEmployeeID", "ClockedOutEmployeeID"}},
-        {"PayrollRecord", PayrollRecord::createTable, payrollColumns(), {"PaymentDate", "EmployeeID", "ReferenceNumber"}},
+         {"ClockedInEmployeeID", "ClockedOutEmployeeID", "ClockInDate_NativeID_isactive"}},
+        {"PayrollRecord", PayrollRecord::createTable, payrollColumns(),
+         {"PaymentDate", "EmployeeID", "ReferenceNumber", "PaymentDate_NativeID_isactive"}},
         {"SMSCarrier", SMSCarrierRecord::createTable,
          {{"CarrierName", v(60)}, {"Prefix", v(10)}, {"EmailDomain", v(120)}},
          {}},
         {"EmployeeTimeOff", EmployeeTimeOffRecord::createTable,
          {{"EmployeeID", v(40)}, {"StartDate", v(10)}, {"ReturnDate", v(10)}, {"VacationDays", D},
           {"IsTaken", v(1)}, {"Note", v(256)}},
-         {"EmployeeID", "StartDate", "ReturnDate", "IsTaken"}},
+         {"EmployeeID", "StartDate", "ReturnDate", "IsTaken", "StartDate_isactive"}},
     };
 }
 
