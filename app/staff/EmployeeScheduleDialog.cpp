@@ -124,6 +124,7 @@ void EmployeeScheduleDialog::buildUi()
     setTitle(u"Employee Schedule");
     setSize(800, 600);
     setCentered(1);
+    setEscapeCancels(1);
     result = 0;
     tyxTablePanel* panel = getContentPanel();
     if (panel == nullptr)

@@ -1,6 +1,7 @@
 #include "StaffFixture.h"
 
 #include "app/staff/EmployeeScheduleDialog.h"
+#include "framework/platform/VirtualKey.h"
 #include "framework/widgets/tyxGetTimeDialog.h"
 
 #include <algorithm>
@@ -233,6 +234,20 @@ TEST_F(EmployeeScheduleDialogTest, OpensOnSundayOfEveryActiveEmployee)
          snapshot("schedule-all-employees"),
          clickClose()});
     EXPECT_EQ(result, 0);
+    EXPECT_EQ(shown, std::vector<std::string>{});
+}
+
+// The administration panel's "Schedule" opens the dialog modally; Escape closes it.
+TEST_F(EmployeeScheduleDialogTest, ThePanelOpensIt)
+{
+    bool opened = false;
+    run({with<Schedule>([&opened](Schedule& d) {
+             opened = true;
+             EXPECT_EQ(d.getGrid().getRowCount(), 4);
+         }),
+         pressKey(native::vk::escape)},
+        [](tyxFrame& main) { openAdminScreen(AdminScreen::EmployeeSchedule, &main); });
+    EXPECT_TRUE(opened);
     EXPECT_EQ(shown, std::vector<std::string>{});
 }
 
