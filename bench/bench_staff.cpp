@@ -12,8 +12,8 @@
 #include "app/staff/App_TimeoffDialog.h"
 #include "app/staff/ClockInOutDialog.h"
 #include "app/staff/EmployeeScheduleDialog.h"
+#include "app/staff/PayrollDialog.h"
 #include "app/staff/PayrollReport.h"
-#include "app/staff/WorkedTime.h"
 #include "bench/BenchScreens.h"
 #include "bench/BenchSqlite.h"
 #include "framework/core/DataFolders.h"
@@ -25,7 +25,6 @@
 #include "framework/platform/Surface.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxGraphics.h"
-#include "framework/widgets/tyxGridComputedColumnListener.h"
 #include "framework/widgets/tyxGridDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -631,128 +630,18 @@ void RawLabourNextPage(benchmark::State& state)
 }
 BENCHMARK(RawLabourNextPage)->Unit(benchmark::kMillisecond);
 
-// --- The lists as their screens configure the grid ------------------------------------------
-
-// The labour list's worked time, as its screen computes the cell.
-class WorkedTimeColumn : public tyxGridComputedColumnListener {
-public:
-    explicit WorkedTimeColumn(tyxGridDatabase& list) : grid(list) {}
-    tyxString computeColumnValue(int, std::int64_t row, const tyxString& column) override
-    {
-        if (!column.equalsIgnoreCase(u"TotalMinutes"))
-            return tyxString();
-        tyxString in, inTime, out, outTime;
-        grid.getCellText(row, u"ClockInDate", in);
-        grid.getCellText(row, u"ClockInTime", inTime);
-        grid.getCellText(row, u"ClockOutDate", out);
-        grid.getCellText(row, u"ClockOutTime", outTime);
-        return workedTimeText(in, inTime, out, outTime);
-    }
-
-private:
-    tyxGridDatabase& grid;
-};
-
-void configureList(tyxGridDatabase& grid, int list, const std::string& start, const std::string& end)
-{
-    if (list == 0) {
-        grid.addColumn(u"EmployeeID", u"Employee", 40, 0, false, tyxGridColumn::lookup);
-        grid.addColumn(u"PaymentDate", u"Payment Date", 15, 1, false, tyxGridColumn::date);
-        grid.addColumn(u"ReferenceNumber", u"Reference", 20, 0, false, tyxGridColumn::text);
-        grid.addColumn(u"GrossPay", u"Gross Pay", 15, 2, false, tyxGridColumn::amount);
-        grid.addColumn(u"NetPay", u"Net Pay", 15, 2, false, tyxGridColumn::amount);
-        grid.setLookupColumn(u"EmployeeID", u"Employee", u"tyxuid", u"FirstName");
-    } else if (list == 1) {
-        grid.addColumn(u"ClockedInEmployeeID", u"Employee", 40, 0, false, tyxGridColumn::lookup);
-        grid.addColumn(u"ClockInDate", u"In-Date", 15, 1, false, tyxGridColumn::date);
-        grid.addColumn(u"ClockInTime", u"In-Time", 15, 1, false, tyxGridColumn::time);
-        grid.addColumn(u"ClockOutDate", u"Out-Date", 15, 1, false, tyxGridColumn::date);
-        grid.addColumn(u"ClockOutTime", u"Out-Time", 15, 1, false, tyxGridColumn::time);
-        grid.addColumn(u"TotalMinutes", u"Total Minutes", 15, 1, false, tyxGridColumn::computed);
-        grid.setLookupColumn(u"ClockedInEmployeeID", u"Employee", u"tyxuid", u"FirstName");
-    } else {
-        grid.addColumn(u"EmployeeID", u"Employee", 150, 0, false, tyxGridColumn::lookup);
-        grid.addColumn(u"StartDate", u"Start Date", 100, 1, false, tyxGridColumn::date);
-        grid.addColumn(u"ReturnDate", u"Return Date", 100, 1, false, tyxGridColumn::date);
-        grid.addColumn(u"VacationDays", u"Days", 80, 1, false, tyxGridColumn::text);
-        grid.addColumn(u"IsTaken", u"Already\nTaken", 100, 1, false, tyxGridColumn::text);
-        grid.addColumn(u"Note", u"Note", 300, 0, false, tyxGridColumn::text);
-        grid.setLookupColumn(u"EmployeeID", u"Employee", u"tyxuid", u"FirstName+LastName");
-    }
-    grid.setRowNumbersVisible(false);
-    grid.addFilter(utf8ToWide(listCases[list].dateColumn), u">=", utf8ToWide(start));
-    grid.addFilter(utf8ToWide(listCases[list].dateColumn), u"<=", utf8ToWide(end));
-}
-
-bool openList(tyxGridDatabase& grid, int list)
-{
-    const ListCase& c = listCases[list];
-    return list == 2 ? grid.openTable(utf8ToWide(c.table), tyxString(), false)
-                     : grid.openTable(utf8ToWide(c.table), utf8ToWide(c.dateColumn), true);
-}
-
-void GridListOpen(benchmark::State& state)
-{
-    shop();
-    const int list = static_cast<int>(state.range(0));
-    std::string start, end;
-    rangeOf(list, start, end);
-    std::int64_t rows = 0;
-    for (auto _ : state) {
-        tyxGridDatabase grid;
-        WorkedTimeColumn worked(grid);
-        grid.setComputedColumnListener(&worked);
-        configureList(grid, list, start, end);
-        if (!openList(grid, list)) {
-            state.SkipWithError("the list did not open");
-            break;
-        }
-        paintGrid(grid);
-        rows = grid.getRowCount();
-        if (rows == 0)
-            state.SkipWithError("no rows");
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-    state.SetLabel(listCases[list].label);
-}
-BENCHMARK(GridListOpen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-
-void GridLabourNextPage(benchmark::State& state)
-{
-    shop();
-    std::string start, end;
-    rangeOf(1, start, end);
-    tyxGridDatabase grid;
-    WorkedTimeColumn worked(grid);
-    grid.setComputedColumnListener(&worked);
-    configureList(grid, 1, start, end);
-    if (!openList(grid, 1))
-        state.SkipWithError("the list did not open");
-    paintGrid(grid);
-    const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
-    std::int64_t first = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        first += page;
-        if (first + page > grid.getRowCount())
-            first = 0;
-        state.ResumeTiming();
-        grid.setSelectedRow(first + page - 1);
-        paintGrid(grid);
-    }
-    state.counters["page"] = static_cast<double>(page);
-}
-BENCHMARK(GridLabourNextPage)->Unit(benchmark::kMillisecond);
-
 // --- The list screens ----------------------------------------------------------------------
 
+tyxGrid& gridOf(PayrollDialog& screen) { return screen.getPanel().getGrid(); }
 tyxGrid& gridOf(ClockInOutDialog& screen) { return screen.getPanel().getGrid(); }
 tyxGrid& gridOf(App_TimeoffDialog& screen) { return screen.getGrid(); }
 
 template <class Screen>
 const char* screenLabel()
 {
-    return std::is_same_v<Screen, ClockInOutDialog> ? "labour month" : "time off range";
+    return std::is_same_v<Screen, PayrollDialog>      ? "payroll month"
+           : std::is_same_v<Screen, ClockInOutDialog> ? "labour month"
+                                                      : "time off range";
 }
 
 // The screen made and shown as the panel opens it, on its default range: the range
@@ -779,6 +668,7 @@ void ScreenOpen(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(rows);
     state.SetLabel(screenLabel<Screen>());
 }
+BENCHMARK(ScreenOpen<PayrollDialog>)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScreenOpen<ClockInOutDialog>)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScreenOpen<App_TimeoffDialog>)->Unit(benchmark::kMillisecond);
 
