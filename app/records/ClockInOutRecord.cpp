@@ -16,11 +16,8 @@ const Record::Schema& Record::schema()
                                   text(u"ClockInTime", 10, &Record::ClockInTime),
                                   text(u"ClockOutTime", 10, &Record::ClockOutTime),
                               },
-                              {u"ClockedInEmployeeID", u"ClockedOutEmployeeID"},
-                              {u"ClockedInEmployeeID"},
-                              // The labour list reads a range of clock-in dates in date
-                              // order and counts it from the index.
-                              {{u"ClockInDate", u"NativeID", u"isactive"}}};
+                              {u"ClockedInEmployeeID", u"ClockedOutEmployeeID", u"ClockInDate"},
+                              {u"ClockedInEmployeeID"}};
     return table;
 }
 

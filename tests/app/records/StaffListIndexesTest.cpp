@@ -20,8 +20,7 @@ TEST_F(StaffListIndexesTest, StaffListsReadTheirIndexes)
         };
         EXPECT_EQ(columnsOf("PayrollRecord", "PayrollRecord_PaymentDate_NativeID_isactive"),
                   "PaymentDate,NativeID,isactive");
-        EXPECT_EQ(columnsOf("ClockInOutRecord", "ClockInOutRecord_ClockInDate_NativeID_isactive"),
-                  "ClockInDate,NativeID,isactive");
+        EXPECT_EQ(columnsOf("ClockInOutRecord", "ClockInOutRecord_ClockInDate"), "ClockInDate");
         EXPECT_EQ(columnsOf("EmployeeTimeOff", "EmployeeTimeOff_StartDate_isactive"), "StartDate,isactive");
         EXPECT_NE(single("SELECT GROUP_CONCAT(COLUMN_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
                          "DATABASE() AND TABLE_NAME = 'EmployeeSchedule' AND SEQ_IN_INDEX = 1 AND COLUMN_NAME = "
@@ -41,7 +40,6 @@ TEST_F(StaffListIndexesTest, StaffListsReadTheirIndexes)
         bool sorts;
     };
     const std::string pay = "PayrollRecord_PaymentDate_NativeID_isactive";
-    const std::string clock = "ClockInOutRecord_ClockInDate_NativeID_isactive";
     const std::string payOrder = " ORDER BY PaymentDate ASC, NativeID ASC";
     const std::string clockOrder = " ORDER BY ClockInDate ASC, NativeID ASC";
     const Case cases[] = {
@@ -54,12 +52,14 @@ TEST_F(StaffListIndexesTest, StaffListsReadTheirIndexes)
         // The register: every entry of the date, whatever its isactive.
         {"SELECT * FROM PayrollRecord WHERE PaymentDate = '20261225'",
          "SEARCH PayrollRecord USING INDEX PayrollRecord_PaymentDate", false},
+        // The clock-in date's index holds the row id after the date: the month's records
+        // come in the list's order.
         {"SELECT count(*) FROM ClockInOutRecord" + range("ClockInDate"),
-         "SEARCH ClockInOutRecord USING COVERING INDEX " + clock, false},
+         "SEARCH ClockInOutRecord USING INDEX ClockInOutRecord_ClockInDate (ClockInDate>? AND ClockInDate<?)", false},
         {"SELECT * FROM ClockInOutRecord" + range("ClockInDate") + clockOrder + window,
-         "SEARCH ClockInOutRecord USING INDEX " + clock, false},
+         "SEARCH ClockInOutRecord USING INDEX ClockInOutRecord_ClockInDate (ClockInDate>? AND ClockInDate<?)", false},
         {"SELECT * FROM ClockInOutRecord" + range("ClockInDate") + clockOrder + later,
-         "SEARCH ClockInOutRecord USING INDEX " + clock, false},
+         "SEARCH ClockInOutRecord USING INDEX ClockInOutRecord_ClockInDate (ClockInDate>? AND ClockInDate<?)", false},
         // The time off of the range, newest update first: the range's few rows are sorted.
         {"SELECT count(*) FROM EmployeeTimeOff" + range("StartDate"),
          "SEARCH EmployeeTimeOff USING COVERING INDEX EmployeeTimeOff_StartDate_isactive", false},
