@@ -7,12 +7,7 @@ using Record = PayrollRecord;
 const Record::Schema& Record::schema()
 {
     static const Schema table = [] {
-        // The list reads a range of pay dates in date order and counts it from the index.
-        Schema made{u"PayrollRecord",
-                    {},
-                    {u"PaymentDate", u"EmployeeID", u"ReferenceNumber"},
-                    {},
-                    {{u"PaymentDate", u"NativeID", u"isactive"}}};
+        Schema made{u"PayrollRecord", {}, {u"PaymentDate", u"EmployeeID", u"ReferenceNumber"}};
         std::vector<Column>& columns = made.columns;
         columns.push_back(text(u"EmployeeID", 40, &Record::EmployeeID));
         columns.push_back(text(u"PaymentDate", 10, &Record::PaymentDate));

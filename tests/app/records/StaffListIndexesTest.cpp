@@ -5,8 +5,9 @@
 // The payroll and labour lists open on a month of years of entries in date order, fifty
 // at a time; the time-off list on a range of start dates; the register reads one pay date;
 // the schedule every employee's rows of one day or one employee's week. Each must come
-// from an index: a count from the index alone, a dated window in the index's order without
-// sorting the month, the day's or the employee's rows without reading every schedule row.
+// from an index: a dated window in the index's order (a date's index holds the row id
+// after the date) without sorting the month, the time-off range counted from its index
+// alone, the day's or the employee's rows without reading every schedule row.
 class StaffListIndexesTest : public RecordsFixture {};
 
 TEST_F(StaffListIndexesTest, StaffListsReadTheirIndexes)
@@ -18,8 +19,7 @@ TEST_F(StaffListIndexesTest, StaffListsReadTheirIndexes)
                           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" + table + "' AND INDEX_NAME = '" +
                           index + "' GROUP BY INDEX_NAME");
         };
-        EXPECT_EQ(columnsOf("PayrollRecord", "PayrollRecord_PaymentDate_NativeID_isactive"),
-                  "PaymentDate,NativeID,isactive");
+        EXPECT_EQ(columnsOf("PayrollRecord", "PayrollRecord_PaymentDate"), "PaymentDate");
         EXPECT_EQ(columnsOf("ClockInOutRecord", "ClockInOutRecord_ClockInDate"), "ClockInDate");
         EXPECT_EQ(columnsOf("EmployeeTimeOff", "EmployeeTimeOff_StartDate_isactive"), "StartDate,isactive");
         EXPECT_NE(single("SELECT GROUP_CONCAT(COLUMN_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
@@ -39,21 +39,20 @@ TEST_F(StaffListIndexesTest, StaffListsReadTheirIndexes)
         std::string plan;
         bool sorts;
     };
-    const std::string pay = "PayrollRecord_PaymentDate_NativeID_isactive";
     const std::string payOrder = " ORDER BY PaymentDate ASC, NativeID ASC";
     const std::string clockOrder = " ORDER BY ClockInDate ASC, NativeID ASC";
     const Case cases[] = {
-        {"SELECT count(*) FROM PayrollRecord" + range("PaymentDate"), "SEARCH PayrollRecord USING COVERING INDEX " + pay,
-         false},
+        // A date's index holds the row id after the date: the range comes in the list's
+        // order.
+        {"SELECT count(*) FROM PayrollRecord" + range("PaymentDate"),
+         "SEARCH PayrollRecord USING INDEX PayrollRecord_PaymentDate (PaymentDate>? AND PaymentDate<?)", false},
         {"SELECT * FROM PayrollRecord" + range("PaymentDate") + payOrder + window,
-         "SEARCH PayrollRecord USING INDEX PayrollRecord_PaymentDate", false},
+         "SEARCH PayrollRecord USING INDEX PayrollRecord_PaymentDate (PaymentDate>? AND PaymentDate<?)", false},
         {"SELECT * FROM PayrollRecord" + range("PaymentDate") + payOrder + later,
-         "SEARCH PayrollRecord USING INDEX PayrollRecord_PaymentDate", false},
+         "SEARCH PayrollRecord USING INDEX PayrollRecord_PaymentDate (PaymentDate>? AND PaymentDate<?)", false},
         // The register: every entry of the date, whatever its isactive.
         {"SELECT * FROM PayrollRecord WHERE PaymentDate = '20261225'",
-         "SEARCH PayrollRecord USING INDEX PayrollRecord_PaymentDate", false},
-        // The clock-in date's index holds the row id after the date: the month's records
-        // come in the list's order.
+         "SEARCH PayrollRecord USING INDEX PayrollRecord_PaymentDate (PaymentDate=?)", false},
         {"SELECT count(*) FROM ClockInOutRecord" + range("ClockInDate"),
          "SEARCH ClockInOutRecord USING INDEX ClockInOutRecord_ClockInDate (ClockInDate>? AND ClockInDate<?)", false},
         {"SELECT * FROM ClockInOutRecord" + range("ClockInDate") + clockOrder + window,
