@@ -8,6 +8,8 @@
 
 #include "app/staff/WorkedTime.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace {
@@ -47,6 +49,37 @@ bool isWholeNumber(std::u16string_view text, std::size_t at, std::size_t stop)
     return true;
 }
 
+bool allDigits(const tyxString& text, int length)
+{
+    if (text.length() != length)
+        return false;
+    for (char16_t c : text.view())
+        if (!isDigit(c))
+            return false;
+    return true;
+}
+
+// The day of a real calendar date from 1900 on, as YYYYMMDD digits.
+std::optional<std::chrono::sys_days> realDay(const tyxString& date)
+{
+    if (!allDigits(date, 8))
+        return std::nullopt;
+    const std::chrono::year_month_day day{std::chrono::year(date.left(4).toInt()),
+                                          std::chrono::month(static_cast<unsigned>(date.substring(4, 2).toInt())),
+                                          std::chrono::day(static_cast<unsigned>(date.right(2).toInt()))};
+    if (!day.ok() || day.year() < std::chrono::year(1900))
+        return std::nullopt;
+    return std::chrono::sys_days(day);
+}
+
+// The minute of the day of a real HHMM time.
+std::optional<int> realMinute(const tyxString& time)
+{
+    if (!allDigits(time, 4) || time.left(2).toInt() > 23 || time.right(2).toInt() > 59)
+        return std::nullopt;
+    return time.left(2).toInt() * 60 + time.right(2).toInt();
+}
+
 void workedTime(FuzzInput& in)
 {
     const tyxString inDate = storedText(in);
@@ -60,6 +93,21 @@ void workedTime(FuzzInput& in)
     FUZZ_CHECK(!text.empty() && text.back() == u'm');
     FUZZ_CHECK(isWholeNumber(text, 0, mark));
     FUZZ_CHECK(isWholeNumber(text, mark + 2, text.size() - 1));
+
+    // Real dates and times give the minutes between them, counted by the calendar, when
+    // the clock-out day is not before the clock-in day; nothing when it is.
+    const auto inDay = realDay(inDate);
+    const auto outDay = realDay(outDate);
+    const auto inMinute = realMinute(inTime);
+    const auto outMinute = realMinute(outTime);
+    if (inDay && outDay && inMinute && outMinute) {
+        const long long worked =
+            (*outDay - *inDay).count() * 1440LL + static_cast<long long>(*outMinute) - *inMinute;
+        const tyxString expected = *outDay < *inDay ? tyxString(u"0h-0m")
+                                                    : tyxString::fromInt64(worked / 60) + u"h-" +
+                                                          tyxString::fromInt64(worked % 60) + u"m";
+        FUZZ_CHECK(shown == expected);
+    }
 
     // An open record has worked nothing yet.
     FUZZ_CHECK(workedTimeText(inDate, inTime, tyxString(), tyxString()) == tyxString(u"0h-0m"));

@@ -312,7 +312,12 @@ TEST_F(TimeoffTest, AddEditAndDeleteWriteAtOnce)
     const std::string start = dayFromToday(10), back = dayFromToday(14), later = dayFromToday(16);
     std::vector<std::string> afterEdit;
     runList(join(
-        {{listIs({}), press(&List::getAddButton), with<Entry>([](Entry& d) {
+        {{listIs({}),
+          // A new entry cancelled stores nothing, whatever was typed.
+          press(&List::getAddButton), pressInEntry(&Entry::getSelectEmployeeButton), pickEmployee(u"Ray"),
+          with<Entry>([](Entry& d) { d.getDaysField().setText(u"2"); }), pressInEntry(&Entry::getCancelButton),
+          with<List>([&](List&) { EXPECT_TRUE(stored().empty()); }), press(&List::getAddButton),
+          with<Entry>([](Entry& d) {
               EXPECT_EQ(utf8(d.getTitle()), "Timeoff Entry");
               EXPECT_EQ(utf8(d.getDaysField().getText()), "0");
               EXPECT_EQ(utf8(d.getForm().captionOf(&d.getDaysField())->getText()), "Number of Days:");
@@ -359,11 +364,14 @@ TEST_F(TimeoffTest, AddEditAndDeleteWriteAtOnce)
           }),
           listIs({"Ann Lee|" + start + "|" + later + "|6|N|beach and hills"}),
           // Cancelling an edit keeps the stored row as it was.
+          // (a picked date is the form's value at once: Cancel must not let it through).
           selectNoted("beach and hills"), press(&List::getEditButton), with<Entry>([](Entry& d) {
               d.getDaysField().setText(u"9");
               d.getNoteArea().setText(u"changed my mind");
           }),
-          pressInEntry(&Entry::getCancelButton), with<List>([&](List&) {
+          pressInEntry(&Entry::getReturnDateButton)},
+         pickDay(dayFromToday(30)),
+         {pressInEntry(&Entry::getCancelButton), with<List>([&](List&) {
               EXPECT_EQ(stored(), (std::vector<std::string>{"E1|" + start + "|" + later + "|6|N|beach and hills"}));
           }),
           // Deleting asks first; yes removes the row for good.
@@ -406,6 +414,15 @@ TEST_F(TimeoffTest, RefusalsShowTheirMessage)
     EXPECT_EQ(shown[2].rfind(": ", 0), 0u) << shown[2];
     EXPECT_NE(shown[2].find("time off is locked"), std::string::npos) << shown[2];
     EXPECT_EQ(shown[3], ": Error fetching the selected record from the database");
+}
+
+// The administration panel's "Vacations/Time-off" entry opens this list.
+TEST_F(TimeoffTest, TheAdministrationOpenerShowsTheList)
+{
+    period("T1", "E2", 1, 2, 1, "N", "listed");
+    run({listIs({"Bob Ray|" + dayFromToday(1) + "|" + dayFromToday(2) + "|1|N|listed"}), press(&List::getCloseButton)},
+        [](tyxFrame& main) { openAdminScreen(AdminScreen::EmployeeTimeOff, &main); });
+    EXPECT_TRUE(shown.empty());
 }
 
 } // namespace

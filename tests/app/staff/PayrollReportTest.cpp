@@ -149,7 +149,8 @@ TEST_F(PayrollReportTest, TheSummaryPrintsALinePerEntryAndTheDatabasesTotals)
 // two heights in points.
 int rulesBetween(const std::string& pdf, double topPoints, double bottomPoints)
 {
-    const std::string base = pdf + "-page";
+    // Beside the prints folder, so the page image is not taken for another print.
+    const std::string base = (std::filesystem::path(pdf).parent_path().parent_path() / "register-page").string();
     pdfReader::runOutput("pdftoppm -gray -r 100 -f 1 -l 1 -singlefile '" + pdf + "' '" + base + "' 2>/dev/null");
     FILE* file = std::fopen((base + ".pgm").c_str(), "rb");
     if (file == nullptr)
@@ -235,8 +236,9 @@ TEST_F(PayrollReportTest, TheDetailedFormPrintsABlockPerEntryWithItsNamedDeducti
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rulesBetween(pdf, deductionCaptions[i].yMax, netCaptions[i].yMin), 2);
-        // And the one under net pay before the next block or the totals.
-        const double next = i == 0 ? employeeCaptions[1].yMin : pdfReader::findWord(pdfReader::pageWords(pdf, 1), "TOTALS").yMin;
+        // Under net pay: its own rule, and before the totals also the totals' rule.
+        const double next =
+            i == 0 ? employeeCaptions[1].yMin : pdfReader::findWord(pdfReader::pageWords(pdf, 1), "TOTALS").yMin;
         EXPECT_EQ(rulesBetween(pdf, netCaptions[i].yMax, next), i == 0 ? 1 : 2);
     }
     EXPECT_TRUE(shown.empty()) << shown.front();
