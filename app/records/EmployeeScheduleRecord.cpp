@@ -15,7 +15,8 @@ const Record::Schema& Record::schema()
                                   text(u"EndTime", 5, &Record::EndTime),
                               },
                               {u"EmployeeID"},
-                              {u"EmployeeID"}};
+                              // One employee's week, or every employee's rows of one day.
+                              {u"EmployeeID", u"DayName"}};
     return table;
 }
 

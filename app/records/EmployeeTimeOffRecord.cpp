@@ -15,7 +15,10 @@ const Record::Schema& Record::schema()
                                   flagNumber(u"IsTaken", 1, &Record::IsTaken),
                                   text(u"Note", 256, &Record::Note),
                               },
-                              {u"EmployeeID", u"StartDate", u"ReturnDate", u"IsTaken"}};
+                              {u"EmployeeID", u"StartDate", u"ReturnDate", u"IsTaken"},
+                              {},
+                              // The list counts a range of start dates from the index.
+                              {{u"StartDate", u"isactive"}}};
     return table;
 }
 

@@ -153,11 +153,13 @@ tyxString EmployeeScheduleDialog::selectedDay() const
 
 void EmployeeScheduleDialog::loadSchedule()
 {
+    // A shown grid repaints on every cell set: it paints once, when the rows are all in.
+    grid.setPaintEnabled(0);
     if (view == allEmployees)
         loadAllEmployees();
     else
         loadOneEmployee();
-    grid.repaint();
+    grid.setPaintEnabled(1);
 }
 
 void EmployeeScheduleDialog::loadAllEmployees()
