@@ -251,7 +251,10 @@ void tyxGrid::paintCell(tyxDrawable* drawable, const tyxRect& cell, std::int64_t
     }
     case tyxGridColumn::number:
     case tyxGridColumn::amount: {
-        const tyxString number = tyxString::fromDouble(source.toDouble(), 2);
+        // An amount not entered shows as nothing, so an unused row reads as empty.
+        tyxString trimmed = source;
+        trimmed.trim();
+        const tyxString number = trimmed.isEmpty() ? tyxString() : tyxString::fromDouble(source.toDouble(), 2);
         text = editing ? number : padded(number, column.alignment);
         break;
     }

@@ -526,17 +526,21 @@ TEST_F(GridTest, ACheckColumnIsCrossedWhateverItsAlignment)
 
 // A time cell draws exactly what a text cell holding its hours and minutes draws, and
 // nothing at all while no time is set.
-TEST_F(GridTest, ATimeCellShowsHoursAndMinutesAndNothingWhenNotSet)
+TEST_F(GridTest, TimesAndAmountsShowTheirFormAndNothingWhenNotSet)
 {
     const struct {
+        int type;
         const char* stored;
         const char* asText;
-    } cases[] = {{"1430", "14:30"}, {"0905", "09:05"}, {"", ""}, {"  ", ""}};
+    } cases[] = {{tyxGridColumn::time, "1430", "14:30"}, {tyxGridColumn::time, "0905", "09:05"},
+                 {tyxGridColumn::time, "", ""},        {tyxGridColumn::time, "  ", ""},
+                 {tyxGridColumn::number, "12.5", "12.50"},
+                 {tyxGridColumn::number, "", ""},       {tyxGridColumn::amount, " ", ""}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(std::string(c.stored) + " of kind " + std::to_string(c.type));
         tyxGridMemory grid;
         grid.setRowNumbersVisible(false);
-        grid.addColumn(u"Time", u"Time", 1, 4, false, tyxGridColumn::time);
+        grid.addColumn(u"Time", u"Time", 1, 4, false, c.type);
         grid.addColumn(u"Text", u"Text", 1, 4, false, tyxGridColumn::text);
         const std::int64_t row = grid.addRow();
         grid.setCellText(row, u"Time", utf8ToWide(c.stored));
