@@ -64,17 +64,22 @@ admin_log_out() {
     xdotool key Down Down Down Down Return
     sleep 2
 }
-# The reports menu of the card (beside Exit Administration's column): its "Payroll
-# Reports" entry is the last but one counted from the end (Rebuild, then Product Inventory
-# Report follow it), and its submenu's first entry is "Summary".
+# The reports menu of the card (beside Exit Administration's column), entries of 22 px and
+# separators of 7 px inside a 1 px frame: "Payroll Reports" is the last but one from the
+# bottom (a separator, Rebuild and Product Inventory Report follow it). Its submenu shows
+# where the menu was asked for, "Summary" first. Clicked: the pointer would move a
+# highlight the keys start from.
 payroll_summary() {
     focus "$edition"
     untitled_now
     admin_button 5 19
     focus_new_untitled
-    xdotool key Up Up Return
-    sleep 1
-    xdotool key Down Return
+    menu_height=$(height_of "$window")
+    untitled_now
+    click_in 60 $((menu_height - 1 - 22 - 22 - 7 - 11))
+    focus_new_untitled
+    shoot vexapos-staff-payroll-reports.png
+    click_in 60 12
     sleep 1
 }
 # An "Unauthorized" box, answered.
