@@ -281,7 +281,9 @@ expect "the employee" "$(query "SELECT UserName || '/' || COALESCE(DateOfBirth, 
     || COALESCE(HireDate, '') || '/' || COALESCE(TerminationDate, '') || '/' || (SELECT COUNT(*) FROM Employee)
     FROM Employee WHERE tyxuid = '$employee'")" "DHolt///1"
 stored_password=$(query "SELECT COALESCE(Password, '') FROM Employee WHERE tyxuid = '$employee'")
-[ -n "$stored_password" ] || problem "the employee has no password"
+# The hash's shape: "P", then the salt and the key in Base64 (37 characters); the login
+# above is what shows it verifies.
+echo "$stored_password" | grep -Eq '^P[A-Za-z0-9+/]{36}$' || problem "the stored password is not a hash"
 [ "$stored_password" = "$employee_password" ] && problem "the employee's password is stored as typed"
 echo "$stored_password" | grep -q "$employee_password" && problem "the stored password holds the typed one"
 grep -q "$employee_password" "$log" && problem "the password reached the log"
