@@ -146,18 +146,18 @@ employee_form 1 4 2 1
 type_at "Holt"
 employee_form 1 16
 type_at "$employee_password"
-# The permission list (columns 2 to 4, rows 10 to 18): its rows under the title band,
-# the group "Permissions" first, then the rights in their order; "Edit Labor Hours" is
-# the seventh right, below the rows that fit: the wheel brings it up.
-employee_form 2 10 3 9
+# The permission list (columns 2 to 4, rows 10 to 17): five rows of 28 px show under its
+# title band, the group "Permissions" first, then the rights in their order. A turn of the
+# wheel scrolls one row: after four, "Edit Labor Hours" (the seventh right) is the fourth.
+employee_form 2 10 3 8
 list_left=$cell_left
 list_top=$cell_top
-xdotool mousemove --window "$window" $((list_left + 100)) $((list_top + 100))
-xdotool click 5
-sleep 0.5
-shoot vexapos-staff-employee-scrolled.png
-at_permission() { click_in $((list_left + 20)) $((list_top + 48 + $1 * 25)); }
-at_permission 6
+xdotool mousemove --window "$window" $((list_left + 150)) $((list_top + 100))
+for _ in 1 2 3 4; do
+    xdotool click 5
+    sleep 0.2
+done
+click_in $((list_left + 150)) $((list_top + 45 + 3 * 28))
 shoot vexapos-staff-employee.png
 employee_form 1 24 2 1
 at_cell
