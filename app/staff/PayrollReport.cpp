@@ -91,9 +91,9 @@ void printSummary(tyxLinePrinter& printer, const Entry& entry)
     cell(printer, entry.net, 15, rightAligned, amountValue, 0);
 }
 
-// The total of a column as the database's ROUND(SUM(column), 2) gives it: the stored
-// numbers added in extended precision, so binary error does not pile up over many rows,
-// and rounded once, half away from zero on the decimal value.
+// A column's total to the cent: the stored numbers added in extended precision, so binary
+// error does not pile up over many rows, then rounded once, half away from zero on the
+// decimal value (a sum that doubles hold just below a half cent still rounds up).
 tyxString totalText(long double total)
 {
     return tyxString::fromDouble(static_cast<double>(total), 2);
