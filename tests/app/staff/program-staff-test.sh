@@ -279,7 +279,7 @@ employee_log_out_and_exit vexapos-staff-logged-out.png
 # What the screens stored.
 expect "the employee" "$(query "SELECT UserName || '/' || COALESCE(DateOfBirth, '') || '/'
     || COALESCE(HireDate, '') || '/' || COALESCE(TerminationDate, '') || '/' || (SELECT COUNT(*) FROM Employee)
-    FROM Employee WHERE tyxuid = '$employee'")" "DHolt///1"
+    FROM Employee WHERE tyxuid = '$employee'")" "DHolt////1"
 stored_password=$(query "SELECT COALESCE(Password, '') FROM Employee WHERE tyxuid = '$employee'")
 # The hash's shape: "P", then the salt and the key in Base64 (37 characters); the login
 # above is what shows it verifies.
