@@ -1,0 +1,161 @@
+#include "app/staff/ClockInOutPanel.h"
+
+#include "app/records/ClockInOutRecord.h"
+#include "app/staff/ClockInOutEntryDialog.h"
+#include "app/staff/WorkedTime.h"
+#include "framework/core/DateTimeText.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/database/LastDatabaseError.h"
+#include "framework/widgets/tyxGridColumn.h"
+
+namespace {
+
+constexpr int leftAligned = 0;
+constexpr int centred = 1;
+
+void copyEntry(const ClockInOutEntryDialog& entry, ClockInOutRecord& record)
+{
+    record.ClockedInEmployeeID = entry.employeeId;
+    record.ClockInDate = entry.clockInDate;
+    record.ClockInTime = entry.clockInTime;
+    record.ClockOutDate = entry.clockOutDate;
+    record.ClockOutTime = entry.clockOutTime;
+    // Who last wrote the record through this screen.
+    record.ClockedOutEmployeeID = theApplication().getCurrentEmployeeId();
+}
+
+} // namespace
+
+ClockInOutPanel::ClockInOutPanel()
+    : App_HistoryPanel({u"ClockInOutRecord", u"ClockInDate", true, u"L A B O R   R E C O R D S"})
+{
+    createControls();
+}
+
+void ClockInOutPanel::createControls()
+{
+    useFilterButton();
+    startButton.setText(u"Select Start Date");
+    endButton.setText(u"Select End Date");
+    for (tyxButton* button : {&startButton, &endButton}) {
+        button->setBackground(tyxColor(0, 128, 128));
+        button->setForeground(tyxColor(255, 255, 255));
+    }
+    fillCommandMenu(commandMenu,
+                    {{u"Add Entry", u"1001"}, {u"", u""}, {u"Edit Entry", u"1002"}, {u"Delete Entry", u"1003"}});
+    grid.setCaption(u"L A B O R   R E C O R D S");
+    grid.setComputedColumnListener(this);
+    grid.addColumn(u"ClockedInEmployeeID", u"Employee", 40, leftAligned, false, tyxGridColumn::lookup);
+    grid.setLookupColumn(u"ClockedInEmployeeID", u"Employee", u"tyxuid", u"FirstName");
+    grid.addColumn(u"ClockInDate", u"In-Date", 15, centred, false, tyxGridColumn::date);
+    grid.addColumn(u"ClockInTime", u"In-Time", 15, centred, false, tyxGridColumn::time);
+    grid.addColumn(u"ClockOutDate", u"Out-Date", 15, centred, false, tyxGridColumn::date);
+    grid.addColumn(u"ClockOutTime", u"Out-Time", 15, centred, false, tyxGridColumn::time);
+    grid.addColumn(u"TotalMinutes", u"Total Minutes", 15, centred, false, tyxGridColumn::computed);
+    const tyxString today = todayYYYYMMDD();
+    setRange(today.left(6) + u"01", today);
+    loadRows();
+
+    for (int width : {120, 120, 140, 120, 120, 140, -1, 120, 10, 140})
+        addColumn(width);
+    for (int height : {30, 10, -1})
+        addRow(height);
+    add(&startCaption, 0, 0);
+    add(&startField, 1, 0);
+    add(&startButton, 2, 0);
+    add(&endCaption, 3, 0);
+    add(&endField, 4, 0);
+    add(&endButton, 5, 0);
+    add(&filterButton, 7, 0);
+    add(&grid, 0, 2, 8, 1);
+    add(&commandMenu, 9, 0, 1, 3);
+}
+
+tyxString ClockInOutPanel::computeColumnValue(int, std::int64_t row, const tyxString& column)
+{
+    if (!column.equalsIgnoreCase(u"TotalMinutes"))
+        return tyxString();
+    tyxString inDate, inTime, outDate, outTime;
+    grid.getCellText(row, u"ClockInDate", inDate);
+    grid.getCellText(row, u"ClockInTime", inTime);
+    grid.getCellText(row, u"ClockOutDate", outDate);
+    grid.getCellText(row, u"ClockOutTime", outTime);
+    return workedTimeText(inDate, inTime, outDate, outTime);
+}
+
+void ClockInOutPanel::onCommand(ActionEvent& event)
+{
+    if (event.sourceId != commandMenu.getId())
+        return;
+    if (event.actionCommand == u"1001")
+        addEntry();
+    else if (event.actionCommand == u"1002")
+        editEntry();
+    else if (event.actionCommand == u"1003")
+        deleteEntry();
+}
+
+void ClockInOutPanel::addEntry()
+{
+    ClockInOutEntryDialog entry;
+    entry.showModal(this);
+    if (!entry.accepted)
+        return;
+    ClockInOutRecord record;
+    copyEntry(entry, record);
+    tyxString error;
+    if (!record.save(error)) {
+        showErrorMessage(u"Error adding entry to the database: " + error, tyxString());
+        return;
+    }
+    // Reloaded whatever the date: a record outside the range is saved but not listed.
+    loadRows();
+}
+
+void ClockInOutPanel::editEntry()
+{
+    tyxString key;
+    if (!selectedKey(key)) {
+        showErrorMessage(u"Please select the labor record you wish to modify", tyxString());
+        return;
+    }
+    if (key.isEmpty())
+        return;
+    ClockInOutRecord record;
+    if (!record.findByUid(key)) {
+        showErrorMessage(u"Error retrieving the selected labor record from the database", tyxString());
+        return;
+    }
+    ClockInOutEntryDialog entry;
+    entry.employeeId = record.ClockedInEmployeeID;
+    entry.clockInDate = record.ClockInDate;
+    entry.clockInTime = record.ClockInTime;
+    entry.clockOutDate = record.ClockOutDate;
+    entry.clockOutTime = record.ClockOutTime;
+    entry.showModal(this);
+    if (!entry.accepted)
+        return;
+    copyEntry(entry, record);
+    tyxString error;
+    if (record.save(error))
+        loadRows();
+    else
+        showErrorMessage(u"Error updating the labor record: " + error, tyxString());
+}
+
+void ClockInOutPanel::deleteEntry()
+{
+    tyxString key;
+    if (!selectedKey(key)) {
+        showErrorMessage(u"Please select the labor record you wish to delete", tyxString());
+        return;
+    }
+    if (askQuestion(u"Are you sure you want to delete the selected labor record?", u"Confirm Deletion", 5) != 1)
+        return;
+    if (key.isEmpty())
+        return;
+    if (ClockInOutRecord::remove(key))
+        loadRows();
+    else
+        showErrorMessage(withDatabaseReason(u"Error deleting the labor record"), tyxString());
+}
