@@ -103,6 +103,23 @@ type_at() {
     xdotool type --delay 30 "$1"
 }
 
+# The dated lists (1200 x 720): the list panel over the dialog's Close, the panel's own
+# grid of the date pickers, Filter and the command menu, whose first entry (under the
+# up arrow band) is "Add Entry".
+labour_columns="120 120 140 120 120 140 -1 120 10 140"
+payroll_columns="120 120 120 120 120 120 -1 120 10 140"
+list_dialog() { form_cell 1200 720 "20 20 20 20" "-1 120" "-1 15 30" "$@"; }
+add_entry() {
+    list_dialog 0 0 2 1
+    panel_cell plain "0 0 0 0" "$1" "30 10 -1" 9 0 1 3
+    click_in "$cell_x" $((cell_top + 52))
+}
+close_list() {
+    list_dialog 1 2
+    at_cell
+    closed "$1"
+}
+
 # First run: the new database, the administrator's password.
 start
 focus "$edition"
@@ -169,21 +186,10 @@ employee=$(query "SELECT tyxuid FROM Employee WHERE FirstName = 'Dana' AND LastN
 # 9:00 AM (the hour three steps up from 12) to 5:30 PM (seven up, thirty minutes, PM); OK.
 screen="Labor Records"
 open_screen 3 9 "$screen"
-list_form() {
-    form_cell 1200 720 "20 20 20 20" "$1" "30 10 -1 15 30" "$2" "$3" "${4:-1}" "${5:-1}"
-}
-labour_columns="120 120 140 120 120 140 -1 120 10 140"
-payroll_columns="120 120 120 120 120 120 -1 120 10 140"
-# The command menu's first entry, "Add Entry", and Close under it.
-add_entry() {
-    list_form "$1" 9 0 1 3
-    click_in "$cell_x" $((cell_top + 52))
-}
 add_entry "$labour_columns"
 focus "Labor Record Entry"
 labour_entry() { form_cell 600 250 "20 20 20 20" "180 120 -1 20 80 80" "25 25 25 25 25 25" "$@"; }
-labour_entry 1 0 5 1
-at_cell
+# The employee box has the keyboard (a click would open its list): its first letter.
 xdotool type --delay 30 "D"
 labour_entry 4 2 2 1
 click_in $((cell_left + 10)) "$cell_y"
@@ -201,9 +207,7 @@ closed "Labor Record Entry"
 focus "$screen"
 sleep 0.5
 shoot vexapos-staff-labour.png
-list_form "$labour_columns" 9 4
-at_cell
-closed "$screen"
+close_list "$screen"
 
 # ---- Payroll Entries (1200 x 720): two entries of today for Dana (the pay date left as
 # the selector opens, today), gross 1250.50 and net 980.25, then gross 310.15 and net
@@ -233,9 +237,7 @@ add_payroll_entry() {
 add_payroll_entry "CHK-101" "1250.50" "980.25" vexapos-staff-payroll-entry.png
 add_payroll_entry "CHK-102" "310.15" "250.10"
 shoot vexapos-staff-payroll.png
-list_form "$payroll_columns" 9 4
-at_cell
-closed "$screen"
+close_list "$screen"
 
 # ---- Reports > Payroll Reports > Summary: the calendar opens on today; OK; the print
 # dialog's one printer.
@@ -268,9 +270,7 @@ unauthorized "the payroll register"
 screen="Labor Records"
 open_screen 3 9 "$screen"
 shoot vexapos-staff-employee-labour.png
-list_form "$labour_columns" 9 4
-at_cell
-closed "$screen"
+close_list "$screen"
 focus "$edition"
 exit_administration
 employee_log_out_and_exit vexapos-staff-logged-out.png
