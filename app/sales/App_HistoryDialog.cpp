@@ -4,8 +4,8 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/tyxTablePanel.h"
 
-App_HistoryDialog::App_HistoryDialog(const char16_t* caption, App_HistoryPanel& held, tyxButton* left)
-    : title(caption), panel(held), leftButton(left)
+App_HistoryDialog::App_HistoryDialog(const char16_t* caption, App_HistoryPanel& held, tyxButton* left, int width)
+    : title(caption), panel(held), leftButton(left), closeWidth(width)
 {
     closeButton.setText(u"Close");
     closeButton.setImage(theApplication().getImagesFolder() + u"/close.gif", 0);
@@ -31,7 +31,7 @@ void App_HistoryDialog::buildUi()
     if (leftButton)
         content->addColumn(120);
     content->addColumn(-1);
-    content->addColumn(120);
+    content->addColumn(closeWidth);
     content->addRow(-1);
     content->addRow(15);
     content->addRow(30);

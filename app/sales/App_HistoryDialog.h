@@ -6,10 +6,12 @@ class App_HistoryPanel;
 
 // The 1200 x 720 dialog round a history panel: the panel over a Close button, and an
 // optional button of the subclass on the left. Only Close sets the result flag; Enter and
-// Escape go to the focused control.
+// Escape go to the focused control. closeWidth lets the Close button line up under a
+// panel's right-hand column (a command menu) of another width.
 class App_HistoryDialog : public tyxDialog {
 public:
-    App_HistoryDialog(const char16_t* title, App_HistoryPanel& panel, tyxButton* leftButton = nullptr);
+    App_HistoryDialog(const char16_t* title, App_HistoryPanel& panel, tyxButton* leftButton = nullptr,
+                      int closeWidth = 120);
 
     void windowOpened(WindowEvent& event) override;
     void onAccept() override;
@@ -30,6 +32,7 @@ private:
     const char16_t* const title;
     App_HistoryPanel& panel;
     tyxButton* const leftButton;
+    const int closeWidth;
     tyxButton closeButton;
     int result = 0;
     int built = 0;

@@ -1,0 +1,133 @@
+#include "app/staff/PayrollPanel.h"
+
+#include "app/records/PayrollRecord.h"
+#include "app/staff/PayrollEntryDialog.h"
+#include "framework/core/DateTimeText.h"
+#include "framework/database/LastDatabaseError.h"
+#include "framework/widgets/tyxGridColumn.h"
+
+namespace {
+
+constexpr int fill = tyxFormLayout::fill;
+constexpr int leftAligned = 0;
+constexpr int centred = 1;
+constexpr int rightAligned = 2;
+
+} // namespace
+
+PayrollPanel::PayrollPanel()
+    : App_HistoryPanel({u"PayrollRecord", u"PaymentDate", true, u"P A Y R O L L   R E C O R D S"})
+{
+    createControls();
+}
+
+void PayrollPanel::createControls()
+{
+    useFilterButton();
+    fillCommandMenu(commandMenu,
+                    {{u"Add Entry", u"1001"}, {u"", u""}, {u"Edit Entry", u"1002"}, {u"Delete Entry", u"1003"}});
+    grid.setCaption(u"P A Y R O L L   R E C O R D S");
+    grid.addColumn(u"PaymentDate", u"Date", 20, centred, false, tyxGridColumn::date);
+    grid.addColumn(u"EmployeeID", u"Employee", 50, leftAligned, false, tyxGridColumn::lookup);
+    // Only active employees resolve: one made inactive shows its key.
+    grid.setLookupColumn(u"EmployeeID", u"Employee", u"tyxuid", u"FirstName");
+    grid.addColumn(u"GrossPay", u"Gross Pay", 15, rightAligned, false, tyxGridColumn::amount);
+    grid.addColumn(u"NetPay", u"Net Pay", 15, rightAligned, false, tyxGridColumn::amount);
+    const tyxString today = todayYYYYMMDD();
+    setRange(today.left(6) + u"01", today);
+    refresh();
+
+    form.columns({120, 120, 120, 120, 120, 120, fill, 120, 10, 140})
+        .rows({30, 10, fill})
+        .cells({{&startCaption, 0, 0},
+                {&startField, 1, 0},
+                {&startButton, 2, 0},
+                {&endCaption, 3, 0},
+                {&endField, 4, 0},
+                {&endButton, 5, 0},
+                {&filterButton, 7, 0},
+                {&grid, 0, 2, 8},
+                {&commandMenu, 9, 0, 1, 3}})
+        .applyTo(*this);
+}
+
+void PayrollPanel::onCommand(ActionEvent& event)
+{
+    if (event.sourceId != commandMenu.getId())
+        return;
+    switch (event.actionCommand.toInt()) {
+    case addCommand:
+        addEntry();
+        break;
+    case editCommand:
+        editEntry();
+        break;
+    case deleteCommand:
+        deleteEntry();
+        break;
+    default:
+        break;
+    }
+}
+
+void PayrollPanel::addEntry()
+{
+    PayrollEntryDialog entry;
+    entry.showModal(this);
+    if (!entry.accepted)
+        return;
+    PayrollRecord payroll;
+    entry.copyValuesTo(payroll);
+    tyxString error;
+    if (!payroll.save(error)) {
+        showErrorMessage(u"Error adding entry to the database: " + error, tyxString());
+        return;
+    }
+    // An entry paid outside the range is stored but not listed until the range holds it.
+    if (rangeHolds(payroll.PaymentDate))
+        refresh();
+}
+
+void PayrollPanel::editEntry()
+{
+    tyxString key;
+    if (!selectedKey(key)) {
+        showErrorMessage(u"Please select the payroll entry you wish to modify", tyxString());
+        return;
+    }
+    if (key.isEmpty())
+        return;
+    PayrollRecord payroll;
+    if (!payroll.findByUid(key)) {
+        showErrorMessage(u"Error retrieving the selected payroll record from the database", tyxString());
+        return;
+    }
+    PayrollEntryDialog entry;
+    entry.setValuesFrom(payroll);
+    entry.showModal(this);
+    if (!entry.accepted)
+        return;
+    entry.copyValuesTo(payroll);
+    tyxString error;
+    if (payroll.save(error))
+        refresh();
+    else
+        showErrorMessage(u"Error updating the payroll entry: " + error, tyxString());
+}
+
+void PayrollPanel::deleteEntry()
+{
+    tyxString key;
+    if (!selectedKey(key)) {
+        showErrorMessage(u"Please select the payroll entry you wish to delete", tyxString());
+        return;
+    }
+    if (askQuestion(u"Are you sure you want to delete the selected payroll entry?", u"Confirm Deletion", 5) != 1)
+        return;
+    if (key.isEmpty())
+        return;
+    if (PayrollRecord::remove(key))
+        refresh();
+    else
+        showErrorMessage(withDatabaseReason(u"Error deleting the payroll entry"), tyxString());
+}
