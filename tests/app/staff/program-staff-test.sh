@@ -103,15 +103,24 @@ type_at() {
     xdotool type --delay 30 "$1"
 }
 
-# The dated lists (1200 x 720): the list panel over the dialog's Close, the panel's own
-# grid of the date pickers, Filter and the command menu, whose first entry (under the
-# up arrow band) is "Add Entry".
-labour_columns="120 120 140 120 120 140 -1 120 10 140"
-payroll_columns="120 120 120 120 120 120 -1 120 10 140"
-list_dialog() { form_cell 1200 720 "20 20 20 20" "-1 120" "-1 15 30" "$@"; }
+# The dated lists (1200 x 720): the list panel over the dialog's Close (120 px wide in the
+# labour records, as wide as the command menu in the payroll register), the panel's own
+# grid of the date pickers, Filter and the command menu, whose first entry (under the up
+# arrow band) is "Add Entry". Set list_kind first: labour or payroll.
+list_columns() {
+    case "$list_kind" in
+    labour) echo "120 120 140 120 120 140 -1 120 10 140" ;;
+    *) echo "120 120 120 120 120 120 -1 120 10 140" ;;
+    esac
+}
+list_dialog() {
+    close_width=120
+    [ "$list_kind" = payroll ] && close_width=140
+    form_cell 1200 720 "20 20 20 20" "-1 $close_width" "-1 15 30" "$@"
+}
 add_entry() {
     list_dialog 0 0 2 1
-    panel_cell plain "0 0 0 0" "$1" "30 10 -1" 9 0 1 3
+    panel_cell plain "0 0 0 0" "$(list_columns)" "30 10 -1" 9 0 1 3
     click_in "$cell_x" $((cell_top + 52))
 }
 close_list() {
@@ -185,8 +194,9 @@ employee=$(query "SELECT tyxuid FROM Employee WHERE FirstName = 'Dana' AND LastN
 # ---- Labor Hours (1200 x 720): Add Entry; in the entry (600 x 250) Dana, today from
 # 9:00 AM (the hour three steps up from 12) to 5:30 PM (seven up, thirty minutes, PM); OK.
 screen="Labor Records"
+list_kind=labour
 open_screen 3 9 "$screen"
-add_entry "$labour_columns"
+add_entry
 focus "Labor Record Entry"
 labour_entry() { form_cell 600 250 "20 20 20 20" "180 120 -1 20 80 80" "25 25 25 25 25 25" "$@"; }
 # The employee box has the keyboard (a click would open its list): its first letter.
@@ -210,31 +220,54 @@ shoot vexapos-staff-labour.png
 close_list "$screen"
 
 # ---- Payroll Entries (1200 x 720): two entries of today for Dana (the pay date left as
-# the selector opens, today), gross 1250.50 and net 980.25, then gross 310.15 and net
-# 250.10; each OK.
+# the selector opens, today): CHK-101, gross 1250.50, net 980.25 and a first deduction
+# "Federal Tax" of 200.25; then CHK-102, gross 310.15 and net 250.10; each OK.
 screen="Payroll Register"
+list_kind=payroll
 open_screen 3 11 "$screen"
 payroll_entry() { form_cell 600 575 "20 20 20 20" "180 120 -1 80 80" "25 25 25 25 25 -1 15 25" "$@"; }
+# The deduction grid (row 5): its caption and header above the nine rows of 20 px; the
+# name takes 70 parts of its width, the amount 30. A click selects a cell, typing fills it.
+deduction_cell() {
+    payroll_entry 0 5 5 1
+    deduction_y=$((cell_top + 66 + ($1 - 1) * 20))
+    if [ "$2" = name ]; then deduction_x=$((cell_left + cell_width * 45 / 100)); else
+        deduction_x=$((cell_left + cell_width * 90 / 100)); fi
+    click_in "$deduction_x" "$deduction_y"
+    xdotool type --delay 30 "$3"
+    sleep 0.3
+}
 add_payroll_entry() {
-    add_entry "$payroll_columns"
+    add_entry
     focus "Payroll Entry"
+    # The employee box's list drops open as a menu of its own: Dana, its only entry.
     payroll_entry 1 0 4 1
+    untitled_now
     at_cell
-    xdotool type --delay 30 "D"
+    focus_new_untitled
+    click_in 60 12
+    focus "Payroll Entry"
     payroll_entry 1 2 4 1
     type_at "$1"
     payroll_entry 1 3
     type_at "$2"
     payroll_entry 1 4
     type_at "$3"
-    [ -n "${4:-}" ] && shoot "$4"
+    if [ -n "${4:-}" ]; then
+        deduction_cell 1 name "$4"
+        deduction_cell 1 amount "$5"
+        # Leaving the grid ends its edit.
+        payroll_entry 1 2 4 1
+        at_cell
+    fi
+    [ -n "${6:-}" ] && shoot "$6"
     payroll_entry 3 7
     at_cell
     closed "Payroll Entry"
     focus "$screen"
     sleep 0.5
 }
-add_payroll_entry "CHK-101" "1250.50" "980.25" vexapos-staff-payroll-entry.png
+add_payroll_entry "CHK-101" "1250.50" "980.25" "Federal Tax" "200.25" vexapos-staff-payroll-entry.png
 add_payroll_entry "CHK-102" "310.15" "250.10"
 shoot vexapos-staff-payroll.png
 close_list "$screen"
@@ -268,6 +301,7 @@ payroll_summary
 no_window "Calendar"
 unauthorized "the payroll register"
 screen="Labor Records"
+list_kind=labour
 open_screen 3 9 "$screen"
 shoot vexapos-staff-employee-labour.png
 close_list "$screen"
@@ -302,9 +336,10 @@ expect "the labour record" "$(query "SELECT ClockedInEmployeeID || '/' || Clocke
     || '/' || ClockInTime || '/' || ClockOutDate || '/' || ClockOutTime || '/' || (SELECT COUNT(*) FROM ClockInOutRecord)
     FROM ClockInOutRecord")" "$employee/0/$today/0900/$today/1730/1"
 expect "the payroll entries" "$(query "SELECT group_concat(entry, ',') FROM (SELECT EmployeeID || '/' || PaymentDate
-    || '/' || ReferenceNumber || '/' || printf('%.2f', GrossPay) || '/' || printf('%.2f', NetPay) AS entry
-    FROM PayrollRecord ORDER BY ReferenceNumber)")" \
-    "$employee/$today/CHK-101/1250.50/980.25,$employee/$today/CHK-102/310.15/250.10"
+    || '/' || ReferenceNumber || '/' || printf('%.2f', GrossPay) || '/' || printf('%.2f', NetPay) || '/'
+    || COALESCE(Deduction1Name, '') || '/' || printf('%.2f', COALESCE(Deduction1Amount, 0)) || '/'
+    || COALESCE(Deduction2Name, '') AS entry FROM PayrollRecord ORDER BY ReferenceNumber)")" \
+    "$employee/$today/CHK-101/1250.50/980.25/Federal Tax/200.25/,$employee/$today/CHK-102/310.15/250.10//0.00/"
 if [ -n "$printed" ]; then
     text=$(printed_text "$printed")
     totals=$(query "SELECT printf('%.2f', ROUND(SUM(GrossPay), 2)) || ' ' || printf('%.2f', ROUND(SUM(NetPay), 2))
