@@ -6,11 +6,12 @@
 # Administration", adds the employee Dana Holt (Employees > Setup) with a password and only
 # "Edit Labor Hours" ticked, one labour record of today from 9:00 AM to 5:30 PM (Labor
 # Hours) and two payroll entries of today (Payroll Entries), and prints the summary
-# register of today (Reports > Payroll Reports > Summary) to "PDF"; then logs out. Dana
-# logs in with her password: "Payroll Entries", "Employees" and the payroll register
-# answer "Unauthorized", "Labor Hours" opens. The program must end with exit code 0; the
-# rows (the employee with a hashed password, its permissions, its schedule, the labour
-# record and the two entries) are read back with sqlite3 and the register with pdftotext.
+# register of today (Reports > Payroll Reports > Summary) to "PDF"; then logs out. Dana is
+# refused with "wrenfold" (no default password is given) and logs in with hers: "Payroll
+# Entries", "Employees" and the payroll register answer "Unauthorized", "Labor Hours"
+# opens. The program must end with exit code 0; the rows (the employee with a hashed
+# password, its permissions, its schedule, the labour record and the two entries) are
+# read back with sqlite3 and the register with pdftotext.
 # Every fault found is listed at the end; pictures of the screen are left in the output
 # folder.
 set -u
@@ -30,9 +31,7 @@ today=$(date +%Y%m%d)
 
 # The login card (centred on the 1280 x 1024 screen): the user name field and the
 # password field under it; the password field has the keyboard when the card shows.
-log_in_as() {
-    focus "$edition"
-    sleep 1
+log_in_card() {
     xdotool mousemove --window "$window" 640 290 click 1
     sleep 0.3
     clear_field
@@ -42,6 +41,11 @@ log_in_as() {
     clear_field
     xdotool type --delay 30 "$2"
     xdotool key Return
+}
+log_in_as() {
+    focus "$edition"
+    sleep 1
+    log_in_card "$1" "$2"
     sleep 1.5
     focus "$edition"
 }
@@ -287,7 +291,20 @@ focus "$edition"
 exit_administration
 admin_log_out
 
-# ---- Dana: Payroll Entries, Employees and the register are refused; Labor Hours opens.
+# ---- Dana: no default password lets her in ("Invalid User/password" in an untitled
+# box); hers does. Payroll Entries, Employees and the register are refused; Labor Hours
+# opens.
+focus "$edition"
+sleep 1
+untitled_now
+log_in_card DHolt wrenfold
+sleep 2
+[ "$(xdotool search --onlyvisible --name '^$' 2>/dev/null | grep -cvxF "$before")" -gt 0 ] ||
+    fail "the employee logged in with \"wrenfold\""
+focus_new_untitled
+shoot vexapos-staff-default-refused.png
+xdotool key Return
+sleep 1
 log_in_as DHolt "$employee_password"
 shoot vexapos-staff-employee-home.png
 system_administration
