@@ -299,8 +299,11 @@ sleep 1
 untitled_now
 log_in_card DHolt wrenfold
 sleep 2
-[ "$(xdotool search --onlyvisible --name '^$' 2>/dev/null | grep -cvxF "$before")" -gt 0 ] ||
-    fail "the employee logged in with \"wrenfold\""
+refused=
+for candidate in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+    echo "$before" | grep -qx "$candidate" || refused=yes
+done
+[ -n "$refused" ] || fail "the employee logged in with \"wrenfold\""
 focus_new_untitled
 shoot vexapos-staff-default-refused.png
 xdotool key Return
