@@ -16,7 +16,7 @@ const Record::Schema& Record::schema()
                                   text(u"ClockInTime", 10, &Record::ClockInTime),
                                   text(u"ClockOutTime", 10, &Record::ClockOutTime),
                               },
-                              {u"ClockedInEmployeeID", u"ClockedOutEmployeeID"},
+                              {u"ClockedInEmployeeID", u"ClockedOutEmployeeID", u"ClockInDate"},
                               {u"ClockedInEmployeeID"}};
     return table;
 }

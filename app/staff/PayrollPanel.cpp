@@ -10,7 +10,7 @@ namespace {
 
 constexpr int fill = tyxFormLayout::fill;
 constexpr int leftAligned = 0;
-constexpr int centred = 1;
+constexpr int centred = 4;
 constexpr int rightAligned = 2;
 
 } // namespace

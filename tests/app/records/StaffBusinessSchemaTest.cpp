@@ -188,7 +188,7 @@ std::vector<Expected> expectedTables()
         {"ClockInOutRecord", ClockInOutRecord::createTable,
          {{"ClockedInEmployeeID", v(40)}, {"ClockedOutEmployeeID", v(40)}, {"ClockInDate", v(10)},
           {"ClockOutDate", v(10)}, {"ClockInTime", v(10)}, {"ClockOutTime", v(10)}},
-         {"ClockedInEmployeeID", "ClockedOutEmployeeID"}},
+         {"ClockedInEmployeeID", "ClockedOutEmployeeID", "ClockInDate"}},
         {"PayrollRecord", PayrollRecord::createTable, payrollColumns(), {"PaymentDate", "EmployeeID", "ReferenceNumber"}},
         {"SMSCarrier", SMSCarrierRecord::createTable,
          {{"CarrierName", v(60)}, {"Prefix", v(10)}, {"EmailDomain", v(120)}},

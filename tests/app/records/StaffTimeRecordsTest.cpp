@@ -79,6 +79,29 @@ TEST_F(StaffTimeRecordsTest, TodaysClockingIsFoundNewestFirstAndRemovedForGood)
     EXPECT_EQ(single("SELECT COUNT(*) FROM ClockInOutRecord"), "2");
 }
 
+// The labour list reads a month of clock records by clock-in date, oldest first, a page
+// at a time: its count, first page and next page come from the clock-in date's index, in
+// the index's order, never from a scan and sort of every record.
+TEST_F(StaffTimeRecordsTest, LabourListReadsTheClockInDateIndex)
+{
+    SQLITE_ONLY();
+    const std::string month = " WHERE ClockInDate>='20261201' and ClockInDate<='20261227' and (isActive<>'N' "
+                              "COLLATE NOCASE or isActive IS NULL  )";
+    const std::string order = " ORDER BY ClockInDate ASC, NativeID ASC LIMIT 50";
+    const std::string next = " AND (ClockInDate > '20261210' OR (ClockInDate = '20261210' AND NativeID > 500))";
+    for (const std::string& query : {"SELECT count(*) FROM ClockInOutRecord" + month,
+                                     "SELECT * FROM ClockInOutRecord" + month + order,
+                                     "SELECT * FROM ClockInOutRecord" + month + next + order}) {
+        SCOPED_TRACE(query);
+        const std::vector<std::string> plan = rows("EXPLAIN QUERY PLAN " + query);
+        ASSERT_FALSE(plan.empty());
+        EXPECT_NE(plan[0].find("SEARCH ClockInOutRecord USING INDEX ClockInOutRecord_ClockInDate"), std::string::npos)
+            << plan[0];
+        for (const std::string& step : plan)
+            EXPECT_EQ(step.find("TEMP B-TREE"), std::string::npos) << step;
+    }
+}
+
 TEST_F(StaffTimeRecordsTest, PayrollStoresItsNinePairsAndTakesTheEmployeeAsHeld)
 {
     SQLITE_ONLY();
