@@ -86,20 +86,17 @@ payroll_summary() {
     click_in 60 12
     sleep 1
 }
-# An "Unauthorized" box, answered.
+# The "Unauthorized" box of a refused press, answered. Whatever opened instead leaves the
+# drive nowhere to go on from.
 unauthorized() {
-    if appears "Unauthorized" 10; then
-        focus "Unauthorized"
-        [ -n "${2:-}" ] && shoot "$2"
-        xdotool key Return
-        closed "Unauthorized"
-    else
+    if ! appears "Unauthorized" 10; then
         shoot vexapos-staff-not-refused.png
-        problem "$1 did not answer \"Unauthorized\""
-        # Whatever opened instead is closed by Escape, so the drive can go on.
-        xdotool key Escape
-        sleep 1
+        fail "$1 did not answer \"Unauthorized\""
     fi
+    focus "Unauthorized"
+    [ -n "${2:-}" ] && shoot "$2"
+    xdotool key Return
+    closed "Unauthorized"
 }
 type_at() {
     at_cell
