@@ -566,6 +566,17 @@ TEST_F(EmployeeDialogTest, OwnRowSaveReloadsTheRights)
     EXPECT_EQ(permissionsOf(editor), flagsWith({editLaborHours, editEmployees}));
 }
 
+// Unticking "Is Administrator" again clears only its own flag: the rights it selected stay.
+TEST_F(EmployeeDialogTest, UntickingAdministratorKeepsTheRights)
+{
+    const auto administratorBox = click<Form>([](Form& d) -> const tyxComponent& { return d.getAdministratorBox(); });
+    runForm(0, {names(u"Ann", u"Lee"), administratorBox, administratorBox, clickButton(&Form::getSaveAndCloseButton)});
+    const tyxString key = tyxString().fromUtf8(keyOf("Lee"));
+    EXPECT_EQ(permissionsOf(key), "N" + std::string(22, 'Y'));
+    EXPECT_EQ(single("SELECT IsAdministrator FROM Employee"), "N");
+    EXPECT_TRUE(shown.empty());
+}
+
 // Select hands back a stored employee only.
 TEST_F(EmployeeDialogTest, SelectNeedsAStoredEmployee)
 {
