@@ -295,10 +295,13 @@ focus "$edition"
 sleep 1
 untitled_now
 log_in_card DHolt wrenfold
-sleep 2
 refused=
-for candidate in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
-    echo "$before" | grep -qx "$candidate" || refused=yes
+for _ in $(seq 1 50); do
+    for candidate in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
+        echo "$before" | grep -qx "$candidate" || refused=yes
+    done
+    [ -n "$refused" ] && break
+    sleep 0.2
 done
 [ -n "$refused" ] || fail "the employee logged in with \"wrenfold\""
 focus_new_untitled
