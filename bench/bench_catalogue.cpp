@@ -23,6 +23,7 @@
 #include "app/records/SchemaCreation.h"
 #include "app/sales/InventoryRebuild.h"
 #include "bench/BenchScreens.h"
+#include "bench/BenchShopFile.h"
 #include "bench/BenchSqlite.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
@@ -207,11 +208,8 @@ void fillShop(sqlite3* raw)
     run(raw, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-struct Shop {
-    std::string file = std::string(VEXA_BENCH_DATA_DIR) + "/catalogue-shop.db";
-    std::unique_ptr<tyxDatabase> database;
+struct Shop : BenchShopFile {
     std::unique_ptr<tyxFrame> frame;
-    sqlite3* raw = nullptr;
     int boxes = 0;
     bool done = false;
     std::string lastBox;
@@ -230,16 +228,17 @@ struct Shop {
         theApplication().initFolders(utf8ToWide(VEXA_BENCH_DATA_DIR), utf8ToWide(VEXA_BENCH_IMAGES_DIR),
                                      utf8ToWide(std::string(VEXA_BENCH_DATA_DIR) + "/Vexa.ini"));
         theApplication().setCurrentUser(u"E1", u"clerk", u"");
-        std::error_code ignored;
-        const auto made = std::filesystem::last_write_time(file, ignored);
-        if (ignored || made < std::filesystem::last_write_time("/proc/self/exe", ignored))
-            makeShop();
-        connect(file);
-        if (productCount() != products) {
-            database.reset();
-            makeShop();
-            connect(file);
-        }
+        open(std::string(VEXA_BENCH_DATA_DIR) + "/catalogue-shop.db",
+             [this](BenchShopFile& shop) {
+                 fillShop(shop.raw);
+                 // The counts the records would have moved.
+                 theApplication().setDatabase(shop.database.get(), false);
+                 rebuildInventory();
+                 theApplication().setDatabase(nullptr, false);
+                 if (!done)
+                     std::abort();
+             },
+             [](BenchShopFile& shop) { return shop.count("SELECT COUNT(*) FROM Product") == products; });
         theApplication().setDatabase(database.get(), false);
         frame = std::make_unique<tyxFrame>();
     }
@@ -249,44 +248,6 @@ struct Shop {
         theApplication().setDatabase(nullptr, false);
         database.reset();
         native::shutdown();
-    }
-
-    void connect(const std::string& path)
-    {
-        database = std::make_unique<tyxDatabase>();
-        database->setDatabaseType(IDatabase::typeSqlite);
-        if (!database->connect(utf8ToWide(path), u"", u"", u"", u"", u"", 0))
-            std::abort();
-        raw = static_cast<sqlite3*>(database->getNativeHandle());
-    }
-    std::int64_t productCount() const
-    {
-        sqlite3_stmt* count = prepare(raw, "SELECT COUNT(*) FROM Product");
-        const std::int64_t n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
-        sqlite3_finalize(count);
-        return n;
-    }
-    // A new file beside the old one, renamed over it once whole.
-    void makeShop()
-    {
-        const std::string fresh = file + ".new";
-        for (const char* end : {"", "-wal", "-shm"})
-            std::filesystem::remove(fresh + end);
-        std::fprintf(stderr, "making %s\n", file.c_str());
-        connect(fresh);
-        if (!createAllTables(database.get()))
-            std::abort();
-        fillShop(raw);
-        // The counts the records would have moved.
-        theApplication().setDatabase(database.get(), false);
-        rebuildInventory();
-        theApplication().setDatabase(nullptr, false);
-        if (!done)
-            std::abort();
-        database.reset();
-        for (const char* end : {"-wal", "-shm"})
-            std::filesystem::remove(file + end);
-        std::filesystem::rename(fresh, file);
     }
 };
 

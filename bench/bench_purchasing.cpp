@@ -22,6 +22,7 @@
 #include "app/records/SchemaCreation.h"
 #include "app/shell/CompanyInformation.h"
 #include "bench/BenchScreens.h"
+#include "bench/BenchShopFile.h"
 #include "bench/BenchSqlite.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
@@ -260,13 +261,10 @@ void fillShop(sqlite3* raw)
     run(raw, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-struct Shop {
-    std::string file = std::string(VEXA_BENCH_DATA_DIR) + "/purchasing-shop.db";
+struct Shop : BenchShopFile {
     // The program's pictures with a logo beside them, for the order document.
     std::string pictures = std::string(VEXA_BENCH_DATA_DIR) + "/purchasing-pictures";
-    std::unique_ptr<tyxDatabase> database;
     std::unique_ptr<tyxFrame> frame;
-    sqlite3* raw = nullptr;
     native::Surface surface;
     tyxGraphics drawable;
     int boxes = 0;
@@ -283,29 +281,18 @@ struct Shop {
         theApplication().initFolders(utf8ToWide(VEXA_BENCH_DATA_DIR), utf8ToWide(pictures),
                                      utf8ToWide(std::string(VEXA_BENCH_DATA_DIR) + "/Vexa.ini"));
         theApplication().setCurrentUser(u"E1", u"clerk", u"");
-        std::error_code ignored;
-        const auto made = std::filesystem::last_write_time(file, ignored);
-        if (ignored || made < std::filesystem::last_write_time("/proc/self/exe", ignored))
-            makeShop();
-        connect(file);
-        if (count("SELECT COUNT(*) FROM ProductInventory") != receipts) {
-            database.reset();
-            makeShop();
-            connect(file);
-        }
-        // What the program does at start-up: the schema gains what it lacks (indexes too).
-        if (!createAllTables(database.get()))
-            std::abort();
+        open(std::string(VEXA_BENCH_DATA_DIR) + "/purchasing-shop.db",
+             [](BenchShopFile& shop) {
+                 fillShop(shop.raw);
+                 CompanyInformation company{};
+                 DefaultCompanyInformation(&company);
+                 setCompanyField(company.companyName, 100, u"Corner Shop & Sons");
+                 setCompanyField(company.address1, 100, u"1 High Street");
+                 if (saveCompanyInformation(shop.database.get(), &company) != 1)
+                     std::abort();
+             },
+             [](BenchShopFile& shop) { return shop.count("SELECT COUNT(*) FROM ProductInventory") == receipts; });
         theApplication().setDatabase(database.get(), false);
-        // VEXA_BENCH_TRACE=1 prints every statement the program runs, its values bound, to
-        // look at its plan.
-        if (std::getenv("VEXA_BENCH_TRACE"))
-            sqlite3_trace_v2(raw, SQLITE_TRACE_STMT, [](unsigned, void*, void* statement, void*) {
-                char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
-                std::fprintf(stderr, "SQL %s\n", sql ? sql : "?");
-                sqlite3_free(sql);
-                return 0;
-            }, nullptr);
         frame = std::make_unique<tyxFrame>();
         surface.create(paintWidth, paintHeight);
         drawable.getNativeGraphic()->attachDC(&surface);
@@ -330,43 +317,6 @@ struct Shop {
         const std::filesystem::path logo = pictures + "/logo.gif";
         if (!std::filesystem::exists(logo, ignored))
             std::filesystem::copy_file(std::string(VEXA_BENCH_IMAGES_DIR) + "/ok.gif", logo, ignored);
-    }
-    void connect(const std::string& path)
-    {
-        database = std::make_unique<tyxDatabase>();
-        database->setDatabaseType(IDatabase::typeSqlite);
-        if (!database->connect(utf8ToWide(path), u"", u"", u"", u"", u"", 0))
-            std::abort();
-        raw = static_cast<sqlite3*>(database->getNativeHandle());
-    }
-    std::int64_t count(const char* sql) const
-    {
-        sqlite3_stmt* statement = prepare(raw, sql);
-        const std::int64_t n = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
-        sqlite3_finalize(statement);
-        return n;
-    }
-    // A new file beside the old one, renamed over it once whole.
-    void makeShop()
-    {
-        const std::string fresh = file + ".new";
-        for (const char* end : {"", "-wal", "-shm"})
-            std::filesystem::remove(fresh + end);
-        std::fprintf(stderr, "making %s\n", file.c_str());
-        connect(fresh);
-        if (!createAllTables(database.get()))
-            std::abort();
-        fillShop(raw);
-        CompanyInformation company{};
-        DefaultCompanyInformation(&company);
-        setCompanyField(company.companyName, 100, u"Corner Shop & Sons");
-        setCompanyField(company.address1, 100, u"1 High Street");
-        if (saveCompanyInformation(database.get(), &company) != 1)
-            std::abort();
-        database.reset();
-        for (const char* end : {"-wal", "-shm"})
-            std::filesystem::remove(file + end);
-        std::filesystem::rename(fresh, file);
     }
 };
 

@@ -222,30 +222,6 @@ bool CustomerDialog::getSelectedCustomer(tyxString& outId, tyxString& outName) c
     return true;
 }
 
-void CustomerDialog::showChoice(tyxComboBox& box, const tyxString& value, KeptChoice& kept)
-{
-    kept.stored = value;
-    kept.unmatched = false;
-    if (box.setSelectedValue(value))
-        return;
-    // The list has no such item: show none, and keep the value until an item is picked.
-    box.setSelectedValue(tyxString());
-    kept.unmatched = true;
-}
-
-tyxString CustomerDialog::choiceToStore(const tyxComboBox& box, const KeptChoice& kept)
-{
-    if (kept.unmatched && box.getSelectedIndex() < 0)
-        return kept.stored;
-    return box.getSelectedValue();
-}
-
-tyxString CustomerDialog::dateToStore(const TrackedDateSelector& selector, const tyxString& stored)
-{
-    // The selector shows today for a customer with no date; that is no answer of the user's.
-    return selector.isChangedByUser() ? selector.getDate() : stored;
-}
-
 void CustomerDialog::recordToForm()
 {
     if (!record.tyxuid.isEmpty()) {
@@ -267,19 +243,19 @@ void CustomerDialog::recordToForm()
     telephoneField.setText(record.Telephone);
     mobilePhoneField.setText(record.MobilePhone);
     smsNumberField.setText(record.SMSNumber);
-    showChoice(smsCarrierBox, record.SMSCarrierID, keptSmsCarrier);
+    keptSmsCarrier.show(smsCarrierBox, record.SMSCarrierID);
     emailField.setText(record.Email);
-    birthDateSelector.showDate(record.DateOfBirth);
-    anniversarySelector.showDate(record.AnniversaryDate);
+    birthDateSelector.showValue(record.DateOfBirth);
+    anniversarySelector.showValue(record.AnniversaryDate);
     customerSinceField.setText(formatDateForDisplay(record.EstablishedDate));
     marketingBox.setChecked(record.IncludeInMarketing != 0);
     lastActivityField.setText(record.LastActivityDate);
-    showChoice(marketingMethodBox, record.MarketingMethod, keptMarketingMethod);
+    keptMarketingMethod.show(marketingMethodBox, record.MarketingMethod);
     balanceField.setText(tyxString::fromDouble(record.Balance, 2));
     creditLimitField.setText(tyxString::fromDouble(record.CreditLimit, 2));
     wholesaleBox.setChecked(record.ChargeWholesalePrices != 0);
     cardNumberField.showCard(record.CreditCardNumber);
-    showChoice(cardTypeBox, record.CreditCardType, keptCardType);
+    keptCardType.show(cardTypeBox, record.CreditCardType);
     cardExpiryField.setText(record.CreditCardExpiration);
     cardOwnerField.setText(record.CreditCardOwnerName);
     noteField.setText(record.Note);
@@ -305,19 +281,19 @@ bool CustomerDialog::formToRecord(tyxString& error)
     record.Telephone = telephoneField.getText();
     record.MobilePhone = mobilePhoneField.getText();
     record.SMSNumber = smsNumberField.getText();
-    record.SMSCarrierID = choiceToStore(smsCarrierBox, keptSmsCarrier);
+    record.SMSCarrierID = keptSmsCarrier.toStore(smsCarrierBox);
     record.Email = emailField.getText();
-    record.DateOfBirth = dateToStore(birthDateSelector, record.DateOfBirth);
-    record.AnniversaryDate = dateToStore(anniversarySelector, record.AnniversaryDate);
+    record.DateOfBirth = birthDateSelector.valueToStore(record.DateOfBirth);
+    record.AnniversaryDate = anniversarySelector.valueToStore(record.AnniversaryDate);
     record.IncludeInMarketing = marketingBox.isChecked() != 0 ? 1 : 0;
     record.LastActivityDate = lastActivityField.getText();
-    record.MarketingMethod = choiceToStore(marketingMethodBox, keptMarketingMethod);
+    record.MarketingMethod = keptMarketingMethod.toStore(marketingMethodBox);
     record.CreditLimit = creditLimitField.getText().toDouble();
     record.ChargeWholesalePrices = wholesaleBox.isChecked() != 0 ? 1 : 0;
     // An untouched mask keeps the card the record loaded.
     if (!cardNumberField.showsStoredCard())
         record.CreditCardNumber = cardNumberField.getText();
-    record.CreditCardType = choiceToStore(cardTypeBox, keptCardType);
+    record.CreditCardType = keptCardType.toStore(cardTypeBox);
     record.CreditCardExpiration = cardExpiryField.getText();
     record.CreditCardOwnerName = cardOwnerField.getText();
     record.Note = noteField.getText();

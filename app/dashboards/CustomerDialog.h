@@ -1,6 +1,7 @@
 #pragma once
 #include "app/dashboards/CardOnFileField.h"
-#include "app/dashboards/TrackedDateSelector.h"
+#include "app/dashboards/KeptChoice.h"
+#include "app/dashboards/TrackedSelector.h"
 #include "app/records/CustomerRecord.h"
 #include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxCheckBox.h"
@@ -84,22 +85,12 @@ public:
     const CustomerRecord& getRecord() const { return record; }
 
 private:
-    // A combo's value as shown: a stored value that matches no item is kept until the
-    // user picks an item.
-    struct KeptChoice {
-        tyxString stored;
-        bool unmatched = false;
-    };
-
     void setupControls();
     void recordToForm();
     // False, with the reason in error, when the form holds a value that cannot be stored.
     bool formToRecord(tyxString& error);
     void findCustomer();
     void closeNotSaved();
-    static void showChoice(tyxComboBox& box, const tyxString& value, KeptChoice& kept);
-    static tyxString choiceToStore(const tyxComboBox& box, const KeptChoice& kept);
-    static tyxString dateToStore(const TrackedDateSelector& selector, const tyxString& stored);
 
     CustomerRecord record;
     bool showFindButton = false;

@@ -47,15 +47,8 @@ void App_CashTips::layoutControls()
 
 void App_CashTips::deleteSelected()
 {
-    tyxString key;
-    if (!selectedKey(key)) {
-        showErrorMessage(u"Please select the cash tip you want to delete", tyxString());
-        return;
-    }
-    if (askQuestion(u"Are you sure you want to delete the selected record?", u"Confirm Deletion", 5) != 1)
-        return;
-    if (!key.isEmpty() && CashTipRecord::remove(key))
-        refresh();
+    deleteSelectedRow(u"Please select the cash tip you want to delete",
+                      u"Are you sure you want to delete the selected record?", CashTipRecord::remove);
 }
 
 App_CashTipsDialog::App_CashTipsDialog() : App_HistoryDialog(u"Reported Cash Tips", panel, &deleteButton)

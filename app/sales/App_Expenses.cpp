@@ -85,25 +85,14 @@ void App_Expenses::addExpense()
 
 void App_Expenses::deleteSelected()
 {
-    tyxString key;
-    if (!selectedKey(key)) {
-        showErrorMessage(u"Please select the expense you wish to delete", tyxString());
-        return;
-    }
-    if (askQuestion(u"Are you sure you want to delete the selected expense?", u"Confirm Deletion", 5) != 1)
-        return;
-    if (!key.isEmpty() && ExpenseRecord::remove(key))
-        refresh();
+    deleteSelectedRow(u"Please select the expense you wish to delete",
+                      u"Are you sure you want to delete the selected expense?", ExpenseRecord::remove);
 }
 
 void App_Expenses::editSelected()
 {
     tyxString key;
-    if (!selectedKey(key)) {
-        showErrorMessage(u"Please select the expense you wish to modify", tyxString());
-        return;
-    }
-    if (key.isEmpty())
+    if (!keyToEdit(u"Please select the expense you wish to modify", key))
         return;
     ExpenseRecord expense;
     if (!expense.findByUid(key)) {

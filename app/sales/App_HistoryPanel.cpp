@@ -2,6 +2,7 @@
 
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/widgets/PickDialogs.h"
 
@@ -94,6 +95,31 @@ bool App_HistoryPanel::selectedKey(tyxString& key)
         return false;
     grid.getCellText(row, u"tyxuid", key);
     return true;
+}
+
+bool App_HistoryPanel::keyToEdit(const char16_t* noSelection, tyxString& key)
+{
+    if (!selectedKey(key)) {
+        showErrorMessage(noSelection, tyxString());
+        return false;
+    }
+    return !key.isEmpty();
+}
+
+void App_HistoryPanel::deleteSelectedRow(const char16_t* noSelection, const char16_t* question,
+                                         int (*remove)(const tyxString&), const char16_t* failure)
+{
+    tyxString key;
+    if (!selectedKey(key)) {
+        showErrorMessage(noSelection, tyxString());
+        return;
+    }
+    if (askQuestion(question, u"Confirm Deletion", 5) != 1 || key.isEmpty())
+        return;
+    if (remove(key))
+        refresh();
+    else if (failure)
+        showErrorMessage(withDatabaseReason(failure), tyxString());
 }
 
 bool App_HistoryPanel::rangeHolds(const tyxString& date) const

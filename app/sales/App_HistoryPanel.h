@@ -52,6 +52,13 @@ protected:
 
     // The key of the selected row; false when no row is selected.
     bool selectedKey(tyxString& key);
+    // The key of the row to edit: shows noSelection when no row is selected; false then and
+    // for a row without a key.
+    bool keyToEdit(const char16_t* noSelection, tyxString& key);
+    // Asks the question, then deletes the selected row for good and reloads. A failed delete
+    // shows failure with the database's reason, or passes in silence when failure is null.
+    void deleteSelectedRow(const char16_t* noSelection, const char16_t* question,
+                           int (*remove)(const tyxString&), const char16_t* failure = nullptr);
     // start <= date <= end, the three read as numbers.
     bool rangeHolds(const tyxString& date) const;
     // Entries 40 high in the theme's button colours, the panel as handler; an empty

@@ -128,11 +128,7 @@ void App_Refunds::addRefund()
 void App_Refunds::editSelected()
 {
     tyxString key;
-    if (!selectedKey(key)) {
-        showErrorMessage(u"Please select the refund you wish to modify", tyxString());
-        return;
-    }
-    if (key.isEmpty())
+    if (!keyToEdit(u"Please select the refund you wish to modify", key))
         return;
     RefundRecord refund;
     if (!refund.findByUid(key)) {
@@ -157,16 +153,9 @@ void App_Refunds::editSelected()
 
 void App_Refunds::deleteSelected()
 {
-    tyxString key;
-    if (!selectedKey(key)) {
-        showErrorMessage(u"Please select the refund you wish to delete", tyxString());
-        return;
-    }
-    if (askQuestion(u"Are you sure you want to delete the selected refund?", u"Confirm Deletion", 5) != 1)
-        return;
     // The removal also takes the amount back off the customer's balance.
-    if (!key.isEmpty() && RefundRecord::remove(key))
-        refresh();
+    deleteSelectedRow(u"Please select the refund you wish to delete",
+                      u"Are you sure you want to delete the selected refund?", RefundRecord::remove);
 }
 
 App_RefundsDialog::App_RefundsDialog() : App_HistoryDialog(u"Refund History", panel) {}

@@ -154,11 +154,17 @@ void takeEntry(EmployeeTimeOffRecord& record, const App_TimeoffEntryDialog& entr
 
 void App_TimeoffDialog::addEntry()
 {
+    EmployeeTimeOffRecord record;
     App_TimeoffEntryDialog entry;
+    enterAndSave(entry, record);
+}
+
+// Runs the entry form and saves what it accepts into the record; the list then reloads.
+void App_TimeoffDialog::enterAndSave(App_TimeoffEntryDialog& entry, EmployeeTimeOffRecord& record)
+{
     entry.showModal(this);
     if (entry.accepted != 1)
         return;
-    EmployeeTimeOffRecord record;
     takeEntry(record, entry);
     tyxString error;
     if (record.save(error) != 1) {
@@ -182,16 +188,7 @@ void App_TimeoffDialog::editEntry()
     }
     App_TimeoffEntryDialog entry;
     presetEntry(entry, record);
-    entry.showModal(this);
-    if (entry.accepted != 1)
-        return;
-    takeEntry(record, entry);
-    tyxString error;
-    if (record.save(error) != 1) {
-        showErrorMessage(error, u"");
-        return;
-    }
-    loadRows();
+    enterAndSave(entry, record);
 }
 
 void App_TimeoffDialog::deleteEntry()

@@ -7,6 +7,9 @@
 #include "framework/ui/tyxTextField.h"
 #include "framework/widgets/tyxGridDatabase.h"
 
+class App_TimeoffEntryDialog;
+class EmployeeTimeOffRecord;
+
 // The stored time off whose start lies in a date range, of every employee or of one chosen
 // employee, with each confirmed add, edit and delete written at once. The range opens on
 // 180 days either side of today; picked range dates count from the next reload ("Filter").
@@ -47,6 +50,7 @@ private:
     void addEntry();
     void editEntry();
     void deleteEntry();
+    void enterAndSave(App_TimeoffEntryDialog& entry, EmployeeTimeOffRecord& record);
 
     tyxString employeeId;
     tyxString startDate;

@@ -64,10 +64,10 @@ void ClockInOutEntryDialog::buildUi()
     form.applyTo(*panel);
     setSize(600, 250);
     // An empty date shows today and an empty time 12:00 AM; neither counts as set by the user.
-    clockInDateSelector.showDate(clockInDate);
-    clockOutDateSelector.showDate(clockOutDate);
-    clockInTimeSelector.showTime(clockInTime);
-    clockOutTimeSelector.showTime(clockOutTime);
+    clockInDateSelector.showValue(clockInDate);
+    clockOutDateSelector.showValue(clockOutDate);
+    clockInTimeSelector.showValue(clockInTime);
+    clockOutTimeSelector.showValue(clockOutTime);
     employeeBox.setSelectedValue(employeeId);
     setFocusTo(&employeeBox);
 }

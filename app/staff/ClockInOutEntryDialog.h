@@ -1,6 +1,5 @@
 #pragma once
-#include "app/dashboards/TrackedDateSelector.h"
-#include "app/staff/TrackedTimeSelector.h"
+#include "app/dashboards/TrackedSelector.h"
 #include "framework/core/tyxString.h"
 #include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxComboBox.h"

@@ -115,11 +115,7 @@ void ClockInOutPanel::addEntry()
 void ClockInOutPanel::editEntry()
 {
     tyxString key;
-    if (!selectedKey(key)) {
-        showErrorMessage(u"Please select the labor record you wish to modify", tyxString());
-        return;
-    }
-    if (key.isEmpty())
+    if (!keyToEdit(u"Please select the labor record you wish to modify", key))
         return;
     ClockInOutRecord record;
     if (!record.findByUid(key)) {
@@ -145,17 +141,7 @@ void ClockInOutPanel::editEntry()
 
 void ClockInOutPanel::deleteEntry()
 {
-    tyxString key;
-    if (!selectedKey(key)) {
-        showErrorMessage(u"Please select the labor record you wish to delete", tyxString());
-        return;
-    }
-    if (askQuestion(u"Are you sure you want to delete the selected labor record?", u"Confirm Deletion", 5) != 1)
-        return;
-    if (key.isEmpty())
-        return;
-    if (ClockInOutRecord::remove(key))
-        loadRows();
-    else
-        showErrorMessage(withDatabaseReason(u"Error deleting the labor record"), tyxString());
+    deleteSelectedRow(u"Please select the labor record you wish to delete",
+                      u"Are you sure you want to delete the selected labor record?", ClockInOutRecord::remove,
+                      u"Error deleting the labor record");
 }

@@ -62,12 +62,6 @@ void fillFromQuery(tyxComboBox& box, const tyxString& sql, std::initializer_list
     cursor.close();
 }
 
-tyxString dateToStore(const TrackedDateSelector& selector, const tyxString& stored)
-{
-    // The selector shows today for an employee with no date: that is no answer of the user's.
-    return selector.isChangedByUser() ? selector.getDate() : stored;
-}
-
 struct WeekdayHours {
     int dayNumber;
     const char16_t* dayName;
@@ -237,47 +231,30 @@ void EmployeeDialog::windowOpened(WindowEvent&)
     setFocusTo(&firstNameField);
 }
 
-void EmployeeDialog::showChoice(tyxComboBox& box, const tyxString& value, KeptChoice& kept)
-{
-    kept.stored = value;
-    kept.unmatched = false;
-    if (box.setSelectedValue(value))
-        return;
-    box.setSelectedValue(tyxString());
-    kept.unmatched = true;
-}
-
-tyxString EmployeeDialog::choiceToStore(const tyxComboBox& box, const KeptChoice& kept)
-{
-    if (kept.unmatched && box.getSelectedIndex() < 0)
-        return kept.stored;
-    return box.getSelectedValue();
-}
-
 void EmployeeDialog::loadEmployee()
 {
     firstNameField.setText(record.FirstName);
     middleNameField.setText(record.MiddleName);
     lastNameField.setText(record.LastName);
-    showChoice(jobTitleBox, record.TitleID, keptJobTitle);
+    keptJobTitle.show(jobTitleBox, record.TitleID);
     addressLine1Field.setText(record.AddressLine1);
     addressLine2Field.setText(record.AddressLine2);
     emailField.setText(record.Email);
     telephoneField.setText(record.Telephone);
     mobilePhoneField.setText(record.MobilePhone);
-    birthDateSelector.showDate(record.DateOfBirth);
-    showChoice(genderBox, record.Gender, keptGender);
-    showChoice(managerBox, record.ManagerID, keptManager);
-    showChoice(departmentBox, record.DepartmentID, keptDepartment);
+    birthDateSelector.showValue(record.DateOfBirth);
+    keptGender.show(genderBox, record.Gender);
+    keptManager.show(managerBox, record.ManagerID);
+    keptDepartment.show(departmentBox, record.DepartmentID);
     userNameField.setText(record.UserName);
     // The stored password is a hash: never shown, an empty field keeps it.
     passwordField.setText(tyxString());
     administratorBox.setChecked(record.IsAdministrator);
     serviceStaffBox.setChecked(record.IsServiceStaff);
-    terminationDateSelector.showDate(record.TerminationDate);
-    hireDateSelector.showDate(record.HireDate);
+    terminationDateSelector.showValue(record.TerminationDate);
+    hireDateSelector.showValue(record.HireDate);
     salaryField.setText(tyxString::fromDouble(record.Salary, 2));
-    showChoice(salaryBasisBox, record.SalaryBasis, keptSalaryBasis);
+    keptSalaryBasis.show(salaryBasisBox, record.SalaryBasis);
     taxIdField.setText(record.TaxID);
     commissionField.setText(tyxString::fromDouble(record.CommissionRate, 2));
 
@@ -299,21 +276,21 @@ void EmployeeDialog::collectForm(EmployeeRecord& employee)
     employee.FirstName = firstNameField.getText();
     employee.MiddleName = middleNameField.getText();
     employee.LastName = lastNameField.getText();
-    employee.TitleID = choiceToStore(jobTitleBox, keptJobTitle);
+    employee.TitleID = keptJobTitle.toStore(jobTitleBox);
     employee.AddressLine1 = addressLine1Field.getText();
     employee.AddressLine2 = addressLine2Field.getText();
     employee.Email = emailField.getText();
     employee.Telephone = telephoneField.getText();
     employee.MobilePhone = mobilePhoneField.getText();
-    employee.DateOfBirth = dateToStore(birthDateSelector, employee.DateOfBirth);
-    employee.Gender = choiceToStore(genderBox, keptGender);
-    employee.ManagerID = choiceToStore(managerBox, keptManager);
-    employee.DepartmentID = choiceToStore(departmentBox, keptDepartment);
+    employee.DateOfBirth = birthDateSelector.valueToStore(employee.DateOfBirth);
+    employee.Gender = keptGender.toStore(genderBox);
+    employee.ManagerID = keptManager.toStore(managerBox);
+    employee.DepartmentID = keptDepartment.toStore(departmentBox);
     employee.IsServiceStaff = serviceStaffBox.isChecked() != 0;
-    employee.TerminationDate = dateToStore(terminationDateSelector, employee.TerminationDate);
-    employee.HireDate = dateToStore(hireDateSelector, employee.HireDate);
+    employee.TerminationDate = terminationDateSelector.valueToStore(employee.TerminationDate);
+    employee.HireDate = hireDateSelector.valueToStore(employee.HireDate);
     employee.Salary = salaryField.getText().toDouble();
-    employee.SalaryBasis = choiceToStore(salaryBasisBox, keptSalaryBasis);
+    employee.SalaryBasis = keptSalaryBasis.toStore(salaryBasisBox);
     employee.TaxID = taxIdField.getText();
     employee.CommissionRate = commissionField.getText().toDouble();
     // Website and AnniversaryDate have no place on the form: they pass through as stored.

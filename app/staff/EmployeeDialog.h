@@ -1,5 +1,6 @@
 #pragma once
-#include "app/dashboards/TrackedDateSelector.h"
+#include "app/dashboards/KeptChoice.h"
+#include "app/dashboards/TrackedSelector.h"
 #include "app/records/EmployeeRecord.h"
 #include "framework/core/tyxString.h"
 #include "framework/ui/tyxButton.h"
@@ -88,13 +89,6 @@ public:
     const EmployeeRecord& getRecord() const { return record; }
 
 private:
-    // A combo's stored value that no item carries: kept until the user picks an item, so
-    // the previous employee's choice is never stored on this one.
-    struct KeptChoice {
-        tyxString stored;
-        bool unmatched = false;
-    };
-
     void createControls();
     // Copies the form into employee (the record as loaded) and applies the user-name and
     // password rules.
@@ -103,8 +97,6 @@ private:
     bool storeEmployee(EmployeeRecord& employee, std::vector<tyxString>& leftUnchanged, tyxString& error);
     void findEmployee();
     void selectEmployee();
-    static void showChoice(tyxComboBox& box, const tyxString& value, KeptChoice& kept);
-    static tyxString choiceToStore(const tyxComboBox& box, const KeptChoice& kept);
 
     EmployeeRecord record;
     int selectMode = 0;

@@ -91,11 +91,7 @@ void PayrollPanel::addEntry()
 void PayrollPanel::editEntry()
 {
     tyxString key;
-    if (!selectedKey(key)) {
-        showErrorMessage(u"Please select the payroll entry you wish to modify", tyxString());
-        return;
-    }
-    if (key.isEmpty())
+    if (!keyToEdit(u"Please select the payroll entry you wish to modify", key))
         return;
     PayrollRecord payroll;
     if (!payroll.findByUid(key)) {
@@ -117,17 +113,7 @@ void PayrollPanel::editEntry()
 
 void PayrollPanel::deleteEntry()
 {
-    tyxString key;
-    if (!selectedKey(key)) {
-        showErrorMessage(u"Please select the payroll entry you wish to delete", tyxString());
-        return;
-    }
-    if (askQuestion(u"Are you sure you want to delete the selected payroll entry?", u"Confirm Deletion", 5) != 1)
-        return;
-    if (key.isEmpty())
-        return;
-    if (PayrollRecord::remove(key))
-        refresh();
-    else
-        showErrorMessage(withDatabaseReason(u"Error deleting the payroll entry"), tyxString());
+    deleteSelectedRow(u"Please select the payroll entry you wish to delete",
+                      u"Are you sure you want to delete the selected payroll entry?", PayrollRecord::remove,
+                      u"Error deleting the payroll entry");
 }
