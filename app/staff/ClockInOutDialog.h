@@ -1,22 +1,14 @@
 #pragma once
-#include "app/sales/App_HistoryDialog.h"
 #include "app/staff/ClockInOutPanel.h"
+#include "app/staff/DatedRecordsDialog.h"
 
 // "Labor Records": the clock records of a date range with their worked time, added,
-// corrected and deleted here. result is 1 after accept, 0 after Close or cancel; the
-// opener does not read it.
-class ClockInOutDialog : public App_HistoryDialog {
+// corrected and deleted here.
+class ClockInOutDialog : public DatedRecordsDialog {
 public:
-    ClockInOutDialog();
-
-    void windowOpened(WindowEvent& event) override;
-    void onAccept() override;
-    void onCancel() override;
-    void actionPerformed(ActionEvent& event) override;
+    ClockInOutDialog() : DatedRecordsDialog(u"Labor Records", panel) {}
 
     ClockInOutPanel& getPanel() { return panel; }
-
-    int result = 0;
 
 private:
     ClockInOutPanel panel;

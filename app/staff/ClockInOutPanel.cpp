@@ -27,22 +27,14 @@ void copyEntry(const ClockInOutEntryDialog& entry, ClockInOutRecord& record)
 } // namespace
 
 ClockInOutPanel::ClockInOutPanel()
-    : App_HistoryPanel({u"ClockInOutRecord", u"ClockInDate", true, u"L A B O R   R E C O R D S"})
+    : DatedRecordsPanel({u"ClockInOutRecord", u"ClockInDate", true, u"L A B O R   R E C O R D S"})
 {
-    createControls();
-}
-
-void ClockInOutPanel::createControls()
-{
-    useFilterButton();
     startButton.setText(u"Select Start Date");
     endButton.setText(u"Select End Date");
     for (tyxButton* button : {&startButton, &endButton}) {
         button->setBackground(tyxColor(0, 128, 128));
         button->setForeground(tyxColor(255, 255, 255));
     }
-    fillCommandMenu(commandMenu,
-                    {{u"Add Entry", u"1001"}, {u"", u""}, {u"Edit Entry", u"1002"}, {u"Delete Entry", u"1003"}});
     grid.setCaption(u"L A B O R   R E C O R D S");
     grid.setComputedColumnListener(this);
     grid.addColumn(u"ClockedInEmployeeID", u"Employee", 40, leftAligned, false, tyxGridColumn::lookup);
@@ -52,23 +44,7 @@ void ClockInOutPanel::createControls()
     grid.addColumn(u"ClockOutDate", u"Out-Date", 15, centred, false, tyxGridColumn::date);
     grid.addColumn(u"ClockOutTime", u"Out-Time", 15, centred, false, tyxGridColumn::time);
     grid.addColumn(u"TotalMinutes", u"Total Minutes", 15, centred, false, tyxGridColumn::computed);
-    const tyxString today = todayYYYYMMDD();
-    setRange(today.left(6) + u"01", today);
-    loadRows();
-
-    for (int width : {120, 120, 140, 120, 120, 140, -1, 120, 10, 140})
-        addColumn(width);
-    for (int height : {30, 10, -1})
-        addRow(height);
-    add(&startCaption, 0, 0);
-    add(&startField, 1, 0);
-    add(&startButton, 2, 0);
-    add(&endCaption, 3, 0);
-    add(&endField, 4, 0);
-    add(&endButton, 5, 0);
-    add(&filterButton, 7, 0);
-    add(&grid, 0, 2, 8, 1);
-    add(&commandMenu, 9, 0, 1, 3);
+    openOnThisMonth({120, 120, 140, 120, 120, 140, tyxFormLayout::fill, 120, 10, 140});
 }
 
 tyxString ClockInOutPanel::computeColumnValue(int, std::int64_t row, const tyxString& column)
@@ -81,18 +57,6 @@ tyxString ClockInOutPanel::computeColumnValue(int, std::int64_t row, const tyxSt
     grid.getCellText(row, u"ClockOutDate", outDate);
     grid.getCellText(row, u"ClockOutTime", outTime);
     return workedTimeText(inDate, inTime, outDate, outTime);
-}
-
-void ClockInOutPanel::onCommand(ActionEvent& event)
-{
-    if (event.sourceId != commandMenu.getId())
-        return;
-    if (event.actionCommand == u"1001")
-        addEntry();
-    else if (event.actionCommand == u"1002")
-        editEntry();
-    else if (event.actionCommand == u"1003")
-        deleteEntry();
 }
 
 void ClockInOutPanel::addEntry()

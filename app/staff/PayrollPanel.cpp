@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int fill = tyxFormLayout::fill;
 constexpr int leftAligned = 0;
 constexpr int centred = 4;
 constexpr int rightAligned = 2;
@@ -16,16 +15,8 @@ constexpr int rightAligned = 2;
 } // namespace
 
 PayrollPanel::PayrollPanel()
-    : App_HistoryPanel({u"PayrollRecord", u"PaymentDate", true, u"P A Y R O L L   R E C O R D S"})
+    : DatedRecordsPanel({u"PayrollRecord", u"PaymentDate", true, u"P A Y R O L L   R E C O R D S"})
 {
-    createControls();
-}
-
-void PayrollPanel::createControls()
-{
-    useFilterButton();
-    fillCommandMenu(commandMenu,
-                    {{u"Add Entry", u"1001"}, {u"", u""}, {u"Edit Entry", u"1002"}, {u"Delete Entry", u"1003"}});
     grid.setCaption(u"P A Y R O L L   R E C O R D S");
     grid.addColumn(u"PaymentDate", u"Date", 20, centred, false, tyxGridColumn::date);
     grid.addColumn(u"EmployeeID", u"Employee", 50, leftAligned, false, tyxGridColumn::lookup);
@@ -33,41 +24,7 @@ void PayrollPanel::createControls()
     grid.setLookupColumn(u"EmployeeID", u"Employee", u"tyxuid", u"FirstName");
     grid.addColumn(u"GrossPay", u"Gross Pay", 15, rightAligned, false, tyxGridColumn::amount);
     grid.addColumn(u"NetPay", u"Net Pay", 15, rightAligned, false, tyxGridColumn::amount);
-    const tyxString today = todayYYYYMMDD();
-    setRange(today.left(6) + u"01", today);
-    refresh();
-
-    form.columns({120, 120, 120, 120, 120, 120, fill, 120, 10, 140})
-        .rows({30, 10, fill})
-        .cells({{&startCaption, 0, 0},
-                {&startField, 1, 0},
-                {&startButton, 2, 0},
-                {&endCaption, 3, 0},
-                {&endField, 4, 0},
-                {&endButton, 5, 0},
-                {&filterButton, 7, 0},
-                {&grid, 0, 2, 8},
-                {&commandMenu, 9, 0, 1, 3}})
-        .applyTo(*this);
-}
-
-void PayrollPanel::onCommand(ActionEvent& event)
-{
-    if (event.sourceId != commandMenu.getId())
-        return;
-    switch (event.actionCommand.toInt()) {
-    case addCommand:
-        addEntry();
-        break;
-    case editCommand:
-        editEntry();
-        break;
-    case deleteCommand:
-        deleteEntry();
-        break;
-    default:
-        break;
-    }
+    openOnThisMonth({120, 120, 120, 120, 120, 120, tyxFormLayout::fill, 120, 10, 140});
 }
 
 void PayrollPanel::addEntry()

@@ -1,4 +1,4 @@
-#include "app/staff/PayrollDialog.h"
+#include "app/staff/DatedRecordsDialog.h"
 
 namespace {
 
@@ -7,27 +7,30 @@ constexpr int menuWidth = 140;
 
 } // namespace
 
-PayrollDialog::PayrollDialog() : App_HistoryDialog(u"Payroll Register", panel, nullptr, menuWidth) {}
+DatedRecordsDialog::DatedRecordsDialog(const char16_t* caption, App_HistoryPanel& held)
+    : App_HistoryDialog(caption, held, nullptr, menuWidth)
+{
+}
 
-void PayrollDialog::windowOpened(WindowEvent& event)
+void DatedRecordsDialog::windowOpened(WindowEvent& event)
 {
     App_HistoryDialog::windowOpened(event);
     result = 0;
 }
 
-void PayrollDialog::onAccept()
+void DatedRecordsDialog::onAccept()
 {
     result = 1;
     closeWithOk();
 }
 
-void PayrollDialog::onCancel()
+void DatedRecordsDialog::onCancel()
 {
     result = 0;
     closeWithCancel();
 }
 
-void PayrollDialog::actionPerformed(ActionEvent& event)
+void DatedRecordsDialog::actionPerformed(ActionEvent& event)
 {
     if (event.sourceId == getCloseButton().getId())
         onCancel();
