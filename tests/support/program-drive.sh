@@ -94,6 +94,27 @@ log_out_and_exit() {
     exit_from_login "$window"
 }
 
+# First run of a new shop: the administrator's password, then the tax rate and the cash
+# payment method a sale needs, and the drive's own rows read as SQL from standard input.
+first_run_shop() {
+    start
+    focus "$edition"
+    sleep 1
+    set_admin_password "$password"
+    log_out_and_exit
+    [ "$status" -eq 0 ] || fail "exit code $status after the first run"
+    [ -s "$database" ] || fail "the first run made no database"
+    {
+        cat <<SQL
+INSERT INTO TaxRate (tyxuid, isactive, TaxEffectiveDate, Tax1Rate, Tax2Rate, Tax3Rate)
+  VALUES ('20260101000000000000000011', 'Y', '20000101', 8, 0, 0);
+INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType)
+  VALUES ('20260101000000000000000021', 'Y', 'Cash', 'Cash');
+SQL
+        cat
+    } | sqlite3 "$database" || fail "the shop could not be stored"
+}
+
 # The administration card and the dialogs over it.
 # The maximised frame (1280 x 1024, no window manager) while someone is logged in: the
 # drawn menu bar (24 px) above the card. The card's grid: 25 px margins, five equal button

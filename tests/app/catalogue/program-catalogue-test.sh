@@ -58,19 +58,8 @@ log_in() {
     focus "$edition"
 }
 
-# First run: the new database, the administrator's password.
-start
-focus "$edition"
-sleep 1
-set_admin_password "$password"
-log_out_and_exit
-[ "$status" -eq 0 ] || fail "exit code $status after the first run"
-[ -s "$database" ] || fail "the first run made no database"
-sqlite3 "$database" <<SQL || fail "the shop could not be stored"
-INSERT INTO TaxRate (tyxuid, isactive, TaxEffectiveDate, Tax1Rate, Tax2Rate, Tax3Rate)
-  VALUES ('20260101000000000000000011', 'Y', '20000101', 8, 0, 0);
-INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType)
-  VALUES ('20260101000000000000000021', 'Y', 'Cash', 'Cash');
+# First run: the new database, the administrator's password and the shop.
+first_run_shop <<SQL
 INSERT INTO Supplier (tyxuid, isactive, Name)
   VALUES ('20260101000000000000000031', 'Y', 'Harbour Supply Co');
 SQL

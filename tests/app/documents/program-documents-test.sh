@@ -40,23 +40,12 @@ home_button() {
     sleep 1
 }
 
-# First run: the new database, the administrator's password.
-start
-focus "$edition"
-sleep 1
-set_admin_password "$password"
-log_out_and_exit
-[ "$status" -eq 0 ] || fail "exit code $status after the first run"
-[ -s "$database" ] || fail "the first run made no database"
 # The shop, and order 1: two mugs and a tea pot sold to Ann Lee for cash, settled.
 customer=20260101000000000000000051
 order=20260101000000000000000061
 bob=20260101000000000000000052
-sqlite3 "$database" <<SQL || fail "the shop could not be stored"
-INSERT INTO TaxRate (tyxuid, isactive, TaxEffectiveDate, Tax1Rate, Tax2Rate, Tax3Rate)
-  VALUES ('20260101000000000000000011', 'Y', '20000101', 8, 0, 0);
-INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType)
-  VALUES ('20260101000000000000000021', 'Y', 'Cash', 'Cash');
+# First run: the new database, the administrator's password and the shop.
+first_run_shop <<SQL
 INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, InitialInventory, CurrentInventory) VALUES
   ('20260101000000000000000041', 'Y', 'MUG-100', 'Coffee Mug', 10, 'C', 50, 47),
   ('20260101000000000000000042', 'Y', 'POT-200', 'Tea Pot', 25, 'C', 50, 49),
