@@ -2,8 +2,12 @@
 #pragma once
 
 #include "framework/ui/tyxDrawable.h"
+#include "framework/widgets/tyxGrid.h"
 #include "framework/ui/tyxWindow.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -33,3 +37,22 @@ public:
     std::function<void(Screen&)> work;
     int paints = 0;
 };
+
+// The next-page case of a list whose first page is painted: each round selects the last
+// row of the next screenful (back to the top at the set's end), so each page is one the grid
+// has not shown yet, and paints it. Returns the rows of a page.
+inline std::int64_t pageDownEachRound(benchmark::State& state, tyxGrid& grid, const std::function<void()>& paint)
+{
+    const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
+    std::int64_t first = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        first += page;
+        if (first + page > grid.getRowCount())
+            first = 0;
+        state.ResumeTiming();
+        grid.setSelectedRow(first + page - 1);
+        paint();
+    }
+    return page;
+}

@@ -17,6 +17,27 @@
 #include <memory>
 #include <string>
 
+// A key shaped like the layer's own: a time stamp, the bench's station, the row kind and a
+// counter, digits only.
+inline std::string benchKey(int station, int kind, std::int64_t i)
+{
+    char key[48];
+    std::snprintf(key, sizeof key, "2026010112000000%03d%02d%08lld", station, kind, static_cast<long long>(i));
+    return key;
+}
+
+// Day 0 is 1 January 2026; the text is YYYYMMDD.
+inline std::string benchDateOf(int day)
+{
+    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int month = 0;
+    while (month < 11 && day >= lengths[month])
+        day -= lengths[month++];
+    char text[32];
+    std::snprintf(text, sizeof text, "2026%02d%02d", month + 1, day + 1);
+    return text;
+}
+
 class BenchShopFile {
 public:
     // fill writes the rows into a fresh file whose schema is made; holdsItsRows tells

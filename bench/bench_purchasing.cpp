@@ -79,13 +79,7 @@ constexpr int lastDay = 360;
 constexpr int paintWidth = 1100;
 constexpr int paintHeight = 560;
 
-// Keys look like the layer's own: a time stamp, a station and a counter, digits only.
-std::string keyOf(int kind, std::int64_t i)
-{
-    char key[48];
-    std::snprintf(key, sizeof key, "2026010112000000027%02d%08lld", kind, static_cast<long long>(i));
-    return key;
-}
+std::string keyOf(int kind, std::int64_t i) { return benchKey(27, kind, i); }
 std::string productKey(std::int64_t i) { return keyOf(11, i); }
 std::string supplierKey(std::int64_t i) { return keyOf(12, i); }
 std::string employeeKey(std::int64_t i) { return keyOf(13, i); }
@@ -94,17 +88,7 @@ std::string lineKey(std::int64_t i) { return keyOf(15, i); }
 std::string productSku(std::int64_t i) { return "SKU-" + std::to_string(100000 + i); }
 std::string productName(std::int64_t i) { return "Product number " + std::to_string(i); }
 
-// Day 0 is 1 January 2026; the text is YYYYMMDD.
-std::string dateOf(int day)
-{
-    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int month = 0;
-    while (month < 11 && day >= lengths[month])
-        day -= lengths[month++];
-    char text[32];
-    std::snprintf(text, sizeof text, "2026%02d%02d", month + 1, day + 1);
-    return text;
-}
+std::string dateOf(int day) { return benchDateOf(day); }
 
 // The lines of order o: 200 for the busy order, 9 for the first 190 others, 10 for the rest.
 std::int64_t linesOf(std::int64_t o)
@@ -650,19 +634,7 @@ void HistoryNextPage(benchmark::State& state)
     if (!grid.openTable(u"ProductInventory", tyxString(), false))
         state.SkipWithError("the list did not open");
     paintGrid(grid);
-    const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
-    std::int64_t first = 0;
-    for (auto _ : state) {
-        // Each round one page further down (back to the top at the set's end), so each
-        // page is one the grid has not shown yet.
-        state.PauseTiming();
-        first += page;
-        if (first + page > grid.getRowCount())
-            first = 0;
-        state.ResumeTiming();
-        grid.setSelectedRow(first + page - 1);
-        paintGrid(grid);
-    }
+    const std::int64_t page = pageDownEachRound(state, grid, [&] { paintGrid(grid); });
     state.counters["page"] = static_cast<double>(page);
     state.SetLabel(monthNames[state.range(0)]);
 }
@@ -1061,17 +1033,7 @@ void HistoryScreenNextPage(benchmark::State& state)
     history.applyFilter(utf8ToWide(month.start), utf8ToWide(month.end), tyxString(), tyxString());
     tyxGrid& grid = history.getGrid();
     paintGrid(grid);
-    const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
-    std::int64_t first = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        first += page;
-        if (first + page > grid.getRowCount())
-            first = 0;
-        state.ResumeTiming();
-        grid.setSelectedRow(first + page - 1);
-        paintGrid(grid);
-    }
+    const std::int64_t page = pageDownEachRound(state, grid, [&] { paintGrid(grid); });
     state.counters["page"] = static_cast<double>(page);
     state.SetLabel(monthNames[state.range(0)]);
 }

@@ -80,12 +80,7 @@ constexpr int lastDay = 360;
 constexpr int paintWidth = 1100;
 constexpr int paintHeight = 560;
 
-std::string keyOf(int kind, std::int64_t i)
-{
-    char key[48];
-    std::snprintf(key, sizeof key, "2026010112000000027%02d%08lld", kind, static_cast<long long>(i));
-    return key;
-}
+std::string keyOf(int kind, std::int64_t i) { return benchKey(27, kind, i); }
 std::string productKey(std::int64_t i) { return keyOf(21, i); }
 std::string customerKey(std::int64_t i) { return keyOf(22, i); }
 std::string employeeKey(std::int64_t i) { return keyOf(23, i); }
@@ -96,17 +91,7 @@ std::string itemKey(std::int64_t i) { return keyOf(27, i); }
 std::string productSku(std::int64_t i) { return "SKU-" + std::to_string(100000 + i); }
 std::string productName(std::int64_t i) { return "Product number " + std::to_string(i); }
 
-// Day 0 is 1 January 2026; the text is YYYYMMDD.
-std::string dateOf(int day)
-{
-    static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    int month = 0;
-    while (month < 11 && day >= lengths[month])
-        day -= lengths[month++];
-    char text[32];
-    std::snprintf(text, sizeof text, "2026%02d%02d", month + 1, day + 1);
-    return text;
-}
+std::string dateOf(int day) { return benchDateOf(day); }
 
 // 100 lines for the busy order, one for the first ten, ten for the others.
 std::int64_t linesOf(std::int64_t o)
@@ -613,18 +598,7 @@ void ListNextPage(benchmark::State& state)
     if (!grid.openTable(listOf(list).table, tyxString(), false))
         state.SkipWithError("the list did not open");
     paintGrid(grid);
-    const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
-    std::int64_t first = 0;
-    for (auto _ : state) {
-        // Each round one page further down (back to the top at the set's end).
-        state.PauseTiming();
-        first += page;
-        if (first + page > grid.getRowCount())
-            first = 0;
-        state.ResumeTiming();
-        grid.setSelectedRow(first + page - 1);
-        paintGrid(grid);
-    }
+    const std::int64_t page = pageDownEachRound(state, grid, [&] { paintGrid(grid); });
     state.counters["page"] = static_cast<double>(page);
     state.SetLabel(std::string(list == 0 ? "returns " : "cost base ") + filterNames[filter]);
 }
@@ -677,17 +651,7 @@ void ScreenNextPage(benchmark::State& state)
     filterScreen(screen, list, filter);
     tyxGrid& grid = screen.getGrid();
     paintGrid(grid);
-    const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
-    std::int64_t first = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        first += page;
-        if (first + page > grid.getRowCount())
-            first = 0;
-        state.ResumeTiming();
-        grid.setSelectedRow(first + page - 1);
-        paintGrid(grid);
-    }
+    const std::int64_t page = pageDownEachRound(state, grid, [&] { paintGrid(grid); });
     state.counters["page"] = static_cast<double>(page);
     state.SetLabel(std::string(list == 0 ? "returns " : "cost base ") + filterNames[filter]);
 }

@@ -68,12 +68,7 @@ const char* const dayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thu
 const char* const firstNames[] = {"Alex", "Blair", "Casey", "Dana", "Eli", "Fran", "Gale", "Hal", "Ira", "Jo",
                                   "Kim", "Lee", "Max", "Noor", "Oli", "Pat", "Quin", "Rae", "Sam", "Toni"};
 
-std::string keyOf(int kind, std::int64_t i)
-{
-    char key[48];
-    std::snprintf(key, sizeof key, "2026010112000000044%02d%08lld", kind, static_cast<long long>(i));
-    return key;
-}
+std::string keyOf(int kind, std::int64_t i) { return benchKey(44, kind, i); }
 std::string employeeKey(std::int64_t i) { return keyOf(41, i); }
 std::string departmentKey(std::int64_t i) { return keyOf(42, i); }
 std::string firstName(std::int64_t i) { return firstNames[i % 20]; }
@@ -632,19 +627,10 @@ void LabourScreenNextPage(benchmark::State& state)
     screen.work = [&](ClockInOutDialog& d) {
         tyxGrid& grid = gridOf(d);
         paintGrid(grid);
-        page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
-        std::int64_t first = 0;
-        for (auto _ : state) {
-            state.PauseTiming();
-            first += page;
-            if (first + page > grid.getRowCount())
-                first = 0;
-            state.ResumeTiming();
-            // The shown grid repaints itself in the window.
-            grid.setSelectedRow(first + page - 1);
-        }
+        // The shown grid repaints itself in the window.
+        page = pageDownEachRound(state, grid, [] {});
         tyxString worked;
-        grid.getCellText(first, u"TotalMinutes", worked);
+        grid.getCellText(grid.getSelectedRow(), u"TotalMinutes", worked);
         benchmark::DoNotOptimize(worked);
     };
     screen.showModal(&parent);

@@ -12,6 +12,7 @@
 #include "framework/database/LastDatabaseError.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/ValueDialogs.h"
+#include "framework/ui/tyxPaintPause.h"
 #include "framework/widgets/tyxGridColumn.h"
 
 namespace {
@@ -24,22 +25,6 @@ constexpr int fill = tyxFormLayout::fill;
 
 const char16_t* const newOrderCaption = u"O R D E R # (New Order)";
 const char16_t* const orderCaption = u"O R D E R # ";
-
-// Painting stays off while the grid is refilled, so it shows once, complete.
-class PaintPause {
-public:
-    explicit PaintPause(tyxGrid& paused) : grid(paused) { grid.setPaintEnabled(0); }
-    ~PaintPause()
-    {
-        grid.setPaintEnabled(1);
-        grid.repaint();
-    }
-    PaintPause(const PaintPause&) = delete;
-    PaintPause& operator=(const PaintPause&) = delete;
-
-private:
-    tyxGrid& grid;
-};
 
 } // namespace
 
@@ -136,7 +121,7 @@ void App_PurchaseOrder::newOrder()
     order.clear();
     order.SupplierID = supplier;
     {
-        PaintPause pause(grid);
+        tyxPaintPause pause(grid);
         grid.removeAllRows();
         grid.setCaption(newOrderCaption);
     }
@@ -189,7 +174,7 @@ bool App_PurchaseOrder::loadOrderByNumber(const tyxString& orderNumber)
 void App_PurchaseOrder::showOrder()
 {
     {
-        PaintPause pause(grid);
+        tyxPaintPause pause(grid);
         grid.removeAllRows();
         grid.setCaption(orderCaption + order.NativeID);
         for (const PurchaseOrderDetailRecord& line : order.lines) {
@@ -300,7 +285,7 @@ bool App_PurchaseOrder::deleteOrder()
         return false;
     }
     {
-        PaintPause pause(grid);
+        tyxPaintPause pause(grid);
         grid.removeAllRows();
         grid.setCaption(u"No order is currently selected");
     }

@@ -19,39 +19,18 @@
 #include "framework/database/LastDatabaseError.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/ValueDialogs.h"
+#include "framework/ui/tyxPaintPause.h"
 #include "framework/ui/tyxWaitCursor.h"
 
 #include <vector>
 
 namespace {
 
-// Holds off a component's painting for the length of a refill.
-class PaintPause {
-public:
-    explicit PaintPause(std::initializer_list<tyxComponent*> paused) : components(paused)
-    {
-        for (tyxComponent* component : components)
-            component->setPaintEnabled(0);
-    }
-    ~PaintPause()
-    {
-        for (tyxComponent* component : components) {
-            component->setPaintEnabled(1);
-            component->repaint();
-        }
-    }
-    PaintPause(const PaintPause&) = delete;
-    PaintPause& operator=(const PaintPause&) = delete;
-
-private:
-    std::vector<tyxComponent*> components;
-};
-
 } // namespace
 
 void ProductDialog::loadCategories()
 {
-    PaintPause pause({&categoryMenu, &categoryCombo});
+    tyxPaintPause pause({&categoryMenu, &categoryCombo});
     categoryMenu.removeAllItems();
     categoryCombo.removeAllItems();
     std::vector<CategoryRecord> categories;
@@ -88,7 +67,7 @@ void ProductDialog::loadDepartments()
 
 void ProductDialog::loadCategoryItems(const tyxString& categoryKey)
 {
-    PaintPause pause({&itemGrid});
+    tyxPaintPause pause({&itemGrid});
     itemGrid.removeAllButtons();
     IDatabase* db = theApplication().getDatabase();
     if (db == nullptr)

@@ -14,6 +14,7 @@
 #include "framework/database/SqlQuoting.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/ValueDialogs.h"
+#include "framework/ui/tyxPaintPause.h"
 #include "framework/ui/tyxWaitCursor.h"
 #include "framework/widgets/tyxGridColumn.h"
 
@@ -31,22 +32,6 @@ const char16_t* const newQuoteHeading = u"New Quote";
 const char16_t* const quoteNumberHeading = u"Quote Number: ";
 const char16_t* const wholeQuantityText = u"Quantities must be whole numbers of at least 1";
 const char16_t* const wholeQuantityCaption = u"Invalid Quantity";
-
-// Painting stays off while a grid is refilled, so it shows once, complete.
-class PaintPause {
-public:
-    explicit PaintPause(tyxGrid& paused) : grid(paused) { grid.setPaintEnabled(0); }
-    ~PaintPause()
-    {
-        grid.setPaintEnabled(1);
-        grid.repaint();
-    }
-    PaintPause(const PaintPause&) = delete;
-    PaintPause& operator=(const PaintPause&) = delete;
-
-private:
-    tyxGrid& grid;
-};
 
 tyxString trimmedText(const tyxTextField& field)
 {
@@ -268,7 +253,7 @@ void App_Quote::searchProducts()
         return;
     bool capped = false;
     {
-        PaintPause pause(results);
+        tyxPaintPause pause(results);
         results.removeAllRows();
         if (!results.isOpen())
             results.createCacheTable();
@@ -349,11 +334,11 @@ void App_Quote::updateTotals()
 void App_Quote::newQuote()
 {
     {
-        PaintPause pauseResults(results);
+        tyxPaintPause pauseResults(results);
         results.removeAllRows();
     }
     {
-        PaintPause pauseItems(items);
+        tyxPaintPause pauseItems(items);
         items.removeAllRows();
     }
     discountPercent = 0;
@@ -435,7 +420,7 @@ int App_Quote::loadQuote(const tyxString& key)
     tyxWaitCursor wait(*this);
     newQuote();
     {
-        PaintPause pause(items);
+        tyxPaintPause pause(items);
         surchargeAmount = quote.SurchargeAmount;
         // Every line carries the percent it was saved with.
         discountPercent = quote.lines.empty() ? 0 : quote.lines.front().DiscountRate;

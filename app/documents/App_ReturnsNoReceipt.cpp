@@ -16,6 +16,7 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/ValueDialogs.h"
+#include "framework/ui/tyxPaintPause.h"
 #include "framework/widgets/tyxGridColumn.h"
 
 #include <cmath>
@@ -47,21 +48,6 @@ tyxString trimmed(const tyxString& text)
 int wholeQuantity(const tyxString& text) { return static_cast<int>(trimmed(text).toDouble()); }
 
 tyxString money(double amount) { return tyxString::fromDouble(amount, 2); }
-
-class PaintPause {
-public:
-    explicit PaintPause(tyxGrid& paused) : grid(paused) { grid.setPaintEnabled(0); }
-    ~PaintPause()
-    {
-        grid.setPaintEnabled(1);
-        grid.repaint();
-    }
-    PaintPause(const PaintPause&) = delete;
-    PaintPause& operator=(const PaintPause&) = delete;
-
-private:
-    tyxGrid& grid;
-};
 
 tyxString cell(tyxGrid& grid, std::int64_t row, const char16_t* column)
 {
@@ -480,7 +466,7 @@ void App_ReturnsNoReceipt::loadReturn(const tyxString& receiptNumber)
     std::vector<RefundRecord> refunds;
     RefundList::listWhere({{u"ReturnsBatchID", receiptNumber}}, refunds);
     {
-        PaintPause pause(returnsGrid);
+        tyxPaintPause pause(returnsGrid);
         for (const ReturnsRecord& item : items) {
             const std::int64_t row = returnsGrid.addRow();
             if (row < 0)
@@ -501,7 +487,7 @@ void App_ReturnsNoReceipt::loadReturn(const tyxString& receiptNumber)
         }
     }
     {
-        PaintPause pause(refundsGrid);
+        tyxPaintPause pause(refundsGrid);
         for (const RefundRecord& refund : refunds) {
             const std::int64_t row = refundsGrid.addRow();
             if (row < 0)
@@ -588,7 +574,7 @@ void App_ReturnsNoReceipt::clearReturn()
     for (tyxTextField* field : {&skuField, &nameField, &priceField, &quantityField})
         field->setText(tyxString());
     for (tyxGridMemory* grid : {&returnsGrid, &refundsGrid}) {
-        PaintPause pause(*grid);
+        tyxPaintPause pause(*grid);
         grid->removeAllRows();
         grid->setCaption(tyxString());
         grid->clearModified();

@@ -10,6 +10,7 @@
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/ValueDialogs.h"
+#include "framework/ui/tyxPaintPause.h"
 #include "framework/widgets/tyxGridColumn.h"
 
 #include <cmath>
@@ -26,22 +27,6 @@ constexpr int fill = tyxFormLayout::fill;
 
 const char16_t* const returnCommand = u"returnaction";
 const char16_t* const balanceCaption = u"Balance:";
-
-// Painting stays off while a grid is refilled, so it shows once, complete.
-class PaintPause {
-public:
-    explicit PaintPause(tyxGrid& paused) : grid(paused) { grid.setPaintEnabled(0); }
-    ~PaintPause()
-    {
-        grid.setPaintEnabled(1);
-        grid.repaint();
-    }
-    PaintPause(const PaintPause&) = delete;
-    PaintPause& operator=(const PaintPause&) = delete;
-
-private:
-    tyxGrid& grid;
-};
 
 // The text's leading whole number: "2.7" is 2, "-3" is -3, text that is no number 0.
 long leadingWhole(const tyxString& text)
@@ -184,8 +169,8 @@ bool App_ReturnsWithReceipt::loadOrder(const tyxString& key)
     if (key.isEmpty())
         return false;
     {
-        PaintPause pauseLines(returnGrid);
-        PaintPause pauseRefunds(refundGrid);
+        tyxPaintPause pauseLines(returnGrid);
+        tyxPaintPause pauseRefunds(refundGrid);
         returnGrid.removeAllRows();
         refundGrid.removeAllRows();
     }
@@ -222,7 +207,7 @@ void App_ReturnsWithReceipt::showCustomer()
 
 void App_ReturnsWithReceipt::showLines()
 {
-    PaintPause pause(returnGrid);
+    tyxPaintPause pause(returnGrid);
     for (int i = 0; i < order.getLineCount(); ++i) {
         OrderDetailRecord line;
         if (order.getLine(i, line) != 1)
@@ -246,7 +231,7 @@ void App_ReturnsWithReceipt::showLines()
 
 void App_ReturnsWithReceipt::showRefunds()
 {
-    PaintPause pause(refundGrid);
+    tyxPaintPause pause(refundGrid);
     std::vector<RefundRecord> listed;
     RefundRecord::listForOrder(order.getUid(), listed);
     for (const RefundRecord& refund : listed) {

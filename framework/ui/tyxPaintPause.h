@@ -1,0 +1,29 @@
+#pragma once
+#include "framework/ui/tyxComponent.h"
+
+#include <initializer_list>
+#include <vector>
+
+// Painting stays off while components are refilled, so each shows once, complete, when the
+// pause ends.
+class tyxPaintPause {
+public:
+    explicit tyxPaintPause(tyxComponent& paused) : tyxPaintPause({&paused}) {}
+    explicit tyxPaintPause(std::initializer_list<tyxComponent*> paused) : components(paused)
+    {
+        for (tyxComponent* component : components)
+            component->setPaintEnabled(0);
+    }
+    ~tyxPaintPause()
+    {
+        for (tyxComponent* component : components) {
+            component->setPaintEnabled(1);
+            component->repaint();
+        }
+    }
+    tyxPaintPause(const tyxPaintPause&) = delete;
+    tyxPaintPause& operator=(const tyxPaintPause&) = delete;
+
+private:
+    std::vector<tyxComponent*> components;
+};
