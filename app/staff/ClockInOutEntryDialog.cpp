@@ -1,8 +1,6 @@
 #include "app/staff/ClockInOutEntryDialog.h"
 
-#include "app/records/EmployeeRecord.h"
-#include "framework/core/tyxApplication.h"
-#include "framework/database/ReadOnlyCursor.h"
+#include "app/staff/EmployeeChoices.h"
 #include "framework/ui/tyxTablePanel.h"
 
 namespace {
@@ -21,24 +19,7 @@ void ClockInOutEntryDialog::createControls()
     setEnterAccepts(1);
     setEscapeCancels(1);
     employeeId = clockInDate = clockOutDate = clockInTime = clockOutTime = tyxString();
-    fillEmployees();
-}
-
-void ClockInOutEntryDialog::fillEmployees()
-{
-    employeeBox.removeAllItems();
-    IDatabase* db = theApplication().getDatabase();
-    if (db == nullptr)
-        return;
-    ReadOnlyCursor cursor;
-    if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
-                        u"SELECT tyxuid, FirstName, LastName FROM " + EmployeeRecord::getTableName() +
-                            u" WHERE coalesce(isactive, '') <> 'N'"))
-        return;
-    while (cursor.next())
-        employeeBox.addItem(cursor.getFieldValue(u"FirstName") + u" " + cursor.getFieldValue(u"LastName"),
-                            cursor.getFieldValue(u"tyxuid"), 1);
-    cursor.close();
+    fillEmployeeChoices(employeeBox);
 }
 
 void ClockInOutEntryDialog::windowOpened(WindowEvent&) { buildUi(); }

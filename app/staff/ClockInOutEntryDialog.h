@@ -41,7 +41,6 @@ public:
 
 private:
     void createControls();
-    void fillEmployees();
 
     tyxComboBox employeeBox;
     TrackedDateSelector clockInDateSelector;

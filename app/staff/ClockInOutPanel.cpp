@@ -73,7 +73,7 @@ void ClockInOutPanel::addEntry()
         return;
     }
     // Reloaded whatever the date: a record outside the range is saved but not listed.
-    loadRows();
+    refresh();
 }
 
 void ClockInOutPanel::editEntry()
@@ -98,7 +98,7 @@ void ClockInOutPanel::editEntry()
     copyEntry(entry, record);
     tyxString error;
     if (record.save(error))
-        loadRows();
+        refresh();
     else
         showErrorMessage(u"Error updating the labor record: " + error, tyxString());
 }

@@ -9,7 +9,6 @@ class ClockInOutPanel : public DatedRecordsPanel, public tyxGridComputedColumnLi
 public:
     ClockInOutPanel();
 
-    void loadRows() { refresh(); }
     void addEntry() override;
     void editEntry() override;
     void deleteEntry() override;

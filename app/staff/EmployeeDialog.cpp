@@ -10,6 +10,7 @@
 #include "app/records/GenericTypeRecord.h"
 #include "app/records/RecordTransaction.h"
 #include "app/search/EmployeeSearchDialog.h"
+#include "app/staff/EmployeeChoices.h"
 #include "app/staff/EmployeeRightsList.h"
 #include "framework/core/App_Software.h"
 #include "framework/core/DateTimeText.h"
@@ -152,9 +153,7 @@ void EmployeeDialog::createControls()
     };
     for (const auto& [text, value] : bases)
         salaryBasisBox.addItem(text, value, 0);
-    fillFromQuery(managerBox, u"SELECT tyxuid, FirstName, LastName FROM " + EmployeeRecord::getTableName() +
-                                  u" WHERE coalesce(isActive, '') <> 'N'",
-                  {u"FirstName", u"LastName"});
+    fillEmployeeChoices(managerBox, true);
     permissionList.setTitle(u"Employee Permissions");
     loadDepartments();
     loadJobTitles();

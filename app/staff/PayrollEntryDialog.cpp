@@ -1,11 +1,8 @@
 #include "app/staff/PayrollEntryDialog.h"
 
-#include "framework/core/tyxApplication.h"
-#include "framework/database/IDatabase.h"
+#include "app/staff/EmployeeChoices.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
-
-#include <vector>
 
 namespace {
 
@@ -31,7 +28,7 @@ void PayrollEntryDialog::createControls()
     deductionGrid.addColumn(amountColumn, u"Deduction Amount", 30, rightAligned, true, tyxGridColumn::number);
     for (int row = 0; row < PayrollRecord::deductionCount; ++row)
         deductionGrid.addRow();
-    fillEmployees();
+    fillEmployeeChoices(employeeBox);
     form.insets(20)
         .columns({180, 120, fill, 80, 80})
         .rows({25, 25, 25, 25, 25, fill, 15, 25})
@@ -43,19 +40,6 @@ void PayrollEntryDialog::createControls()
         .cells({{&deductionGrid, 0, 5, 5}, {&okButton, 3, 7}, {&cancelButton, 4, 7}});
     setEnterAccepts(0);
     setEscapeCancels(0);
-}
-
-void PayrollEntryDialog::fillEmployees()
-{
-    employeeBox.removeAllItems();
-    IDatabase* db = theApplication().getDatabase();
-    std::vector<std::vector<tyxString>> rows;
-    // Active employees only: one paid and since made inactive is not offered again.
-    if (db == nullptr || db->selectRows(u"Employee", {}, {u"tyxuid", u"FirstName", u"LastName"}, tyxString(), 1, 0,
-                                        rows) != 1)
-        return;
-    for (const std::vector<tyxString>& row : rows)
-        employeeBox.addItem(row[1] + u" " + row[2], row[0], 1);
 }
 
 void PayrollEntryDialog::setValuesFrom(const PayrollRecord& entry)

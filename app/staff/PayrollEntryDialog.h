@@ -51,7 +51,6 @@ public:
 
 private:
     void createControls();
-    void fillEmployees();
     void buildUi();
     void showValues();
 
