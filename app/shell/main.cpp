@@ -3,6 +3,7 @@
 #include "app/catalogue/CatalogueScreens.h"
 #include "app/dashboards/DashboardScreens.h"
 #include "app/documents/DocumentScreens.h"
+#include "app/modules/RestaurantScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/setup/SetupScreens.h"
 #include "app/shell/StartUp.h"
@@ -16,6 +17,7 @@ int main()
     installDocumentScreens();
     installStaffScreens();
     installSetupScreens();
+    installRestaurantScreens();
     StartUpOptions options;
     return runVexaPos(options);
 }

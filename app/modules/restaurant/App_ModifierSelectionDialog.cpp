@@ -1,0 +1,5 @@
+#include "app/modules/restaurant/App_ModifierSelectionDialog.h"
+
+App_ModifierSelectionDialog::App_ModifierSelectionDialog() = default;
+
+App_ModifierSelectionDialog::~App_ModifierSelectionDialog() = default;
