@@ -152,21 +152,20 @@ void App_ReservationsDialog::addReservation()
     list.repaint();
 }
 
-tyxString App_ReservationsDialog::selectedKey(const char16_t* message)
+bool App_ReservationsDialog::selectedKey(const char16_t* message, tyxString& key)
 {
-    tyxString key;
     if (list.getSelectedRow() < 0 || !list.getSelectedRowCellText(keyColumn, key)) {
         showErrorMessage(message, u"Reservation selection missing");
-        return tyxString();
+        return false;
     }
-    return key;
+    return true;
 }
 
 void App_ReservationsDialog::editReservation()
 {
     const std::int64_t row = list.getSelectedRow();
-    const tyxString key = selectedKey(u"Please select the reservation you wish to edit.");
-    if (row < 0)
+    tyxString key;
+    if (!selectedKey(u"Please select the reservation you wish to edit.", key))
         return;
     ReservationRecord record;
     if (key.isEmpty() || record.findByUid(key) != 1) {
@@ -196,8 +195,8 @@ void App_ReservationsDialog::editReservation()
 void App_ReservationsDialog::deleteReservation()
 {
     const std::int64_t row = list.getSelectedRow();
-    const tyxString key = selectedKey(u"Please select the reservation you wish to delete.");
-    if (row < 0)
+    tyxString key;
+    if (!selectedKey(u"Please select the reservation you wish to delete.", key))
         return;
     if (askQuestion(u"Are you sure you want to delete the selected reservation?", u"Confirm Deletion", yesNo) !=
         AnswerYes)

@@ -323,8 +323,8 @@ TEST_F(ReservationList, DeletesOnYesOnly)
 }
 
 // What the list says when it cannot act: nothing to select on an empty day, a reservation
-// gone since the list was read, and an edit and an add the database refuses (its text;
-// the stored row and the list unchanged).
+// gone since the list was read, and an edit, a delete and an add the database refuses
+// (its text; the stored row and the list unchanged).
 TEST_F(ReservationList, RefusalsShowTheirMessage)
 {
     runList({command(u"EditReservation"), command(u"DeleteReservation"),
@@ -350,6 +350,9 @@ TEST_F(ReservationList, RefusalsShowTheirMessage)
              with<List>([&](List&) { EXPECT_EQ(stored("R1"), today + "|1900|Ann Lee|555-0101|4|T1|20261101|E2|Active|Y"); }),
              listIs({today + "|2000|Bob Ray|555-0102|2|Patio|Waiting|R2",
                      today + "|1900|Ann Lee|555-0101|4|T1|Active|R1"}),
+             // The soft delete is an update too: refused, the row stays listed and active.
+             selectRow(1), answer(AnswerYes), command(u"DeleteReservation"),
+             with<List>([&](List&) { EXPECT_EQ(single("SELECT isactive FROM Reservation WHERE tyxuid = 'R1'"), "Y"); }),
              command(u"AddReservation"), with<Entry>([](Entry& d) {
                  d.getNameField().setText(u"Cy Moe");
                  d.getTableField().setText(u"T3");
@@ -358,13 +361,14 @@ TEST_F(ReservationList, RefusalsShowTheirMessage)
                                                         today + "|1900|Ann Lee|555-0101|4|T1|Active|R1",
                                                         }),
              click<List>([](List& d) -> const tyxButton& { return d.getCloseButton(); })});
-    ASSERT_EQ(shown.size(), 5u);
+    ASSERT_EQ(shown.size(), 6u);
     EXPECT_EQ(shown[0], "Reservation selection missing: Please select the reservation you wish to edit.");
     EXPECT_EQ(shown[1], "Reservation selection missing: Please select the reservation you wish to delete.");
     EXPECT_EQ(shown[2], ": Error retrieving the reservation record");
     EXPECT_EQ(shown[3].rfind(": ", 0), 0u) << shown[3];
     EXPECT_NE(shown[3].find("reservations are locked"), std::string::npos) << shown[3];
     EXPECT_EQ(shown[4], shown[3]);
+    EXPECT_EQ(shown[5], shown[3]);
 }
 
 } // namespace
