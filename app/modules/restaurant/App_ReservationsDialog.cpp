@@ -19,10 +19,10 @@ constexpr int fill = tyxFormLayout::fill;
 constexpr int left = 0;
 constexpr int yesNo = 5;
 
-const tyxString keyColumn = u"reservationid";
-const tyxString addKey = u"AddReservation";
-const tyxString editKey = u"EditReservation";
-const tyxString deleteKey = u"DeleteReservation";
+constexpr const char16_t* keyColumn = u"reservationid";
+constexpr const char16_t* addKey = u"AddReservation";
+constexpr const char16_t* editKey = u"EditReservation";
+constexpr const char16_t* deleteKey = u"DeleteReservation";
 
 void takeEntry(ReservationRecord& record, const ReservationDialog& entry)
 {
