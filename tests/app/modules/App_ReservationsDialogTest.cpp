@@ -180,11 +180,15 @@ TEST_F(ReservationList, ListsTheActiveReservationsOfTheChosenDay)
                     captions.push_back(utf8(d.getList().getColumn(i)->caption));
                 EXPECT_EQ(captions, (std::vector<std::string>{"Date", "Time", "Name", c.guests, "Table", "Status"}));
                 EXPECT_EQ(d.getList().getColumnCount(), 8);
+                // Caption, key, text and background of each entry.
                 std::vector<std::string> entries;
                 for (const tyxButtonMenu::Item& item : d.getCommandMenu().getItems())
-                    entries.push_back(utf8(item.caption));
-                EXPECT_EQ(entries, (std::vector<std::string>{"Add Reservation", "Edit Reservation",
-                                                             "Delete Reservation"}));
+                    entries.push_back(utf8(item.caption) + "|" + utf8(item.key) + "|" + utf8(item.textColor.toString()) +
+                                      "|" + utf8(item.backgroundColor.toString()));
+                EXPECT_EQ(entries, (std::vector<std::string>{
+                                       "Add Reservation|AddReservation|0,0,0|158,226,226",
+                                       "Edit Reservation|EditReservation|0,0,0|158,226,226",
+                                       "Delete Reservation|DeleteReservation|255,255,255|158,0,0"}));
                 // The strip spans the top, the list and the menu share the middle.
                 EXPECT_GT(d.getList().getBounds().y, d.getDayStrip().getBounds().y);
                 EXPECT_GT(d.getCommandMenu().getBounds().x, d.getList().getBounds().x + d.getList().getBounds().width);
