@@ -206,6 +206,7 @@ TEST_F(ReservationEntry, CaptionsFollowTheEditionAndChoicesComeBack)
                  d.getCountSpinner().increase();
                  d.getCountSpinner().increase();
              }),
+             snapshot(App_Software::instance()->isRestaurant() ? "reservation-entry" : "reservation-entry-other"),
              // Enter and Escape leave the form open.
              pressKey(native::vk::returnKey), pressKey(native::vk::escape),
              with<Entry>([](Entry& d) { EXPECT_EQ(d.saved, 0); }), press(&Entry::getOkButton)},
