@@ -808,6 +808,11 @@ TEST_F(RestaurantHome, TheHomeDashboardPlacesItAndMainMenuGoesBackHome)
         customerHome.actionPerformed(event);
     });
     EXPECT_EQ(placed->getCards().getCurrentCardName().toUtf8(), "Home");
+
+    // After a login the home dashboard shows the main menu again, wherever it was left.
+    placed->showTables();
+    run({}, [&](tyxFrame&) { customerHome.checkInitialSetup(); });
+    EXPECT_EQ(placed->getCards().getCurrentCardName().toUtf8(), "Home");
 }
 
 } // namespace
