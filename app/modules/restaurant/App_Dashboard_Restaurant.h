@@ -36,6 +36,7 @@ public:
 
     // Refresh, then the "TableLayout" card.
     void showTables();
+    // The orders still "New", oldest change first; a failed read leaves the list empty.
     void loadOrderList();
     // Rebuilds the tiles from the stored tables.
     void loadFloorTiles();
@@ -44,7 +45,9 @@ public:
     void newDeliveryOrder(bool inDialog);
     void newPickupOrder(bool inDialog);
 
+    // By the event's source, then its action name ignoring case; anything else is ignored.
     void actionPerformed(ActionEvent& event) override;
+    // A double click on the order list opens its selected order.
     void mouseEvent(MouseEvent& event) override;
     // The table service of a click on a tile.
     void onTableClicked(ActionEvent& event);
@@ -63,6 +66,20 @@ public:
 
 private:
     void createCards();
+    void buildHomeCard();
+    void buildTablesCard();
+    void buildOrderCard();
+    void startOrder(const tyxString& orderType, bool inDialog);
+    void runMainMenu(const tyxString& name);
+    // Asks for an order number and shows that order on the "Order" card.
+    void editOrderByNumber();
+    void pickOrder();
+    void reportTip();
+    void addExpense();
+    // Asks for the reason first: a drawer is never opened without one.
+    void openDrawer();
+    // The list's selected order in the order dialog, then a refresh; nothing without one.
+    void openSelectedOrder();
 
     tyxCardPanel cards;
     tyxTablePanel homePanel;
