@@ -10,6 +10,7 @@
 // The file is made once in the build folder, and again when this program is rebuilt or
 // the reservations no longer lie around today.
 #include "app/modules/restaurant/App_Dashboard_Restaurant.h"
+#include "app/modules/restaurant/App_ReservationsDialog.h"
 #include "app/records/SchemaCreation.h"
 #include "bench/BenchScreens.h"
 #include "bench/BenchShopFile.h"
@@ -321,52 +322,47 @@ Shop& shop()
     return made;
 }
 
-// The index the program keeps for the open lines, found by its condition; dropped for the
-// "without" runs and made again after them.
-struct OpenLinesIndex {
-    std::string name;
-    std::string sql;
-    explicit OpenLinesIndex(sqlite3* raw)
+// An index the program keeps, found by the text of its statement; dropped for the "without"
+// runs (the state's argument 0) and made again after them.
+class IndexCase {
+public:
+    IndexCase(benchmark::State& state, sqlite3* raw, const char* like, const char* what, std::int64_t with)
+        : database(raw), present(with != 0)
     {
-        sqlite3_stmt* find = prepare(raw, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND "
-                                          "tbl_name = 'OrderDetail' AND sql LIKE '%WHERE%FullfilledQuantity%'");
+        sqlite3_stmt* find = prepare(raw, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql LIKE ?1");
+        bindText(find, 1, like);
         if (sqlite3_step(find) == SQLITE_ROW) {
             name = reinterpret_cast<const char*>(sqlite3_column_text(find, 0));
             sql = reinterpret_cast<const char*>(sqlite3_column_text(find, 1));
         }
         sqlite3_finalize(find);
-    }
-    bool exists() const { return !name.empty(); }
-};
-
-// Runs a state with the open-lines index present (argument 1) or dropped (0); a program
-// without one gets none. Returns false when the case cannot run.
-class OpenLinesCase {
-public:
-    OpenLinesCase(benchmark::State& state, sqlite3* raw) : database(raw), index(raw)
-    {
-        with = state.range(0) != 0;
-        if (with && !index.exists()) {
-            state.SkipWithError("the program keeps no index for the open lines");
+        if (present && name.empty()) {
+            state.SkipWithError((std::string("the program keeps no ") + what).c_str());
             usable = false;
             return;
         }
-        if (!with && index.exists())
-            run(database, ("DROP INDEX " + index.name).c_str());
-        state.SetLabel(with ? "with the open-lines index" : "without an open-lines index");
+        if (!present && !name.empty())
+            run(database, ("DROP INDEX " + name).c_str());
+        label = (present ? "with the " : "without the ") + std::string(what);
     }
-    ~OpenLinesCase()
+    ~IndexCase()
     {
-        if (!with && index.exists())
-            run(database, index.sql.c_str());
+        if (!present && !name.empty())
+            run(database, sql.c_str());
     }
     bool usable = true;
+    std::string label;
 
 private:
     sqlite3* database;
-    OpenLinesIndex index;
-    bool with = false;
+    bool present;
+    std::string name;
+    std::string sql;
 };
+
+// The kitchen's partial index over the open lines, and the home's over the order status.
+constexpr const char* openLinesIndex = "%ON OrderDetail%WHERE%FullfilledQuantity%";
+constexpr const char* statusIndex = "%ON OrderHeader%(OrderStatus%";
 
 std::string columnText(sqlite3_stmt* statement, int column)
 {
@@ -384,13 +380,22 @@ int columnIndex(sqlite3_stmt* statement, const char* name)
 
 // --- Raw: the home's floor plan and un-settled orders ---------------------------------------
 
-constexpr const char* tilesSql = "SELECT * FROM FloorLayoutItem WHERE isActive <> 'N' ORDER BY lastupdatetime DESC, "
-                                 "NativeID DESC";
+// The tiles' recordset reads a window of fifty rows, the schema's version beside them.
+constexpr const char* tilesSql =
+    "SELECT NativeID,tyxuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,CreatedDate,Name,"
+    "ActionName,ImagePath,BackgroundColor,ForegroundColor,StartRow,StartColumn,RowSpan,ColumnSpan,Status,GuestCount,"
+    "GuestName,OrderID, (SELECT schema_version FROM pragma_schema_version) as SchemaVersion FROM FloorLayoutItem WHERE "
+    "(isActive<>'N' COLLATE NOCASE or isActive IS NULL  ) ORDER BY lastupdatedate DESC, lastupdatetime DESC, "
+    "NativeID DESC LIMIT 50 OFFSET 0";
 constexpr const char* newOrdersSql = "SELECT * FROM OrderHeader WHERE OrderStatus = ? ORDER BY updatedatetime ASC";
 
 void RawDashboardRefresh(benchmark::State& state)
 {
     Shop& s = shop();
+    IndexCase index(state, s.raw, statusIndex, "order status index", state.range(0));
+    if (!index.usable)
+        return;
+    state.SetLabel(index.label);
     sqlite3_stmt* tiles = prepare(s.raw, tilesSql);
     sqlite3_stmt* list = prepare(s.raw, newOrdersSql);
     std::int64_t tileRows = 0, listRows = 0;
@@ -406,7 +411,7 @@ void RawDashboardRefresh(benchmark::State& state)
     sqlite3_finalize(tiles);
     sqlite3_finalize(list);
 }
-BENCHMARK(RawDashboardRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawDashboardRefresh)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // --- The home's refresh to its painted floor plan --------------------------------------------
 
@@ -438,6 +443,9 @@ void DashboardRefresh(benchmark::State& state)
     Shop& s = shop();
     App_Dashboard_Restaurant& dashboard = home();
     const bool load = state.range(0) != 0;
+    IndexCase index(state, s.raw, statusIndex, "order status index", state.range(1));
+    if (!index.usable)
+        return;
     for (auto _ : state) {
         if (load)
             dashboard.refresh();
@@ -446,9 +454,9 @@ void DashboardRefresh(benchmark::State& state)
     if (dashboard.getOrderList().getRowCount() != newOrders)
         state.SkipWithError("the un-settled list is not the shop's new orders");
     state.counters["orders"] = static_cast<double>(dashboard.getOrderList().getRowCount());
-    state.SetLabel(load ? "refresh and paint" : "paint only");
+    state.SetLabel((load ? "refresh and paint, " : "paint only, ") + index.label);
 }
-BENCHMARK(DashboardRefresh)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(DashboardRefresh)->Args({1, 1})->Args({1, 0})->Args({0, 1})->Unit(benchmark::kMillisecond);
 
 // --- Raw: the kitchen's open lines with their add-ons ---------------------------------------
 
@@ -464,9 +472,10 @@ constexpr const char* orderAddOnsSql = "SELECT * FROM OrderDetailAddOn WHERE Ord
 void RawKitchenReload(benchmark::State& state)
 {
     Shop& s = shop();
-    OpenLinesCase index(state, s.raw);
+    IndexCase index(state, s.raw, openLinesIndex, "open-lines index", state.range(0));
     if (!index.usable)
         return;
+    state.SetLabel(index.label);
     sqlite3_stmt* open = prepare(s.raw, openLinesSql);
     sqlite3_stmt* addOns = prepare(s.raw, orderAddOnsSql);
     const int orderColumn = columnIndex(open, "OrderID");
@@ -503,8 +512,10 @@ BENCHMARK(RawKitchenReload)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // --- Raw: a reservation day ------------------------------------------------------------------
 
-constexpr const char* reservationDaySql = "SELECT * FROM Reservation WHERE ReservationDate = ?1 AND isActive <> 'N' "
-                                          "ORDER BY lastupdatetime DESC, NativeID DESC";
+constexpr const char* reservationDaySql =
+    "SELECT tyxuid,ReservationDate,ReservationTime,ReservationName,ReservationTelephone,ReservationCount,"
+    "ReservedObject,ReservationStatus FROM Reservation WHERE ReservationDate=?1 and (isActive<>'N' COLLATE NOCASE "
+    "or isActive IS NULL  ) ORDER BY lastupdatetime DESC, NativeID DESC";
 
 // Tomorrow and today in turn, each day's rows read.
 void RawReservationDay(benchmark::State& state)
@@ -523,6 +534,46 @@ void RawReservationDay(benchmark::State& state)
     sqlite3_finalize(day);
 }
 BENCHMARK(RawReservationDay)->Unit(benchmark::kMillisecond);
+
+// --- A reservation day chosen on the strip ---------------------------------------------------
+
+// The list open on today; each round a press on the strip's cell of the 1st, then the 2nd
+// of the month (and so on in turn) reloads the list, which repaints with the strip.
+void ReservationDayChange(benchmark::State& state)
+{
+    tyxFrame& parent = *shop().frame;
+    OpenedOnce<App_ReservationsDialog> screen;
+    screen.work = [&](App_ReservationsDialog& d) {
+        tyxHorizontalCalendar& strip = d.getDayStrip();
+        std::vector<tyxRect> days;
+        for (int i = 0; i < tyxHorizontalCalendar::cellCount && days.size() < 2; ++i)
+            if (strip.getCell(i).flag == 1)
+                days.push_back(strip.getCell(i).rect);
+        if (days.size() != 2) {
+            state.SkipWithError("the strip shows no days");
+            return;
+        }
+        std::int64_t round = 0;
+        tyxString previous = strip.getSelectedDate();
+        for (auto _ : state) {
+            const tyxRect& cell = days[static_cast<std::size_t>(round++ % 2)];
+            MouseEvent press;
+            press.sourceId = strip.getId();
+            press.x = cell.x + cell.width / 2;
+            press.y = cell.y + cell.height / 2;
+            strip.mousePressed(press);
+            if (strip.getSelectedDate() == previous || d.getList().getRowCount() != reservationsPerDay) {
+                state.SkipWithError("the day did not change to its reservations");
+                break;
+            }
+            previous = strip.getSelectedDate();
+        }
+        state.counters["rows"] = static_cast<double>(d.getList().getRowCount());
+    };
+    screen.showModal(&parent);
+    state.counters["paints"] = static_cast<double>(screen.paints);
+}
+BENCHMARK(ReservationDayChange)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
