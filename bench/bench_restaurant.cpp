@@ -21,6 +21,7 @@
 #include "framework/database/tyxDatabase.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
+#include "framework/platform/Window.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
 
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -364,6 +366,13 @@ private:
 constexpr const char* openLinesIndex = "%ON OrderDetail%WHERE%FullfilledQuantity%";
 constexpr const char* statusIndex = "%ON OrderHeader%(OrderStatus%";
 
+// VEXA_BENCH_SNAPSHOT=folder writes each timed screen as last painted, to look at.
+void snapshot(native::WindowHandle window, const char* name)
+{
+    if (const char* folder = std::getenv("VEXA_BENCH_SNAPSHOT"))
+        native::writeWindowPng(window, std::string(folder) + "/" + name + ".png");
+}
+
 std::string columnText(sqlite3_stmt* statement, int column)
 {
     const unsigned char* value = sqlite3_column_text(statement, column);
@@ -387,7 +396,8 @@ constexpr const char* tilesSql =
     "GuestName,OrderID, (SELECT schema_version FROM pragma_schema_version) as SchemaVersion FROM FloorLayoutItem WHERE "
     "(isActive<>'N' COLLATE NOCASE or isActive IS NULL  ) ORDER BY lastupdatedate DESC, lastupdatetime DESC, "
     "NativeID DESC LIMIT 50 OFFSET 0";
-constexpr const char* newOrdersSql = "SELECT * FROM OrderHeader WHERE OrderStatus = ? ORDER BY updatedatetime ASC";
+constexpr const char* newOrdersSql =
+    "SELECT tyxuid, NativeID, OrderType, OrderStatus FROM OrderHeader WHERE OrderStatus = ? ORDER BY updatedatetime ASC";
 
 void RawDashboardRefresh(benchmark::State& state)
 {
@@ -422,14 +432,20 @@ App_Dashboard_Restaurant& home()
     Shop& s = shop();
     if (!s.home) {
         s.home = std::make_unique<App_Dashboard_Restaurant>();
+        // The frame shown maximised, as its loop shows it, the home over its content.
+        const native::WindowHandle handle = s.frame->getHandle();
+        native::moveWindow(handle, native::Rect{0, 0, screenWidth, screenHeight}, false);
+        native::showWindow(handle, native::ShowCommand::showMaximized);
+        tyxRect client;
+        s.frame->getClientRect(client);
         tyxTablePanel* content = s.frame->getContentPanel();
         content->addColumn(-1);
         content->addRow(-1);
         content->add(s.home.get(), 0, 0);
         content->setLocation(0, 0);
-        content->setSize(screenWidth, screenHeight);
+        content->setSize(client.width, client.height);
         s.home->setLocation(0, 0);
-        s.home->setSize(screenWidth, screenHeight);
+        s.home->setSize(client.width, client.height);
         s.home->showTables();
         s.frame->repaint();
     }
@@ -451,6 +467,7 @@ void DashboardRefresh(benchmark::State& state)
             dashboard.refresh();
         s.frame->repaint();
     }
+    snapshot(s.frame->getHandle(), "restaurant-home");
     if (dashboard.getOrderList().getRowCount() != newOrders)
         state.SkipWithError("the un-settled list is not the shop's new orders");
     state.counters["orders"] = static_cast<double>(dashboard.getOrderList().getRowCount());
@@ -569,6 +586,7 @@ void ReservationDayChange(benchmark::State& state)
             previous = strip.getSelectedDate();
         }
         state.counters["rows"] = static_cast<double>(d.getList().getRowCount());
+        snapshot(d.getHandle(), "restaurant-reservations");
     };
     screen.showModal(&parent);
     state.counters["paints"] = static_cast<double>(screen.paints);
