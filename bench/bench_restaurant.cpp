@@ -10,6 +10,7 @@
 // The file is made once in the build folder, and again when this program is rebuilt or
 // the reservations no longer lie around today.
 #include "app/modules/restaurant/App_Dashboard_Restaurant.h"
+#include "app/modules/restaurant/App_KitchenMonitorDialog.h"
 #include "app/modules/restaurant/App_ReservationsDialog.h"
 #include "app/records/SchemaCreation.h"
 #include "bench/BenchScreens.h"
@@ -479,13 +480,21 @@ BENCHMARK(DashboardRefresh)->Args({1, 1})->Args({1, 0})->Args({0, 1})->Unit(benc
 
 constexpr const char* openLinesSql =
     "SELECT OrderDetail.*, OrderHeader.NativeID AS OrderNumber FROM OrderDetail JOIN OrderHeader ON "
-    "OrderHeader.tyxuid = OrderDetail.OrderID WHERE FullfilledQuantity IS NULL OR FullfilledQuantity < OrderQuantity "
-    "ORDER BY OrderDetail.lastupdatetime ASC";
-constexpr const char* orderAddOnsSql = "SELECT * FROM OrderDetailAddOn WHERE OrderID = ?1 AND isActive <> 'N' "
-                                       "ORDER BY lastupdatetime DESC, NativeID DESC";
+    "OrderHeader.tyxuid = OrderDetail.OrderID WHERE (OrderDetail.FullfilledQuantity IS NULL OR "
+    "OrderDetail.FullfilledQuantity < OrderDetail.OrderQuantity) AND COALESCE(OrderDetail.isactive, '') <> 'N' AND "
+    "COALESCE(OrderHeader.isactive, '') <> 'N' AND COALESCE(OrderHeader.OrderStatus, '') <> 'Voided' ORDER BY "
+    "OrderDetail.lastupdatetime ASC, OrderDetail.NativeID ASC";
+// Every add-on of the open lines in one statement, newest first; CROSS JOIN keeps the open
+// lines the outer loop.
+constexpr const char* openAddOnsSql =
+    "SELECT OrderDetailAddOn.OrderID, OrderDetailAddOn.OrderDetailID, OrderDetailAddOn.Description FROM OrderDetail "
+    "CROSS JOIN OrderDetailAddOn ON OrderDetailAddOn.OrderDetailID = OrderDetail.tyxuid WHERE "
+    "(OrderDetail.FullfilledQuantity IS NULL OR OrderDetail.FullfilledQuantity < OrderDetail.OrderQuantity) AND "
+    "COALESCE(OrderDetail.isactive, '') <> 'N' AND COALESCE(OrderDetailAddOn.isactive, '') <> 'N' ORDER BY "
+    "OrderDetailAddOn.lastupdatetime DESC, OrderDetailAddOn.NativeID DESC";
 
-// The open lines read, the orders they belong to collected in their first line's order,
-// then each order's add-ons read by its own statement.
+// The open lines read, every column, those with whole units left counted and their
+// orders collected in their first line's order; then the add-ons of the open lines.
 void RawKitchenReload(benchmark::State& state)
 {
     Shop& s = shop();
@@ -494,38 +503,68 @@ void RawKitchenReload(benchmark::State& state)
         return;
     state.SetLabel(index.label);
     sqlite3_stmt* open = prepare(s.raw, openLinesSql);
-    sqlite3_stmt* addOns = prepare(s.raw, orderAddOnsSql);
+    sqlite3_stmt* addOns = prepare(s.raw, openAddOnsSql);
     const int orderColumn = columnIndex(open, "OrderID");
     const int ordered = columnIndex(open, "OrderQuantity");
     const int fulfilled = columnIndex(open, "FullfilledQuantity");
-    std::int64_t shown = 0, notes = 0;
+    std::int64_t shown = 0, notes = 0, tiles = 0;
+    std::string text;
     for (auto _ : state) {
         std::vector<std::string> items;
         shown = 0;
         while (sqlite3_step(open) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(open); ++i)
+                text = columnText(open, i);
             if (sqlite3_column_int(open, ordered) <= sqlite3_column_int(open, fulfilled))
                 continue;
             std::string order = columnText(open, orderColumn);
-            if (items.empty() || std::find(items.begin(), items.end(), order) == items.end())
+            if (std::find(items.begin(), items.end(), order) == items.end())
                 items.push_back(std::move(order));
             ++shown;
         }
         sqlite3_reset(open);
-        notes = 0;
-        for (const std::string& order : items) {
-            bindText(addOns, 1, order);
-            notes += readAll(addOns);
-        }
+        tiles = static_cast<std::int64_t>(items.size());
+        notes = readAll(addOns);
     }
-    // The orders' add-ons of done lines are read too; the monitor skips them.
-    if (shown != openLines || notes < openLines)
+    benchmark::DoNotOptimize(text);
+    if (shown != openLines || notes != openLines)
         state.SkipWithError("not the shop's open lines and their add-ons");
+    state.counters["orders"] = static_cast<double>(tiles);
     state.counters["lines"] = static_cast<double>(shown);
     state.counters["addOns"] = static_cast<double>(notes);
     sqlite3_finalize(open);
     sqlite3_finalize(addOns);
 }
 BENCHMARK(RawKitchenReload)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// --- The kitchen monitor's reload to its painted queue ---------------------------------------
+
+// The monitor's window open maximised as its opener shows it; each round a reload, as the
+// 30-second tick and Refresh run it: the board emptied, the open lines and their add-ons
+// read, the queue repainted once.
+void KitchenReload(benchmark::State& state)
+{
+    Shop& s = shop();
+    IndexCase index(state, s.raw, openLinesIndex, "open-lines index", state.range(0));
+    if (!index.usable)
+        return;
+    state.SetLabel(index.label);
+    OpenedOnce<App_KitchenMonitorDialog> screen;
+    screen.work = [&](App_KitchenMonitorDialog& d) {
+        App_KitchenMonitor& monitor = d.getMonitor();
+        for (auto _ : state) {
+            monitor.reload();
+            if (monitor.getQueue().getItemCount() != ordersWithOpenLines) {
+                state.SkipWithError("the board does not hold the shop's open orders");
+                break;
+            }
+        }
+        state.counters["orders"] = static_cast<double>(monitor.getQueue().getItemCount());
+        snapshot(d.getHandle(), "restaurant-kitchen");
+    };
+    screen.showModal(s.frame.get());
+}
+BENCHMARK(KitchenReload)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // --- Raw: a reservation day ------------------------------------------------------------------
 
