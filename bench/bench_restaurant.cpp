@@ -5,7 +5,7 @@
 // kitchen monitor's reload to its painted queue and a day change of the reservations list,
 // each next to raw sqlite3 running the same statements ("Raw"). The open-lines condition
 // compares two columns, so only a partial index serves it: the kitchen is timed with and
-// without it.
+// without it, and the home with and without its index on the order status.
 //
 // The file is made once in the build folder, and again when this program is rebuilt or
 // the reservations no longer lie around today.
