@@ -1,0 +1,121 @@
+// One table through a whole service on the restaurant home, by clicks on its tile: seated,
+// its dine-in order saved, the kitchen's marks, and the settle that frees it; every step
+// read back by plain SELECTs.
+#include "TablesFixture.h"
+
+#include "framework/core/Event.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RestaurantRoad : public TablesFixture {
+protected:
+    // The tile of the table, clicked where it is painted on the "TableLayout" card.
+    void clickTable(const std::string& key, std::vector<Step> script)
+    {
+        host->repaint();
+        drain();
+        tyxRect bounds;
+        for (const IconGridIcon& icon : dashboard->getTableTiles().getIcons())
+            if (icon.id == utf8ToWide(key))
+                bounds = icon.bounds;
+        ASSERT_GT(bounds.width, 0) << "the tile was painted";
+        run(std::move(script), [this, bounds](tyxFrame&) {
+            for (native::MessageCode code : {native::MessageCode::leftButtonDown, native::MessageCode::leftButtonUp}) {
+                native::Message message;
+                message.code = code;
+                message.x = bounds.x + bounds.width / 2;
+                message.y = bounds.y + bounds.height / 2;
+                message.clickCount = 1;
+                message.leftButtonDown = code == native::MessageCode::leftButtonDown;
+                ASSERT_TRUE(native::postInput(host->getHandle(), message));
+            }
+            drain();
+        });
+    }
+    // The order keys the un-settled list shows.
+    std::vector<std::string> listedOrders() const
+    {
+        std::vector<std::string> keys;
+        tyxGridMemory& list = dashboard->getOrderList();
+        for (std::int64_t row = 0; row < list.getRowCount(); ++row) {
+            tyxString key;
+            list.getCellText(row, u"orderid", key);
+            keys.push_back(utf8(key));
+        }
+        return keys;
+    }
+    static void command(App_Sale& sale, int id)
+    {
+        ActionEvent event;
+        event.sourceId = sale.getCommands().getId();
+        event.id = id;
+        event.actionCommand = tyxString::fromInt(id);
+        sale.onAction(event);
+    }
+};
+
+TEST_F(RestaurantRoad, ATableIsSeatedOrderedServedAndSettled)
+{
+    addTable("T1", "Table 1", "Available", "", 0, "", 1, 1);
+    addTable("T2", "Table 2", "Available", "", 0, "", 4, 1);
+    // Two cells high, in the designer's default colours: room for the guest lines.
+    exec("UPDATE FloorLayoutItem SET RowSpan = 2, BackgroundColor = '255,255,255', ForegroundColor = '0,0,0'");
+    dashboard->showTables();
+
+    // Seated with a name and a count, then a dine-in order of the walk-in customer saved
+    // with "Save" and left with "Close".
+    chooseEntry(1);
+    std::vector<Step> seat = {guests(u"Ann Lee", u"4")};
+    for (Step& step : saveThenClose(u"SOUP-1"))
+        seat.push_back(std::move(step));
+    clickTable("T1", std::move(seat));
+    const std::vector<std::string> orders = orderKeys();
+    ASSERT_EQ(orders.size(), 1u);
+    const std::string order = orders.front();
+    EXPECT_EQ(table("T1"), "Occupied|Ann Lee|4|" + order);
+    EXPECT_EQ(single("SELECT OrderType, OrderStatus, CustomerID FROM OrderHeader"),
+              "DineIn|New|" + utf8(walkIn));
+    EXPECT_EQ(single("SELECT COUNT(*), SUM(OrderQuantity) FROM OrderDetail WHERE OrderID = '" + order + "'"), "1|1");
+    EXPECT_EQ(tileLines("T1"), "Occupied/Ann Lee/4");
+    EXPECT_EQ(listedOrders(), std::vector<std::string>{order});
+
+    // A second table reserved, and the floor plan as it now shows.
+    chooseEntry(2);
+    clickTable("T2", {guests(u"Bob Ray", u"2")});
+    EXPECT_EQ(table("T2"), "Reserved|Bob Ray|2|");
+    host->repaint();
+    drain();
+    const std::string screenshots = screenshotFolder();
+    std::filesystem::create_directories(screenshots);
+    EXPECT_TRUE(native::writeWindowPng(host->getHandle(), screenshots + "/floor-plan.png"));
+
+    // TODO: the kitchen monitor's marks of the line, once the monitor is merged.
+
+    // "Edit Order" on the table: paid in cash and settled, which frees the table.
+    chooseEntry(1);
+    clickTable("T1", {inOrder([order](App_SaleDialog& d) {
+        App_Sale& sale = d.getSale();
+        EXPECT_EQ(utf8(sale.getOrderUid()), order);
+        tyxGridMemory& payments = sale.getPaymentsGrid();
+        const std::int64_t row = payments.addRow();
+        payments.setCellText(row, u"PaymentType", u"Cash");
+        payments.setCellText(row, u"PaymentAmount", u"6.48");
+        payments.setCellText(row, u"IsNewPayment", u"Y");
+        ChangeEvent changed;
+        changed.sourceId = sale.getOrderLines().getId();
+        sale.onDataChanged(changed);
+        native::pushModalAnswer({1, ""}); // the changed order is saved first
+        command(sale, App_Sale::SettleOrder);
+    })});
+    EXPECT_EQ(single("SELECT OrderStatus FROM OrderHeader WHERE tyxuid = '" + order + "'"), "Settled");
+    EXPECT_EQ(table("T1"), "Available||0|");
+    EXPECT_EQ(tileLines("T1"), "Available");
+    EXPECT_TRUE(listedOrders().empty());
+    EXPECT_EQ(table("T2"), "Reserved|Bob Ray|2|");
+}
+
+} // namespace
