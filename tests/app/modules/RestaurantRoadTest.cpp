@@ -3,6 +3,7 @@
 // read back by plain SELECTs.
 #include "TablesFixture.h"
 
+#include "app/modules/restaurant/App_ModifierSelectionDialog.h"
 #include "framework/core/Event.h"
 
 #include <filesystem>
@@ -69,17 +70,22 @@ TEST_F(RestaurantRoad, ATableIsSeatedOrderedServedAndSettled)
     // Seated with a name and a count, then a dine-in order of the walk-in customer saved
     // with "Save" and left with "Close".
     chooseEntry(1);
-    std::vector<Step> seat = {guests(u"Ann Lee", u"4")};
-    for (Step& step : saveThenClose(u"SOUP-1"))
-        seat.push_back(std::move(step));
-    clickTable("T1", std::move(seat));
+    clickTable("T1", {guests(u"Ann Lee", u"4"), newDineInOrder(), ringUp(u"SOUP-1", u"3"), anySeat(),
+                      inOrder([](App_SaleDialog& d) { command(d.getSale(), App_Sale::AddModifier); }),
+                      with<App_ModifierSelectionDialog>([](App_ModifierSelectionDialog& m) {
+                          m.getCustomNameField().setText(u"No Onions");
+                          m.addCustomModifier();
+                          m.acceptSelection();
+                      }),
+                      clickSave(), clickClose()});
     const std::vector<std::string> orders = orderKeys();
     ASSERT_EQ(orders.size(), 1u);
     const std::string order = orders.front();
     EXPECT_EQ(table("T1"), "Occupied|Ann Lee|4|" + order);
     EXPECT_EQ(single("SELECT OrderType, OrderStatus, CustomerID FROM OrderHeader"),
               "DineIn|New|" + utf8(walkIn));
-    EXPECT_EQ(single("SELECT COUNT(*), SUM(OrderQuantity) FROM OrderDetail WHERE OrderID = '" + order + "'"), "1|1");
+    EXPECT_EQ(single("SELECT COUNT(*), SUM(OrderQuantity) FROM OrderDetail WHERE OrderID = '" + order + "'"), "1|3");
+    EXPECT_EQ(single("SELECT Description FROM OrderDetailAddOn WHERE OrderID = '" + order + "'"), "No Onions");
     EXPECT_EQ(tileLines("T1"), "Occupied/Ann Lee/4");
     EXPECT_EQ(listedOrders(), std::vector<std::string>{order});
 
@@ -103,7 +109,10 @@ TEST_F(RestaurantRoad, ATableIsSeatedOrderedServedAndSettled)
         tyxGridMemory& payments = sale.getPaymentsGrid();
         const std::int64_t row = payments.addRow();
         payments.setCellText(row, u"PaymentType", u"Cash");
-        payments.setCellText(row, u"PaymentAmount", u"6.48");
+        double balance = 0;
+        sale.computeBalance(balance);
+        EXPECT_GT(balance, 18.0);
+        payments.setCellText(row, u"PaymentAmount", tyxString::fromDouble(balance, 2));
         payments.setCellText(row, u"IsNewPayment", u"Y");
         ChangeEvent changed;
         changed.sourceId = sale.getOrderLines().getId();

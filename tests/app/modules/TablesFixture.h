@@ -190,13 +190,13 @@ protected:
             EXPECT_EQ(d.getSale().getOrderUid(), u"") << "not yet stored";
         });
     }
-    static Step ringUp(const char16_t* sku)
+    static Step ringUp(const char16_t* sku, const char16_t* quantity = u"1")
     {
-        return inOrder([sku](App_SaleDialog& d) {
+        return inOrder([sku, quantity](App_SaleDialog& d) {
             App_Sale& sale = d.getSale();
             sale.getSkuField().setText(sku);
             fire(sale, sale.getSkuField());
-            sale.getQuantityField().setText(u"1");
+            sale.getQuantityField().setText(quantity);
             fire(sale, sale.getQuantityField());
         });
     }
