@@ -3,6 +3,8 @@
 // read back by plain SELECTs.
 #include "TablesFixture.h"
 
+#include "app/dashboards/ScreenOpeners.h"
+#include "app/modules/restaurant/App_KitchenMonitorDialog.h"
 #include "app/modules/restaurant/App_ModifierSelectionDialog.h"
 #include "framework/core/Event.h"
 
@@ -99,7 +101,48 @@ TEST_F(RestaurantRoad, ATableIsSeatedOrderedServedAndSettled)
     std::filesystem::create_directories(screenshots);
     EXPECT_TRUE(native::writeWindowPng(host->getHandle(), screenshots + "/floor-plan.png"));
 
-    // TODO: the kitchen monitor's marks of the line, once the monitor is merged.
+    // The kitchen monitor, opened as the home tool bar opens it: the line with its modifier
+    // under it; each confirmed tap on the line of 3 stores one unit more, and the third
+    // takes the order off the board.
+    const std::string line = single("SELECT tyxuid FROM OrderDetail WHERE OrderID = '" + order + "'");
+    auto boardOf = [line](App_KitchenMonitorDialog& m) {
+        std::string tile;
+        for (const FulfillmentItem& item : m.getMonitor().getQueue().getItems())
+            for (const FulfillmentEntry& entry : item.entries)
+                if (utf8(entry.key) == line)
+                    tile += entry.subEntry ? " +" + utf8(entry.text)
+                                           : " " + utf8(entry.text) + " x" + std::to_string(entry.quantity);
+        return tile;
+    };
+    std::vector<Step> kitchen = {with<App_KitchenMonitorDialog>(
+        [&](App_KitchenMonitorDialog& m) { EXPECT_EQ(boardOf(m), " Onion Soup x3 +No Onions"); })};
+    for (int done = 1; done <= 3; ++done) {
+        kitchen.push_back([](tyxWindow&, native::WindowHandle) { native::pushModalAnswer({1, ""}); });
+        kitchen.push_back([line](tyxWindow& w, native::WindowHandle h) {
+            auto* monitor = dynamic_cast<App_KitchenMonitorDialog*>(&w);
+            ASSERT_NE(monitor, nullptr) << "the kitchen monitor is not active";
+            monitor->repaint();
+            for (const FulfillmentItem& item : monitor->getMonitor().getQueue().getItems())
+                for (const FulfillmentEntry& entry : item.entries)
+                    if (!entry.subEntry && utf8(entry.key) == line) {
+                        ASSERT_GT(entry.box.width, 0) << "the line was painted";
+                        clickAt(h, entry.box);
+                        return;
+                    }
+            ADD_FAILURE() << "the line is not on the board";
+        });
+        kitchen.push_back(with<App_KitchenMonitorDialog>([this, line, done](App_KitchenMonitorDialog&) {
+            EXPECT_EQ(std::stod(single("SELECT FullfilledQuantity FROM OrderDetail WHERE tyxuid = '" + line + "'")),
+                      done);
+            EXPECT_EQ(native::pendingModalAnswers(), 0) << "the tap was confirmed";
+        }));
+    }
+    kitchen.push_back(with<App_KitchenMonitorDialog>([&](App_KitchenMonitorDialog& m) {
+        EXPECT_EQ(boardOf(m), "") << "the order's tile is gone";
+        m.onCancel();
+    }));
+    run(std::move(kitchen), [this](tyxFrame&) { openScreen(DashboardScreen::KitchenMonitor, dashboard.get()); });
+    EXPECT_EQ(std::stod(single("SELECT FullfilledQuantity FROM OrderDetail WHERE tyxuid = '" + line + "'")), 3);
 
     // "Edit Order" on the table: paid in cash and settled, which frees the table.
     chooseEntry(1);
