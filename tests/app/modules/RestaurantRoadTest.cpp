@@ -16,8 +16,9 @@ namespace {
 
 class RestaurantRoad : public TablesFixture {
 protected:
-    // The tile of the table, clicked where it is painted on the "TableLayout" card.
-    void clickTable(const std::string& key, std::vector<Step> script)
+    // The tile of the table, clicked (left or right) where it is painted on the
+    // "TableLayout" card.
+    void clickTable(const std::string& key, std::vector<Step> script, bool right = false)
     {
         host->repaint();
         drain();
@@ -26,14 +27,17 @@ protected:
             if (icon.id == utf8ToWide(key))
                 bounds = icon.bounds;
         ASSERT_GT(bounds.width, 0) << "the tile was painted";
-        run(std::move(script), [this, bounds](tyxFrame&) {
-            for (native::MessageCode code : {native::MessageCode::leftButtonDown, native::MessageCode::leftButtonUp}) {
+        run(std::move(script), [this, bounds, right](tyxFrame&) {
+            const auto down = right ? native::MessageCode::rightButtonDown : native::MessageCode::leftButtonDown;
+            const auto up = right ? native::MessageCode::rightButtonUp : native::MessageCode::leftButtonUp;
+            for (native::MessageCode code : {down, up}) {
                 native::Message message;
                 message.code = code;
                 message.x = bounds.x + bounds.width / 2;
                 message.y = bounds.y + bounds.height / 2;
                 message.clickCount = 1;
                 message.leftButtonDown = code == native::MessageCode::leftButtonDown;
+                message.rightButtonDown = code == native::MessageCode::rightButtonDown;
                 ASSERT_TRUE(native::postInput(host->getHandle(), message));
             }
             drain();
@@ -91,9 +95,9 @@ TEST_F(RestaurantRoad, ATableIsSeatedOrderedServedAndSettled)
     EXPECT_EQ(tileLines("T1"), "Occupied/Ann Lee/4");
     EXPECT_EQ(listedOrders(), std::vector<std::string>{order});
 
-    // A second table reserved, and the floor plan as it now shows.
+    // A second table reserved by a right-click, and the floor plan as it now shows.
     chooseEntry(2);
-    clickTable("T2", {guests(u"Bob Ray", u"2")});
+    clickTable("T2", {guests(u"Bob Ray", u"2")}, true);
     EXPECT_EQ(table("T2"), "Reserved|Bob Ray|2|");
     host->repaint();
     drain();
