@@ -6,7 +6,6 @@
 #include "app/dashboards/ScreenOpeners.h"
 #include "app/modules/restaurant/App_KitchenMonitorDialog.h"
 #include "app/modules/restaurant/App_ModifierSelectionDialog.h"
-#include "framework/core/Event.h"
 
 #include <filesystem>
 #include <string>
@@ -54,14 +53,6 @@ protected:
             keys.push_back(utf8(key));
         }
         return keys;
-    }
-    static void command(App_Sale& sale, int id)
-    {
-        ActionEvent event;
-        event.sourceId = sale.getCommands().getId();
-        event.id = id;
-        event.actionCommand = tyxString::fromInt(id);
-        sale.onAction(event);
     }
 };
 
@@ -150,23 +141,8 @@ TEST_F(RestaurantRoad, ATableIsSeatedOrderedServedAndSettled)
 
     // "Edit Order" on the table: paid in cash and settled, which frees the table.
     chooseEntry(1);
-    clickTable("T1", {inOrder([order](App_SaleDialog& d) {
-        App_Sale& sale = d.getSale();
-        EXPECT_EQ(utf8(sale.getOrderUid()), order);
-        tyxGridMemory& payments = sale.getPaymentsGrid();
-        const std::int64_t row = payments.addRow();
-        payments.setCellText(row, u"PaymentType", u"Cash");
-        double balance = 0;
-        sale.computeBalance(balance);
-        EXPECT_GT(balance, 18.0);
-        payments.setCellText(row, u"PaymentAmount", tyxString::fromDouble(balance, 2));
-        payments.setCellText(row, u"IsNewPayment", u"Y");
-        ChangeEvent changed;
-        changed.sourceId = sale.getOrderLines().getId();
-        sale.onDataChanged(changed);
-        native::pushModalAnswer({1, ""}); // the changed order is saved first
-        command(sale, App_Sale::SettleOrder);
-    })});
+    clickTable("T1", {inOrder([order](App_SaleDialog& d) { EXPECT_EQ(utf8(d.getSale().getOrderUid()), order); }),
+                      payAndSettle()});
     EXPECT_EQ(single("SELECT OrderStatus FROM OrderHeader WHERE tyxuid = '" + order + "'"), "Settled");
     EXPECT_EQ(table("T1"), "Available||0|");
     EXPECT_EQ(tileLines("T1"), "Available");

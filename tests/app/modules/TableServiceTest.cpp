@@ -89,6 +89,7 @@ TEST_F(TableService, EachChoiceWritesTheTableAndItsTile)
         std::string stored;  // Status|GuestName|GuestCount|OrderID; "new" and "old" stand for the orders' keys
         std::string tile;
         std::vector<std::string> boxes;
+        int ordersStored = -1; // -1: one when the table stores a new order, else none
     };
     std::vector<Case> cases;
     cases.push_back({"reserve an available table", "Table 1", "Available", "", Order::none, {2},
@@ -112,6 +113,10 @@ TEST_F(TableService, EachChoiceWritesTheTableAndItsTile)
         cases.push_back({"seated, the order saved with Save then Close is the table's", "Table 1", "Available", "",
                          Order::none, {1}, std::move(script), "Occupied|Bob|2|new", "Occupied/Bob/2", {}});
     }
+    cases.push_back({"seated, the order settled at once: the table is free again", "Table 1", "Available", "",
+                     Order::none, {1}, {guests(u"Jo", u"2"), newDineInOrder(), ringUp(u"SOUP-1"), anySeat(),
+                                        payAndSettle()},
+                     "Available||0|", "Available", {}, 1});
     cases.push_back({"an empty status, seated: the second menu follows instead of the order entry", "Table 1", "",
                      "", Order::none, {1}, {guests(u"Di", u"3")}, "Occupied|Di|3|", "Occupied/Di/3", {noOrder}});
     cases.push_back({"a table without a name cannot be seated", "", "Available", "", Order::none, {1},
@@ -155,11 +160,11 @@ TEST_F(TableService, EachChoiceWritesTheTableAndItsTile)
             if (std::find(ordersBefore.begin(), ordersBefore.end(), order) == ordersBefore.end())
                 added.push_back(order);
         std::string expected = c.stored;
-        if (expected.size() >= 3 && expected.compare(expected.size() - 3, 3, "new") == 0) {
-            ASSERT_EQ(added.size(), 1u) << "one order is stored";
+        const bool linksNew = expected.size() >= 3 && expected.compare(expected.size() - 3, 3, "new") == 0;
+        EXPECT_EQ(added.size(), static_cast<std::size_t>(c.ordersStored >= 0 ? c.ordersStored : linksNew ? 1 : 0));
+        if (linksNew && added.size() == 1) {
             expected.replace(expected.size() - 3, 3, added.front());
         } else {
-            EXPECT_TRUE(added.empty()) << "no order is stored";
             if (expected.size() >= 3 && expected.compare(expected.size() - 3, 3, "old") == 0)
                 expected.replace(expected.size() - 3, 3, old);
         }

@@ -8,6 +8,7 @@
 #include "app/records/TaxRateRecord.h"
 #include "app/sales/App_SaleDialog.h"
 #include "framework/core/App_Software.h"
+#include "framework/core/Event.h"
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxFrame.h"
@@ -198,6 +199,34 @@ protected:
             fire(sale, sale.getSkuField());
             sale.getQuantityField().setText(quantity);
             fire(sale, sale.getQuantityField());
+        });
+    }
+    static void command(App_Sale& sale, int id)
+    {
+        ActionEvent event;
+        event.sourceId = sale.getCommands().getId();
+        event.id = id;
+        event.actionCommand = tyxString::fromInt(id);
+        sale.onAction(event);
+    }
+    // The balance paid in cash, then "Settle", which saves the changed order first.
+    static Step payAndSettle()
+    {
+        return inOrder([](App_SaleDialog& d) {
+            App_Sale& sale = d.getSale();
+            double balance = 0;
+            sale.computeBalance(balance);
+            EXPECT_GT(balance, 0.0);
+            tyxGridMemory& payments = sale.getPaymentsGrid();
+            const std::int64_t row = payments.addRow();
+            payments.setCellText(row, u"PaymentType", u"Cash");
+            payments.setCellText(row, u"PaymentAmount", tyxString::fromDouble(balance, 2));
+            payments.setCellText(row, u"IsNewPayment", u"Y");
+            ChangeEvent changed; // what the payment dialog's row does to the screen
+            changed.sourceId = sale.getOrderLines().getId();
+            sale.onDataChanged(changed);
+            native::pushModalAnswer({1, ""}); // "Save changes to the current order?": yes
+            command(sale, App_Sale::SettleOrder);
         });
     }
     // The seat of a dine-in line: the picker closed, so the first seat.
