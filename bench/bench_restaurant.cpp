@@ -568,25 +568,38 @@ BENCHMARK(KitchenReload)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // --- Raw: a reservation day ------------------------------------------------------------------
 
+// The list's recordset counts the day's rows, then reads its first window of fifty.
+constexpr const char* reservationCountSql =
+    "SELECT count(*) as TotalMatchingRecordCount FROM Reservation WHERE ReservationDate=?1 and (isActive<>'N' "
+    "COLLATE NOCASE or isActive IS NULL  )";
 constexpr const char* reservationDaySql =
-    "SELECT tyxuid,ReservationDate,ReservationTime,ReservationName,ReservationTelephone,ReservationCount,"
-    "ReservedObject,ReservationStatus FROM Reservation WHERE ReservationDate=?1 and (isActive<>'N' COLLATE NOCASE "
-    "or isActive IS NULL  ) ORDER BY lastupdatetime DESC, NativeID DESC";
+    "SELECT NativeID,tyxuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,CreatedDate,"
+    "ReservationDate,ReservationTime,ReservationName,ReservationTelephone,ReservationCount,ReservedObject,ReservedOn,"
+    "ReservedBy,ReservationStatus, (SELECT schema_version FROM pragma_schema_version) as SchemaVersion FROM "
+    "Reservation WHERE ReservationDate=?1 and (isActive<>'N' COLLATE NOCASE or isActive IS NULL  ) ORDER BY "
+    "lastupdatedate DESC, lastupdatetime DESC, NativeID DESC LIMIT 50 OFFSET 0";
 
-// Tomorrow and today in turn, each day's rows read.
+// The 1st and the 2nd of the month in turn, each day's rows counted and read.
 void RawReservationDay(benchmark::State& state)
 {
     Shop& s = shop();
+    sqlite3_stmt* count = prepare(s.raw, reservationCountSql);
     sqlite3_stmt* day = prepare(s.raw, reservationDaySql);
-    const std::string days[] = {dateText(today() + 1), dateText(today())};
-    std::int64_t rows = 0, round = 0;
+    const std::string month = dateText(today()).substr(0, 6);
+    const std::string days[] = {month + "01", month + "02"};
+    std::int64_t rows = 0, counted = 0, round = 0;
     for (auto _ : state) {
-        bindText(day, 1, days[round++ % 2]);
+        const std::string& date = days[round++ % 2];
+        bindText(count, 1, date);
+        counted = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+        sqlite3_reset(count);
+        bindText(day, 1, date);
         rows = readAll(day);
     }
-    if (rows != reservationsPerDay)
+    if (rows != reservationsPerDay || counted != reservationsPerDay)
         state.SkipWithError("not a day's reservations");
     state.counters["rows"] = static_cast<double>(rows);
+    sqlite3_finalize(count);
     sqlite3_finalize(day);
 }
 BENCHMARK(RawReservationDay)->Unit(benchmark::kMillisecond);

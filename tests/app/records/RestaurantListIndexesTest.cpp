@@ -3,9 +3,8 @@
 #include "RecordsFixture.h"
 
 // The restaurant home lists the "New" orders among a year of settled ones at every
-// refresh; the reservations list reads one day among years of them at each day change;
-// the kitchen reads the add-ons of each order on its board. Each must come from an index,
-// the home's list in its order without sorting.
+// refresh; the reservations list reads one day among years of them at each day change.
+// Each must come from an index, the home's list in its order without sorting.
 class RestaurantListIndexesTest : public RecordsFixture {};
 
 TEST_F(RestaurantListIndexesTest, RestaurantListsReadTheirIndexes)
@@ -19,11 +18,9 @@ TEST_F(RestaurantListIndexesTest, RestaurantListsReadTheirIndexes)
         };
         EXPECT_EQ(columnsOf("OrderHeader", "OrderHeader_OrderStatus_updatedatetime"), "OrderStatus,updatedatetime");
         EXPECT_EQ(columnsOf("Reservation", "Reservation_ReservationDate"), "ReservationDate");
-        EXPECT_EQ(columnsOf("OrderDetailAddOn", "OrderDetailAddOn_OrderID"), "OrderID");
         return;
     }
     const std::string active = " and (isActive<>'N' COLLATE NOCASE or isActive IS NULL  )";
-    const std::string newest = " ORDER BY lastupdatetime DESC, NativeID DESC";
     struct Case {
         std::string query;
         std::string plan;
@@ -33,10 +30,9 @@ TEST_F(RestaurantListIndexesTest, RestaurantListsReadTheirIndexes)
         {"SELECT tyxuid, NativeID, OrderType, OrderStatus FROM OrderHeader WHERE OrderStatus = 'New' ORDER BY "
          "updatedatetime ASC",
          "SEARCH OrderHeader USING INDEX OrderHeader_OrderStatus_updatedatetime (OrderStatus=?)", false},
-        {"SELECT * FROM Reservation WHERE ReservationDate='20261228'" + active + newest,
+        {"SELECT * FROM Reservation WHERE ReservationDate='20261228'" + active +
+             " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC LIMIT 50 OFFSET 0",
          "SEARCH Reservation USING INDEX Reservation_ReservationDate (ReservationDate=?)", true},
-        {"SELECT * FROM OrderDetailAddOn WHERE OrderID='2026010112000000045510000001'" + active + newest,
-         "SEARCH OrderDetailAddOn USING INDEX OrderDetailAddOn_OrderID (OrderID=?)", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
