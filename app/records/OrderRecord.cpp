@@ -36,7 +36,11 @@ const OrderRecord::Schema& OrderRecord::schema()
                                   amount(u"PaymentsTotal", &Record::PaymentsTotal),
                                   amount(u"RefundsTotal", &Record::RefundsTotal),
                               },
-                              {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone"}};
+                              {u"CustomerID", u"EmployeeID", u"ShipToName", u"ShipToTelephone"},
+                              {},
+                              // The restaurant home lists the "New" orders, oldest change first,
+                              // among a year of settled ones.
+                              {{u"OrderStatus", u"updatedatetime"}}};
     return table;
 }
 
