@@ -361,6 +361,15 @@ TEST_F(RestaurantHome, TheTablesCardHasItsHeaderListAndCommands)
     EXPECT_EQ(menu.width, 170);
     EXPECT_GT(tiles.y, home->getDateLabel().getBounds().y);
     EXPECT_GT(home->getRefreshButton().getBounds().y, listBounds.y + listBounds.height - 1);
+
+    addOrder("1001", "DineIn", "New", "20260101100000000");
+    addOrder("1002", "Delivery", "New", "20260101110000000");
+    home->showTables();
+    frameHost->repaint();
+    const std::string folderName = screenshotFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(folderName, ignored);
+    EXPECT_TRUE(native::writeWindowPng(frameHost->getHandle(), folderName + "/restaurant-tables-card.png"));
 }
 
 TEST_F(RestaurantHome, OnlyOrdersStillNewAreListedOldestChangeFirst)
