@@ -41,6 +41,9 @@ tile_cell() {
     tile_y=$((cell_top + 5 + (free_height - 8 * tile_height) / 2 + $1 * (tile_height + 5) + tile_height / 2))
 }
 
+main_menu_button() { :; }
+table_tile() { tile_x=1; tile_y=1; }
+
 # First run: the new database, the administrator's password and the shop.
 first_run_shop <<SQL
 INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, InitialInventory, CurrentInventory) VALUES
