@@ -1,5 +1,255 @@
 #include "app/modules/restaurant/App_ReservationsDialog.h"
 
-App_ReservationsDialog::App_ReservationsDialog() = default;
+#include "app/modules/restaurant/ReservationDialog.h"
+#include "app/records/ReservationRecord.h"
+#include "framework/core/App_Software.h"
+#include "framework/core/DateTimeText.h"
+#include "framework/core/MessageHook.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
+#include "framework/ui/tyxPaintPause.h"
+#include "framework/ui/tyxTablePanel.h"
+#include "framework/widgets/tyxGridColumn.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int fill = tyxFormLayout::fill;
+constexpr int left = 0;
+constexpr int yesNo = 5;
+
+const tyxString keyColumn = u"reservationid";
+const tyxString addKey = u"AddReservation";
+const tyxString editKey = u"EditReservation";
+const tyxString deleteKey = u"DeleteReservation";
+
+// The stored columns a list row shows, in the order reload reads them after the key.
+const std::vector<tyxString>& listedColumns()
+{
+    static const std::vector<tyxString> columns = {u"tyxuid",           u"ReservationDate",  u"ReservationTime",
+                                                   u"ReservationName",  u"ReservationTelephone",
+                                                   u"ReservationCount", u"ReservedObject",   u"ReservationStatus"};
+    return columns;
+}
+
+void takeEntry(ReservationRecord& record, const ReservationDialog& entry)
+{
+    record.ReservationCount = entry.count.toInt();
+    record.ReservationName = entry.name;
+    record.ReservationTelephone = entry.telephone;
+    record.ReservationStatus = entry.status;
+    record.ReservationTime = entry.time;
+    record.ReservedObject = entry.table;
+}
+
+} // namespace
+
+App_ReservationsDialog::App_ReservationsDialog()
+{
+    setUpButtons({{&closeButton, u"Close", u"close.gif"}}, this);
+    const tyxColor black(0, 0, 0), white(255, 255, 255), teal(158, 226, 226), red(158, 0, 0);
+    commandMenu.addItem(u"Add Reservation", addKey, tyxString(), teal, black);
+    commandMenu.addItem(u"Edit Reservation", editKey, tyxString(), teal, black);
+    commandMenu.addItem(u"Delete Reservation", deleteKey, tyxString(), red, white);
+    commandMenu.setActionHandler(this);
+    dayStrip.setSelectionHandler(this);
+    setEnterAccepts(1);
+    setEscapeCancels(1);
+    buildList();
+}
 
 App_ReservationsDialog::~App_ReservationsDialog() = default;
+
+void App_ReservationsDialog::buildList()
+{
+    const tyxColor black(0, 0, 0), white(255, 255, 255);
+    const tyxString guests = App_Software::instance()->isRestaurant() ? u"#Guests" : u"Guests";
+    struct Column {
+        const char16_t* name;
+        tyxString caption;
+        int weight;
+        int type;
+        bool shown;
+    };
+    const Column columns[] = {
+        {u"ReservationDate", u"Date", 1, tyxGridColumn::date, true},
+        {u"ReservationTime", u"Time", 1, tyxGridColumn::time, true},
+        {u"ReservationName", u"Name", 2, tyxGridColumn::text, true},
+        {u"ReservationCount", guests, 1, tyxGridColumn::text, true},
+        {u"ReservedObject", u"Table", 1, tyxGridColumn::text, true},
+        {u"ReservationStatus", u"Status", 1, tyxGridColumn::text, true},
+        {u"reservationid", u"Hidden", 1, tyxGridColumn::text, false},
+        {u"reservationTelephone", u"Hidden", 1, tyxGridColumn::text, false},
+    };
+    for (const Column& column : columns)
+        list.addColumn(column.name, column.caption, column.weight, left, false, column.type, tyxString(), 9, 2, black,
+                       white, column.shown);
+    list.setCaption(u"Reservations");
+}
+
+void App_ReservationsDialog::windowOpened(WindowEvent&)
+{
+    setTitle(u"Reservations");
+    setSize(1200, 700);
+    setCentered(1);
+    result = 0;
+    tyxTablePanel* content = getContentPanel();
+    if (content == nullptr)
+        return;
+    if (!form.isApplied())
+        form.insets(20)
+            .columns({fill, 10, 140})
+            .rows({120, 10, fill, 10, 30})
+            .cells({{&dayStrip, 0, 0, 3}, {&list, 0, 2}, {&commandMenu, 2, 2}, {&closeButton, 2, 4}})
+            .applyTo(*content);
+    reload();
+}
+
+void App_ReservationsDialog::reload()
+{
+    tyxPaintPause pause(list);
+    list.removeAllRows();
+    IDatabase* db = theApplication().getDatabase();
+    std::vector<std::vector<tyxString>> rows;
+    if (db == nullptr || db->selectRows(ReservationRecord::getTableName(),
+                                        {RecordsetFilter(u"ReservationDate", u"=", dayStrip.getSelectedDate())},
+                                        listedColumns(), tyxString(), 1, 0, rows) != 1)
+        return;
+    const std::vector<tyxString>& columns = listedColumns();
+    for (const std::vector<tyxString>& values : rows) {
+        const std::int64_t row = list.addRow();
+        list.setCellValue(row, keyColumn, values[0]);
+        for (std::size_t i = 1; i < columns.size(); ++i)
+            list.setCellValue(row, columns[i], values[i]);
+    }
+}
+
+void App_ReservationsDialog::showRecord(std::int64_t row, const ReservationRecord& record)
+{
+    list.setCellValue(row, keyColumn, record.tyxuid);
+    list.setCellValue(row, u"ReservationDate", record.ReservationDate);
+    list.setCellValue(row, u"ReservationTime", record.ReservationTime);
+    list.setCellValue(row, u"ReservationName", record.ReservationName);
+    list.setCellValue(row, u"ReservationTelephone", record.ReservationTelephone);
+    list.setCellValue(row, u"ReservationCount", tyxString::fromInt(record.ReservationCount));
+    list.setCellValue(row, u"ReservedObject", record.ReservedObject);
+    list.setCellValue(row, u"ReservationStatus", record.ReservationStatus);
+}
+
+void App_ReservationsDialog::addReservation()
+{
+    ReservationDialog entry;
+    entry.showModal(this);
+    if (entry.saved != 1)
+        return;
+    ReservationRecord record;
+    takeEntry(record, entry);
+    // The day the strip shows: a reservation is rarely for the day it is taken.
+    record.ReservationDate = dayStrip.getSelectedDate();
+    record.ReservedOn = todayYYYYMMDD();
+    record.ReservedBy = theApplication().getCurrentEmployeeId();
+    tyxString error;
+    if (record.save(error) != 1) {
+        showErrorMessage(error, u"");
+        return;
+    }
+    showRecord(list.addRow(), record);
+    list.repaint();
+}
+
+tyxString App_ReservationsDialog::selectedKey(const char16_t* message)
+{
+    tyxString key;
+    if (list.getSelectedRow() < 0 || !list.getSelectedRowCellText(keyColumn, key)) {
+        showErrorMessage(message, u"Reservation selection missing");
+        return tyxString();
+    }
+    return key;
+}
+
+void App_ReservationsDialog::editReservation()
+{
+    const std::int64_t row = list.getSelectedRow();
+    const tyxString key = selectedKey(u"Please select the reservation you wish to edit.");
+    if (row < 0)
+        return;
+    ReservationRecord record;
+    if (key.isEmpty() || record.findByUid(key) != 1) {
+        showErrorMessage(u"Error retrieving the reservation record", u"");
+        return;
+    }
+    ReservationDialog entry;
+    list.getCellText(row, u"ReservationTime", entry.time);
+    list.getCellText(row, u"ReservationName", entry.name);
+    list.getCellText(row, u"ReservationTelephone", entry.telephone);
+    list.getCellText(row, u"ReservationCount", entry.count);
+    list.getCellText(row, u"ReservedObject", entry.table);
+    list.getCellText(row, u"ReservationStatus", entry.status);
+    entry.showModal(this);
+    if (entry.saved != 1)
+        return;
+    takeEntry(record, entry);
+    tyxString error;
+    if (record.save(error) != 1) {
+        showErrorMessage(error, u"");
+        return;
+    }
+    showRecord(row, record);
+    list.repaint();
+}
+
+void App_ReservationsDialog::deleteReservation()
+{
+    const std::int64_t row = list.getSelectedRow();
+    const tyxString key = selectedKey(u"Please select the reservation you wish to delete.");
+    if (row < 0)
+        return;
+    if (askQuestion(u"Are you sure you want to delete the selected reservation?", u"Confirm Deletion", yesNo) !=
+        AnswerYes)
+        return;
+    IDatabase* db = theApplication().getDatabase();
+    if (db == nullptr ||
+        db->executeSql(u"UPDATE " + ReservationRecord::getTableName() + u" SET isactive = 'N' WHERE tyxuid = ?", {key}) !=
+            1) {
+        showErrorMessage(lastDatabaseError(u"Error deleting the reservation"), u"");
+        return;
+    }
+    list.deleteRow(row);
+    list.repaint();
+}
+
+void App_ReservationsDialog::selectionChanged(SelectionEvent& event)
+{
+    if (event.sourceId == dayStrip.getId())
+        reload();
+}
+
+void App_ReservationsDialog::actionPerformed(ActionEvent& event)
+{
+    if (event.sourceId == closeButton.getId()) {
+        onAccept();
+        return;
+    }
+    if (event.sourceId != commandMenu.getId())
+        return;
+    if (event.actionCommand.equalsIgnoreCase(addKey))
+        addReservation();
+    else if (event.actionCommand.equalsIgnoreCase(editKey))
+        editReservation();
+    else if (event.actionCommand.equalsIgnoreCase(deleteKey))
+        deleteReservation();
+}
+
+void App_ReservationsDialog::onAccept()
+{
+    result = 1;
+    dismiss();
+}
+
+void App_ReservationsDialog::onCancel()
+{
+    result = 0;
+    dismiss();
+}
