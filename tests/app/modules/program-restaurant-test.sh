@@ -41,8 +41,28 @@ tile_cell() {
     tile_y=$((cell_top + 5 + (free_height - 8 * tile_height) / 2 + $1 * (tile_height + 5) + tile_height / 2))
 }
 
+# A button menu in the form cell found last: entries of 30 px (separators too) under the
+# up arrow's band, and under the title's line when it has one. Sets entry_y of entry $1.
+menu_entry() {
+    entry_y=$((cell_top + menu_top + $1 * 30 + 15))
+    [ "$2" = titled ] && entry_y=$((entry_y + menu_line))
+    return 0
+}
+at_cell_entry() { click_in "$cell_x" "$entry_y"; }
+menu_line=17
+menu_top=29
 main_menu_button() { :; }
 table_tile() { tile_x=1; tile_y=1; }
+order_sku() { :; }
+order_command() { :; }
+first_grid_button() { :; }
+save_and_close() { :; }
+kitchen_x=920
+kitchen_line_box() { box_x=1; box_y=1; }
+kitchen_close() { :; }
+cash_payment() { :; }
+reservations_entry() { :; }
+tomorrow_on_strip() { :; }
 
 # First run: the new database, the administrator's password and the shop.
 first_run_shop <<SQL
@@ -120,6 +140,106 @@ xdotool key Return
 focus "New Order"
 sleep 1
 shoot vexapos-restaurant-order.png
+order_sku "BURGER-1"
+untitled_now
+order_command "$add_modifier_row"
+focus "Product Modifiers"
+# The selection (900 x 500): the category menu, the available modifiers beside it, OK.
+selection_form() { form_cell 900 500 "20 20 20 20" "150 10 -1 10 100 100 100" \
+    "25 25 25 25 10 25 25 -1 10 30" "$@"; }
+selection_form 0 0 1 10
+menu_entry 0 titled
+at_cell_entry
+selection_form 2 0 1 10
+first_grid_button titled
+shoot vexapos-restaurant-modifiers.png
+selection_form 5 9
+at_cell
+closed "Product Modifiers"
+focus "New Order"
+shoot vexapos-restaurant-order-modifier.png
+save_and_close
+closed "New Order"
+focus "$edition"
+sleep 1
+shoot vexapos-restaurant-occupied.png
+
+# ---- The kitchen monitor ("Active Orders", maximised): the line's "-" box, Yes; then
+# 20 s idle, in which only the 30 s timer is armed.
+xdotool mousemove --window "$window" "$kitchen_x" 54 click 1
+focus "Active Orders"
+sleep 1
+shoot vexapos-restaurant-kitchen.png
+kitchen_line_box
+click_in "$box_x" "$box_y"
+focus "Update item?"
+xdotool key Return
+closed "Update item?"
+focus "Active Orders"
+sleep 1
+shoot vexapos-restaurant-kitchen-done.png
+xdotool mousemove 5 1015
+sleep 1
+before_ticks=$(cpu_ticks)
+sleep 20
+after_ticks=$(cpu_ticks)
+ticks_per_second=$(getconf CLK_TCK)
+# Under 0.4 s of CPU time in the 20 s.
+[ $(((after_ticks - before_ticks) * 10)) -lt $((4 * ticks_per_second)) ] ||
+    problem "the idle kitchen monitor took $((after_ticks - before_ticks)) of $ticks_per_second ticks a second in 20 s"
+kitchen_close
+closed "Active Orders"
+
+# ---- The table again: its one entry "Edit Order"; a cash payment of the balance,
+# "Settle Order" (saved first); the tile shows Available.
+focus "$edition"
+table_tile 0 2
+untitled_now
+click_in "$tile_x" "$tile_y"
+focus_new_untitled
+click_in 60 12
+focus "Order Number: 1"
+sleep 1
+cash_payment
+focus "Order Number: 1"
+shoot vexapos-restaurant-paid.png
+order_command "$settle_row"
+focus "Confirm saving"
+xdotool key Return
+closed "Order Number: 1"
+focus "$edition"
+sleep 1
+shoot vexapos-restaurant-available.png
+
+# ---- Reservations (1200 x 700): tomorrow on the day strip, "Add Reservation"; the entry
+# (450 x 320) with a name, a telephone, a table and a count; OK; Close.
+focus "$edition"
+reservations_entry
+focus "Reservations"
+reservations_form() { form_cell 1200 700 "20 20 20 20" "-1 10 140" "120 10 -1 10 30" "$@"; }
+reservations_form 0 0 3 1
+tomorrow_on_strip
+reservations_form 2 2
+menu_entry 0 untitled
+at_cell_entry
+focus "Reservation"
+reservation_form() { form_cell 450 320 "10 10 10 10" "140 130 100" "25 25 25 25 25 25 10 25 -1" "$@"; }
+xdotool type --delay 30 "Ben Ford"
+reservation_form 1 1 2 1
+at_cell
+xdotool type --delay 30 "555-0199"
+reservation_form 1 2 2 1
+at_cell
+xdotool type --delay 30 "Table 1"
+shoot vexapos-restaurant-reservation.png
+reservation_form 1 7
+at_cell
+closed "Reservation"
+focus "Reservations"
+shoot vexapos-restaurant-reservations.png
+reservations_form 2 4
+at_cell
+closed "Reservations"
 
 log_out_and_exit vexapos-restaurant-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
