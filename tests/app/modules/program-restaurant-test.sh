@@ -244,6 +244,23 @@ closed "Reservations"
 log_out_and_exit vexapos-restaurant-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
 
+# What the screens stored: the two tables (the new one free again), the settled dine-in
+# order with its line done and its modifier, and tomorrow's reservation.
+expect "the tables" "$(query "SELECT group_concat(entry, ',') FROM (SELECT Name || '/' || StartRow || '/'
+    || StartColumn || '/' || RowSpan || '/' || ColumnSpan || '/' || Status || '/' || COALESCE(GuestName, '') || '/'
+    || COALESCE(GuestCount, 0) || '/' || COALESCE(OrderID, '') AS entry FROM FloorLayoutItem WHERE isactive = 'Y'
+    ORDER BY Name)")" "Table 1/0/0/1/1/Available//0/,Table 2/0/2/1/1/Available//0/"
+expect "the order" "$(query "SELECT OrderType || '/' || OrderStatus || '/' || (SELECT COUNT(*) FROM OrderHeader)
+    FROM OrderHeader")" "DineIn/Settled/1"
+expect "the order's line" "$(query "SELECT Sku || '/' || CAST(OrderQuantity AS INTEGER) || '/'
+    || CAST(FullfilledQuantity AS INTEGER) || '/' || (SELECT COUNT(*) FROM OrderDetail) FROM OrderDetail")" \
+    "BURGER-1/1/1/1"
+expect "the line's modifier" "$(query "SELECT a.Description || '/' || printf('%.2f', a.Price) || '/'
+    || (a.OrderDetailID = d.tyxuid) || '/' || (a.OrderID = d.OrderID) || '/' || (SELECT COUNT(*) FROM OrderDetailAddOn)
+    FROM OrderDetailAddOn a, OrderDetail d")" "Extra Cheese/1.50/1/1/1"
+expect "the reservation" "$(query "SELECT ReservationDate || '/' || ReservationName || '/' || ReservationTelephone
+    || '/' || ReservedObject || '/' || ReservationCount || '/' || ReservedOn || '/' || (SELECT COUNT(*) FROM Reservation)
+    FROM Reservation")" "$tomorrow/Ben Ford/555-0199/Table 1/1/$(date +%Y%m%d)/1"
 [ -n "$problems" ] && fail "the restaurant's road was not right"
 rm -rf "$data"
 echo "$drive: passed"
