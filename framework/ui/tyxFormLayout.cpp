@@ -18,7 +18,14 @@ tyxFormLayout& tyxFormLayout::insets(int left, int top, int right, int bottom)
 
 tyxFormLayout& tyxFormLayout::columns(std::initializer_list<int> widths)
 {
-    columnWidths.insert(columnWidths.end(), widths);
+    for (int width : widths)
+        columnWidths.push_back({width});
+    return *this;
+}
+
+tyxFormLayout& tyxFormLayout::fillColumn(int maxWidth)
+{
+    columnWidths.push_back({fill, maxWidth});
     return *this;
 }
 
@@ -77,8 +84,8 @@ void tyxFormLayout::applyTo(tyxTablePanel& panel)
     applied = true;
     if (insetLeft >= 0)
         panel.setInsets(insetLeft, insetTop, insetRight, insetBottom);
-    for (int width : columnWidths)
-        panel.addColumn(width);
+    for (const Column& column : columnWidths)
+        panel.addColumn(column.width, column.maxFillWidth);
     for (int height : rowHeights)
         panel.addRow(height);
     for (const Cell& cell : placedCells)

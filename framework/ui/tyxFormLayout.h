@@ -50,6 +50,8 @@ public:
     tyxFormLayout& insets(int all) { return insets(all, all, all, all); }
     tyxFormLayout& insets(int left, int top, int right, int bottom);
     tyxFormLayout& columns(std::initializer_list<int> widths);
+    // One filling column that grows no wider than maxWidth.
+    tyxFormLayout& fillColumn(int maxWidth);
     tyxFormLayout& rows(std::initializer_list<int> heights);
     tyxFormLayout& repeatRows(int count, int height);
     tyxFormLayout& cells(std::initializer_list<Cell> placed);
@@ -71,7 +73,11 @@ private:
         std::unique_ptr<tyxLabel> label;
     };
     int insetLeft = -1, insetTop = -1, insetRight = -1, insetBottom = -1;
-    std::vector<int> columnWidths;
+    struct Column {
+        int width;
+        int maxFillWidth = 0;
+    };
+    std::vector<Column> columnWidths;
     std::vector<int> rowHeights;
     std::vector<Cell> placedCells;
     std::vector<Caption> captions;

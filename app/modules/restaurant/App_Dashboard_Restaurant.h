@@ -63,6 +63,20 @@ public:
 
 private:
     void createCards();
+    void buildHomeCard();
+    void buildTablesCard();
+    void buildOrderCard();
+    void startOrder(const tyxString& orderType, bool inDialog);
+    void runMainMenu(const tyxString& name);
+    // Asks for an order number and shows that order on the "Order" card.
+    void editOrderByNumber();
+    void pickOrder();
+    void reportTip();
+    void addExpense();
+    // Asks for the reason first: a drawer is never opened without one.
+    void openDrawer();
+    // The list's selected order in the order dialog, then a refresh; nothing without one.
+    void openSelectedOrder();
 
     tyxCardPanel cards;
     tyxTablePanel homePanel;

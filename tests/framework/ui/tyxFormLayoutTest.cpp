@@ -82,4 +82,28 @@ TEST_F(FormLayout, CaptionsAboveStandInTheRowOverTheirControl)
     EXPECT_EQ(static_cast<int>(panel.getChildren().size()), 4);
 }
 
+// A filling column may carry a cap; the columns around it keep their order and widths.
+TEST_F(FormLayout, AFillColumnWithACapKeepsItsPlaceAmongTheOthers)
+{
+    tyxTablePanel panel;
+    tyxFormLayout form;
+    form.columns({tyxFormLayout::fill}).fillColumn(450).columns({5, 170}).applyTo(panel);
+    struct Expected {
+        bool filling;
+        int width;
+        int cap;
+    };
+    const Expected expected[] = {{true, 0, 0}, {true, 0, 450}, {false, 5, 0}, {false, 170, 0}};
+    ASSERT_EQ(panel.getColumns().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const tyxTablePanelColumn& column = panel.getColumns()[i];
+        EXPECT_EQ(column.requestedSize == tyxTablePanel::fillMarker, expected[i].filling);
+        if (!expected[i].filling) {
+            EXPECT_EQ(column.requestedSize, expected[i].width);
+        }
+        EXPECT_EQ(column.maxFillSize, expected[i].cap);
+    }
+}
+
 } // namespace
