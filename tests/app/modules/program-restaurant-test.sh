@@ -51,8 +51,17 @@ menu_entry() {
 at_cell_entry() { click_in "$cell_x" "$entry_y"; }
 menu_line=17
 menu_top=29
-main_menu_button() { :; }
-table_tile() { tile_x=1; tile_y=1; }
+# The Home menu's first button, "Dine-in" (a 4 x 4 grid of buttons of at most 300 x 120,
+# centred in the dashboard under the tool bar).
+dine_in() { xdotool mousemove --window "$window" 184 352 click 1; sleep 1; }
+# The floor plan's tiles: the grid left of the un-settled orders, under "Restaurant Tables".
+table_tile() {
+    cell_left=10
+    cell_top=194
+    cell_width=630
+    cell_height=758
+    tile_cell "$@"
+}
 order_sku() { :; }
 order_command() { :; }
 first_grid_button() { :; }
@@ -61,16 +70,17 @@ kitchen_x=920
 kitchen_line_box() { box_x=1; box_y=1; }
 kitchen_close() { :; }
 cash_payment() { :; }
-reservations_entry() { :; }
+reservations_entry() { xdotool mousemove --window "$window" 1182 336 click 1; sleep 1; }
 tomorrow_on_strip() { :; }
 
 # First run: the new database, the administrator's password and the shop.
 first_run_shop <<SQL
 INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, InitialInventory, CurrentInventory) VALUES
-  ('20260101000000000000000041', 'Y', 'BURGER-1', 'House Burger', 12, 'C', 50, 50),
-  ('20260101000000000000000042', 'Y', 'SODA-1', 'Lemon Soda', 3, 'C', 50, 50);
-INSERT INTO Category (tyxuid, isactive, CategoryType, Name)
-  VALUES ('20260101000000000000000051', 'Y', 'MODIFIER', 'Toppings');
+  ('20260101000000000000000041', 'Y', 'BURGER-1', 'House Burger', 12, '20260101000000000000000052', 50, 50),
+  ('20260101000000000000000042', 'Y', 'SODA-1', 'Lemon Soda', 3, '20260101000000000000000052', 50, 50);
+INSERT INTO Category (tyxuid, isactive, CategoryType, Name, SortOrder) VALUES
+  ('20260101000000000000000051', 'Y', 'MODIFIER', 'Toppings', 0),
+  ('20260101000000000000000052', 'Y', 'STOCK', 'Food', 1);
 INSERT INTO Modifier (tyxuid, isactive, CategoryID, Name, Price) VALUES
   ('20260101000000000000000061', 'Y', '20260101000000000000000051', 'Extra Cheese', 1.5),
   ('20260101000000000000000062', 'Y', '20260101000000000000000051', 'No Onions', 0);
@@ -121,7 +131,7 @@ exit_administration
 # ---- Dine-in: the floor plan; the new table, "Seat Guest(s)" (the first entry of its
 # menu), a guest name and count.
 focus "$edition"
-main_menu_button 0
+dine_in
 sleep 1
 shoot vexapos-restaurant-tables.png
 table_tile 0 2
@@ -140,9 +150,17 @@ xdotool key Return
 focus "New Order"
 sleep 1
 shoot vexapos-restaurant-order.png
-order_sku "BURGER-1"
-untitled_now
-order_command "$add_modifier_row"
+# The order screen takes its items from category buttons: "Food", then its first item.
+click_in 152 86
+click_in 358 129
+# Seat 1 of the number grid (a click picks it; OK when the box is still open).
+focus "Seat Number"
+shoot vexapos-restaurant-seat.png
+at 321 317
+if appears "Seat Number" 1; then at 932 761; fi
+closed "Seat Number"
+focus "New Order"
+at 1168 123
 focus "Product Modifiers"
 # The selection (900 x 500): the category menu, the available modifiers beside it, OK.
 selection_form() { form_cell 900 500 "20 20 20 20" "150 10 -1 10 100 100 100" \
@@ -150,15 +168,22 @@ selection_form() { form_cell 900 500 "20 20 20 20" "150 10 -1 10 100 100 100" \
 selection_form 0 0 1 10
 menu_entry 0 titled
 at_cell_entry
-selection_form 2 0 1 10
-first_grid_button titled
+# "Extra Cheese", the second of the category's buttons (two to a row, their tops under the
+# grid's title).
+at 656 313
 shoot vexapos-restaurant-modifiers.png
 selection_form 5 9
 at_cell
 closed "Product Modifiers"
 focus "New Order"
 shoot vexapos-restaurant-order-modifier.png
-save_and_close
+# The save prints the kitchen's ticket: the print dialog's one printer ("PDF").
+prints_now
+at 1048 953
+focus "Print"
+xdotool key Return
+new_print
+[ -n "$printed" ] || problem "no kitchen ticket was printed"
 closed "New Order"
 focus "$edition"
 sleep 1
