@@ -1,5 +1,6 @@
 #include "app/records/OrderRecord.h"
 
+#include "app/records/OpenOrderLines.h"
 #include "app/records/OrderRecordSupport.h"
 #include "framework/core/LineTaxes.h"
 #include "framework/database/IDatabase.h"
@@ -44,6 +45,8 @@ int OrderRecord::createTables(IDatabase* database)
     createTable(database);
     OrderDetailRecord::createTable(database);
     OrderDetailAddOnRecord::createTable(database);
+    // Made when missing, so a database from before gains it too.
+    OpenOrderLines::createIndex(database);
     return 1;
 }
 
