@@ -67,9 +67,24 @@ order_command() { :; }
 first_grid_button() { :; }
 save_and_close() { :; }
 kitchen_x=920
-kitchen_line_box() { box_x=1; box_y=1; }
-kitchen_close() { :; }
-cash_payment() { :; }
+# The maximised monitor: the first order's tile at the top left, its first line's "-" box
+# at the tile's right under the title and caption bands; Close at the bottom right.
+kitchen_line_box() { box_x=309; box_y=85; }
+kitchen_close() { click_in 1200 953; }
+# The payments grid's "+" under the order lines, then the payment dialog: its method list,
+# "Cash" in it, the amount (the order's total), OK.
+cash_payment() {
+    at 626 751
+    focus "Payment"
+    at 744 368
+    at 679 392
+    focus "Payment"
+    shoot vexapos-restaurant-payment.png
+    at 693 394
+    clear_field
+    xdotool type --delay 30 "$1"
+    at 694 588
+}
 reservations_entry() { xdotool mousemove --window "$window" 1182 336 click 1; sleep 1; }
 tomorrow_on_strip() { :; }
 
@@ -197,9 +212,9 @@ sleep 1
 shoot vexapos-restaurant-kitchen.png
 kitchen_line_box
 click_in "$box_x" "$box_y"
-focus "Update item?"
+focus "Update item[?]"
 xdotool key Return
-closed "Update item?"
+closed "Update item[?]"
 focus "Active Orders"
 sleep 1
 shoot vexapos-restaurant-kitchen-done.png
@@ -225,12 +240,20 @@ focus_new_untitled
 click_in 60 12
 focus "Order Number: 1"
 sleep 1
-cash_payment
+cash_payment 14.58
 focus "Order Number: 1"
 shoot vexapos-restaurant-paid.png
-order_command "$settle_row"
+at 1192 753
 focus "Confirm saving"
+prints_now
 xdotool key Return
+# The save sends the kitchen what it has not had: nothing should be left after the first.
+if appears "Print" 3; then
+    focus "Print"
+    xdotool key Return
+    new_print
+    problem "the settle's save printed a second kitchen ticket: $(printed_text "$printed" | tr '\n' ' ')"
+fi
 closed "Order Number: 1"
 focus "$edition"
 sleep 1
