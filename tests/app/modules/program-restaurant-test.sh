@@ -86,7 +86,23 @@ cash_payment() {
     at 694 588
 }
 reservations_entry() { xdotool mousemove --window "$window" 1182 336 click 1; sleep 1; }
-tomorrow_on_strip() { :; }
+# Tomorrow on the reservations' day strip (screen coordinates): the month's days in two rows of 21 cells of 53 px
+# from the first weekday on (Sunday first); a new month or year is chosen first with its
+# button (months in a row of 80 px from January, the year's up arrow beside its number).
+tomorrow_on_strip() {
+    if [ "$(date -d tomorrow +%Y)" != "$(date +%Y)" ]; then at 138 190; fi
+    if [ "$(date -d tomorrow +%m)" != "$(date +%m)" ]; then
+        at $((283 + ($(date -d tomorrow +%-m) - 1) * 80)) 190
+    fi
+    first_weekday=$(date -d "$(date -d tomorrow +%Y-%m-01)" +%w)
+    day_index=$((first_weekday + $(date -d tomorrow +%-d) - 1))
+    day_column=$((day_index % 21))
+    day_x=$((104 + day_column * 53))
+    [ "$day_column" -eq 0 ] && day_x=101
+    day_y=235
+    [ "$day_index" -ge 21 ] && day_y=258
+    at "$day_x" "$day_y"
+}
 
 # First run: the new database, the administrator's password and the shop.
 first_run_shop <<SQL
