@@ -240,6 +240,7 @@ before_ticks=$(cpu_ticks)
 sleep 20
 after_ticks=$(cpu_ticks)
 ticks_per_second=$(getconf CLK_TCK)
+echo "$drive: the idle kitchen monitor took $((after_ticks - before_ticks)) ticks of 1/$ticks_per_second s in 20 s"
 # Under 0.4 s of CPU time in the 20 s.
 [ $(((after_ticks - before_ticks) * 10)) -lt $((4 * ticks_per_second)) ] ||
     problem "the idle kitchen monitor took $((after_ticks - before_ticks)) of $ticks_per_second ticks a second in 20 s"
@@ -274,6 +275,8 @@ closed "Order Number: 1"
 focus "$edition"
 sleep 1
 shoot vexapos-restaurant-available.png
+expect "the table after the settle" "$(query "SELECT Status || '/' || COALESCE(OrderID, '') FROM FloorLayoutItem
+    WHERE Name = 'Table 2'")" "Available/"
 
 # ---- Reservations (1200 x 700): tomorrow on the day strip, "Add Reservation"; the entry
 # (450 x 320) with a name, a telephone, a table and a count; OK; Close.
