@@ -173,7 +173,7 @@ void App_Dashboard_Restaurant::buildTablesCard()
         .rows({fill})
         .cells({{&titleLabel, 0, 0}, {&dateLabel, 1, 0}})
         .applyTo(headerPanel);
-    // The list has no other reader than this card: one load is enough.
+    // Built in every edition: the tiles and the list are read once, here.
     refresh();
 }
 

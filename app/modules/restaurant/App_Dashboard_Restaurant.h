@@ -36,6 +36,7 @@ public:
 
     // Refresh, then the "TableLayout" card.
     void showTables();
+    // The orders still "New", oldest change first; a failed read leaves the list empty.
     void loadOrderList();
     // Rebuilds the tiles from the stored tables.
     void loadFloorTiles();
@@ -44,7 +45,9 @@ public:
     void newDeliveryOrder(bool inDialog);
     void newPickupOrder(bool inDialog);
 
+    // By the event's source, then its action name ignoring case; anything else is ignored.
     void actionPerformed(ActionEvent& event) override;
+    // A double click on the order list opens its selected order.
     void mouseEvent(MouseEvent& event) override;
     // The table service of a click on a tile.
     void onTableClicked(ActionEvent& event);

@@ -21,6 +21,7 @@
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxGetStringDialog.h"
+#include "framework/ui/tyxMultipleInputDialog.h"
 #include "tests/support/PseudoTerminal.h"
 
 #include <cstdlib>
@@ -36,6 +37,15 @@ namespace {
 
 using Ask = tyxGetStringDialog;
 using Customers = CustomerSearchDialog;
+
+// Whether the order screen still offers its own order look-up commands.
+bool offersOrderLookup(App_Sale& sale)
+{
+    for (const ButtonGridItem& button : sale.getCommands().getButtons())
+        if (button.id == u"2" || button.id == u"3")
+            return true;
+    return false;
+}
 
 tyxString fromUtf8(const std::string& bytes)
 {
@@ -351,6 +361,15 @@ TEST_F(RestaurantHome, TheTablesCardHasItsHeaderListAndCommands)
     EXPECT_EQ(menu.width, 170);
     EXPECT_GT(tiles.y, home->getDateLabel().getBounds().y);
     EXPECT_GT(home->getRefreshButton().getBounds().y, listBounds.y + listBounds.height - 1);
+
+    addOrder("1001", "DineIn", "New", "20260101100000000");
+    addOrder("1002", "Delivery", "New", "20260101110000000");
+    home->showTables();
+    frameHost->repaint();
+    const std::string folderName = screenshotFolder();
+    std::error_code ignored;
+    std::filesystem::create_directories(folderName, ignored);
+    EXPECT_TRUE(native::writeWindowPng(frameHost->getHandle(), folderName + "/restaurant-tables-card.png"));
 }
 
 TEST_F(RestaurantHome, OnlyOrdersStillNewAreListedOldestChangeFirst)
@@ -448,6 +467,43 @@ TEST_F(RestaurantHome, EveryMainMenuActionOpensItsScreenAndLeavesItsCard)
     send(home->getMainMenu().getId(), u"NoSuchAction");
     EXPECT_EQ(card(), "Home");
     EXPECT_TRUE(unansweredBoxes.empty());
+}
+
+// A delivery needs an address: its New Customer form is the long one; a pickup's the short one.
+TEST_F(RestaurantHome, ANewCustomerOfADeliveryGivesAnAddressAndOfAPickupOnlyAName)
+{
+    struct Case {
+        const char16_t* action;
+        std::vector<std::u16string> answers;
+        std::string orderType;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {u"Delivery", {u"Bo", u"Ray", u"1 Main St", u"Salem, OR", u"555-0102"}, "Delivery",
+         "Bo|Ray|1 Main St|Salem, OR|555-0102"},
+        {u"Pickup", {u"Cy", u"Fox", u"555-0103"}, "Pickup", "Cy|Fox|||555-0103"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orderType);
+        std::size_t rowsShown = 0;
+        press(c.action, {with<Customers>([](Customers& d) { d.onCustomButton(u"NewCustomer"); }),
+                         [&c, &rowsShown](tyxWindow& w, native::WindowHandle h) {
+                             auto* form = dynamic_cast<tyxMultipleInputDialog*>(&w);
+                             ASSERT_NE(form, nullptr) << "no quick-add form";
+                             rowsShown = static_cast<std::size_t>(form->getRowCount());
+                             for (int i = 0; i < form->getRowCount() && i < static_cast<int>(c.answers.size()); ++i)
+                                 form->getRow(i)->field.setText(c.answers[static_cast<std::size_t>(i)].c_str());
+                             clickAt(h, form->getOkButton().getBounds());
+                         }});
+        EXPECT_EQ(rowsShown, c.answers.size());
+        EXPECT_EQ(card(), "Order");
+        EXPECT_EQ(home->getSale().getOrderType().toUtf8(), c.orderType);
+        const std::string customer = home->getSale().getCustomerId().toUtf8();
+        EXPECT_EQ(single("SELECT FirstName, LastName, AddressLine1, AddressLine2, Telephone FROM Customer WHERE "
+                         "tyxuid = '" + customer + "'"),
+                  c.stored);
+    }
+    EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
 TEST_F(RestaurantHome, TipAndExpenseFailuresAreShownOnlyWhenTheySayWhy)
@@ -642,6 +698,7 @@ TEST_F(RestaurantHome, TheCommandMenuRunsItsScreensInDialogsAndReloadsTheList)
         return with<App_SaleDialog>([this, type, customer](App_SaleDialog& d) {
             EXPECT_EQ(d.getSale().getOrderType().toUtf8(), type);
             EXPECT_EQ(d.getSale().getCustomerId(), customer);
+            EXPECT_FALSE(offersOrderLookup(d.getSale()));
             addOrder("3009", "DineIn", "New", "20260101110000000");
             d.closeUnchanged();
         });
@@ -683,6 +740,7 @@ TEST_F(RestaurantHome, TheCommandMenuRunsItsScreensInDialogsAndReloadsTheList)
     ASSERT_TRUE(home->getOrderList().setSelectedRow(0));
     choose(u"EditOrder", {with<App_SaleDialog>([this, first](App_SaleDialog& d) {
                EXPECT_EQ(d.getSale().getOrderUid(), first);
+               EXPECT_FALSE(offersOrderLookup(d.getSale()));
                addOrder("3010", "Pickup", "New", "20260101120000000");
                d.closeUnchanged();
            })});
@@ -715,6 +773,7 @@ TEST_F(RestaurantHome, ADoubleClickOnTheListOpensThatOrderAndRefreshesTheCard)
     std::string openedTitle;
     run({with<App_SaleDialog>([this, second](App_SaleDialog& d) {
             EXPECT_EQ(d.getSale().getOrderUid(), second);
+            EXPECT_FALSE(offersOrderLookup(d.getSale()));
             exec("UPDATE OrderHeader SET OrderStatus = 'Settled' WHERE tyxuid = 'O-4001'");
             d.closeUnchanged();
         })},
@@ -757,6 +816,11 @@ TEST_F(RestaurantHome, TheHomeDashboardPlacesItAndMainMenuGoesBackHome)
         event.setSourceId(customerHome.getToolBar().getId());
         customerHome.actionPerformed(event);
     });
+    EXPECT_EQ(placed->getCards().getCurrentCardName().toUtf8(), "Home");
+
+    // After a login the home dashboard shows the main menu again, wherever it was left.
+    placed->showTables();
+    run({}, [&](tyxFrame&) { customerHome.checkInitialSetup(); });
     EXPECT_EQ(placed->getCards().getCurrentCardName().toUtf8(), "Home");
 }
 
