@@ -42,26 +42,41 @@ int chooseAt(const ActionEvent& event, tyxComponent& owner,
     return menu.show(event.x, event.y, owner.getWindow());
 }
 
+enum class OrderState { open, settled, closed };
+
 // A table's order counts only while it can still be settled: a voided, settled or
-// deleted order leaves the table without one. When the order cannot be read the link is
-// kept, so a passing database fault never starts a second order for the table.
-bool isOpenOrder(const tyxString& orderId)
+// deleted order leaves the table without one. When the order cannot be read it counts
+// as open, so a passing database fault never starts a second order for the table.
+OrderState stateOfOrder(const tyxString& orderId)
 {
     IDatabase* db = theApplication().getDatabase();
-    if (orderId.isEmpty() || db == nullptr)
-        return !orderId.isEmpty();
+    if (orderId.isEmpty())
+        return OrderState::closed;
     RecordsetHandle handle(db);
     std::int64_t count = 0;
-    if (!handle.isValid() || !db->RecordsetAddFilterColumn(handle.get(), u"tyxuid", u"=", orderId) ||
+    if (db == nullptr || !handle.isValid() || !db->RecordsetAddFilterColumn(handle.get(), u"tyxuid", u"=", orderId) ||
         !db->RecordsetOpen(handle.get(), u"OrderHeader", tyxString(), 1) ||
         !db->RecordsetGetRecordCount(handle.get(), count))
-        return true;
+        return OrderState::open;
     if (count == 0)
-        return false;
+        return OrderState::closed;
     tyxString status;
     if (!db->RecordsetMoveFirst(handle.get()) || !db->RecordsetGetFieldValue(handle.get(), u"OrderStatus", status))
-        return true;
-    return !status.equalsIgnoreCase(u"Voided") && !status.equalsIgnoreCase(u"Settled");
+        return OrderState::open;
+    if (status.equalsIgnoreCase(u"Settled"))
+        return OrderState::settled;
+    return status.equalsIgnoreCase(u"Voided") ? OrderState::closed : OrderState::open;
+}
+
+bool isOpenOrder(const tyxString& orderId) { return stateOfOrder(orderId) == OrderState::open; }
+
+// The table as settling its order leaves it: free, without guests.
+void makeAvailable(FloorLayoutItemRecord& table)
+{
+    table.OrderID = tyxString();
+    table.GuestName = tyxString();
+    table.GuestCount = 0;
+    table.Status = u"Available";
 }
 
 } // namespace
@@ -133,12 +148,22 @@ void App_Dashboard_Restaurant::onTableClicked(ActionEvent& event)
         const tyxString saved = dialog.getSavedOrderId();
         if (saved.isEmpty())
             return false;
-        // Settled or voided at once, it can no longer be the table's order.
-        if (isOpenOrder(saved)) {
-            table.OrderID = saved;
-            if (table.save(error) != 1)
-                showErrorMessage(u"Error updating table: " + error, u"");
+        // An order settled at once frees the table, as its settle would have had it been
+        // linked; one voided at once is no order of the table.
+        const OrderState state = stateOfOrder(saved);
+        if (state == OrderState::closed)
+            return true;
+        FloorLayoutItemRecord linked = table;
+        if (state == OrderState::open)
+            linked.OrderID = saved;
+        else
+            makeAvailable(linked);
+        if (linked.save(error) != 1) {
+            showErrorMessage(u"Error updating table: " + error, u"");
+            return true;
         }
+        table = linked;
+        showDetail(tableTiles, table);
         return true;
     };
 
@@ -155,10 +180,7 @@ void App_Dashboard_Restaurant::onTableClicked(ActionEvent& event)
                 refresh();
         } else if (choice == 3) {
             FloorLayoutItemRecord freed = table;
-            freed.OrderID = tyxString();
-            freed.GuestName = tyxString();
-            freed.GuestCount = 0;
-            freed.Status = u"Available";
+            makeAvailable(freed);
             if (freed.save(error) == 1)
                 showDetail(tableTiles, freed);
         }

@@ -46,6 +46,7 @@ void App_ModifierSelectionDialog::buildUi()
         addCustomButton.setActionHandler(this);
         customLabel.setText(u"Custom Modifier");
         customLabel.setAlignment(centred);
+        customLabel.setVerticalPlacement(4); // centred in its row
         customLabel.setForeground(tyxColor(255, 255, 255));
         customLabel.setBackground(tyxColor(53, 102, 153));
         customLabel.setBorderShown(1);

@@ -6,8 +6,9 @@
 #include "framework/widgets/tyxButtonGrid.h"
 
 // "Product Modifier Setup": the modifier categories down the left, the modifiers of the
-// category last shown in the grid. Every change is written by the dialog that makes it
-// (the category screen, the modifier screen); this one only follows it on screen.
+// category last shown in the grid. Additions, renames and modifier deletions are written by
+// the dialog that makes them (the category screen, the modifier screen) and only followed on
+// screen here; a category's deletion is written here.
 class App_ModifierSetupDialog : public tyxDialog {
 public:
     App_ModifierSetupDialog();

@@ -145,13 +145,11 @@ protected:
     }
     static constexpr std::uint64_t deadlineTimer = 77;
 
-    void runMonitor(std::vector<Step> script, int* result = nullptr)
+    void runMonitor(std::vector<Step> script)
     {
-        run(std::move(script), [result](tyxFrame& main) {
+        run(std::move(script), [](tyxFrame& main) {
             Monitor monitor;
             monitor.showModal(&main);
-            if (result != nullptr)
-                *result = monitor.result;
         });
     }
 };
@@ -209,8 +207,7 @@ TEST_F(KitchenMonitorTest, AddOnsFollowTheirLineNewestFirst)
     addAddOn("O-A", "L1", "No onions", "20261228100101");
     addAddOn("O-A", "L1", "Extra cheese", "20261228100102");
     addAddOn("O-A", "L2", "Salt", "20261228100103");
-    addAddOn("O-B", "L4", "Lemon",
-             "20261228100104"); // its line is done: not on the board
+    addAddOn("O-B", "L4", "Lemon", "20261228100104"); // its line is done: not on the board
     tyxFrame main;
     App_KitchenMonitor monitor;
     EXPECT_EQ(board(monitor), (std::vector<std::string>{"Order 7: Burger x2 +Extra cheese +No onions Fries x1 +Salt",
@@ -236,18 +233,13 @@ TEST_F(KitchenMonitorTest, EachConfirmedTapAddsOneStoredUnit)
         std::vector<std::string> boardAfter;
         std::vector<std::string> boxes;
     };
-    const std::string question = "Update item?: Update and remove the item "
-                                 "[Soup] from order [ORDER-KEY-1]";
+    const std::string question = "Update item?: Update and remove the item [Soup] from order [ORDER-KEY-1]";
     const std::vector<Case> cases = {
         {"three taps on a line of 3", "3", "NULL", false, {{yes, "1"}, {yes, "2"}, {yes, "3"}}, {}, {}},
         {"No keeps the count", "3", "NULL", false, {{no, "<null>"}}, {"Order 41: Soup x3"}, {}},
-        {"the question names the order by its key",
-         "2",
-         "NULL",
-         false,
-         {{unanswered, "<null>"}},
-         {"Order 41: Soup x2"},
-         {question}},
+        // Unanswered, the box is recorded and counts as No.
+        {"the question names the order by its key", "2", "NULL", false, {{unanswered, "<null>"}},
+         {"Order 41: Soup x2"}, {question}},
         {"the last whole unit of 2.5", "2.5", "1", false, {{yes, "2"}}, {}, {}},
         {"a line gone elsewhere keeps its count", "3", "NULL", true, {{yes, "<none>"}}, {"Order 41: Soup x3"}, {}},
     };

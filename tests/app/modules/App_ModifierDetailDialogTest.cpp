@@ -59,10 +59,11 @@ TEST_F(ModifierDetail, OkStoresTheTrimmedNameOrSaysWhyNot)
         std::string box;  // the refusal, empty when it saved
         std::string rows; // every Modifier row afterwards
         double priceAfter;
+        bool byEnter = false; // Enter in the name field instead of a click on OK
     } cases[] = {
         {"empty name", tyxString(), u"", u"1.00", "Error: Please enter the modifier name", "Mayo|" , 0},
         {"blanks", tyxString(), u"   ", u"1.00", "Error: Modifier Name is not set", "Mayo|", 0},
-        {"new, no price", tyxString(), u"  Garlic dip ", u"", "", "Mayo|;Garlic dip|", 0},
+        {"new, no price", tyxString(), u"  Garlic dip ", u"", "", "Mayo|;Garlic dip|", 0, true},
         {"edit", mayo, u"Vegan mayo ", u"0.75", "", "Vegan mayo|;Garlic dip|", 0.75},
         {"row gone", gone, u"Ketchup", u"0.25",
          ": Error retrieving the original modifier record in order to update it", "Vegan mayo|;Garlic dip|", 0},
@@ -70,7 +71,8 @@ TEST_F(ModifierDetail, OkStoresTheTrimmedNameOrSaysWhyNot)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         shown.clear();
-        std::vector<Step> script = {fill(c.name, c.price), press(&Detail::getOkButton)};
+        std::vector<Step> script = {fill(c.name, c.price),
+                                    c.byEnter ? pressKey(native::vk::returnKey) : press(&Detail::getOkButton)};
         if (!c.box.empty())
             script.push_back(on([&c, this](Detail& d) {
                 EXPECT_EQ(shown, std::vector<std::string>{c.box}) << c.what;

@@ -235,6 +235,22 @@ TEST_F(ModifierSetup, ModifiersAreAddedEditedAndDeletedUnderTheSelectedCategory)
     EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
+// A list whose table cannot be read stays empty, and no box is shown for it.
+TEST_F(ModifierSetup, AnUnreadableListStaysEmptyWithoutAMessage)
+{
+    const tyxString sauces = category(u"Sauces");
+    modifier(sauces, u"Mayo", 0.5);
+    runSetup({on([this](Screen&) { exec("ALTER TABLE Modifier RENAME TO ModifierAway"); }), clickCategory(u"Sauces"),
+              gridIs(" (0)"), on([this](Screen&) {
+                  exec("ALTER TABLE ModifierAway RENAME TO Modifier");
+                  exec("ALTER TABLE Category RENAME TO CategoryAway");
+              }),
+              queue(yes), press(&Screen::getDeleteCategoryButton), menuIs(""), pressKey(native::vk::escape)});
+    exec("ALTER TABLE CategoryAway RENAME TO Category");
+    EXPECT_EQ(single("SELECT isactive FROM Category"), "Y") << "the category had no row to write to";
+    EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
 TEST_F(ModifierSetup, TheAdministrationOpensItAsProductModifiers)
 {
     ASSERT_TRUE(hasAdminScreenOpener(AdminScreen::ProductModifiers));
