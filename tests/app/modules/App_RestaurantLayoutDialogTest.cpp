@@ -1,5 +1,8 @@
 #include "ModulesFixture.h"
 
+#include "app/dashboards/DashboardSlots.h"
+#include "app/dashboards/IDashboard.h"
+#include "app/modules/restaurant/App_Dashboard_Restaurant.h"
 #include "app/modules/restaurant/App_RestaurantLayoutDialog.h"
 #include "app/modules/restaurant/LayoutItemDialog.h"
 #include "app/records/FloorLayoutItemRecord.h"
@@ -7,6 +10,8 @@
 #include "framework/core/MessageHook.h"
 #include "framework/platform/VirtualKey.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -387,6 +392,39 @@ TEST_F(FloorLayoutDesigner, TheAdministrationOpenerShowsTheDesigner)
     run({tilesAre({"Table 1|TABLE|0|0|1x1||0"}), ok()},
         [](tyxFrame& main) { openAdminScreen(AdminScreen::FloorLayout, &main); });
     EXPECT_TRUE(shown.empty());
+}
+
+// The restaurant home's floor plan shows the designer's changes at its next refresh: a
+// deleted tile is gone (its row stays, inactive), a moved one stands where it was put.
+TEST_F(FloorLayoutDesigner, TheFloorPlanShowsTheChangesAtItsRefresh)
+{
+    addTile(u"Table 1", 0, 0);
+    addTile(u"Table 2", 4, 4);
+    std::unique_ptr<IDashboard> home = createDashboard(DashboardSlot::Restaurant);
+    ASSERT_NE(home, nullptr);
+    auto* floor = dynamic_cast<App_Dashboard_Restaurant*>(home->getPanel());
+    ASSERT_NE(floor, nullptr);
+    const auto placed = [floor] {
+        std::vector<std::string> out;
+        for (const IconGridIcon& icon : floor->getTableTiles().getIcons())
+            out.push_back(utf8(icon.caption) + "|" + std::to_string(icon.row) + "|" + std::to_string(icon.column) +
+                          "|" + std::to_string(icon.columnSpan) + "x" + std::to_string(icon.rowSpan));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    home->refresh();
+    EXPECT_EQ(placed(), (std::vector<std::string>{"Table 1|0|0|1x1", "Table 2|4|4|1x1"}));
+    EXPECT_EQ(runDesigner({clickTile("Table 1"), answer(AnswerYes), keyStroke(native::vk::deleteKey),
+                           clickTile("Table 2"), keyStroke(native::vk::right), keyStroke(native::vk::down, true),
+                           ok()}),
+              1);
+    EXPECT_EQ(placed(), (std::vector<std::string>{"Table 1|0|0|1x1", "Table 2|4|4|1x1"}))
+        << "the floor plan waits for its refresh";
+    home->refresh();
+    EXPECT_EQ(placed(), (std::vector<std::string>{"Table 2|4|5|1x2"}));
+    EXPECT_EQ(stored(), (std::vector<std::string>{"Table 1|TABLE||0|0|1|1|Available|N",
+                                                  "Table 2|TABLE||4|5|1|2|Available|Y"}));
+    EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
 // Four tiles of different sizes and colours, one selected, for the eye.

@@ -126,7 +126,7 @@ TEST_F(FloorLayoutDesignerTile, ShowsItsValuesInTheForm)
                      EXPECT_EQ(d.getImagePathField().getMaxLength(), 255);
                      EXPECT_GT(d.getOkButton().getBounds().y, lastY);
                  }),
-                 press(&Tile::getCancelButton)},
+                 snapshot(std::string("floor-tile-") + c.name), press(&Tile::getCancelButton)},
                 c.preset);
     }
 }
