@@ -1,6 +1,7 @@
 #include "app/modules/restaurant/App_ReservationsDialog.h"
 
 #include "app/modules/restaurant/ReservationDialog.h"
+#include "app/records/RecordsetHandle.h"
 #include "app/records/ReservationRecord.h"
 #include "framework/core/App_Software.h"
 #include "framework/core/DateTimeText.h"
@@ -12,27 +13,16 @@
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
-#include <vector>
-
 namespace {
 
 constexpr int fill = tyxFormLayout::fill;
 constexpr int left = 0;
 constexpr int yesNo = 5;
 
-const tyxString keyColumn = u"reservationid";
-const tyxString addKey = u"AddReservation";
-const tyxString editKey = u"EditReservation";
-const tyxString deleteKey = u"DeleteReservation";
-
-// The stored columns a list row shows, in the order reload reads them after the key.
-const std::vector<tyxString>& listedColumns()
-{
-    static const std::vector<tyxString> columns = {u"tyxuid",           u"ReservationDate",  u"ReservationTime",
-                                                   u"ReservationName",  u"ReservationTelephone",
-                                                   u"ReservationCount", u"ReservedObject",   u"ReservationStatus"};
-    return columns;
-}
+constexpr const char16_t* keyColumn = u"reservationid";
+constexpr const char16_t* addKey = u"AddReservation";
+constexpr const char16_t* editKey = u"EditReservation";
+constexpr const char16_t* deleteKey = u"DeleteReservation";
 
 void takeEntry(ReservationRecord& record, const ReservationDialog& entry)
 {
@@ -112,17 +102,20 @@ void App_ReservationsDialog::reload()
     tyxPaintPause pause(list);
     list.removeAllRows();
     IDatabase* db = theApplication().getDatabase();
-    std::vector<std::vector<tyxString>> rows;
-    if (db == nullptr || db->selectRows(ReservationRecord::getTableName(),
-                                        {RecordsetFilter(u"ReservationDate", u"=", dayStrip.getSelectedDate())},
-                                        listedColumns(), tyxString(), 1, 0, rows) != 1)
+    RecordsetHandle set(db);
+    // A recordset, for its order: the latest changed first, by day and then time of day.
+    if (!set.isValid() ||
+        db->RecordsetAddFilterColumn(set.get(), u"ReservationDate", u"=", dayStrip.getSelectedDate()) != 1 ||
+        db->RecordsetOpen(set.get(), ReservationRecord::getTableName(), tyxString(), 1) != 1)
         return;
-    const std::vector<tyxString>& columns = listedColumns();
-    for (const std::vector<tyxString>& values : rows) {
-        const std::int64_t row = list.addRow();
-        list.setCellValue(row, keyColumn, values[0]);
-        for (std::size_t i = 1; i < columns.size(); ++i)
-            list.setCellValue(row, columns[i], values[i]);
+    std::int64_t count = 0;
+    if (db->RecordsetGetRecordCount(set.get(), count) != 1)
+        return;
+    ReservationRecord record;
+    for (std::int64_t row = 0; row < count; ++row) {
+        if (db->RecordsetMoveTo(set.get(), row) != 1 || record.load(set.get()) != 1)
+            break;
+        showRecord(list.addRow(), record);
     }
 }
 
@@ -159,21 +152,20 @@ void App_ReservationsDialog::addReservation()
     list.repaint();
 }
 
-tyxString App_ReservationsDialog::selectedKey(const char16_t* message)
+bool App_ReservationsDialog::selectedKey(const char16_t* message, tyxString& key)
 {
-    tyxString key;
     if (list.getSelectedRow() < 0 || !list.getSelectedRowCellText(keyColumn, key)) {
         showErrorMessage(message, u"Reservation selection missing");
-        return tyxString();
+        return false;
     }
-    return key;
+    return true;
 }
 
 void App_ReservationsDialog::editReservation()
 {
     const std::int64_t row = list.getSelectedRow();
-    const tyxString key = selectedKey(u"Please select the reservation you wish to edit.");
-    if (row < 0)
+    tyxString key;
+    if (!selectedKey(u"Please select the reservation you wish to edit.", key))
         return;
     ReservationRecord record;
     if (key.isEmpty() || record.findByUid(key) != 1) {
@@ -203,8 +195,8 @@ void App_ReservationsDialog::editReservation()
 void App_ReservationsDialog::deleteReservation()
 {
     const std::int64_t row = list.getSelectedRow();
-    const tyxString key = selectedKey(u"Please select the reservation you wish to delete.");
-    if (row < 0)
+    tyxString key;
+    if (!selectedKey(u"Please select the reservation you wish to delete.", key))
         return;
     if (askQuestion(u"Are you sure you want to delete the selected reservation?", u"Confirm Deletion", yesNo) !=
         AnswerYes)

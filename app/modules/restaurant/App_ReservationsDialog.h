@@ -45,8 +45,8 @@ private:
     void addReservation();
     void editReservation();
     void deleteReservation();
-    // The selected row's reservation key, or empty after telling the user what to select.
-    tyxString selectedKey(const char16_t* message);
+    // The selected row's reservation key; false after telling the user what to select.
+    bool selectedKey(const char16_t* message, tyxString& key);
     void showRecord(std::int64_t row, const ReservationRecord& record);
 
     tyxHorizontalCalendar dayStrip;
