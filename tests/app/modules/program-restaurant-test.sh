@@ -62,11 +62,8 @@ table_tile() {
     cell_height=758
     tile_cell "$@"
 }
-order_sku() { :; }
-order_command() { :; }
-first_grid_button() { :; }
-save_and_close() { :; }
-kitchen_x=920
+# "Kitchen Monitor", the tool bar's button after the gap that follows the shift button.
+kitchen_monitor() { xdotool mousemove --window "$window" 920 54 click 1; sleep 0.5; }
 # The maximised monitor: the first order's tile at the top left, its first line's "-" box
 # at the tile's right under the title and caption bands; Close at the bottom right.
 kitchen_line_box() { box_x=309; box_y=85; }
@@ -176,8 +173,8 @@ xdotool key Tab
 xdotool type --delay 30 "4"
 xdotool key Return
 
-# ---- The table's dine-in order: a SKU (seat 1), "Add Modifier to Item" with one
-# modifier, "Save and Close".
+# ---- The table's dine-in order: the House Burger (BURGER-1) for seat 1, "Add Modifier to
+# Item" with one modifier, "Save and Close".
 focus "New Order"
 sleep 1
 shoot vexapos-restaurant-order.png
@@ -219,10 +216,12 @@ closed "New Order"
 focus "$edition"
 sleep 1
 shoot vexapos-restaurant-occupied.png
+expect "the seated table" "$(query "SELECT Status || '/' || GuestName || '/' || GuestCount || '/'
+    || (OrderID = (SELECT tyxuid FROM OrderHeader)) FROM FloorLayoutItem WHERE Name = 'Table 2'")" "Occupied/Ann Lee/4/1"
 
 # ---- The kitchen monitor ("Active Orders", maximised): the line's "-" box, Yes; then
 # 20 s idle, in which only the 30 s timer is armed.
-xdotool mousemove --window "$window" "$kitchen_x" 54 click 1
+kitchen_monitor
 focus "Active Orders"
 sleep 1
 shoot vexapos-restaurant-kitchen.png
