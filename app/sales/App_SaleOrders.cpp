@@ -114,8 +114,13 @@ int App_Sale::loadOrder(const tyxString& key)
         orderLines.setLineEmployee(index, line.EmployeeID, tyxString());
         orderLines.setLineProperty(index, u"RentalStartDateTime", line.RentalStartDateTime);
         const int lineId = orderLines.getLineId(index);
-        for (const OrderDetailAddOnRecord& addOn : line.addOns)
-            orderLines.addAddOnLine(addOn.Description, tyxString::fromDouble(addOn.Price, 2), lineId, 0, 0);
+        for (const OrderDetailAddOnRecord& addOn : line.addOns) {
+            const int addOnIndex =
+                orderLines.addAddOnLine(addOn.Description, tyxString::fromDouble(addOn.Price, 2), lineId, 0, 0);
+            // A stored add-on went to the kitchen with the save that stored it, as its line did.
+            if (addOnIndex >= 0 && line.OrderQuantityPrintedToKitchen >= 1)
+                orderLines.setLinePrintedToKitchenQuantity(addOnIndex, 1);
+        }
     }
     orderLines.setSelectedLine(0);
 

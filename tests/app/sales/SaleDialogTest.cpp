@@ -360,6 +360,31 @@ TEST_F(SaleDialog, SettlingARestaurantOrderClosesTheDialogAndFreesTheTable)
     EXPECT_EQ(native::pendingModalAnswers(), 0);
 }
 
+// Each save sends the kitchen only what it has not had: a stored line and its stored
+// add-ons went with the save that wrote them, also after the order is loaded again.
+TEST_F(SaleDialog, ARestaurantOrderLoadedAgainSendsTheKitchenNothingTwice)
+{
+    useEdition(u"VexaRestaurant");
+    tyxString id;
+    std::vector<Step> script = {on([this](Dialog& d) {
+        App_Sale& sale = d.getSale();
+        ringUp(sale, u"MUG-100");
+        sale.getOrderLines().addAddOnLine(u"Extra Cheese", u"1.50", sale.getOrderLines().getLineId(0), 0, 0);
+        native::pushModalAnswer({1, "PDF"}); // the kitchen ticket's printer
+        ASSERT_EQ(sale.save(), 1);
+        ASSERT_EQ(prints().size(), 1u);
+        ASSERT_EQ(sale.loadOrder(sale.getOrderUid()), 1);
+        ASSERT_EQ(sale.getOrderLines().getLineCount(), 2);
+        native::pushModalAnswer({1, "PDF"}); // taken only by a second ticket
+        ASSERT_EQ(sale.save(), 1);
+        EXPECT_EQ(prints().size(), 1u) << "the stored line and its add-on went to the kitchen again";
+        native::clearModalAnswers();
+    }),
+                                clickClose()};
+    runNew(std::move(script), id, u"Delivery");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM OrderDetailAddOn"), "1");
+}
+
 // The road of one sale, by posted clicks and keys, in the retail edition.
 TEST_F(SaleDialog, EndToEndRetailSale)
 {
