@@ -4,6 +4,7 @@
 
 #include "app/records/SchemaCreation.h"
 #include "bench/BenchSqlite.h"
+#include "framework/core/DateTimeText.h"
 #include "framework/core/tyxString.h"
 #include "framework/database/tyxDatabase.h"
 
@@ -36,6 +37,39 @@ inline std::string benchDateOf(int day)
     char text[32];
     std::snprintf(text, sizeof text, "2026%02d%02d", month + 1, day + 1);
     return text;
+}
+
+// Days since 1 January 1970 and back (the civil calendar), for dates around today.
+inline std::int64_t benchDayNumber(int year, int month, int day)
+{
+    year -= month <= 2;
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int yearOfEra = static_cast<int>(year - era * 400);
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+// The day number as YYYYMMDD.
+inline std::string benchDateText(std::int64_t number)
+{
+    number += 719468;
+    const std::int64_t era = (number >= 0 ? number : number - 146096) / 146097;
+    const int dayOfEra = static_cast<int>(number - era * 146097);
+    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int shifted = (5 * dayOfYear + 2) / 153;
+    const int day = dayOfYear - (153 * shifted + 2) / 5 + 1;
+    const int month = shifted < 10 ? shifted + 3 : shifted - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04lld%02d%02d", static_cast<long long>(year), month, day);
+    return text;
+}
+// Today's day number.
+inline std::int64_t benchToday()
+{
+    const std::string text = todayYYYYMMDD().toUtf8();
+    return benchDayNumber(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)), std::stoi(text.substr(6, 2)));
 }
 
 class BenchShopFile {

@@ -79,36 +79,6 @@ std::string keyOf(int kind, std::int64_t i) { return benchKey(45, kind, i); }
 std::string orderKey(std::int64_t i) { return keyOf(51, i); }
 std::string lineKey(std::int64_t i) { return keyOf(52, i); }
 
-// Days since 1 January 1970 and back (the civil calendar).
-std::int64_t dayNumber(int year, int month, int day)
-{
-    year -= month <= 2;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int yearOfEra = static_cast<int>(year - era * 400);
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-std::string dateText(std::int64_t number)
-{
-    number += 719468;
-    const std::int64_t era = (number >= 0 ? number : number - 146096) / 146097;
-    const int dayOfEra = static_cast<int>(number - era * 146097);
-    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int shifted = (5 * dayOfYear + 2) / 153;
-    const int day = dayOfYear - (153 * shifted + 2) / 5 + 1;
-    const int month = shifted < 10 ? shifted + 3 : shifted - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
-    char text[48];
-    std::snprintf(text, sizeof text, "%04lld%02d%02d", static_cast<long long>(year), month, day);
-    return text;
-}
-std::int64_t today()
-{
-    const std::string text = todayYYYYMMDD().toUtf8();
-    return dayNumber(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)), std::stoi(text.substr(6, 2)));
-}
 // HHMMSS and milliseconds, as the layer stamps rows.
 std::string stampTime(int seconds)
 {
@@ -139,7 +109,7 @@ void bindStandard(sqlite3_stmt* statement, const std::string& key, const std::st
 
 // Order i is on day i / 500 of the 400 days up to today, its time through the day's
 // service from 08:00; the last 30 are "New", one in fifty of the rest voided.
-std::string orderDate(std::int64_t i, std::int64_t now) { return dateText(now - (orders - 1 - i) / ordersPerDay); }
+std::string orderDate(std::int64_t i, std::int64_t now) { return benchDateText(now - (orders - 1 - i) / ordersPerDay); }
 std::string orderTime(std::int64_t i) { return stampTime(8 * 3600 + static_cast<int>(i % ordersPerDay) * 100); }
 bool isNew(std::int64_t i) { return i >= orders - newOrders; }
 // The open lines: the first two of the first 20 "New" orders.
@@ -150,7 +120,7 @@ bool isOpen(std::int64_t order, int line)
 
 void fillShop(sqlite3* raw)
 {
-    const std::int64_t now = today();
+    const std::int64_t now = benchToday();
     run(raw, "PRAGMA cache_size=-400000");
     run(raw, "BEGIN");
     sqlite3_stmt* header = prepareInsert(raw, "OrderHeader",
@@ -230,7 +200,7 @@ void fillShop(sqlite3* raw)
     for (int t = 0; t < tables; ++t) {
         const bool seated = t % 4 == 0;
         const bool reserved = !seated && t % 6 == 1;
-        bindStandard(table, keyOf(57, t), dateText(now - 30), stampTime(9 * 3600 + t * 60));
+        bindStandard(table, keyOf(57, t), benchDateText(now - 30), stampTime(9 * 3600 + t * 60));
         bindText(table, 5, "Table " + std::to_string(t + 1));
         bindText(table, 6, "Table" + std::to_string(t + 1));
         bindText(table, 7, "dineinorder.gif");
@@ -257,11 +227,11 @@ void fillShop(sqlite3* raw)
     for (int d = 0; d < reservationDays; ++d) {
         const std::int64_t day = now - reservationDaysBack + d;
         for (int r = 0; r < reservationsPerDay; ++r, ++n) {
-            const std::string entered = dateText(day - 1 - r % 30);
+            const std::string entered = benchDateText(day - 1 - r % 30);
             char time[8];
             std::snprintf(time, sizeof time, "%02d%02d", 11 + r / 5, (r % 4) * 15);
             bindStandard(booking, keyOf(58, n), entered, stampTime(10 * 3600 + r * 37));
-            bindText(booking, 5, dateText(day));
+            bindText(booking, 5, benchDateText(day));
             bindText(booking, 6, time);
             bindText(booking, 7, std::string(guestNames[(n + r) % 8]) + " party " + std::to_string(n % 997));
             bindText(booking, 8, "555-" + std::to_string(1000 + n % 9000));
@@ -301,7 +271,7 @@ struct Shop : BenchShopFile {
              [](BenchShopFile& shop) { fillShop(shop.raw); },
              [](BenchShopFile& shop) {
                  return shop.count("SELECT COUNT(*) FROM OrderDetail") == lines &&
-                        shop.count(("SELECT COUNT(*) FROM Reservation WHERE ReservationDate = '" + dateText(today()) +
+                        shop.count(("SELECT COUNT(*) FROM Reservation WHERE ReservationDate = '" + benchDateText(benchToday()) +
                                     "'").c_str()) == reservationsPerDay;
              });
         theApplication().setDatabase(database.get(), false);
@@ -585,7 +555,7 @@ void RawReservationDay(benchmark::State& state)
     Shop& s = shop();
     sqlite3_stmt* count = prepare(s.raw, reservationCountSql);
     sqlite3_stmt* day = prepare(s.raw, reservationDaySql);
-    const std::string month = dateText(today()).substr(0, 6);
+    const std::string month = benchDateText(benchToday()).substr(0, 6);
     const std::string days[] = {month + "01", month + "02"};
     std::int64_t rows = 0, counted = 0, round = 0;
     for (auto _ : state) {

@@ -74,42 +74,12 @@ std::string departmentKey(std::int64_t i) { return keyOf(42, i); }
 std::string firstName(std::int64_t i) { return firstNames[i % 20]; }
 std::string lastName(std::int64_t i) { return "Worker " + std::to_string(i); }
 
-// Days since 1 January 1970 and back (the civil calendar).
-std::int64_t dayNumber(int year, int month, int day)
-{
-    year -= month <= 2;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int yearOfEra = static_cast<int>(year - era * 400);
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-std::string dateText(std::int64_t number)
-{
-    number += 719468;
-    const std::int64_t era = (number >= 0 ? number : number - 146096) / 146097;
-    const int dayOfEra = static_cast<int>(number - era * 146097);
-    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int shifted = (5 * dayOfYear + 2) / 153;
-    const int day = dayOfYear - (153 * shifted + 2) / 5 + 1;
-    const int month = shifted < 10 ? shifted + 3 : shifted - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
-    char text[48];
-    std::snprintf(text, sizeof text, "%04lld%02d%02d", static_cast<long long>(year), month, day);
-    return text;
-}
 // 0 for Sunday up to 6 for Saturday.
 int weekday(std::int64_t number) { return static_cast<int>(((number % 7) + 11) % 7); }
-std::int64_t today()
-{
-    const std::string text = todayYYYYMMDD().toUtf8();
-    return dayNumber(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)), std::stoi(text.substr(6, 2)));
-}
 // Pay day is Friday: the last one on or before today.
 std::int64_t lastPayDay()
 {
-    std::int64_t day = today();
+    std::int64_t day = benchToday();
     while (weekday(day) != 5)
         --day;
     return day;
@@ -148,8 +118,8 @@ const char* const deductionNames[] = {"Federal Tax", "State Tax", "Social Securi
 
 void fillShop(sqlite3* raw)
 {
-    const std::int64_t now = today();
-    const std::string start = dateText(now - 5 * 365);
+    const std::int64_t now = benchToday();
+    const std::string start = benchDateText(now - 5 * 365);
     run(raw, "PRAGMA cache_size=-200000");
     run(raw, "BEGIN");
     sqlite3_stmt* department = prepareInsert(raw, "Department", "Name, Location", 2);
@@ -196,7 +166,7 @@ void fillShop(sqlite3* raw)
     const std::int64_t payDay = lastPayDay();
     std::int64_t n = 0;
     for (int w = 0; w < payWeeks; ++w) {
-        const std::string date = dateText(payDay - 7 * (payWeeks - 1 - w));
+        const std::string date = benchDateText(payDay - 7 * (payWeeks - 1 - w));
         for (int i = 0; i < employees; ++i, ++n) {
             const double gross = 600 + (i % 50) * 12.5 + (w % 4) * 0.25;
             const int deductions = 3 + i % 3;
@@ -228,7 +198,7 @@ void fillShop(sqlite3* raw)
         "ClockedInEmployeeID, ClockedOutEmployeeID, ClockInDate, ClockInTime, ClockOutDate, ClockOutTime", 6);
     n = 0;
     for (auto day = days.rbegin(); day != days.rend(); ++day) {
-        const std::string date = dateText(*day);
+        const std::string date = benchDateText(*day);
         for (int i = 0; i < employees; ++i, ++n) {
             const bool night = i % 10 == 9;
             const int in = night ? 22 * 60 : 8 * 60 + static_cast<int>((i * 7 + n) % 45);
@@ -239,7 +209,7 @@ void fillShop(sqlite3* raw)
             bindText(clock, 6, open ? "" : employeeKey(i));
             bindText(clock, 7, date);
             bindText(clock, 8, hhmm(in));
-            bindText(clock, 9, open ? "" : dateText(*day + (out >= 24 * 60 ? 1 : 0)));
+            bindText(clock, 9, open ? "" : benchDateText(*day + (out >= 24 * 60 ? 1 : 0)));
             bindText(clock, 10, open ? "" : hhmm(out));
             step(clock);
         }
@@ -255,10 +225,10 @@ void fillShop(sqlite3* raw)
         for (int k = 0; k < leavesPerEmployee; ++k, ++n) {
             const std::int64_t first = now - 5 * 365 + k * leaveGap + (i * 3) % leaveGap;
             const int length = 1 + static_cast<int>(n % 10);
-            bindStandard(leave, keyOf(46, n), dateText(first - 20), n);
+            bindStandard(leave, keyOf(46, n), benchDateText(first - 20), n);
             bindText(leave, 5, employeeKey(i));
-            bindText(leave, 6, dateText(first));
-            bindText(leave, 7, dateText(first + length));
+            bindText(leave, 6, benchDateText(first));
+            bindText(leave, 7, benchDateText(first + length));
             sqlite3_bind_int(leave, 8, length);
             sqlite3_bind_int(leave, 9, first < now ? 1 : 0);
             bindText(leave, 10, k % 4 == 0 ? "Summer holiday" : "Leave");
@@ -293,7 +263,7 @@ struct Shop : BenchShopFile {
              [](BenchShopFile& shop) { fillShop(shop.raw); },
              [](BenchShopFile& shop) {
                  return shop.count("SELECT COUNT(*) FROM ClockInOutRecord") == clockRecords &&
-                        shop.count(("SELECT COUNT(*) FROM PayrollRecord WHERE PaymentDate = '" + dateText(lastPayDay()) +
+                        shop.count(("SELECT COUNT(*) FROM PayrollRecord WHERE PaymentDate = '" + benchDateText(lastPayDay()) +
                                     "'").c_str()) == employees;
              });
         theApplication().setDatabase(database.get(), false);
@@ -332,8 +302,8 @@ void paintGrid(tyxGrid& grid)
 }
 
 // The first of the month to today, as the payroll and labour lists open.
-std::string monthStart() { return dateText(today()).substr(0, 6) + "01"; }
-std::string todayText() { return dateText(today()); }
+std::string monthStart() { return benchDateText(benchToday()).substr(0, 6) + "01"; }
+std::string todayText() { return benchDateText(benchToday()); }
 
 constexpr const char* active = "COALESCE(isactive, '') <> 'N'";
 
@@ -436,7 +406,7 @@ struct RawList {
         std::int64_t seconds = 0;
         if (in[0].size() == 8 && out[0].size() == 8 && in[1].size() == 4 && out[1].size() == 4) {
             const auto day = [](const std::string& d) {
-                return dayNumber(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2)));
+                return benchDayNumber(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2)));
             };
             const auto minutes = [](const std::string& t) { return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(2, 2)); };
             seconds = ((day(out[0]) - day(in[0])) * 1440 + minutes(out[1]) - minutes(in[1])) * 60;
@@ -464,8 +434,8 @@ const ListCase listCases[] = {
 void rangeOf(int list, std::string& start, std::string& end)
 {
     if (list == 2) {
-        start = dateText(today() - 180);
-        end = dateText(today() + 180);
+        start = benchDateText(benchToday() - 180);
+        end = benchDateText(benchToday() + 180);
     } else {
         start = monthStart();
         end = todayText();
@@ -753,7 +723,7 @@ void Register(benchmark::State& state)
 {
     shop();
     const int summary = static_cast<int>(state.range(0));
-    const tyxString payDate = utf8ToWide(dateText(lastPayDay()));
+    const tyxString payDate = utf8ToWide(benchDateText(lastPayDay()));
     std::error_code ignored;
     for (auto _ : state) {
         native::pushModalAnswer({1, "PDF"});
@@ -783,7 +753,7 @@ void RawRegister(benchmark::State& state)
     sqlite3_stmt* entries = prepare(s.raw, "SELECT * FROM PayrollRecord WHERE PaymentDate = ?1");
     sqlite3_stmt* person = prepare(s.raw, "SELECT FirstName, LastName FROM Employee WHERE tyxuid = ?1 AND "
                                           "COALESCE(isactive, '') <> 'N'");
-    const std::string payDate = dateText(lastPayDay());
+    const std::string payDate = benchDateText(lastPayDay());
     std::int64_t lines = 0;
     std::int64_t entryCount = 0;
     for (auto _ : state) {

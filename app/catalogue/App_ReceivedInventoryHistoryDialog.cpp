@@ -76,8 +76,7 @@ void App_ReceivedInventoryHistoryDialog::buildUi()
 
 void App_ReceivedInventoryHistoryDialog::refresh()
 {
-    tyxString number = orderNumberField.getText();
-    number.trim();
+    tyxString number = orderNumberField.getTrimmedText();
     tyxString orderKey;
     if (!number.isEmpty() && PurchaseOrderRecord::findUidByNativeId(number, orderKey) != 1)
         orderKey = noOrder;

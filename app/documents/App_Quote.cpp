@@ -35,8 +35,7 @@ const char16_t* const wholeQuantityCaption = u"Invalid Quantity";
 
 tyxString trimmedText(const tyxTextField& field)
 {
-    tyxString text = field.getText();
-    text.trim();
+    tyxString text = field.getTrimmedText();
     return text;
 }
 

@@ -219,8 +219,7 @@ int App_Sale::save()
         return 0;
     }
     if (customerId.isEmpty()) {
-        tyxString name = customerNameField.getText();
-        name.trim();
+        tyxString name = customerNameField.getTrimmedText();
         if (name.isEmpty()) {
             showErrorMessage(u"Please select or enter a new customer information in order to save this order", u"");
             return 0;

@@ -99,8 +99,7 @@ void PaymentMethodDialog::loadMethods()
 
 void PaymentMethodDialog::addMethod()
 {
-    tyxString name = nameField.getText();
-    name.trim();
+    tyxString name = nameField.getTrimmedText();
     if (name.isEmpty()) {
         showErrorMessage(u"Please enter the name of the payment method you wish to add", u"No name entered");
         return;

@@ -59,20 +59,17 @@ void App_ExportDatabaseDialog::buildContent(tyxTablePanel* panel)
 
 bool App_ExportDatabaseDialog::exportDatabase()
 {
-    tyxString name = databaseNameField.getText();
-    name.trim();
+    tyxString name = databaseNameField.getTrimmedText();
     if (name.isEmpty()) {
         errorBox(this, u"Please enter the destination database name!", u"Error");
         return false;
     }
-    tyxString host = hostField.getText();
-    host.trim();
+    tyxString host = hostField.getTrimmedText();
     if (kind == 2 && host.isEmpty()) {
         errorBox(this, u"Please enter the server name!", u"Error");
         return false;
     }
-    tyxString port = portField.getText();
-    port.trim();
+    tyxString port = portField.getTrimmedText();
     if (kind == 2 && !port.isEmpty() && (port.toInt() <= 0 || port.toInt() > 65535 ||
                                          tyxString::fromInt(port.toInt()) != port)) {
         errorBox(this, u"The port must be a number from 1 to 65535.", u"Error");

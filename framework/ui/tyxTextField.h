@@ -37,6 +37,13 @@ public:
     // the maximum length is not applied.
     void setText(const tyxString& newText);
     tyxString getText() const { return text; }
+    // The text without the blanks around it, as entries are checked and stored.
+    tyxString getTrimmedText() const
+    {
+        tyxString trimmed = text;
+        trimmed.trim();
+        return trimmed;
+    }
     tyxString getCommittedText() const { return committedText; }
     void setHint(const tyxString& newHint);
     void setPasswordMode(); // there is no way back

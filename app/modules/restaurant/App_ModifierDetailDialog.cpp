@@ -103,8 +103,7 @@ void App_ModifierDetailDialog::saveModifier()
         errorBox(this, u"Error retrieving the original modifier record in order to update it", tyxString());
         return;
     }
-    tyxString name = nameField.getText();
-    modifier.Name = name.trim();
+    modifier.Name = nameField.getTrimmedText();
     modifier.CategoryID = categoryKey;
     modifier.Price = priceField.getText().toDouble();
     tyxString error;

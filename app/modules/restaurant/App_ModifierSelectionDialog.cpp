@@ -131,8 +131,7 @@ void App_ModifierSelectionDialog::chooseModifier(const tyxString& modifierKey)
 
 void App_ModifierSelectionDialog::addCustomModifier()
 {
-    tyxString name = customNameField.getText();
-    name.trim();
+    tyxString name = customNameField.getTrimmedText();
     if (name.isEmpty()) {
         warningBox(this, u"You did not enter a custom modifier name", u"Missing entry");
         return;

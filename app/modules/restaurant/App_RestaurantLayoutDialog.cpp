@@ -16,6 +16,33 @@ struct FloorTileList : FloorLayoutItemRecord {
     using FloorLayoutItemRecord::listWhere;
 };
 
+// The entered values into the row, placed at the grid's cell.
+void takeEntry(const LayoutItemDialog& entry, int row, int column, FloorLayoutItemRecord& tile)
+{
+    tile.Name = entry.name;
+    tile.ActionName = entry.actionName;
+    tile.ImagePath = entry.imagePath;
+    tile.BackgroundColor = entry.backgroundColor;
+    tile.ForegroundColor = entry.foregroundColor;
+    tile.ColumnSpan = entry.columnSpan;
+    tile.RowSpan = entry.rowSpan;
+    tile.StartRow = row;
+    tile.StartColumn = column;
+}
+
+// The stored row as the grid shows its tile.
+void showTile(const FloorLayoutItemRecord& tile, tyxString& caption, tyxString& command, tyxString& imagePath,
+              tyxColor& backColor, tyxColor& textColor, int& columnSpan, int& rowSpan)
+{
+    caption = tile.Name;
+    command = tile.ActionName;
+    imagePath = tile.ImagePath;
+    backColor = tile.BackgroundColor;
+    textColor = tile.ForegroundColor;
+    columnSpan = tile.ColumnSpan;
+    rowSpan = tile.RowSpan;
+}
+
 } // namespace
 
 App_RestaurantLayoutDialog::App_RestaurantLayoutDialog()
@@ -74,28 +101,14 @@ bool App_RestaurantLayoutDialog::addIcon(int row, int column, IconGridIcon& icon
     if (entry.saved != 1)
         return false;
     FloorLayoutItemRecord tile;
-    tile.Name = entry.name;
-    tile.ActionName = entry.actionName;
-    tile.ImagePath = entry.imagePath;
-    tile.BackgroundColor = entry.backgroundColor;
-    tile.ForegroundColor = entry.foregroundColor;
-    tile.ColumnSpan = entry.columnSpan;
-    tile.RowSpan = entry.rowSpan;
-    tile.StartRow = row;
-    tile.StartColumn = column;
+    takeEntry(entry, row, column, tile);
     tyxString error;
     if (tile.save(error) != 1) {
         showErrorMessage(error, u"");
         return false;
     }
     icon.id = tile.tyxuid;
-    caption = tile.Name;
-    command = tile.ActionName;
-    imagePath = tile.ImagePath;
-    backColor = tile.BackgroundColor;
-    textColor = tile.ForegroundColor;
-    columnSpan = tile.ColumnSpan;
-    rowSpan = tile.RowSpan;
+    showTile(tile, caption, command, imagePath, backColor, textColor, columnSpan, rowSpan);
     return true;
 }
 
@@ -119,25 +132,11 @@ bool App_RestaurantLayoutDialog::editIcon(int row, int column, IconGridIcon& ico
     entry.showModal(this);
     if (entry.saved != 1)
         return false;
-    tile.Name = entry.name;
-    tile.ActionName = entry.actionName;
-    tile.ImagePath = entry.imagePath;
-    tile.BackgroundColor = entry.backgroundColor;
-    tile.ForegroundColor = entry.foregroundColor;
-    tile.ColumnSpan = entry.columnSpan;
-    tile.RowSpan = entry.rowSpan;
-    tile.StartRow = row;
-    tile.StartColumn = column;
+    takeEntry(entry, row, column, tile);
     tyxString error;
     if (tile.save(error) != 1)
         return false;
-    caption = tile.Name;
-    command = tile.ActionName;
-    imagePath = tile.ImagePath;
-    backColor = tile.BackgroundColor;
-    textColor = tile.ForegroundColor;
-    columnSpan = tile.ColumnSpan;
-    rowSpan = tile.RowSpan;
+    showTile(tile, caption, command, imagePath, backColor, textColor, columnSpan, rowSpan);
     return true;
 }
 

@@ -70,14 +70,12 @@ void LayoutItemDialog::buildUi()
 
 void LayoutItemDialog::checkEntry()
 {
-    tyxString typedName = nameField.getText();
-    typedName.trim();
+    tyxString typedName = nameField.getTrimmedText();
     if (typedName.isEmpty()) {
         showErrorMessage(u"Please enter a name", u"");
         return;
     }
-    tyxString typedAction = actionNameField.getText();
-    typedAction.trim();
+    tyxString typedAction = actionNameField.getTrimmedText();
     if (typedAction.isEmpty()) {
         showErrorMessage(u"Please enter the action name", u"");
         return;

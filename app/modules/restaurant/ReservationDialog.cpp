@@ -72,14 +72,12 @@ void ReservationDialog::fillControls()
 
 void ReservationDialog::checkEntry()
 {
-    tyxString typedName = nameField.getText();
-    typedName.trim();
+    tyxString typedName = nameField.getTrimmedText();
     if (typedName.isEmpty()) {
         showErrorMessage(u"Please enter the reservation name", u"");
         return;
     }
-    tyxString typedTable = tableField.getText();
-    typedTable.trim();
+    tyxString typedTable = tableField.getTrimmedText();
     if (typedTable.isEmpty()) {
         const tyxLabel* label = form.captionOf(&tableField);
         showErrorMessage(tyxString(u"Please enter the ") + (label != nullptr ? label->getText() : tyxString()), u"");

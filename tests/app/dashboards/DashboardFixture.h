@@ -1,5 +1,6 @@
 #pragma once
 #include "tests/app/shell/ShellFixture.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/dashboards/CustomerChangeListener.h"
@@ -182,26 +183,7 @@ protected:
 
     // The dashboard as the whole content of a headless frame of 1280 x 800, shown the way
     // the frame's loop shows it, laid out and painted.
-    void showInFrame()
-    {
-        host = std::make_unique<tyxFrame>();
-        tyxTablePanel* content = host->getContentPanel();
-        content->addColumn(-1);
-        content->addRow(-1);
-        content->add(dashboard.get(), 0, 0);
-        const native::WindowHandle handle = host->getHandle();
-        native::setUserData(handle, host.get());
-        native::moveWindow(handle, native::Rect{0, 0, 1280, 800}, false);
-        tyxRect client;
-        ASSERT_TRUE(host->getClientRect(client));
-        content->setLocation(0, 0);
-        content->setSize(client.width, client.height);
-        native::showWindow(handle, native::ShowCommand::show);
-        host->setLocation(0, 0);
-        host->setSize(client.width, client.height);
-        drain();
-        host->repaint();
-    }
+    void showInFrame() { host = showInHeadlessFrame(dashboard.get(), 1280, 800); }
     void clickAt(const tyxRect& r)
     {
         const int x = r.x + r.width / 2;
@@ -228,16 +210,7 @@ protected:
         }
         drain();
     }
-    static void drain()
-    {
-        native::Message message;
-        while (native::peekMessage(message, native::PeekMode::remove)) {
-            if (message.code == native::MessageCode::quit)
-                break;
-            native::translateMessage(message);
-            native::dispatchMessage(message);
-        }
-    }
+    static void drain() { drainMessages(); }
     // The index of the tool bar item with that command id, -1 when there is none.
     static int itemOf(tyxToolBar& bar, int commandId)
     {

@@ -1,4 +1,5 @@
 #include "ModulesFixture.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include "app/modules/restaurant/App_Dashboard_Restaurant.h"
 #include "app/modules/restaurant/App_ReservationsDialog.h"
@@ -78,36 +79,8 @@ protected:
         ModulesFixture::TearDown();
     }
 
-    void showInFrame()
-    {
-        frameHost = std::make_unique<tyxFrame>();
-        tyxTablePanel* content = frameHost->getContentPanel();
-        content->addColumn(-1);
-        content->addRow(-1);
-        content->add(home.get(), 0, 0);
-        const native::WindowHandle handle = frameHost->getHandle();
-        native::setUserData(handle, frameHost.get());
-        native::moveWindow(handle, native::Rect{0, 0, 1280, 1024}, false);
-        tyxRect client;
-        ASSERT_TRUE(frameHost->getClientRect(client));
-        content->setLocation(0, 0);
-        content->setSize(client.width, client.height);
-        native::showWindow(handle, native::ShowCommand::show);
-        frameHost->setLocation(0, 0);
-        frameHost->setSize(client.width, client.height);
-        drain();
-        frameHost->repaint();
-    }
-    static void drain()
-    {
-        native::Message message;
-        while (native::peekMessage(message, native::PeekMode::remove)) {
-            if (message.code == native::MessageCode::quit)
-                break;
-            native::translateMessage(message);
-            native::dispatchMessage(message);
-        }
-    }
+    void showInFrame() { frameHost = showInHeadlessFrame(home.get(), 1280, 1024); }
+    static void drain() { drainMessages(); }
     void post(native::MessageCode code, const tyxRect& r)
     {
         native::Message message = mouse(code, r.x + r.width / 2, r.y + r.height / 2);

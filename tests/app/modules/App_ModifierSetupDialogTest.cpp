@@ -29,36 +29,8 @@ protected:
         return click<Screen>([button](Screen& d) -> const tyxComponent& { return (d.*button)(); });
     }
     // A click on the menu entry with that caption, placed by a fresh paint.
-    static Step clickCategory(std::u16string caption)
-    {
-        return [caption](tyxWindow& w, native::WindowHandle h) {
-            auto* d = dynamic_cast<Screen*>(&w);
-            ASSERT_NE(d, nullptr) << "another dialog is active";
-            d->getCategoryMenu().repaint();
-            for (const tyxButtonMenu::Item& item : d->getCategoryMenu().getItems())
-                if (item.caption == tyxString(caption)) {
-                    ASSERT_GT(item.itemRect.width, 0) << "not drawn";
-                    clickAt(h, item.itemRect);
-                    return;
-                }
-            ADD_FAILURE() << "no category " << tyxString(caption).toUtf8();
-        };
-    }
-    static Step clickModifier(std::u16string caption)
-    {
-        return [caption](tyxWindow& w, native::WindowHandle h) {
-            auto* d = dynamic_cast<Screen*>(&w);
-            ASSERT_NE(d, nullptr) << "another dialog is active";
-            d->getModifierGrid().repaint();
-            for (const ButtonGridItem& button : d->getModifierGrid().getButtons())
-                if (!button.captionLines.empty() && button.captionLines.front() == tyxString(caption)) {
-                    ASSERT_GT(button.bounds.width, 0) << "not drawn";
-                    clickAt(h, button.bounds);
-                    return;
-                }
-            ADD_FAILURE() << "no modifier " << tyxString(caption).toUtf8();
-        };
-    }
+    static Step clickCategory(std::u16string caption) { return clickCategoryIn<Screen>(std::move(caption)); }
+    static Step clickModifier(std::u16string caption) { return clickModifierIn<Screen>(std::move(caption)); }
     // The menu as "caption," entries, the grid as its title and "caption," buttons.
     static std::string menu(Screen& d)
     {

@@ -5,6 +5,8 @@
 #include "app/records/ModifierRecord.h"
 #include "framework/core/App_Software.h"
 #include "framework/platform/ModalAnswers.h"
+#include "framework/ui/tyxButtonMenu.h"
+#include "framework/widgets/tyxButtonGrid.h"
 
 #include <string>
 
@@ -22,6 +24,41 @@ protected:
         App_Software::instance()->setEditionForTesting(previousEdition);
         native::clearModalAnswers();
         ModulesFixture::TearDown();
+    }
+
+    // A click on the category menu entry with that caption, placed by a fresh paint.
+    template <class Dialog>
+    static Step clickCategoryIn(std::u16string caption)
+    {
+        return [caption](tyxWindow& w, native::WindowHandle h) {
+            auto* d = dynamic_cast<Dialog*>(&w);
+            ASSERT_NE(d, nullptr) << "another dialog is active";
+            d->getCategoryMenu().repaint();
+            for (const tyxButtonMenu::Item& item : d->getCategoryMenu().getItems())
+                if (item.caption == tyxString(caption)) {
+                    ASSERT_GT(item.itemRect.width, 0) << "not drawn";
+                    clickAt(h, item.itemRect);
+                    return;
+                }
+            ADD_FAILURE() << "no category " << tyxString(caption).toUtf8();
+        };
+    }
+    // A click on the modifier button with that caption, placed by a fresh paint.
+    template <class Dialog>
+    static Step clickModifierIn(std::u16string caption)
+    {
+        return [caption](tyxWindow& w, native::WindowHandle h) {
+            auto* d = dynamic_cast<Dialog*>(&w);
+            ASSERT_NE(d, nullptr) << "another dialog is active";
+            d->getModifierGrid().repaint();
+            for (const ButtonGridItem& button : d->getModifierGrid().getButtons())
+                if (!button.captionLines.empty() && button.captionLines.front() == tyxString(caption)) {
+                    ASSERT_GT(button.bounds.width, 0) << "not drawn";
+                    clickAt(h, button.bounds);
+                    return;
+                }
+            ADD_FAILURE() << "no modifier " << tyxString(caption).toUtf8();
+        };
     }
 
     tyxString category(const char16_t* name, const char16_t* type = u"MODIFIER")

@@ -1,5 +1,6 @@
 #pragma once
 #include "ModulesFixture.h"
+#include "tests/support/HeadlessFrame.h"
 
 #include "app/modules/restaurant/App_Dashboard_Restaurant.h"
 #include "app/records/OrderRecord.h"
@@ -58,36 +59,8 @@ protected:
     }
 
     // The dashboard over the whole of a headless frame of 1280 x 800, laid out and painted.
-    void showInFrame()
-    {
-        host = std::make_unique<tyxFrame>();
-        tyxTablePanel* content = host->getContentPanel();
-        content->addColumn(-1);
-        content->addRow(-1);
-        content->add(dashboard.get(), 0, 0);
-        const native::WindowHandle handle = host->getHandle();
-        native::setUserData(handle, host.get());
-        native::moveWindow(handle, native::Rect{0, 0, 1280, 800}, false);
-        tyxRect client;
-        ASSERT_TRUE(host->getClientRect(client));
-        content->setLocation(0, 0);
-        content->setSize(client.width, client.height);
-        native::showWindow(handle, native::ShowCommand::show);
-        host->setLocation(0, 0);
-        host->setSize(client.width, client.height);
-        drain();
-        host->repaint();
-    }
-    static void drain()
-    {
-        native::Message message;
-        while (native::peekMessage(message, native::PeekMode::remove)) {
-            if (message.code == native::MessageCode::quit)
-                break;
-            native::translateMessage(message);
-            native::dispatchMessage(message);
-        }
-    }
+    void showInFrame() { host = showInHeadlessFrame(dashboard.get(), 1280, 800); }
+    static void drain() { drainMessages(); }
 
     void TearDown() override
     {
