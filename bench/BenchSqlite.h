@@ -42,6 +42,19 @@ inline sqlite3_stmt* prepare(sqlite3* db, const char* sql)
     return statement;
 }
 
+// An insert of a row's standard columns (?1 key, ?2 date, ?3 time, ?4 stamp; active, created
+// on ?2) and its own columns, bound from ?5 on.
+inline sqlite3_stmt* benchPrepareInsert(sqlite3* raw, const std::string& table, const std::string& columns, int own)
+{
+    std::string values = "?1, ?2, ?3, ?4, 'Y', ?2";
+    for (int i = 0; i < own; ++i)
+        values += ", ?" + std::to_string(5 + i);
+    return prepare(raw, ("INSERT INTO " + table +
+                         " (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, isactive, CreatedDate, " + columns +
+                         ") VALUES (" + values + ")")
+                            .c_str());
+}
+
 // Runs a statement that returns no rows and makes it ready for the next bindings.
 inline void step(sqlite3_stmt* statement)
 {

@@ -87,18 +87,6 @@ std::string stampTime(int seconds)
     return text;
 }
 
-constexpr const char* standardColumns = "tyxuid, lastupdatedate, lastupdatetime, updatedatetime, isactive, CreatedDate";
-constexpr const char* standardValues = "?1, ?2, ?3, ?4, 'Y', ?2";
-
-sqlite3_stmt* prepareInsert(sqlite3* raw, const std::string& table, const std::string& columns, int own)
-{
-    std::string values = standardValues;
-    for (int i = 0; i < own; ++i)
-        values += ", ?" + std::to_string(5 + i);
-    return prepare(raw, ("INSERT INTO " + table + " (" + standardColumns + ", " + columns + ") VALUES (" + values +
-                         ")").c_str());
-}
-
 void bindStandard(sqlite3_stmt* statement, const std::string& key, const std::string& date, const std::string& time)
 {
     bindText(statement, 1, key);
@@ -123,12 +111,12 @@ void fillShop(sqlite3* raw)
     const std::int64_t now = benchToday();
     run(raw, "PRAGMA cache_size=-400000");
     run(raw, "BEGIN");
-    sqlite3_stmt* header = prepareInsert(raw, "OrderHeader",
+    sqlite3_stmt* header = benchPrepareInsert(raw, "OrderHeader",
         "OrderDate, CustomerID, EmployeeID, OrderStatus, OrderType, OrderTotal, PaymentsTotal", 7);
-    sqlite3_stmt* detail = prepareInsert(raw, "OrderDetail",
+    sqlite3_stmt* detail = benchPrepareInsert(raw, "OrderDetail",
         "OrderID, ProductID, Sku, Name, OrderQuantity, ShippedQuantity, FullfilledQuantity, UnitPrice, CustomerID, "
         "EmployeeID, CategoryID", 11);
-    sqlite3_stmt* addOn = prepareInsert(raw, "OrderDetailAddOn", "OrderID, OrderDetailID, Description, Price", 4);
+    sqlite3_stmt* addOn = benchPrepareInsert(raw, "OrderDetailAddOn", "OrderID, OrderDetailID, Description, Price", 4);
     std::int64_t addOns = 0;
     const auto addAddOn = [&](const std::string& date, const std::string& time, const std::string& order,
                               const std::string& line, const char* text, double price) {
@@ -194,7 +182,7 @@ void fillShop(sqlite3* raw)
 
     // Three rows of eight tables; every fourth seated with one of the "New" dine-in orders,
     // every sixth reserved.
-    sqlite3_stmt* table = prepareInsert(raw, "FloorLayoutItem",
+    sqlite3_stmt* table = benchPrepareInsert(raw, "FloorLayoutItem",
         "Name, ActionName, ImagePath, BackgroundColor, ForegroundColor, StartRow, StartColumn, RowSpan, ColumnSpan, "
         "Status, GuestCount, GuestName, OrderID", 13);
     for (int t = 0; t < tables; ++t) {
@@ -220,7 +208,7 @@ void fillShop(sqlite3* raw)
     sqlite3_finalize(table);
 
     // Fifty a day from 1,500 days back, entered up to a month ahead.
-    sqlite3_stmt* booking = prepareInsert(raw, "Reservation",
+    sqlite3_stmt* booking = benchPrepareInsert(raw, "Reservation",
         "ReservationDate, ReservationTime, ReservationName, ReservationTelephone, ReservationCount, ReservedObject, "
         "ReservedOn, ReservedBy, ReservationStatus", 9);
     std::int64_t n = 0;

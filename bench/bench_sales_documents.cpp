@@ -118,18 +118,6 @@ void bindDay(sqlite3_stmt* statement, int day, std::int64_t i)
     bindText(statement, 4, date + time);
 }
 
-constexpr const char* standardColumns = "tyxuid, lastupdatedate, lastupdatetime, updatedatetime, isactive, CreatedDate";
-constexpr const char* standardValues = "?1, ?2, ?3, ?4, 'Y', ?2";
-
-sqlite3_stmt* prepareInsert(sqlite3* raw, const std::string& table, const std::string& columns, int own)
-{
-    std::string values = standardValues;
-    for (int i = 0; i < own; ++i)
-        values += ", ?" + std::to_string(5 + i);
-    return prepare(raw, ("INSERT INTO " + table + " (" + standardColumns + ", " + columns + ") VALUES (" + values +
-                         ")").c_str());
-}
-
 void fillShop(sqlite3* raw)
 {
     run(raw, "PRAGMA cache_size=-400000");
@@ -138,7 +126,7 @@ void fillShop(sqlite3* raw)
              "('CAT1', 'Y', 'STOCK', 'Everything', 1)");
     run(raw, "INSERT INTO PaymentMethod (tyxuid, isactive, Code, Name, PaymentType) VALUES "
              "('PM1', 'Y', 'CASH', 'Cash', 'Cash'), ('PM2', 'Y', 'GIFT', 'Gift Certificate', 'GiftCard')");
-    sqlite3_stmt* product = prepareInsert(raw, "Product",
+    sqlite3_stmt* product = benchPrepareInsert(raw, "Product",
         "Sku, Name, Price, ProductCost, CategoryID, SortOrder, InitialInventory, CurrentInventory, IsSerialized, "
         "IsRentalProduct", 10);
     for (std::int64_t i = 0; i < products; ++i) {
@@ -158,7 +146,7 @@ void fillShop(sqlite3* raw)
     }
     sqlite3_finalize(product);
 
-    sqlite3_stmt* customer = prepareInsert(raw, "Customer", "Name, FirstName, LastName, AddressLine1, Balance", 5);
+    sqlite3_stmt* customer = benchPrepareInsert(raw, "Customer", "Name, FirstName, LastName, AddressLine1, Balance", 5);
     for (std::int64_t i = 0; i < customers; ++i) {
         bindText(customer, 1, customerKey(i));
         bindDay(customer, 0, i);
@@ -171,7 +159,7 @@ void fillShop(sqlite3* raw)
     }
     sqlite3_finalize(customer);
 
-    sqlite3_stmt* employee = prepareInsert(raw, "Employee", "FirstName, LastName, UserName", 3);
+    sqlite3_stmt* employee = benchPrepareInsert(raw, "Employee", "FirstName, LastName, UserName", 3);
     for (std::int64_t i = 0; i < employees; ++i) {
         bindText(employee, 1, employeeKey(i));
         bindDay(employee, 0, i);
@@ -184,9 +172,9 @@ void fillShop(sqlite3* raw)
 
     // The orders over the year with their lines; one line in a hundred sells the busy
     // product, the busy order's 100 lines are distinct products.
-    sqlite3_stmt* header = prepareInsert(raw, "OrderHeader",
+    sqlite3_stmt* header = benchPrepareInsert(raw, "OrderHeader",
         "OrderDate, CustomerID, EmployeeID, OrderStatus, OrderType, OrderTotal, PaymentsTotal, RefundsTotal", 8);
-    sqlite3_stmt* line = prepareInsert(raw, "OrderDetail",
+    sqlite3_stmt* line = benchPrepareInsert(raw, "OrderDetail",
         "CustomerID, EmployeeID, OrderID, ProductID, Sku, CategoryID, Name, OrderQuantity, ShippedQuantity, "
         "ReturnedQuantity, UnitPrice, Tax1Rate, DiscountRate, IsTaxExempt, VATIncluded, ProductCost", 16);
     std::int64_t lineNumber = 0;
@@ -241,10 +229,10 @@ void fillShop(sqlite3* raw)
 
     // The returned items over the year, two to a batch, each against a sold line; one in
     // a hundred by the busy customer. Every other batch has a refund.
-    sqlite3_stmt* returned = prepareInsert(raw, "Returns",
+    sqlite3_stmt* returned = benchPrepareInsert(raw, "Returns",
         "CustomerID, EmployeeID, ProductID, InvoiceItemID, ReturnsBatchID, Quantity, UnitPrice, Tax1Rate, "
         "DiscountRate, IsTaxExempt, VATIncluded", 11);
-    sqlite3_stmt* refund = prepareInsert(raw, "Refund",
+    sqlite3_stmt* refund = benchPrepareInsert(raw, "Refund",
         "CustomerID, EmployeeID, OrderID, ReturnsBatchID, Note, RefundDate, PaymentType, RefundAmount", 8);
     for (std::int64_t i = 0; i < returns; ++i) {
         const int day = static_cast<int>(i * (lastDay + 1) / returns);
@@ -283,7 +271,7 @@ void fillShop(sqlite3* raw)
     sqlite3_finalize(refund);
 
     // The layaway items, five to a customer and one in 500 the busy customer's.
-    sqlite3_stmt* item = prepareInsert(raw, "Layaway",
+    sqlite3_stmt* item = benchPrepareInsert(raw, "Layaway",
         "CustomerID, EmployeeID, ProductID, Sku, CategoryID, Name, OrderQuantity, UnitPrice, DiscountRate, "
         "IsTaxExempt, VATIncluded, PaymentsTotal, ItemTotal", 13);
     for (std::int64_t i = 0; i < layawayItems; ++i) {
@@ -308,7 +296,7 @@ void fillShop(sqlite3* raw)
     }
     sqlite3_finalize(item);
 
-    sqlite3_stmt* certificate = prepareInsert(raw, "GiftCertificate",
+    sqlite3_stmt* certificate = benchPrepareInsert(raw, "GiftCertificate",
         "CustomerID, IssuedToName, ExpirationDate, IssuedDate, IssuedByEmployeeID, PurchaseValue, Value", 7);
     for (std::int64_t i = 0; i < certificates; ++i) {
         bindText(certificate, 1, keyOf(30, i));
@@ -327,7 +315,7 @@ void fillShop(sqlite3* raw)
     // The payments over the year: the layaway items' (three each, the busy item's 100),
     // the certificates' (five each, their number enciphered as the payment screen stores
     // it) and the orders' for the rest.
-    sqlite3_stmt* payment = prepareInsert(raw, "OrderPayment",
+    sqlite3_stmt* payment = benchPrepareInsert(raw, "OrderPayment",
         "OrderID, LayawayItemID, CustomerID, EmployeeID, PaymentType, PaymentMethodName, PaymentReferenceNo, "
         "PaymentDate, PaymentAmount", 9);
     for (std::int64_t i = 0; i < payments; ++i) {

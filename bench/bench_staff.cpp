@@ -91,18 +91,6 @@ std::string hhmm(int minutes)
     return text;
 }
 
-constexpr const char* standardColumns = "tyxuid, lastupdatedate, lastupdatetime, updatedatetime, isactive, CreatedDate";
-constexpr const char* standardValues = "?1, ?2, ?3, ?4, 'Y', ?2";
-
-sqlite3_stmt* prepareInsert(sqlite3* raw, const std::string& table, const std::string& columns, int own)
-{
-    std::string values = standardValues;
-    for (int i = 0; i < own; ++i)
-        values += ", ?" + std::to_string(5 + i);
-    return prepare(raw, ("INSERT INTO " + table + " (" + standardColumns + ", " + columns + ") VALUES (" + values +
-                         ")").c_str());
-}
-
 // The key and the update stamp of a row written on a date.
 void bindStandard(sqlite3_stmt* statement, const std::string& key, const std::string& date, std::int64_t i)
 {
@@ -122,7 +110,7 @@ void fillShop(sqlite3* raw)
     const std::string start = benchDateText(now - 5 * 365);
     run(raw, "PRAGMA cache_size=-200000");
     run(raw, "BEGIN");
-    sqlite3_stmt* department = prepareInsert(raw, "Department", "Name, Location", 2);
+    sqlite3_stmt* department = benchPrepareInsert(raw, "Department", "Name, Location", 2);
     for (int i = 0; i < departments; ++i) {
         bindStandard(department, departmentKey(i), start, i);
         bindText(department, 5, "Department " + std::to_string(i));
@@ -131,7 +119,7 @@ void fillShop(sqlite3* raw)
     }
     sqlite3_finalize(department);
 
-    sqlite3_stmt* employee = prepareInsert(raw, "Employee", "FirstName, LastName, UserName, DepartmentID, HireDate", 5);
+    sqlite3_stmt* employee = benchPrepareInsert(raw, "Employee", "FirstName, LastName, UserName, DepartmentID, HireDate", 5);
     for (int i = 0; i < employees; ++i) {
         bindStandard(employee, employeeKey(i), start, i);
         bindText(employee, 5, firstName(i));
@@ -144,7 +132,7 @@ void fillShop(sqlite3* raw)
     sqlite3_finalize(employee);
 
     // Seven days each, the week-end shorter.
-    sqlite3_stmt* schedule = prepareInsert(raw, "EmployeeSchedule", "EmployeeID, DayNumber, DayName, StartTime, EndTime", 5);
+    sqlite3_stmt* schedule = benchPrepareInsert(raw, "EmployeeSchedule", "EmployeeID, DayNumber, DayName, StartTime, EndTime", 5);
     for (int i = 0; i < employees; ++i)
         for (int d = 0; d < 7; ++d) {
             const int begin = 8 * 60 + (i % 4) * 30;
@@ -159,7 +147,7 @@ void fillShop(sqlite3* raw)
     sqlite3_finalize(schedule);
 
     // Every employee paid each Friday for five years; three to five deductions each.
-    sqlite3_stmt* pay = prepareInsert(raw, "PayrollRecord",
+    sqlite3_stmt* pay = benchPrepareInsert(raw, "PayrollRecord",
         "EmployeeID, PaymentDate, ReferenceNumber, GrossPay, NetPay, Deduction1Name, Deduction1Amount, Deduction2Name, "
         "Deduction2Amount, Deduction3Name, Deduction3Amount, Deduction4Name, Deduction4Amount, Deduction5Name, "
         "Deduction5Amount", 15);
@@ -194,7 +182,7 @@ void fillShop(sqlite3* raw)
     for (std::int64_t day = now; static_cast<int>(days.size()) < workDays; --day)
         if (weekday(day) != 0 && weekday(day) != 6)
             days.push_back(day);
-    sqlite3_stmt* clock = prepareInsert(raw, "ClockInOutRecord",
+    sqlite3_stmt* clock = benchPrepareInsert(raw, "ClockInOutRecord",
         "ClockedInEmployeeID, ClockedOutEmployeeID, ClockInDate, ClockInTime, ClockOutDate, ClockOutTime", 6);
     n = 0;
     for (auto day = days.rbegin(); day != days.rend(); ++day) {
@@ -218,7 +206,7 @@ void fillShop(sqlite3* raw)
     if (n != clockRecords)
         std::abort();
 
-    sqlite3_stmt* leave = prepareInsert(raw, "EmployeeTimeOff",
+    sqlite3_stmt* leave = benchPrepareInsert(raw, "EmployeeTimeOff",
         "EmployeeID, StartDate, ReturnDate, VacationDays, IsTaken, Note", 6);
     n = 0;
     for (int i = 0; i < employees; ++i)
