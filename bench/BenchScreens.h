@@ -1,6 +1,8 @@
 // Screens of the program timed as their openers run them, for the screen benchmarks.
 #pragma once
 
+#include "framework/platform/ModalAnswers.h"
+#include "framework/platform/Platform.h"
 #include "framework/ui/tyxDrawable.h"
 #include "framework/widgets/tyxGrid.h"
 #include "framework/ui/tyxWindow.h"
@@ -9,7 +11,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
+
+// The headless backend of a screen bench, started first; boxes no step answered are
+// counted and the last one kept.
+struct HeadlessBoxes {
+    int boxes = 0;
+    std::string lastBox;
+
+    HeadlessBoxes()
+    {
+        native::initialize(native::BackendKind::headless);
+        native::setUnexpectedBoxHandler([this](const std::string& text) {
+            ++boxes;
+            lastBox = text;
+        });
+    }
+    HeadlessBoxes(const HeadlessBoxes&) = delete;
+    HeadlessBoxes& operator=(const HeadlessBoxes&) = delete;
+};
 
 // A screen shown modal over the frame, as its opener shows it: once it is up, work runs on
 // it (nothing by default) and it closes. Paints are counted.

@@ -245,22 +245,15 @@ void fillShop(sqlite3* raw)
     run(raw, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-struct Shop : BenchShopFile {
+struct Shop : HeadlessBoxes, BenchShopFile {
     // The program's pictures with a logo beside them, for the order document.
     std::string pictures = std::string(VEXA_BENCH_DATA_DIR) + "/purchasing-pictures";
     std::unique_ptr<tyxFrame> frame;
     native::Surface surface;
     tyxGraphics drawable;
-    int boxes = 0;
-    std::string lastBox;
 
     Shop()
     {
-        native::initialize(native::BackendKind::headless);
-        native::setUnexpectedBoxHandler([this](const std::string& text) {
-            ++boxes;
-            lastBox = text;
-        });
         makePictures();
         theApplication().initFolders(utf8ToWide(VEXA_BENCH_DATA_DIR), utf8ToWide(pictures),
                                      utf8ToWide(std::string(VEXA_BENCH_DATA_DIR) + "/Vexa.ini"));

@@ -237,19 +237,12 @@ void fillShop(sqlite3* raw)
     run(raw, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-struct Shop : BenchShopFile {
+struct Shop : HeadlessBoxes, BenchShopFile {
     std::unique_ptr<tyxFrame> frame;
     std::unique_ptr<App_Dashboard_Restaurant> home;
-    int boxes = 0;
-    std::string lastBox;
 
     Shop()
     {
-        native::initialize(native::BackendKind::headless);
-        native::setUnexpectedBoxHandler([this](const std::string& text) {
-            ++boxes;
-            lastBox = text;
-        });
         App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
         const std::string data = std::string(VEXA_BENCH_DATA_DIR) + "/restaurant-data";
         std::filesystem::create_directories(data);

@@ -357,20 +357,13 @@ void fillShop(sqlite3* raw)
     run(raw, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-struct Shop : BenchShopFile {
+struct Shop : HeadlessBoxes, BenchShopFile {
     std::unique_ptr<tyxFrame> frame;
     native::Surface surface;
     tyxGraphics drawable;
-    int boxes = 0;
-    std::string lastBox;
 
     Shop()
     {
-        native::initialize(native::BackendKind::headless);
-        native::setUnexpectedBoxHandler([this](const std::string& text) {
-            ++boxes;
-            lastBox = text;
-        });
         theApplication().initFolders(utf8ToWide(VEXA_BENCH_DATA_DIR), utf8ToWide(VEXA_BENCH_DATA_DIR),
                                      utf8ToWide(std::string(VEXA_BENCH_DATA_DIR) + "/Vexa.ini"));
         theApplication().setCurrentUser(u"E1", u"clerk", u"");

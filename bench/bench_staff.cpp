@@ -228,20 +228,13 @@ void fillShop(sqlite3* raw)
     run(raw, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-struct Shop : BenchShopFile {
+struct Shop : HeadlessBoxes, BenchShopFile {
     std::unique_ptr<tyxFrame> frame;
     native::Surface surface;
     tyxGraphics drawable;
-    int boxes = 0;
-    std::string lastBox;
 
     Shop()
     {
-        native::initialize(native::BackendKind::headless);
-        native::setUnexpectedBoxHandler([this](const std::string& text) {
-            ++boxes;
-            lastBox = text;
-        });
         // The log and the prints go to a data folder of the bench's own.
         const std::string data = std::string(VEXA_BENCH_DATA_DIR) + "/staff-data";
         std::filesystem::create_directories(data);

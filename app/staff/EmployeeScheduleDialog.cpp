@@ -7,6 +7,7 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/ui/tyxFont.h"
+#include "framework/ui/tyxPaintPause.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
@@ -154,12 +155,11 @@ tyxString EmployeeScheduleDialog::selectedDay() const
 void EmployeeScheduleDialog::loadSchedule()
 {
     // A shown grid repaints on every cell set: it paints once, when the rows are all in.
-    grid.setPaintEnabled(0);
+    const tyxPaintPause pause(grid);
     if (view == allEmployees)
         loadAllEmployees();
     else
         loadOneEmployee();
-    grid.setPaintEnabled(1);
 }
 
 void EmployeeScheduleDialog::loadAllEmployees()

@@ -16,10 +16,9 @@ public:
     }
     ~tyxPaintPause()
     {
-        for (tyxComponent* component : components) {
+        // Turning painting back on repaints the component.
+        for (tyxComponent* component : components)
             component->setPaintEnabled(1);
-            component->repaint();
-        }
     }
     tyxPaintPause(const tyxPaintPause&) = delete;
     tyxPaintPause& operator=(const tyxPaintPause&) = delete;

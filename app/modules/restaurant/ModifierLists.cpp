@@ -3,6 +3,7 @@
 #include "app/records/CategoryRecord.h"
 #include "app/records/ModifierRecord.h"
 #include "framework/ui/DefaultColors.h"
+#include "framework/ui/tyxPaintPause.h"
 #include "framework/ui/tyxButtonMenu.h"
 #include "framework/widgets/tyxButtonGrid.h"
 
@@ -21,19 +22,18 @@ struct ModifierList : ModifierRecord {
 
 void fillModifierCategories(tyxButtonMenu& menu)
 {
-    menu.setPaintEnabled(0);
+    const tyxPaintPause pause(menu);
     menu.removeAllItems();
     std::vector<CategoryRecord> categories;
     if (!CategoryList::listWhere({{u"CategoryType", u"MODIFIER"}}, categories))
         categories.clear();
     for (const CategoryRecord& category : categories)
         menu.addItem(category.Name, category.getUid(), tyxString(), defaultButtonColor(), defaultButtonTextColor());
-    menu.setPaintEnabled(1);
 }
 
 int fillModifierButtons(tyxButtonGrid& grid, const tyxString& categoryKey, ModifierPrices prices)
 {
-    grid.setPaintEnabled(0);
+    const tyxPaintPause pause(grid);
     grid.removeAllButtons();
     std::vector<ModifierRecord> modifiers;
     if (!ModifierList::listWhere({{u"CategoryID", categoryKey}}, modifiers))
@@ -43,6 +43,5 @@ int fillModifierButtons(tyxButtonGrid& grid, const tyxString& categoryKey, Modif
         if (prices == ModifierPrices::Kept)
             grid.setButtonProperty(modifier.getUid(), u"price", tyxString::fromDouble(modifier.Price, 2));
     }
-    grid.setPaintEnabled(1);
     return static_cast<int>(grid.getButtons().size());
 }

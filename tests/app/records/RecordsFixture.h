@@ -50,6 +50,34 @@ protected:
                          "TABLE_NAME = '" + table + "' ORDER BY ORDINAL_POSITION");
         return query("SELECT name FROM pragma_table_info('" + table + "')");
     }
+    // The columns of a MariaDB index, in order, joined by ",", or "<none>".
+    std::string indexColumns(const std::string& table, const std::string& index) const
+    {
+        return single("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM information_schema.STATISTICS "
+                      "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" + table + "' AND INDEX_NAME = '" + index +
+                      "' GROUP BY INDEX_NAME");
+    }
+    // A SQLite statement, the start of its plan's first step, and whether the plan may sort.
+    struct IndexPlanCase {
+        std::string query;
+        std::string plan;
+        bool sorts;
+    };
+    // Each statement starts from its index; one that may not sort reads its rows in the index's order.
+    void expectIndexPlans(const std::vector<IndexPlanCase>& cases) const
+    {
+        for (const IndexPlanCase& c : cases) {
+            SCOPED_TRACE(c.query);
+            const std::vector<std::string> plan = rows("EXPLAIN QUERY PLAN " + c.query);
+            ASSERT_FALSE(plan.empty());
+            EXPECT_NE(plan[0].find(c.plan), std::string::npos) << plan[0];
+            if (c.sorts)
+                continue;
+            for (const std::string& step : plan) {
+                EXPECT_EQ(step.find("TEMP B-TREE"), std::string::npos) << step;
+            }
+        }
+    }
     static std::string utf8(const tyxString& text) { return text.toUtf8(); }
 
     // The tables of the records named, in one transaction as the schema build makes them.

@@ -14,14 +14,9 @@ TEST_F(StaffListIndexesTest, StaffListsReadTheirIndexes)
 {
     ASSERT_TRUE(createAllTables(database.get()));
     if (onMariaDb()) {
-        const auto columnsOf = [this](const std::string& table, const std::string& index) {
-            return single("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) FROM information_schema.STATISTICS "
-                          "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" + table + "' AND INDEX_NAME = '" +
-                          index + "' GROUP BY INDEX_NAME");
-        };
-        EXPECT_EQ(columnsOf("PayrollRecord", "PayrollRecord_PaymentDate"), "PaymentDate");
-        EXPECT_EQ(columnsOf("ClockInOutRecord", "ClockInOutRecord_ClockInDate"), "ClockInDate");
-        EXPECT_EQ(columnsOf("EmployeeTimeOff", "EmployeeTimeOff_StartDate_isactive"), "StartDate,isactive");
+        EXPECT_EQ(indexColumns("PayrollRecord", "PayrollRecord_PaymentDate"), "PaymentDate");
+        EXPECT_EQ(indexColumns("ClockInOutRecord", "ClockInOutRecord_ClockInDate"), "ClockInDate");
+        EXPECT_EQ(indexColumns("EmployeeTimeOff", "EmployeeTimeOff_StartDate_isactive"), "StartDate,isactive");
         EXPECT_NE(single("SELECT GROUP_CONCAT(COLUMN_NAME) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = "
                          "DATABASE() AND TABLE_NAME = 'EmployeeSchedule' AND SEQ_IN_INDEX = 1 AND COLUMN_NAME = "
                          "'DayName'"),
@@ -34,14 +29,9 @@ TEST_F(StaffListIndexesTest, StaffListsReadTheirIndexes)
     };
     const std::string window = " LIMIT 50 OFFSET 0";
     const std::string later = " LIMIT 50 OFFSET 4000";
-    struct Case {
-        std::string query;
-        std::string plan;
-        bool sorts;
-    };
     const std::string payOrder = " ORDER BY PaymentDate ASC, NativeID ASC";
     const std::string clockOrder = " ORDER BY ClockInDate ASC, NativeID ASC";
-    const Case cases[] = {
+    const std::vector<IndexPlanCase> cases = {
         // A date's index holds the row id after the date: the range comes in the list's
         // order.
         {"SELECT count(*) FROM PayrollRecord" + range("PaymentDate"),
@@ -72,15 +62,5 @@ TEST_F(StaffListIndexesTest, StaffListsReadTheirIndexes)
              " ORDER BY DayNumber ASC, NativeID ASC",
          "SEARCH EmployeeSchedule USING INDEX EmployeeSchedule_EmployeeID_nocase (EmployeeID=?)", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.query);
-        const std::vector<std::string> plan = rows("EXPLAIN QUERY PLAN " + c.query);
-        ASSERT_FALSE(plan.empty());
-        EXPECT_NE(plan[0].find(c.plan), std::string::npos) << plan[0];
-        if (c.sorts)
-            continue;
-        for (const std::string& step : plan) {
-            EXPECT_EQ(step.find("TEMP B-TREE"), std::string::npos) << step;
-        }
-    }
+    expectIndexPlans(cases);
 }
