@@ -4,6 +4,7 @@
 #include "app/dashboards/DashboardScreens.h"
 #include "app/documents/DocumentScreens.h"
 #include "app/modules/RestaurantScreens.h"
+#include "app/modules/ServiceDeskScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/setup/SetupScreens.h"
 #include "app/shell/StartUp.h"
@@ -18,6 +19,7 @@ int main()
     installStaffScreens();
     installSetupScreens();
     installRestaurantScreens();
+    installServiceScreens();
     StartUpOptions options;
     return runVexaPos(options);
 }

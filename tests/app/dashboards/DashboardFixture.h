@@ -9,6 +9,7 @@
 #include "app/dashboards/DashboardSlots.h"
 #include "app/dashboards/IDashboard.h"
 #include "app/dashboards/ScreenOpeners.h"
+#include "app/dashboards/ServiceScreens.h"
 #include "app/records/CustomerRecord.h"
 #include "app/records/SchemaCreation.h"
 #include "app/sales/SalesScreens.h"
@@ -141,6 +142,7 @@ protected:
         setHomeDashboardFactory(nullptr);
         setAfterLoginHook(nullptr);
         clearAdminScreenOpeners();
+        serviceHooks() = ServiceHooks();
         App_Software::instance()->setEditionForTesting(previousEdition);
         theApplication().setCurrentUser(tyxString(), tyxString(), tyxString());
         ShellFixture::TearDown();

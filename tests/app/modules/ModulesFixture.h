@@ -2,6 +2,7 @@
 #include "tests/app/staff/StaffFixture.h"
 
 #include "app/modules/RestaurantScreens.h"
+#include "app/modules/ServiceDeskScreens.h"
 #include "app/setup/SetupScreens.h"
 
 // The business modules over a fresh shop database on the headless backend, with every
@@ -15,5 +16,6 @@ protected:
             return;
         installSetupScreens();
         installRestaurantScreens();
+        installServiceScreens();
     }
 };

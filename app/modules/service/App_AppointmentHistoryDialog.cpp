@@ -1,0 +1,3 @@
+#include "app/modules/service/App_AppointmentHistoryDialog.h"
+
+App_AppointmentHistoryDialog::App_AppointmentHistoryDialog(const tyxString&) {}

@@ -1,0 +1,3 @@
+#include "app/modules/service/AppointmentRequestDialog.h"
+
+AppointmentRequestDialog::AppointmentRequestDialog() {}

@@ -1,0 +1,3 @@
+#include "app/modules/service/RequestedAppointmentsDialog.h"
+
+RequestedAppointmentsDialog::RequestedAppointmentsDialog() {}
