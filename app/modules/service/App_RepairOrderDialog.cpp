@@ -16,6 +16,7 @@ App_RepairOrderDialog::App_RepairOrderDialog(const tyxString& orderNumber)
     passCodeField.setPasswordMode(true);
     passCodeField.setMaxLength(RepairOrderRecord::maximumPasswordBytes);
     showBox.setText(u"Show");
+    showBox.setActionHandler(this);
 }
 
 void App_RepairOrderDialog::layOut(tyxFormLayout& layout)

@@ -82,6 +82,7 @@ protected:
     std::vector<std::string> takeShown()
     {
         std::vector<std::string> all = shown;
+        everyBox.insert(everyBox.end(), shown.begin(), shown.end());
         shown.clear();
         return all;
     }
@@ -100,13 +101,13 @@ protected:
 
     // A stored repair order through the record, as another screen would have left it.
     std::string storeRepair(const char16_t* status, int returned, const char16_t* returnedDate,
-                            const char16_t* passCode = u"", const char16_t* carrier = u"")
+                            const char16_t* passCode = u"", const tyxString& carrier = tyxString())
     {
         RepairOrderRecord order;
         order.CarrierID = carrier;
         order.CustomerID = customerKey;
         order.EmployeeID = u"E2";
-        order.IMEI = carrier[0] != 0 ? u"356938035643809" : u"";
+        order.IMEI = carrier.isEmpty() ? u"" : u"356938035643809";
         order.Telephone = u"555-0199";
         order.Password = passCode;
         order.Description = u"Chain clasp";
@@ -145,6 +146,8 @@ protected:
     tyxString carrierKey;
     std::string today;
     bool savedAfter = false;
+    // Every box taken so far.
+    std::vector<std::string> everyBox;
 };
 
 // One control of an entry dialog and whether it is enabled in each state.
