@@ -5,6 +5,7 @@
 
 #include "app/dashboards/ServiceScreens.h"
 #include "app/modules/service/App_GeneralRepair.h"
+#include "app/search/CustomerSearchDialog.h"
 
 #include <string>
 #include <vector>
@@ -174,6 +175,31 @@ TEST_F(GeneralRepairEntry, FindAndPrintGoByTheNumberField)
     EXPECT_FALSE(savedAfter);
 }
 
+// Select Customer offers New Customer but no walk-in; a cancelled pick changes nothing,
+// a chosen customer brings its name and its own telephone.
+TEST_F(GeneralRepairEntry, SelectCustomerBringsTheCustomersTelephone)
+{
+    runGeneral("", tyxString(),
+               {act([](General& d) { d.getTelephoneField().setText(u"555-7777"); }), pressIn(&General::getCustomerButton),
+                with<CustomerSearchDialog>([](CustomerSearchDialog& d) {
+                    EXPECT_EQ(d.showsNew(), 1);
+                    EXPECT_EQ(d.showsWalkIn(), 0);
+                }),
+                click<SearchDialog>([](SearchDialog& d) -> const tyxComponent& { return d.getCancelButton(); }),
+                act([](General& d) {
+                    EXPECT_TRUE(d.getCustomerKey().isEmpty());
+                    EXPECT_EQ(utf8(d.getTelephoneField().getText()), "555-7777");
+                }),
+                pressIn(&General::getCustomerButton), pickInFinder("Customer Selection", u"Ann Lee"),
+                act([&](General& d) {
+                    EXPECT_EQ(d.getCustomerKey(), customerKey);
+                    EXPECT_EQ(utf8(d.getCustomerField().getText()), "Ann Lee");
+                    EXPECT_EQ(utf8(d.getTelephoneField().getText()), "555-0101");
+                }),
+                pressIn(&General::getCloseButton)});
+    EXPECT_TRUE(takeShown().empty());
+}
+
 // A new entry edits everything; a loaded order keeps what was taken in and leaves the
 // note, the status and the return open. Print is on only while an order is held, so a
 // number with no row opens empty, read-only and silent, with Print off.
@@ -233,6 +259,12 @@ TEST_F(GeneralRepairEntry, ALoadedOrderUpdatesItsOwnRow)
         {"Escape", {pressKey(native::vk::escape)}, false},
         {"Save", {answer(AnswerNo), pressIn(&General::getSaveButton)}, true},
         {"Enter", {answer(AnswerYes), pressKey(native::vk::returnKey)}, true},
+        // In the note, Enter is a line break.
+        {"Enter in the note",
+         {act([](General& d) { d.setFocusedComponent(&d.getNoteArea()); }), pressKey(native::vk::returnKey),
+          act([](General& d) { EXPECT_NE(utf8(d.getNoteArea().getText()).find("\r\n"), std::string::npos); }),
+          pressIn(&General::getCloseButton)},
+         false},
     };
     int status = 0;
     for (const Case& c : cases) {
