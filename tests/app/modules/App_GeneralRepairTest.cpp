@@ -244,11 +244,13 @@ TEST_F(GeneralRepairEntry, TheTwoStatesDecideWhatCanChange)
 }
 
 // A loaded order saved again rewrites its own row (one row, not two) with the current
-// user, and the opener learns it was saved; Close and Escape leave the row and the flag
+// user, keeping what only the cellular entry edits, and the opener learns it was saved; Close and Escape leave the row and the flag
 // alone, and Enter saves.
 TEST_F(GeneralRepairEntry, ALoadedOrderUpdatesItsOwnRow)
 {
-    const std::string number = storeRepair(u"In Progress", 0, u"");
+    // A cellular order's carrier, IMEI and pass code ride along untouched.
+    const std::string number = storeRepair(u"In Progress", 0, u"", u"9911", carrierKey);
+    const std::string cellular = single("SELECT CarrierID, IMEI FROM RepairOrder");
     struct Case {
         const char* name;
         std::vector<Step> finish;
@@ -284,6 +286,10 @@ TEST_F(GeneralRepairEntry, ALoadedOrderUpdatesItsOwnRow)
                       number + "|Seen: " + c.name + "|" + newStatus.toUtf8() + "|E7|" + utf8(customerKey));
         else
             EXPECT_EQ(single("SELECT Description, RepairStatus FROM RepairOrder"), before);
+        EXPECT_EQ(single("SELECT CarrierID, IMEI FROM RepairOrder"), cellular);
+        RepairOrderRecord order;
+        ASSERT_EQ(order.findByNativeID(utf8ToWide(number)), 1);
+        EXPECT_EQ(utf8(order.Password), "9911");
     }
 
     // The home's hook gives the dialog's flag.
