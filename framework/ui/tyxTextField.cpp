@@ -60,9 +60,9 @@ void tyxTextField::setHint(const tyxString& newHint)
     repaint();
 }
 
-void tyxTextField::setPasswordMode()
+void tyxTextField::setPasswordMode(bool on)
 {
-    passwordMode = 1;
+    passwordMode = on ? 1 : 0;
     repaint();
 }
 

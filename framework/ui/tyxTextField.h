@@ -46,7 +46,9 @@ public:
     }
     tyxString getCommittedText() const { return committedText; }
     void setHint(const tyxString& newHint);
-    void setPasswordMode(); // there is no way back
+    // Stars instead of the text and nothing put on the clipboard while on; off shows the
+    // text again (a "Show" box beside a secret that reveals it while checked).
+    void setPasswordMode(bool on = true);
     int isPasswordMode() const { return passwordMode; }
     // Positive counts limit typing and pasting; the current text is not cut.
     void setMaxLength(int count) { maxLength = count; }

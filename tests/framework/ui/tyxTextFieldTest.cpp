@@ -346,6 +346,16 @@ TEST_F(TextField, APasswordShowsStarsAndStaysOffTheClipboard)
         stars.setText(u"****");
         stars.setEnabled(enabled);
         EXPECT_EQ(inkOf(secret), inkOf(stars));
+        // Off again, the text itself is painted, and on once more the stars.
+        tyxTextField plain;
+        plain.setText(u"pw|W");
+        plain.setEnabled(enabled);
+        secret.setPasswordMode(false);
+        EXPECT_EQ(secret.isPasswordMode(), 0);
+        EXPECT_EQ(inkOf(secret), inkOf(plain));
+        EXPECT_NE(inkOf(secret), inkOf(stars));
+        secret.setPasswordMode(true);
+        EXPECT_EQ(inkOf(secret), inkOf(stars));
     }
 
     setClipboardText(u"before");
@@ -359,6 +369,13 @@ TEST_F(TextField, APasswordShowsStarsAndStaysOffTheClipboard)
     ASSERT_TRUE(getClipboardText(clipboard));
     EXPECT_EQ(clipboard.toUtf8(), "before");
     EXPECT_EQ(text(), "secret");
+
+    // Revealed, it copies like any text.
+    field.setPasswordMode(false);
+    send(character(1, true));
+    send(character(3, true));
+    ASSERT_TRUE(getClipboardText(clipboard));
+    EXPECT_EQ(clipboard.toUtf8(), "secret");
 }
 
 TEST_F(TextField, ARequiredEmptyFieldIsMarkedAfterValidation)
