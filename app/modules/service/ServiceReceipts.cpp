@@ -93,7 +93,6 @@ tyxString trimmed(const tyxString& text)
 std::vector<tyxString> noteLines(tyxLinePrinter& printer, const tyxString& note, int width)
 {
     std::vector<tyxString> lines;
-    std::u16string paragraph;
     auto wrap = [&](const std::u16string& text) {
         std::u16string line;
         std::size_t at = 0;
@@ -124,6 +123,9 @@ std::vector<tyxString> noteLines(tyxLinePrinter& printer, const tyxString& note,
             ++end;
         start = end + 1;
     }
+    // Breaks at the end of the note print no lines of their own.
+    while (lines.size() > 1 && lines.back().isEmpty())
+        lines.pop_back();
     return lines;
 }
 

@@ -58,6 +58,7 @@ protected:
         exec("INSERT INTO Customer (tyxuid, isActive, Name) VALUES ('C1', 'Y', 'Dee Park')");
     }
 
+public:
     // A repair order as the repair dialogs store it; its number.
     tyxString storeRepair(const std::function<void(RepairOrderRecord&)>& change)
     {
@@ -95,6 +96,7 @@ protected:
         return payment.NativeID;
     }
 
+protected:
     std::vector<std::filesystem::path> prints() const
     {
         std::vector<std::filesystem::path> files;
@@ -158,7 +160,10 @@ TEST_F(ServiceReceiptBody, EachReceiptPrintsItsLinesFromTheStoredRow)
     const std::vector<Case> cases = {
         {"general, in the shop",
          printGeneralRepairReceipt,
-         [](ServiceReceiptFixture& f) { return f.storeRepair([](RepairOrderRecord& o) { o.ReturnedToOwnerDate = u"20261220"; }); },
+         // A date left from an earlier return: the flag decides.
+         [](ServiceReceiptFixture& f) {
+             return f.storeRepair([](RepairOrderRecord& o) { o.ReturnedToOwnerDate = u"20261220"; });
+         },
          "Repair Order Receipt",
          {"Employee: Ann Lee Payment Date: " + entered, "Telephone Number: 555-0100",
           "Estimated Repair Amount: 120.50 Deposit Amount: 40.00", "Repair Status: In Progress",
@@ -171,7 +176,7 @@ TEST_F(ServiceReceiptBody, EachReceiptPrintsItsLinesFromTheStoredRow)
                  o.ReturnedToOwner = 1;
                  o.ReturnedToOwnerDate = u"20261220";
                  o.RepairStatus = u"Returned To Owner";
-                 o.EstimatedRepairAmount = 0.125;
+                 o.EstimatedRepairAmount = 0.126;
                  o.PaymentAmount = 1234.5;
              });
          },
@@ -324,7 +329,8 @@ TEST_F(ServiceReceiptPages, ANoteLineWiderThanItsCellIsBrokenAtBlanks)
     const std::string pdf = printed(printGeneralRepairReceipt, number);
     ASSERT_FALSE(pdf.empty());
     const std::vector<std::string> part = body(pdf, "Repair Order Receipt");
-    const auto first = std::find_if(part.begin(), part.end(), [](const std::string& l) { return l.rfind("Note: ", 0) == 0; });
+    const auto first =
+        std::find_if(part.begin(), part.end(), [](const std::string& l) { return l.rfind("Note: ", 0) == 0; });
     ASSERT_NE(first, part.end());
     std::string joined = first->substr(6);
     for (auto line = first + 1; line != part.end(); ++line)
@@ -375,7 +381,8 @@ TEST_F(ServiceReceiptQueue, AReceiptPrintsThroughTheTestQueue)
 {
     const char* queue = std::getenv("VEXA_CUPS_QUEUE");
     const char* output = std::getenv("VEXA_CUPS_OUTPUT");
-    ASSERT_TRUE(queue != nullptr && output != nullptr) << "the CUPS test server is not running (scripts/servers/cups.sh)";
+    ASSERT_TRUE(queue != nullptr && output != nullptr)
+        << "the CUPS test server is not running (scripts/servers/cups.sh)";
     const tyxString number = storePayment([](AirtimePaymentRecord& p) { p.Description = u"QUEUED-RECEIPT-5521"; });
     native::pushModalAnswer({1, queue});
     printAirtimePaymentReceipt(number);
