@@ -1,5 +1,6 @@
 #include "app/modules/service/ServiceReceipts.h"
 
+#include "app/modules/service/ReceiptNoteLines.h"
 #include "app/records/AirtimePaymentRecord.h"
 #include "app/records/CustomerRecord.h"
 #include "app/records/EmployeeRecord.h"
@@ -89,46 +90,6 @@ tyxString trimmed(const tyxString& text)
     return copy;
 }
 
-// The note as printed lines: its own lines, each cut at word breaks to what fits the width.
-std::vector<tyxString> noteLines(tyxLinePrinter& printer, const tyxString& note, int width)
-{
-    std::vector<tyxString> lines;
-    auto wrap = [&](const std::u16string& text) {
-        std::u16string line;
-        std::size_t at = 0;
-        while (at < text.size()) {
-            std::size_t end = text.find(u' ', at);
-            if (end == std::u16string::npos)
-                end = text.size();
-            const std::u16string word = text.substr(at, end - at);
-            const std::u16string tried = line.empty() ? word : line + u" " + word;
-            if (line.empty() || printer.textWidth(tyxString(tried), face, 10, 0) <= width)
-                line = tried;
-            else {
-                lines.emplace_back(line);
-                line = word;
-            }
-            at = end + 1;
-        }
-        lines.emplace_back(line);
-    };
-    const std::u16string_view text = note.view();
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of(u"\r\n", start);
-        if (end == std::u16string_view::npos)
-            end = text.size();
-        wrap(std::u16string(text.substr(start, end - start)));
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
-    // Breaks at the end of the note print no lines of their own.
-    while (lines.size() > 1 && lines.back().isEmpty())
-        lines.pop_back();
-    return lines;
-}
-
 void printReceipt(const Receipt& receipt)
 {
     CompanyInformation company{};
@@ -178,7 +139,8 @@ void printReceipt(const Receipt& receipt)
     noteLine.cells[1].relativeWidth = 90;
     const int noteWidth = printer.cellWidths(noteLine).at(1);
     bool first = true;
-    for (const tyxString& text : noteLines(printer, receipt.note, noteWidth)) {
+    const auto fits = [&](const tyxString& text) { return printer.textWidth(text, face, 10, 0) <= noteWidth; };
+    for (const tyxString& text : receiptNoteLines(receipt.note, fits)) {
         printer.beginLine(0, 0, 0);
         cell(first ? tyxString(u"Note:") : tyxString(), 10, 1);
         cell(text, 90, 0);
