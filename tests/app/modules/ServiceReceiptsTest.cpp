@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -33,6 +34,59 @@ std::string squeezed(const std::string& text)
         if (!(c == ' ' && !out.empty() && out.back() == ' '))
             out += c;
     return out;
+}
+
+// A page as an RGB image at 72 pixels per inch, so a pixel is a point.
+struct PageImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+    // Red, green and blue of a pixel, as one number 0xRRGGBB; -1 outside.
+    long at(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return -1;
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 3;
+        return static_cast<long>(pixels[i]) << 16 | static_cast<long>(pixels[i + 1]) << 8 | pixels[i + 2];
+    }
+    // Rows between two heights holding a horizontal rule over half the page's width.
+    int rulesBetween(int top, int bottom) const
+    {
+        int rules = 0;
+        bool inRule = false;
+        for (int y = std::max(top, 0); y < std::min(bottom, height); ++y) {
+            int longest = 0;
+            int run = 0;
+            for (int x = 0; x < width; ++x) {
+                run = at(x, y) != 0xffffff ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            const bool rule = longest > width / 2;
+            rules += rule && !inRule ? 1 : 0;
+            inRule = rule;
+        }
+        return rules;
+    }
+};
+
+PageImage firstPageImage(const std::string& pdf)
+{
+    // Beside the prints folder, so the image is not taken for another print.
+    const std::string base = (std::filesystem::path(pdf).parent_path().parent_path() / "receipt-page").string();
+    pdfReader::runOutput("pdftoppm -r 72 -f 1 -l 1 -singlefile '" + pdf + "' '" + base + "' 2>/dev/null");
+    PageImage image;
+    FILE* file = std::fopen((base + ".ppm").c_str(), "rb");
+    if (file == nullptr)
+        return image;
+    int depth = 0;
+    const int header = std::fscanf(file, "P6 %d %d %d", &image.width, &image.height, &depth);
+    std::fgetc(file);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 3);
+    const std::size_t read = header == 3 ? std::fread(image.pixels.data(), 1, image.pixels.size(), file) : 0;
+    std::fclose(file);
+    if (read != image.pixels.size())
+        image = PageImage{};
+    return image;
 }
 
 std::string shownDate(const char* yyyymmdd) { return formatDateForDisplay(utf8ToWide(yyyymmdd)).toUtf8(); }
@@ -260,12 +314,22 @@ TEST_F(ServiceReceiptBody, TheHeaderAndFooterFrameEveryReceipt)
                                              "repairs.example.test", "Repair Order Receipt"}));
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back(), footer);
-    // The title is centred on the page, the company name at the left margin.
+    // The title is centred on the page in its band, white on blue from margin to margin;
+    // the company name stands at the left margin; the thanks sit between two rules.
     const auto words = pdfReader::pageWords(pdf, 1);
+    const pdfReader::Word repair = pdfReader::findWord(words, "Repair");
     const pdfReader::Word receipt = pdfReader::findWord(words, "Receipt");
     const pdfReader::Word company = pdfReader::findWord(words, "Harbour");
-    EXPECT_GT(receipt.xMin, 306);
-    EXPECT_LT(company.xMin, 80);
+    const pdfReader::Word thanks = pdfReader::findWord(words, "Thank");
+    EXPECT_NEAR((repair.xMin + receipt.xMax) / 2, 306, 3);
+    EXPECT_NEAR(company.xMin, 612 * 0.05, 3);
+    const PageImage page = firstPageImage(pdf);
+    ASSERT_EQ(page.width, 612);
+    const int bandY = static_cast<int>((repair.yMin + repair.yMax) / 2);
+    for (int x : {35, 150, 575})
+        EXPECT_EQ(page.at(x, bandY), 0x356697) << "x " << x;
+    EXPECT_EQ(page.rulesBetween(static_cast<int>(thanks.yMin) - 20, static_cast<int>(thanks.yMin)), 1);
+    EXPECT_EQ(page.rulesBetween(static_cast<int>(thanks.yMax), static_cast<int>(thanks.yMax) + 20), 1);
     EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
