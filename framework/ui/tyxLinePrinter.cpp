@@ -147,6 +147,12 @@ int tyxLinePrinter::lineHeight(const std::vector<PrintCell>& cells)
     return measureLineHeight(graphics, cells);
 }
 
+int tyxLinePrinter::textWidth(const tyxString& text, const tyxString& face, int size, int bold)
+{
+    graphics.setFont(face, size, bold, 0, 0);
+    return graphics.getTextWidth(text);
+}
+
 int tyxLinePrinter::measureLineHeight(tyxDrawable& drawable, const std::vector<PrintCell>& cells)
 {
     if (cells.empty()) {

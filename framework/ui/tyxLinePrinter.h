@@ -72,6 +72,9 @@ public:
     // The width each cell of the line gets.
     std::vector<int> cellWidths(const PrintLine& line) const;
     int lineHeight(const std::vector<PrintCell>& cells);
+    // The width text takes in a font on the chosen printer, so a caller can break a long
+    // text into lines that fit a cell; meaningful once started.
+    int textWidth(const tyxString& text, const tyxString& face, int size, int bold);
 
     // Drawing a line on any drawing context, so a screen preview looks like the paper.
     // Draws the cells side by side across width from left, then the line's decoration;
