@@ -301,7 +301,8 @@ TEST_F(GeneralRepairEntry, ALoadedOrderUpdatesItsOwnRow)
         [&](tyxFrame& main) { hookSaved = serviceOpenGeneralRepair(&main, utf8ToWide(number), customerKey); });
     EXPECT_TRUE(hookSaved);
     EXPECT_EQ(count(), "1");
-    EXPECT_TRUE(takeShown().empty());
+    // Only the Yes to the print question reached the print dialog.
+    EXPECT_EQ(takeShown(), std::vector<std::string>{"Print: choose a printer"});
 }
 
 } // namespace
