@@ -256,20 +256,21 @@ TEST_F(TimeSlotBooking, ListsTheSlotsInTheChooserAndShowsNothingWithoutOne)
     appointment("E1", "20270104", "1000", 30);
     appointment("E2", "20270104", "0900", 45);
     std::string title;
-    std::vector<std::string> listed;
+    std::vector<std::string> names, dates, times;
     bool result = true;
-    run({readChooser(u"StylistName", title, listed), snapshot("slot-chooser"), cancel()}, [&](tyxFrame& main) {
-        result = showAvailableTimeSlots(&main, u"", u"20270104", u"20270105", u"0900", u"1030", u"30", u"C1",
-                                        u"Cara Doe", u"555-0101", u"Trim");
-    });
+    run({readChooser(u"StylistName", title, names), readChooser(u"Date", title, dates),
+         readChooser(u"Time", title, times), snapshot("slot-chooser"), cancel()},
+        [&](tyxFrame& main) {
+            result = showAvailableTimeSlots(&main, u"", u"20270104", u"20270104", u"0900", u"1030", u"30", u"C1",
+                                            u"Cara Doe", u"555-0101", u"Trim");
+        });
     EXPECT_FALSE(result);
     EXPECT_EQ(title, "Please select one of the available time slots shown below...");
-    // Ana 09:00 to 09:30 and Ben 09:45 to 10:15 on the Monday, then the free Tuesday.
-    std::vector<std::string> expected(3, "Ana Alder");
-    expected.insert(expected.end(), 3, "Ben Birch");
-    expected.insert(expected.end(), 6, "Ana Alder");
-    expected.insert(expected.end(), 6, "Ben Birch");
-    EXPECT_EQ(listed, expected);
+    // Ana before her 10:00, Ben after his 09:00 to 09:45.
+    EXPECT_EQ(names, (std::vector<std::string>{"Ana Alder", "Ana Alder", "Ana Alder", "Ben Birch", "Ben Birch",
+                                               "Ben Birch"}));
+    EXPECT_EQ(dates, std::vector<std::string>(6, "20270104"));
+    EXPECT_EQ(times, (std::vector<std::string>{"0900", "0915", "0930", "0945", "1000", "1015"}));
 
     // Every start taken: no chooser, no box.
     shown.clear();
