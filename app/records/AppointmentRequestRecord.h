@@ -10,6 +10,8 @@ public:
 
     // An empty RequestedService takes the Note.
     int save(tyxString& error);
+    // Removes the row for good, as the waiting list's own delete does.
+    using RecordTable::remove;
 
     tyxString CustomerID;
     tyxString CustomerName;

@@ -129,6 +129,24 @@ TEST_F(SchedulingRecordsTest, AppointmentRequestAsksForANoteBeforeItsLength)
               "Mornings only|x|30");
 }
 
+TEST_F(SchedulingRecordsTest, AppointmentRequestRemovalDeletesThatRowAlone)
+{
+    std::vector<tyxString> keys;
+    for (const char16_t* customer : {u"C1", u"C2"}) {
+        AppointmentRequestRecord request;
+        request.FromDate = u"20240105";
+        request.FromTime = u"0900";
+        request.CustomerID = customer;
+        request.Note = u"Cut";
+        request.AppointmentLengthInMinutes = 30;
+        tyxString error;
+        ASSERT_EQ(request.save(error), 1) << utf8(error);
+        keys.push_back(request.tyxuid);
+    }
+    EXPECT_EQ(AppointmentRequestRecord::remove(keys[0]), 1);
+    EXPECT_EQ(rows("SELECT CustomerID, isactive FROM AppointmentRequest"), std::vector<std::string>{"C2|Y"});
+}
+
 TEST_F(SchedulingRecordsTest, ScheduleFindsTheDayIgnoringCaseAndTheNewestRow)
 {
     EmployeeScheduleRecord valid;
