@@ -15,6 +15,8 @@
 #include "app/dashboards/EmailSettings.h"
 #include "app/modules/service/App_AppointmentHistoryDialog.h"
 #include "app/modules/service/App_MarketingDialog.h"
+#include "app/modules/service/TimeSlotBooking.h"
+#include "app/search/MemoryGridSelectionDialog.h"
 #include "app/records/SchemaCreation.h"
 #include "bench/BenchScreens.h"
 #include "bench/BenchShopFile.h"
@@ -25,6 +27,7 @@
 #include "framework/database/tyxDatabase.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
+#include "framework/platform/Timers.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxFrame.h"
 
@@ -375,7 +378,7 @@ constexpr const char* dayIndex = "%ON Appointment(AppointmentDate)%";
 constexpr const char* historyIndex = "%ON Appointment(CustomerID, AppointmentDate)%";
 
 // VEXA_BENCH_SNAPSHOT=folder writes each timed screen as last painted, to look at.
-[[maybe_unused]] void snapshot(native::WindowHandle window, const char* name)
+void snapshot(native::WindowHandle window, const char* name)
 {
     if (const char* folder = std::getenv("VEXA_BENCH_SNAPSHOT"))
         native::writeWindowPng(window, std::string(folder) + "/" + name + ".png");
@@ -385,8 +388,8 @@ constexpr const char* active = " (isActive<>'N' COLLATE NOCASE or isActive IS NU
 
 // --- Raw: the slot search's reads ------------------------------------------------------------
 
-// The service staff, then for each of the 21 days each stylist's schedule row of the
-// weekday and the day's bookings.
+// The service staff in table order and every schedule row, newest first, once; then each
+// of the 21 days' bookings.
 void RawSlotSearch(benchmark::State& state)
 {
     Shop& s = shop();
@@ -394,37 +397,28 @@ void RawSlotSearch(benchmark::State& state)
     if (!index.usable)
         return;
     state.SetLabel(index.label);
-    sqlite3_stmt* staff = prepare(s.raw, (std::string("SELECT * FROM Employee WHERE IsServiceStaff='Y' and") + active +
-                                          " ORDER BY NativeID")
-                                             .c_str());
-    sqlite3_stmt* week = prepare(s.raw, (std::string("SELECT * FROM EmployeeSchedule WHERE EmployeeID=?1 and DayName=?2 "
-                                                     "COLLATE NOCASE and") + active + " LIMIT 1")
-                                            .c_str());
-    sqlite3_stmt* day = prepare(s.raw, (std::string("SELECT * FROM Appointment WHERE AppointmentDate=?1 and") + active)
-                                           .c_str());
+    sqlite3_stmt* staff = prepare(s.raw, "SELECT tyxuid, FirstName, LastName FROM Employee WHERE isActive <> ?1 AND "
+                                         "IsServiceStaff = ?2 ORDER BY NativeID");
+    sqlite3_stmt* week = prepare(s.raw, "SELECT EmployeeID, DayName, StartTime, EndTime FROM EmployeeSchedule WHERE "
+                                        "isActive <> ?1 ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC");
+    sqlite3_stmt* day = prepare(s.raw, "SELECT ScheduleeID, AppointmentTime, AppointmentLengthInMinutes FROM "
+                                       "Appointment WHERE AppointmentDate = ?1 AND isActive <> ?2");
     const std::int64_t first = benchToday() + 1;
-    std::int64_t bookings = 0, rows = 0;
-    std::vector<std::string> keys;
+    std::int64_t bookings = 0, rows = 0, people = 0;
     for (auto _ : state) {
-        keys.clear();
-        while (sqlite3_step(staff) == SQLITE_ROW)
-            keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(staff, 1)));
-        sqlite3_reset(staff);
-        bookings = rows = 0;
+        bindText(staff, 1, "N");
+        bindText(staff, 2, "Y");
+        people = readAll(staff);
+        bindText(week, 1, "N");
+        rows = readAll(week);
+        bookings = 0;
         for (int d = 0; d < searchDays; ++d) {
-            const std::string date = benchDateText(first + d);
-            // Day 0 of the count, 1 January 1970, was a Thursday.
-            const char* weekday = weekdays[(first + d + 4) % 7];
-            for (const std::string& key : keys) {
-                bindText(week, 1, key);
-                bindText(week, 2, weekday);
-                rows += readAll(week);
-            }
-            bindText(day, 1, date);
+            bindText(day, 1, benchDateText(first + d));
+            bindText(day, 2, "N");
             bookings += readAll(day);
         }
     }
-    if (keys.size() != stylists || bookings != std::int64_t{searchDays} * stylists * perStylistPerDay)
+    if (people != stylists || bookings != std::int64_t{searchDays} * stylists * perStylistPerDay)
         state.SkipWithError("not the shop's stylists and bookings");
     state.counters["bookings"] = static_cast<double>(bookings);
     state.counters["schedules"] = static_cast<double>(rows);
@@ -432,6 +426,68 @@ void RawSlotSearch(benchmark::State& state)
         sqlite3_finalize(statement);
 }
 BENCHMARK(RawSlotSearch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// --- The slot search to its painted chooser --------------------------------------------------
+
+// The chooser of a search, found on the frame's timer while its loop runs: its rows are
+// counted, it is painted as shown (and written out on request) and cancelled.
+struct ChooserWatch {
+    static ChooserWatch*& current()
+    {
+        static ChooserWatch* watch = nullptr;
+        return watch;
+    }
+    std::int64_t rows = -1;
+    bool write = false;
+    static void tick(native::WindowHandle, std::uint64_t, std::uint64_t)
+    {
+        ChooserWatch* watch = current();
+        const native::WindowHandle handle = native::getActiveWindow();
+        auto* chooser = handle == native::noWindow
+                            ? nullptr
+                            : dynamic_cast<MemoryGridSelectionDialog*>(static_cast<tyxWindow*>(native::getUserData(handle)));
+        if (!watch || !chooser)
+            return;
+        watch->rows = chooser->getGrid().getRowCount();
+        if (watch->write) {
+            snapshot(handle, "service-slot-chooser");
+            watch->write = false;
+        }
+        chooser->cancel();
+    }
+};
+
+// The request dialog's search: any stylist, 21 days from tomorrow (the window runs on a
+// month, the cap stops it), 09:00 to 17:00, 15 minutes; the chooser filled, shown over the
+// frame, painted and cancelled.
+void SlotSearch(benchmark::State& state)
+{
+    Shop& s = shop();
+    IndexCase index(state, s.raw, dayIndex, "appointment date index", state.range(0));
+    if (!index.usable)
+        return;
+    state.SetLabel(index.label);
+    const tyxString from = utf8ToWide(benchDateText(benchToday() + 1));
+    const tyxString to = utf8ToWide(benchDateText(benchToday() + 31));
+    ChooserWatch watch;
+    watch.write = true;
+    ChooserWatch::current() = &watch;
+    native::setTimer(s.frame->getHandle(), 7, 1, &ChooserWatch::tick);
+    bool booked = false;
+    for (auto _ : state) {
+        watch.rows = -1;
+        booked = showAvailableTimeSlots(s.frame.get(), u"", from, to, u"0900", u"1700", u"15", utf8ToWide(customerKey(7)),
+                                        u"Ava Smith", u"555-1000007", u"Haircut") || booked;
+        if (watch.rows <= 0)
+            break;
+    }
+    native::killTimer(s.frame->getHandle(), 7);
+    ChooserWatch::current() = nullptr;
+    if (booked || watch.rows <= 0)
+        state.SkipWithError("the chooser was not shown with free times, or a time was booked");
+    state.counters["slots"] = static_cast<double>(watch.rows);
+}
+BENCHMARK(SlotSearch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // --- Raw: one customer's history -------------------------------------------------------------
 

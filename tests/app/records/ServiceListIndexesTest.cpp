@@ -20,7 +20,8 @@ TEST_F(ServiceListIndexesTest, SalonListsReadTheirIndexes)
     const std::string customer = " WHERE CustomerID='2026010112000000046620000424' and" + active;
     const std::string history = " ORDER BY AppointmentDate ASC, NativeID ASC";
     const std::vector<IndexPlanCase> cases = {
-        {"SELECT * FROM Appointment WHERE AppointmentDate='20261229' and" + active,
+        {"SELECT ScheduleeID, AppointmentTime, AppointmentLengthInMinutes FROM Appointment WHERE AppointmentDate = "
+         "'20261229' AND isActive <> 'N'",
          "SEARCH Appointment USING INDEX Appointment_AppointmentDate (AppointmentDate=?)", true},
         {"SELECT count(*) FROM Appointment" + customer,
          "SEARCH Appointment USING INDEX Appointment_CustomerID", true},
