@@ -15,6 +15,7 @@
 #include "app/dashboards/EmailSettings.h"
 #include "app/modules/service/App_AppointmentHistoryDialog.h"
 #include "app/modules/service/App_MarketingDialog.h"
+#include "app/modules/service/MarketingRecipients.h"
 #include "app/modules/service/TimeSlotBooking.h"
 #include "app/search/MemoryGridSelectionDialog.h"
 #include "app/records/SchemaCreation.h"
@@ -30,6 +31,7 @@
 #include "framework/platform/Timers.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxFrame.h"
+#include "framework/ui/tyxGetNoteDialog.h"
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -127,7 +129,7 @@ void bindStandard(sqlite3_stmt* statement, const std::string& key, const std::st
 // A stylist's day off: stylist s rests on weekday s % 7.
 int dayOff(int stylist) { return stylist % 7; }
 
-std::string firstNameOf(std::int64_t i) { return firstNames[(i * 7) % 40]; }
+std::string firstNameOf(std::int64_t i) { return firstNames[(i * 7 + i / 10) % 40]; }
 std::string lastNameOf(std::int64_t i)
 {
     if (i % 10 == 3)
@@ -520,6 +522,38 @@ void RawAppointmentHistory(benchmark::State& state)
 }
 BENCHMARK(RawAppointmentHistory)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// --- One customer's history opened and painted ------------------------------------------------
+
+// The salon home's opener: the dialog on the stack, shown modal over the frame (its grid
+// opened on the customer's rows and painted) and closed.
+void AppointmentHistoryOpen(benchmark::State& state)
+{
+    Shop& s = shop();
+    IndexCase index(state, s.raw, historyIndex, "customer and date index", state.range(0));
+    if (!index.usable)
+        return;
+    state.SetLabel(index.label);
+    std::int64_t rows = -1;
+    int paints = 0;
+    bool write = true;
+    for (auto _ : state) {
+        OpenedOnce<App_AppointmentHistoryDialog> screen(utf8ToWide(customerKey(regular)));
+        screen.work = [&](App_AppointmentHistoryDialog& d) {
+            rows = d.getGrid().getRowCount();
+            if (write)
+                snapshot(d.getHandle(), "service-history");
+            write = false;
+        };
+        screen.showModal(s.frame.get());
+        paints = screen.paints;
+    }
+    if (rows != regularVisits() || paints < 1)
+        state.SkipWithError("the history does not list the regular's appointments");
+    state.counters["appointments"] = static_cast<double>(rows);
+    state.counters["paints"] = paints;
+}
+BENCHMARK(AppointmentHistoryOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 // --- Raw: the marketing list with a last-name filter -----------------------------------------
 
 std::string marketingWhere()
@@ -551,11 +585,18 @@ void RawMarketingOpen(benchmark::State& state)
 }
 BENCHMARK(RawMarketingOpen)->Unit(benchmark::kMillisecond);
 
-// Every matching customer's address and key, newest first, as a sending reads them.
+// Every matching customer's key and address, newest first, as a sending reads them: the
+// table scanned and the matches sorted (argument 1, the program's statement), or the date
+// index walked in the list's order (0), which fetches every customer row by row.
 void RawMarketingForwardRead(benchmark::State& state)
 {
     Shop& s = shop();
-    sqlite3_stmt* all = prepare(s.raw, ("SELECT Email, tyxuid" + marketingWhere() + newestFirst).c_str());
+    const bool scan = state.range(0) != 0;
+    state.SetLabel(scan ? "scan and sort" : "date index walked");
+    sqlite3_stmt* all = prepare(s.raw, ("SELECT tyxuid, Email" + marketingWhere() +
+                                        (scan ? " ORDER BY +lastupdatedate DESC, +lastupdatetime DESC, +NativeID DESC"
+                                              : newestFirst))
+                                           .c_str());
     std::int64_t rows = 0;
     for (auto _ : state) {
         bindText(all, 1, "%wood%");
@@ -566,7 +607,88 @@ void RawMarketingForwardRead(benchmark::State& state)
     state.counters["customers"] = static_cast<double>(rows);
     sqlite3_finalize(all);
 }
-BENCHMARK(RawMarketingForwardRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawMarketingForwardRead)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// --- The marketing list opened and painted ------------------------------------------------------
+
+// The administration panel's opener with a last name typed in beforehand (argument 1:
+// "wood", the list then opens on its 10,000 customers) or none (0: all who take marketing).
+void MarketingOpen(benchmark::State& state)
+{
+    Shop& s = shop();
+    const bool filtered = state.range(0) != 0;
+    state.SetLabel(filtered ? "last name \"wood\"" : "no filter");
+    std::int64_t rows = -1;
+    int paints = 0;
+    bool write = true;
+    for (auto _ : state) {
+        OpenedOnce<App_MarketingDialog> screen;
+        if (filtered)
+            screen.getLastNameField().setText(u"wood");
+        screen.work = [&](App_MarketingDialog& d) {
+            rows = d.getGrid().getRowCount();
+            if (write)
+                snapshot(d.getHandle(), filtered ? "service-marketing-wood" : "service-marketing");
+            write = false;
+        };
+        screen.showModal(s.frame.get());
+        paints = screen.paints;
+    }
+    if ((filtered && rows != woodMatches()) || rows <= 0 || paints < 1)
+        state.SkipWithError("the list does not hold the customers of the filter");
+    state.counters["customers"] = static_cast<double>(rows);
+    state.counters["paints"] = paints;
+}
+BENCHMARK(MarketingOpen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The list open unfiltered, then "wood" typed and Filter pressed: the grid reloads and
+// repaints.
+void MarketingFilter(benchmark::State& state)
+{
+    Shop& s = shop();
+    std::int64_t rows = -1;
+    OpenedOnce<App_MarketingDialog> screen;
+    screen.work = [&](App_MarketingDialog& d) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            d.getLastNameField().setText(u"");
+            d.loadCustomers();
+            d.getLastNameField().setText(u"wood");
+            state.ResumeTiming();
+            ActionEvent press;
+            press.sourceId = d.getFilterButton().getId();
+            d.actionPerformed(press);
+            d.repaint();
+        }
+        rows = d.getGrid().getRowCount();
+    };
+    screen.showModal(s.frame.get());
+    if (rows != woodMatches())
+        state.SkipWithError("the list does not hold the customers of the filter");
+    state.counters["customers"] = static_cast<double>(rows);
+}
+BENCHMARK(MarketingFilter)->Unit(benchmark::kMillisecond);
+
+// The sends' forward read of the listed customers' keys and addresses.
+void MarketingForwardRead(benchmark::State& state)
+{
+    shop();
+    const std::vector<RecordsetFilter> filters = marketingFilters(u"", u"wood", u"");
+    std::int64_t rows = 0;
+    tyxString error;
+    for (auto _ : state) {
+        rows = 0;
+        if (!forEachMarketingCustomer(filters, [&](const tyxString&, const tyxString& email) {
+                rows += !email.isEmpty();
+                return true;
+            }, error))
+            break;
+    }
+    if (rows != woodMatches())
+        state.SkipWithError(("not the opted-in customers of the filter " + error.toUtf8()).c_str());
+    state.counters["customers"] = static_cast<double>(rows);
+}
+BENCHMARK(MarketingForwardRead)->Unit(benchmark::kMillisecond);
 
 // --- Mails to the local listener -------------------------------------------------------------
 
@@ -707,6 +829,61 @@ void StoreAccountMails(benchmark::State& state)
     state.counters["mails/s"] = benchmark::Counter(static_cast<double>(sent), benchmark::Counter::kIsRate);
 }
 BENCHMARK(StoreAccountMails)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The message box of Send Emails, answered on the frame's timer while its loop runs.
+void answerNote(native::WindowHandle, std::uint64_t, std::uint64_t)
+{
+    const native::WindowHandle handle = native::getActiveWindow();
+    auto* note = handle == native::noWindow
+                     ? nullptr
+                     : dynamic_cast<tyxGetNoteDialog*>(static_cast<tyxWindow*>(native::getUserData(handle)));
+    if (!note)
+        return;
+    note->getTextArea().setText(utf8ToWide(mailText));
+    note->onAccept();
+}
+
+// The marketing screen's Send Emails over the 200 "Fairweather" customers: the message
+// typed, every address read and mailed, the summary box.
+void MarketingSendEmails(benchmark::State& state)
+{
+    const Listener listener;
+    if (!listener.up) {
+        state.SkipWithError("the SMTP listener is not running (scripts/servers/smtp.sh)");
+        return;
+    }
+    Shop& s = shop();
+    EmailAccount account;
+    account.fromAddress = u"shop@example.test";
+    account.server = u"127.0.0.1";
+    account.port = utf8ToWide(listener.port);
+    account.userName = utf8ToWide(listener.user);
+    account.password = utf8ToWide(listener.password);
+    tyxString error;
+    if (!writeEmailSettings(account, error)) {
+        state.SkipWithError(error.toUtf8().c_str());
+        return;
+    }
+    native::setTimer(s.frame->getHandle(), 8, 1, &answerNote);
+    std::int64_t rows = -1;
+    for (auto _ : state) {
+        OpenedOnce<App_MarketingDialog> screen;
+        screen.getLastNameField().setText(u"Fairweather");
+        screen.work = [&](App_MarketingDialog& d) {
+            rows = d.getGrid().getRowCount();
+            d.sendEmails();
+        };
+        screen.showModal(s.frame.get());
+    }
+    native::killTimer(s.frame->getHandle(), 8);
+    const std::string expected = "Emails sent: " + std::to_string(mailCustomers);
+    if (rows != mailCustomers || s.lastBox.find(expected) == std::string::npos)
+        state.SkipWithError(("not every customer was mailed: " + s.lastBox).c_str());
+    state.counters["mails/s"] =
+        benchmark::Counter(static_cast<double>(rows * static_cast<std::int64_t>(state.iterations())),
+                           benchmark::Counter::kIsRate);
+}
+BENCHMARK(MarketingSendEmails)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
