@@ -3,11 +3,12 @@
 // days (300 a day, 15 per stylist), 2,000 appointment requests and 100,000 customers (one
 // in twenty out of marketing, one in forty with no answer). One regular customer has 400
 // appointments; 10,000 opted-in customers carry a "...wood" last name (and some who opted
-// out), 200 others are "Fairweather". Timed, each next to raw sqlite3 running the same reads ("Raw"): the
-// 21-day slot search to the filled chooser, one customer's history opened and painted, the
-// marketing list opened with a last-name filter and painted, its forward read of the
-// 10,000 rows, and 200 mails to the local SMTP listener beside raw libcurl sending them.
-// The reads that an index serves are timed with and without it.
+// out), 200 others are "Fairweather". Timed, each next to raw sqlite3 running the same
+// reads ("Raw"): the 21-day slot search to the filled chooser, the waiting list opened and
+// a freed spot's fitting requests offered, one customer's history opened and painted, the
+// marketing list opened with a last-name filter and painted, its forward read of the 10,000
+// rows, and 200 mails to the local SMTP listener beside raw libcurl sending them. The reads
+// that an index serves are timed with and without it.
 //
 // The file is made once in the build folder, and again when this program is rebuilt or
 // the appointments no longer lie around today. The mail benchmarks need the listener of
@@ -16,6 +17,7 @@
 #include "app/modules/service/App_AppointmentHistoryDialog.h"
 #include "app/modules/service/App_MarketingDialog.h"
 #include "app/modules/service/MarketingRecipients.h"
+#include "app/modules/service/RequestedAppointmentsDialog.h"
 #include "app/modules/service/TimeSlotBooking.h"
 #include "app/search/MemoryGridSelectionDialog.h"
 #include "app/records/SchemaCreation.h"
@@ -490,6 +492,98 @@ void SlotSearch(benchmark::State& state)
     state.counters["slots"] = static_cast<double>(watch.rows);
 }
 BENCHMARK(SlotSearch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// --- The waiting list --------------------------------------------------------------------------
+
+// The list's recordset counts the active requests and reads its first window, oldest first.
+void RawRequestedAppointments(benchmark::State& state)
+{
+    Shop& s = shop();
+    sqlite3_stmt* count = prepare(s.raw, (std::string("SELECT count(*) FROM AppointmentRequest WHERE") + active).c_str());
+    sqlite3_stmt* window = prepare(s.raw, (std::string("SELECT * FROM AppointmentRequest WHERE") + active +
+                                           " ORDER BY CreatedDate ASC, NativeID ASC LIMIT 50 OFFSET 0")
+                                              .c_str());
+    std::int64_t counted = 0, rows = 0;
+    for (auto _ : state) {
+        counted = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+        sqlite3_reset(count);
+        rows = readAll(window);
+    }
+    if (counted != requests || rows != 50)
+        state.SkipWithError("not the shop's requests");
+    state.counters["requests"] = static_cast<double>(counted);
+    sqlite3_finalize(count);
+    sqlite3_finalize(window);
+}
+BENCHMARK(RawRequestedAppointments)->Unit(benchmark::kMillisecond);
+
+// The salon home's opener of the waiting list: shown over the frame, painted, closed.
+void RequestedAppointmentsOpen(benchmark::State& state)
+{
+    Shop& s = shop();
+    std::int64_t rows = -1;
+    bool write = true;
+    for (auto _ : state) {
+        OpenedOnce<RequestedAppointmentsDialog> screen;
+        screen.work = [&](RequestedAppointmentsDialog& d) {
+            rows = d.getGrid().getRowCount();
+            if (write)
+                snapshot(d.getHandle(), "service-requests");
+            write = false;
+        };
+        screen.showModal(s.frame.get());
+    }
+    if (rows != requests)
+        state.SkipWithError("the list does not hold the shop's requests");
+    state.counters["requests"] = static_cast<double>(rows);
+}
+BENCHMARK(RequestedAppointmentsOpen)->Unit(benchmark::kMillisecond);
+
+// A spot of the first stylist that came free ten days on at 10:00 for 30 minutes: the
+// requests that start by that day read in table order.
+void RawRequestsForSpot(benchmark::State& state)
+{
+    Shop& s = shop();
+    sqlite3_stmt* read = prepare(s.raw, "SELECT tyxuid, CustomerID, CustomerName, Telephone, StylistID, StylistName, "
+                                        "FromDate, ToDate, FromTime, ToTime, AppointmentLengthInMinutes, Note FROM "
+                                        "AppointmentRequest WHERE isActive <> ?1 AND FromDate <= ?2 ORDER BY NativeID");
+    const std::string date = benchDateText(benchToday() + 10);
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        bindText(read, 1, "N");
+        bindText(read, 2, date);
+        rows = readAll(read);
+    }
+    if (rows <= 0)
+        state.SkipWithError("no request starts by the spot's day");
+    state.counters["requests"] = static_cast<double>(rows);
+    sqlite3_finalize(read);
+}
+BENCHMARK(RawRequestsForSpot)->Unit(benchmark::kMillisecond);
+
+// The same spot offered to the waiting list: the fitting requests fill the chooser, which
+// is shown, painted and cancelled.
+void RequestsForSpot(benchmark::State& state)
+{
+    Shop& s = shop();
+    const tyxString date = utf8ToWide(benchDateText(benchToday() + 10));
+    ChooserWatch watch;
+    ChooserWatch::current() = &watch;
+    native::setTimer(s.frame->getHandle(), 7, 1, &ChooserWatch::tick);
+    bool booked = false;
+    for (auto _ : state) {
+        watch.rows = -1;
+        booked = bookRequestForSlot(s.frame.get(), utf8ToWide(stylistKey(0)), date, u"1000", u"30") || booked;
+        if (watch.rows <= 0)
+            break;
+    }
+    native::killTimer(s.frame->getHandle(), 7);
+    ChooserWatch::current() = nullptr;
+    if (booked || watch.rows <= 0)
+        state.SkipWithError("the chooser was not shown with requests, or one was booked");
+    state.counters["requests"] = static_cast<double>(watch.rows);
+}
+BENCHMARK(RequestsForSpot)->Unit(benchmark::kMillisecond);
 
 // --- Raw: one customer's history -------------------------------------------------------------
 
