@@ -108,7 +108,7 @@ bool showAvailableTimeSlots(tyxComponent* parent, const tyxString& stylistKey, c
     if (!confirmedWithClient(owner, date, time, chooser.getCellText(row, u"StylistName"), customerName, telephone))
         return false;
     return book(owner, date, chooser.getCellText(row, u"StylistID"), customerKey, customerName, note, time,
-                slots.front().lengthMinutes);
+                chooser.getCellText(row, u"AvailableLengthInMinutes").toLong());
 }
 
 bool bookRequestForSlot(tyxComponent* parent, const tyxString& stylistKey, const tyxString& date,
