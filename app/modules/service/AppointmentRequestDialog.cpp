@@ -72,7 +72,8 @@ void AppointmentRequestDialog::createControls()
                  u" WHERE IsServiceStaff = 'Y' AND isactive <> 'N'",
              {u"FirstName", u"LastName"}, u"tyxuid");
     fillList(serviceBox,
-             u"SELECT Name FROM " + ProductRecord::getTableName() + u" WHERE IsServiceProduct = 'Y' AND isactive <> 'N'",
+             u"SELECT Name FROM " + ProductRecord::getTableName() +
+                 u" WHERE IsServiceProduct = 'Y' AND isactive <> 'N'",
              {u"Name"}, u"Name");
 }
 

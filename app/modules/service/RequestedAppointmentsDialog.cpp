@@ -7,6 +7,8 @@
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int fill = tyxFormLayout::fill;
@@ -28,6 +30,7 @@ RequestedAppointmentsDialog::RequestedAppointmentsDialog()
                   {&closeButton, u"Close", u"close.gif"}},
                  this);
     grid.setMouseHandler(this);
+    grid.setComputedColumnListener(this);
     setEnterAccepts(1);
     setEscapeCancels(1);
     buildGrid();
@@ -55,7 +58,8 @@ void RequestedAppointmentsDialog::buildGrid()
         {u"ToDate", u"To Date", 1, centred, tyxGridColumn::date},
         {u"FromTime", u"From Time", 1, centred, tyxGridColumn::time},
         {u"ToTime", u"To Time", 1, centred, tyxGridColumn::time},
-        {lengthColumn, u"Appointment<br>Length", 1, centred, tyxGridColumn::text},
+        // A decimal column on some engines ("60.00"): shown and read as whole minutes.
+        {lengthColumn, u"Appointment<br>Length", 1, centred, tyxGridColumn::computed},
     };
     for (const Column& column : columns)
         grid.addColumn(column.name, column.caption, column.weight, column.alignment, false, column.type);
@@ -195,6 +199,15 @@ void RequestedAppointmentsDialog::bookRequest()
     // The appointment stands whether or not the request could be taken off the list.
     removeRequest(row);
     showInfoMessage(u"Appointment booked successfully", u"");
+}
+
+tyxString RequestedAppointmentsDialog::computeColumnValue(int, std::int64_t row, const tyxString& column)
+{
+    tyxString stored;
+    if (!grid.getCellValue(row, column, stored))
+        return tyxString();
+    stored.trim();
+    return stored.isEmpty() ? tyxString() : tyxString::fromInt(static_cast<int>(std::lround(stored.toDouble())));
 }
 
 void RequestedAppointmentsDialog::mouseEvent(MouseEvent& event)

@@ -4,6 +4,7 @@
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxFormLayout.h"
 #include "framework/ui/tyxMouseHandler.h"
+#include "framework/widgets/tyxGridComputedColumnListener.h"
 #include "framework/widgets/tyxGridDatabase.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 // The waiting list: the kept appointment requests, oldest first, each edited, deleted or
 // booked into a free slot from here. A request leaves the list when it is deleted or
 // booked (through the slot search or through OK of its edit).
-class RequestedAppointmentsDialog : public tyxDialog, public tyxMouseHandler {
+class RequestedAppointmentsDialog : public tyxDialog, public tyxMouseHandler, public tyxGridComputedColumnListener {
 public:
     RequestedAppointmentsDialog();
     ~RequestedAppointmentsDialog() override;
@@ -22,6 +23,8 @@ public:
     void mouseEvent(MouseEvent& event) override;
     void onAccept() override;
     void onCancel() override;
+    // The length as a whole number of minutes, as every engine stores it differently.
+    tyxString computeColumnValue(int gridId, std::int64_t row, const tyxString& column) override;
 
     // Reads the active requests again, ordered by when they were made.
     void loadRows();

@@ -73,24 +73,24 @@ TEST_F(AppointmentHistory, ListsTheCustomersAppointmentsByDate)
         {u"C3", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(tyxString(c.customer).toUtf8());
-        std::vector<Step> script = {with<History>([&c](History& d) {
-                                        EXPECT_EQ(utf8(d.getTitle()), "Customer Appointment History");
-                                        EXPECT_EQ(utf8(d.getGrid().getCaption()),
-                                                  "History of appointments for customer " + tyxString(c.customer).toUtf8());
-                                        std::vector<std::string> captions;
-                                        for (int i = 0; i < d.getGrid().getVisibleColumnCount(); ++i)
-                                            captions.push_back(utf8(d.getGrid().getColumn(i)->caption));
-                                        EXPECT_EQ(captions, (std::vector<std::string>{"Appointment Name", "Description",
-                                                                                      "Date", "Time", "Status"}));
-                                        EXPECT_EQ(listed(d), c.rows);
-                                        // Close under the grid's right end.
-                                        const tyxRect grid = d.getGrid().getBounds();
-                                        EXPECT_GT(d.getCloseButton().getBounds().y, grid.y + grid.height);
-                                        EXPECT_GT(d.getCloseButton().getBounds().x, grid.x + grid.width / 2);
-                                    }),
-                                    click<History>([](History& d) -> const tyxComponent& { return d.getCloseButton(); })};
-        run(std::move(script), [&](tyxFrame& main) {
+        const std::string key = tyxString(c.customer).toUtf8();
+        SCOPED_TRACE(key);
+        const Step listsTheRows = with<History>([&c, key](History& d) {
+            EXPECT_EQ(utf8(d.getTitle()), "Customer Appointment History");
+            EXPECT_EQ(utf8(d.getGrid().getCaption()), "History of appointments for customer " + key);
+            std::vector<std::string> captions;
+            for (int i = 0; i < d.getGrid().getVisibleColumnCount(); ++i)
+                captions.push_back(utf8(d.getGrid().getColumn(i)->caption));
+            EXPECT_EQ(captions,
+                      (std::vector<std::string>{"Appointment Name", "Description", "Date", "Time", "Status"}));
+            EXPECT_EQ(listed(d), c.rows);
+            // Close under the grid's right end.
+            const tyxRect grid = d.getGrid().getBounds();
+            EXPECT_GT(d.getCloseButton().getBounds().y, grid.y + grid.height);
+            EXPECT_GT(d.getCloseButton().getBounds().x, grid.x + grid.width / 2);
+        });
+        const Step close = click<History>([](History& d) -> const tyxComponent& { return d.getCloseButton(); });
+        run({listsTheRows, close}, [&](tyxFrame& main) {
             History dialog(c.customer);
             dialog.showModal(&main);
         });

@@ -106,27 +106,25 @@ TEST_F(RequestedAppointments, ListsTheActiveRequestsOldestFirst)
     const Case cases[] = {{"Close", press(&List::getCloseButton), 1},
                           {"Enter", pressKey(native::vk::returnKey), 1},
                           {"Escape", pressKey(native::vk::escape), 0}};
+    const Step looksRight = with<List>([](List& d) {
+        EXPECT_EQ(utf8(d.getTitle()), "Requested Appointments");
+        EXPECT_EQ(utf8(d.getGrid().getCaption()), "Requested Appointments");
+        std::vector<std::string> captions;
+        for (int i = 0; i < d.getGrid().getVisibleColumnCount(); ++i)
+            captions.push_back(utf8(d.getGrid().getColumn(i)->caption));
+        EXPECT_EQ(captions, (std::vector<std::string>{"Customer", "Telephone", "Requested<br>Stylist", "From Date",
+                                                      "To Date", "From Time", "To Time", "Appointment<br>Length"}));
+        // The buttons in a row under the grid, Close at the far end.
+        const tyxRect grid = d.getGrid().getBounds();
+        const tyxRect del = d.getDeleteButton().getBounds();
+        EXPECT_GT(d.getSlotsButton().getBounds().y, grid.y + grid.height);
+        EXPECT_EQ(d.getEditButton().getBounds().y, d.getSlotsButton().getBounds().y);
+        EXPECT_GT(del.x, d.getEditButton().getBounds().x);
+        EXPECT_GT(d.getCloseButton().getBounds().x, del.x + del.width);
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<Step> script = {with<List>([](List& d) {
-                                        EXPECT_EQ(utf8(d.getTitle()), "Requested Appointments");
-                                        EXPECT_EQ(utf8(d.getGrid().getCaption()), "Requested Appointments");
-                                        std::vector<std::string> captions;
-                                        for (int i = 0; i < d.getGrid().getVisibleColumnCount(); ++i)
-                                            captions.push_back(utf8(d.getGrid().getColumn(i)->caption));
-                                        EXPECT_EQ(captions, (std::vector<std::string>{
-                                                                "Customer", "Telephone", "Requested<br>Stylist",
-                                                                "From Date", "To Date", "From Time", "To Time",
-                                                                "Appointment<br>Length"}));
-                                        // The buttons in a row under the grid, Close at the far end.
-                                        const tyxRect grid = d.getGrid().getBounds();
-                                        EXPECT_GT(d.getSlotsButton().getBounds().y, grid.y + grid.height);
-                                        EXPECT_EQ(d.getEditButton().getBounds().y, d.getSlotsButton().getBounds().y);
-                                        EXPECT_GT(d.getDeleteButton().getBounds().x, d.getEditButton().getBounds().x);
-                                        EXPECT_GT(d.getCloseButton().getBounds().x,
-                                                  d.getDeleteButton().getBounds().x + d.getDeleteButton().getBounds().width);
-                                    }),
-                                    listIs(all)};
+        std::vector<Step> script = {looksRight, listIs(all)};
         if (c.result == 1 && std::string(c.name) == "Close")
             script.push_back(snapshot("requested-appointments"));
         script.push_back(c.close);
@@ -191,7 +189,8 @@ TEST_F(RequestedAppointments, EditWritesTheValuesBack)
                  d.getToTimeSelector().setTimeText(u"1145");
                  d.getLengthSpinner().increase();
              }),
-             pressInEntry(&Entry::getCustomerButton), pickCustomer(u"C9", u"Cy Moe-Lane"), pressInEntry(&Entry::getOkButton),
+             pressInEntry(&Entry::getCustomerButton), pickCustomer(u"C9", u"Cy Moe-Lane"),
+             pressInEntry(&Entry::getOkButton),
              // Offered slots, none taken: the request stays, edited.
              cancelChooser(), with<List>([&](List& d) {
                  EXPECT_EQ(stored("R3"), "C9|Cy Moe-Lane|S1|Zoe Park|555-0303|Cut|Full head|20270111|20270112|0815|"
