@@ -20,7 +20,11 @@ const Record::Schema& Record::schema()
                                   text(u"ScheduleeID", 40, &Record::ScheduleeID),
                                   text(u"EmployeeID", 40, &Record::EmployeeID),
                               },
-                              {u"CustomerID", u"Name", u"Telephone", u"ScheduleeID"}};
+                              // The slot search reads one day's bookings among years of them.
+                              {u"CustomerID", u"Name", u"Telephone", u"ScheduleeID", u"AppointmentDate"},
+                              {},
+                              // A customer's history in date order, without a sort.
+                              {{u"CustomerID", u"AppointmentDate"}}};
     return table;
 }
 

@@ -99,9 +99,12 @@ bool forEachMarketingCustomer(const std::vector<RecordsetFilter>& filters,
                                        type == IDatabase::typeMariaDb ? tyxDatabase::mariaDbCaseIgnoringCollation
                                                                       : nullptr))
         return false;
+    // The unary "+" keeps the list's order but lets no index serve it: the table is scanned
+    // and the matches sorted. Walking the date index would fetch every customer row by row,
+    // and a name that may occur anywhere in the text is found only by a scan anyway.
     const tyxString sql = u"SELECT tyxuid, Email FROM " + table +
                           (condition.isEmpty() ? tyxString() : u" WHERE " + condition) +
-                          u" ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC";
+                          u" ORDER BY +lastupdatedate DESC, +lastupdatetime DESC, +NativeID DESC";
     ReadOnlyCursor cursor;
     if (cursor.execute(db->getNativeConnection(), type, sql, parameters) != 1) {
         error = cursor.getLastError();

@@ -99,7 +99,7 @@ std::vector<Expected> expectedTables()
           {"Description", v(60)}, {"AppointmentDate", v(10)}, {"AppointmentTime", v(10)},
           {"AppointmentLengthInMinutes", D}, {"AppointmentStatus", v(15)}, {"ScheduleeID", v(40)},
           {"EmployeeID", v(40)}},
-         {"CustomerID", "Name", "Telephone", "ScheduleeID"}},
+         {"CustomerID", "Name", "Telephone", "ScheduleeID", "AppointmentDate", "CustomerID_AppointmentDate"}},
         {"AppointmentRequest", AppointmentRequestRecord::createTable,
          {{"CustomerID", v(40)}, {"CustomerName", v(50)}, {"StylistID", v(40)}, {"StylistName", v(50)},
           {"Telephone", v(20)}, {"RequestedService", v(60)}, {"Note", v(60)}, {"FromDate", v(10)},
