@@ -10,6 +10,21 @@
 
 #include <vector>
 
+namespace {
+
+// The number goes into an address: anything but digits could end it or add another.
+bool isDigitsOnly(const tyxString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (int i = 0; i < text.length(); ++i)
+        if (text.charAt(i) < u'0' || text.charAt(i) > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
 void fillSmsCarrierList(tyxComboBox& box)
 {
     box.removeAllItems();
@@ -28,6 +43,14 @@ tyxString buildSmsAddress(const tyxString& customerId, tyxString& outError)
     }
     if (customer.SMSCarrierID.isEmpty()) {
         outError = u"There is no carrier setup for the selected customer";
+        return tyxString();
+    }
+    if (customer.SMSNumber.isEmpty()) {
+        outError = u"There is no SMS number setup for the selected customer";
+        return tyxString();
+    }
+    if (!isDigitsOnly(customer.SMSNumber)) {
+        outError = u"The SMS number of the selected customer may hold digits only";
         return tyxString();
     }
     SMSCarrierRecord carrier;

@@ -5,12 +5,14 @@
 class tyxComboBox;
 
 // Text messages travel as e-mail to the customer's carrier gateway:
-// Prefix + SMSNumber + "@" + EmailDomain, the parts joined as stored.
+// Prefix + SMSNumber + "@" + EmailDomain, the parts joined as stored; the number is
+// digits only.
 
 // Fills the box with the active carriers (text the name, value the key), sorted.
 void fillSmsCarrierList(tyxComboBox& box);
 
-// The customer's text-message address, or "" with outError saying why.
+// The customer's text-message address, or "" with outError saying why: also for an SMS
+// number that is empty or holds anything but digits.
 tyxString buildSmsAddress(const tyxString& customerId, tyxString& outError);
 
 // What a send came to and the box that tells the user.

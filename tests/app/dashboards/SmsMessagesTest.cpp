@@ -161,15 +161,21 @@ TEST_F(SmsMessagesTest, AddressOfEachCustomer)
     exec("UPDATE SMSCarrier SET EmailDomain='' WHERE tyxuid='" + utf8(emptied) + "'");
     const tyxString deleted = addCarrier(u"Deleted", u"", u"d.test");
     exec("UPDATE SMSCarrier SET isActive='N' WHERE tyxuid='" + utf8(deleted) + "'");
+    const std::string digitsOnly = "The SMS number of the selected customer may hold digits only";
     struct Case {
         const char* name;
         tyxString customer;
         const char* address;
         std::string error;
     } cases[] = {
-        {"no prefix", addTextingCustomer(u"Ann", u"555-0100", plain), "555-0100@sms.test", ""},
-        {"a prefix, the number as typed", addTextingCustomer(u"Bo", u"555 01-2", prefixed), "01555 01-2@gw.test", ""},
-        {"no number", addTextingCustomer(u"Cy", u"", prefixed), "01@gw.test", ""},
+        {"no prefix", addTextingCustomer(u"Ann", u"5550100", plain), "5550100@sms.test", ""},
+        {"a prefix", addTextingCustomer(u"Bo", u"555012", prefixed), "01555012@gw.test", ""},
+        {"no number", addTextingCustomer(u"Cy", u"", prefixed), "", "There is no SMS number setup for the selected customer"},
+        // Only digits go into the address: nothing else can end it or add a recipient.
+        {"a dash", addTextingCustomer(u"Dan", u"555-0100", plain), "", digitsOnly},
+        {"a blank", addTextingCustomer(u"Eli", u"555 012", prefixed), "", digitsOnly},
+        {"a second address", addTextingCustomer(u"Fay", u"1,2@evil.test", plain), "", digitsOnly},
+        {"a plus", addTextingCustomer(u"Gus", u"+15550100", plain), "", digitsOnly},
         {"no carrier", addTextingCustomer(u"Di", u"5550", tyxString()), "",
          "There is no carrier setup for the selected customer"},
         {"emptied domain", addTextingCustomer(u"Ed", u"5550", emptied), "",
