@@ -65,18 +65,30 @@ grep -q '^\[Security\]' "$settings" || fail "the settings file has no Security s
 sed -i "/^\[Security\]/a CAFile=$VEXA_SMTP_CA_FILE" "$settings" || fail "the settings file could not be written"
 
 # The messages of the listener whose envelope went to an address holding this run's mark:
-# one "recipient|subject" line each, sorted.
+# one "recipient|subject|sender|authenticated" line each, sorted.
 delivered() {
     for file in "$spool"/*.eml; do
         [ -e "$file" ] || continue
         recipient=$(sed -n 's/^X-Test-Envelope-To: \(.*\)\r$/\1/p' "$file")
         case "$recipient" in *"$run"*) ;; *) continue ;; esac
         subject=$(sed -n 's/^Subject: \(.*\)\r$/\1/p' "$file" | head -n 1)
-        echo "$recipient|$subject"
+        sender=$(sed -n 's/^X-Test-Envelope-From: \(.*\)\r$/\1/p' "$file")
+        authenticated=$(sed -n 's/^X-Test-Authenticated: \(.*\)\r$/\1/p' "$file")
+        echo "$recipient|$subject|$sender|$authenticated"
     done | sort
 }
 # Whether the message sent to that address carries the text.
 carries() { grep -l "^X-Test-Envelope-To: $1" "$spool"/*.eml 2>/dev/null | xargs -r grep -l -F "$2" | grep -q .; }
+
+# The information box that ends a sending: pictured, then OK (Return).
+summary_box() {
+    appears "$1" 60 || { shoot vexapos-missing-window.png; fail "no summary box \"$1\""; }
+    focus "$1"
+    shoot "$2"
+    xdotool key Return
+    closed "$1"
+    focus "$screen"
+}
 
 # Second run: ADMIN logs in.
 start
@@ -144,21 +156,19 @@ xdotool type --delay 20 "$message"
 shoot vexapos-service-email-message.png
 form_cell 600 410 "20 10 20 10" "-1 100 100" "25 -1 15 30" 1 3
 at_cell
-# MARK: the summary box's title and text are the marketing dialog's.
-sleep 3
-shoot vexapos-service-email-summary.png
-focus "$screen"
+# Two mailed, the one without an address skipped.
+summary_box "Email Marketing" vexapos-service-email-summary.png
 
-# "Send SMS": the text box "SMS Message"; Return; then the summary box.
+# "Send SMS": the text box "SMS Message"; Return; then the summary box: two texted, the one
+# without a carrier skipped.
 marketing_form 4 6
 at_cell
 focus "SMS Message"
 xdotool type --delay 20 "$sms_text"
+shoot vexapos-service-sms-text.png
 xdotool key Return
 closed "SMS Message"
-sleep 3
-shoot vexapos-service-sms-summary.png
-focus "$screen"
+summary_box "SMS Marketing" vexapos-service-sms-summary.png
 
 marketing_form 7 6
 at_cell
@@ -172,9 +182,10 @@ log_out_and_exit vexapos-service-logged-out.png
 # mail, subject the company name, and at their carriers' gateways; nothing for the customer
 # who opted out, the one of another name, the one without an address or carrier, or the
 # deleted one.
-expect "the delivered messages" "$(delivered | tr '\n' ' ')" "$(printf '%s\n' "1${run}1@sms.example.test|" \
-    "${run}2@txt.example.test|" "ann.$run@example.test|Harbour Phones" "ben.$run@example.test|Harbour Phones" |
-    sort | tr '\n' ' ')"
+shop="shop.$run@example.test|yes"
+expect "the delivered messages" "$(delivered | tr '\n' ' ')" "$(printf '%s\n' "1${run}1@sms.example.test||$shop" \
+    "${run}2@txt.example.test||$shop" "ann.$run@example.test|Harbour Phones|$shop" \
+    "ben.$run@example.test|Harbour Phones|$shop" | sort | tr '\n' ' ')"
 for address in "ann.$run@example.test" "ben.$run@example.test"; do
     carries "$address" "$message" || problem "the mail to $address does not carry the message"
 done
