@@ -275,6 +275,17 @@ TEST_F(MarketingDialog, SmsGoesToEachCarrierGatewayWithOneBox)
     EXPECT_TRUE(mailTo(server, "1" + numbers[3] + "@sms.example.test").empty());
     for (const char* key : {"s1", "s3", "s4"})
         EXPECT_TRUE(mailTo(server, address(key)).empty()) << "no e-mail for an SMS send";
+
+    // A refused login: each gateway message counted failed, with the client's text, in the one box.
+    account.password = u"wrong";
+    ASSERT_TRUE(writeEmailSettings(account, error)) << error.toUtf8();
+    tyxString clientText;
+    ASSERT_EQ(sendThroughEmailAccount(account, u"probe@sms.example.test", tyxString(), u"x", clientText), 0);
+    shown.clear();
+    runMarketing({press(&Marketing::getSendSmsButton), smsText(u"Second"), press(&Marketing::getCloseButton)});
+    EXPECT_EQ(shown, (std::vector<std::string>{"SMS Marketing: SMS sent: 0\nFailed: 2\nSkipped: 2\nFirst failure: " +
+                                               clientText.toUtf8()}));
+    EXPECT_EQ(mailTo(server, "1" + numbers[0] + "@sms.example.test").size(), 1U);
 }
 
 TEST_F(MarketingDialog, NothingIsSentWhenTheSendCannotGoAhead)
