@@ -3,6 +3,7 @@
 #include "app/dashboards/EmailSettings.h"
 #include "app/dashboards/SmsMessages.h"
 #include "app/modules/service/MarketingRecipients.h"
+#include "app/modules/service/MarketingTally.h"
 #include "app/shell/CompanyInformation.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/MessageBoxes.h"

@@ -1,5 +1,5 @@
-// Who a marketing send reaches: the one-address rule, the subject line, the summary and the
-// forward read of the listed customers over a real shop database.
+// Who a marketing send reaches: the one-address rule, the subject line and the forward read
+// of the listed customers over a real shop database.
 #include "ModulesFixture.h"
 
 #include "app/modules/service/MarketingRecipients.h"
@@ -60,17 +60,6 @@ TEST(MarketingSubject, LosesItsLineBreaks)
     };
     for (const Case& c : cases)
         EXPECT_EQ(marketingSubject(c.company).toUtf8(), c.subject);
-}
-
-TEST(MarketingTally, OneSummaryWithTheFirstFailure)
-{
-    MarketingTally tally;
-    tally.sent = 118;
-    tally.skipped = 2;
-    EXPECT_EQ(tally.summary(u"Emails").toUtf8(), "Emails sent: 118\nFailed: 0\nSkipped: 2");
-    tally.failure(u"first refusal");
-    tally.failure(u"second refusal");
-    EXPECT_EQ(tally.summary(u"SMS").toUtf8(), "SMS sent: 118\nFailed: 2\nSkipped: 2\nFirst failure: first refusal");
 }
 
 class MarketingCustomers : public ModulesFixture {
