@@ -3,6 +3,7 @@
 
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
+#include "framework/platform/Window.h"
 #include "framework/ui/tyxDrawable.h"
 #include "framework/widgets/tyxGrid.h"
 #include "framework/ui/tyxWindow.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -76,4 +78,11 @@ inline std::int64_t pageDownEachRound(benchmark::State& state, tyxGrid& grid, co
         paint();
     }
     return page;
+}
+
+// VEXA_BENCH_SNAPSHOT=folder writes each timed screen as last painted, to look at.
+inline void snapshot(native::WindowHandle window, const char* name)
+{
+    if (const char* folder = std::getenv("VEXA_BENCH_SNAPSHOT"))
+        native::writeWindowPng(window, std::string(folder) + "/" + name + ".png");
 }

@@ -88,4 +88,77 @@ inline std::int64_t readAll(sqlite3_stmt* select)
     return rows;
 }
 
+// A column's text; "" for NULL.
+inline std::string columnText(sqlite3_stmt* statement, int column)
+{
+    const unsigned char* value = sqlite3_column_text(statement, column);
+    return value ? reinterpret_cast<const char*>(value) : "";
+}
+
+// HHMMSS and milliseconds, as the layer stamps rows.
+inline std::string stampTime(int seconds)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d%02d%02d000", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+// A time of day in minutes as HHMM.
+inline std::string hhmm(int minutes)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d%02d", minutes / 60 % 24, minutes % 60);
+    return text;
+}
+
+// The standard columns of benchPrepareInsert: the key and the update stamp of a row.
+inline void bindStandard(sqlite3_stmt* statement, const std::string& key, const std::string& date,
+                         const std::string& time)
+{
+    bindText(statement, 1, key);
+    bindText(statement, 2, date);
+    bindText(statement, 3, time);
+    bindText(statement, 4, date + time);
+}
+
+// An index the program keeps, found by the text of its statement; dropped for the "without"
+// runs (with 0) and made again after them.
+class IndexCase {
+public:
+    IndexCase(benchmark::State& state, sqlite3* raw, const char* like, const char* what, std::int64_t with)
+        : database(raw), present(with != 0)
+    {
+        sqlite3_stmt* find = prepare(raw, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql LIKE ?1");
+        bindText(find, 1, like);
+        if (sqlite3_step(find) == SQLITE_ROW) {
+            name = columnText(find, 0);
+            sql = columnText(find, 1);
+        }
+        sqlite3_finalize(find);
+        if (present && name.empty()) {
+            state.SkipWithError((std::string("the program keeps no ") + what).c_str());
+            usable = false;
+            return;
+        }
+        if (!present && !name.empty())
+            run(database, ("DROP INDEX " + name).c_str());
+        label = (present ? "with the " : "without the ") + std::string(what);
+    }
+    ~IndexCase()
+    {
+        if (!present && !name.empty())
+            run(database, sql.c_str());
+    }
+    IndexCase(const IndexCase&) = delete;
+    IndexCase& operator=(const IndexCase&) = delete;
+    bool usable = true;
+    std::string label;
+
+private:
+    sqlite3* database;
+    bool present;
+    std::string name;
+    std::string sql;
+};
+
 } // namespace benchSqlite

@@ -79,22 +79,6 @@ std::string keyOf(int kind, std::int64_t i) { return benchKey(45, kind, i); }
 std::string orderKey(std::int64_t i) { return keyOf(51, i); }
 std::string lineKey(std::int64_t i) { return keyOf(52, i); }
 
-// HHMMSS and milliseconds, as the layer stamps rows.
-std::string stampTime(int seconds)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d%02d%02d000", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-    return text;
-}
-
-void bindStandard(sqlite3_stmt* statement, const std::string& key, const std::string& date, const std::string& time)
-{
-    bindText(statement, 1, key);
-    bindText(statement, 2, date);
-    bindText(statement, 3, time);
-    bindText(statement, 4, date + time);
-}
-
 // Order i is on day i / 500 of the 400 days up to today, its time through the day's
 // service from 08:00; the last 30 are "New", one in fifty of the rest voided.
 std::string orderDate(std::int64_t i, std::int64_t now) { return benchDateText(now - (orders - 1 - i) / ordersPerDay); }
@@ -276,60 +260,9 @@ Shop& shop()
     return made;
 }
 
-// An index the program keeps, found by the text of its statement; dropped for the "without"
-// runs (the state's argument 0) and made again after them.
-class IndexCase {
-public:
-    IndexCase(benchmark::State& state, sqlite3* raw, const char* like, const char* what, std::int64_t with)
-        : database(raw), present(with != 0)
-    {
-        sqlite3_stmt* find = prepare(raw, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql LIKE ?1");
-        bindText(find, 1, like);
-        if (sqlite3_step(find) == SQLITE_ROW) {
-            name = reinterpret_cast<const char*>(sqlite3_column_text(find, 0));
-            sql = reinterpret_cast<const char*>(sqlite3_column_text(find, 1));
-        }
-        sqlite3_finalize(find);
-        if (present && name.empty()) {
-            state.SkipWithError((std::string("the program keeps no ") + what).c_str());
-            usable = false;
-            return;
-        }
-        if (!present && !name.empty())
-            run(database, ("DROP INDEX " + name).c_str());
-        label = (present ? "with the " : "without the ") + std::string(what);
-    }
-    ~IndexCase()
-    {
-        if (!present && !name.empty())
-            run(database, sql.c_str());
-    }
-    bool usable = true;
-    std::string label;
-
-private:
-    sqlite3* database;
-    bool present;
-    std::string name;
-    std::string sql;
-};
-
 // The kitchen's partial index over the open lines, and the home's over the order status.
 constexpr const char* openLinesIndex = "%ON OrderDetail%WHERE%FullfilledQuantity%";
 constexpr const char* statusIndex = "%ON OrderHeader%(OrderStatus%";
-
-// VEXA_BENCH_SNAPSHOT=folder writes each timed screen as last painted, to look at.
-void snapshot(native::WindowHandle window, const char* name)
-{
-    if (const char* folder = std::getenv("VEXA_BENCH_SNAPSHOT"))
-        native::writeWindowPng(window, std::string(folder) + "/" + name + ".png");
-}
-
-std::string columnText(sqlite3_stmt* statement, int column)
-{
-    const unsigned char* value = sqlite3_column_text(statement, column);
-    return value ? reinterpret_cast<const char*>(value) : "";
-}
 
 int columnIndex(sqlite3_stmt* statement, const char* name)
 {

@@ -106,28 +106,6 @@ std::string keyOf(int kind, std::int64_t i) { return benchKey(46, kind, i); }
 std::string stylistKey(int i) { return keyOf(61, i); }
 std::string customerKey(std::int64_t i) { return keyOf(62, i); }
 
-std::string stampTime(int seconds)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d%02d%02d000", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
-    return text;
-}
-
-std::string hhmm(int minutes)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d%02d", minutes / 60 % 24, minutes % 60);
-    return text;
-}
-
-void bindStandard(sqlite3_stmt* statement, const std::string& key, const std::string& date, const std::string& time)
-{
-    bindText(statement, 1, key);
-    bindText(statement, 2, date);
-    bindText(statement, 3, time);
-    bindText(statement, 4, date + time);
-}
-
 // A stylist's day off: stylist s rests on weekday s % 7.
 int dayOff(int stylist) { return stylist % 7; }
 
@@ -338,55 +316,8 @@ Shop& shop()
     return made;
 }
 
-// An index the program keeps, found by the text of its statement; dropped for the "without"
-// runs (the state's argument) and made again after them.
-class IndexCase {
-public:
-    IndexCase(benchmark::State& state, sqlite3* raw, const char* like, const char* what, std::int64_t with)
-        : database(raw), present(with != 0)
-    {
-        sqlite3_stmt* find = prepare(raw, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql LIKE ?1");
-        bindText(find, 1, like);
-        if (sqlite3_step(find) == SQLITE_ROW) {
-            name = reinterpret_cast<const char*>(sqlite3_column_text(find, 0));
-            sql = reinterpret_cast<const char*>(sqlite3_column_text(find, 1));
-        }
-        sqlite3_finalize(find);
-        if (present && name.empty()) {
-            state.SkipWithError((std::string("the program keeps no ") + what).c_str());
-            usable = false;
-            return;
-        }
-        if (!present && !name.empty())
-            run(database, ("DROP INDEX " + name).c_str());
-        label = (present ? "with the " : "without the ") + std::string(what);
-    }
-    ~IndexCase()
-    {
-        if (!present && !name.empty())
-            run(database, sql.c_str());
-    }
-    IndexCase(const IndexCase&) = delete;
-    IndexCase& operator=(const IndexCase&) = delete;
-    bool usable = true;
-    std::string label;
-
-private:
-    sqlite3* database;
-    bool present;
-    std::string name;
-    std::string sql;
-};
-
 constexpr const char* dayIndex = "%ON Appointment(AppointmentDate)%";
 constexpr const char* historyIndex = "%ON Appointment(CustomerID, AppointmentDate)%";
-
-// VEXA_BENCH_SNAPSHOT=folder writes each timed screen as last painted, to look at.
-void snapshot(native::WindowHandle window, const char* name)
-{
-    if (const char* folder = std::getenv("VEXA_BENCH_SNAPSHOT"))
-        native::writeWindowPng(window, std::string(folder) + "/" + name + ".png");
-}
 
 constexpr const char* active = " (isActive<>'N' COLLATE NOCASE or isActive IS NULL  )";
 

@@ -84,12 +84,6 @@ std::int64_t lastPayDay()
         --day;
     return day;
 }
-std::string hhmm(int minutes)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d%02d", minutes / 60 % 24, minutes % 60);
-    return text;
-}
 
 // The key and the update stamp of a row written on a date.
 void bindStandard(sqlite3_stmt* statement, const std::string& key, const std::string& date, std::int64_t i)
@@ -267,12 +261,6 @@ Shop& shop()
 {
     static Shop made;
     return made;
-}
-
-std::string columnText(sqlite3_stmt* statement, int column)
-{
-    const unsigned char* value = sqlite3_column_text(statement, column);
-    return value ? reinterpret_cast<const char*>(value) : "";
 }
 
 void paintGrid(tyxGrid& grid)

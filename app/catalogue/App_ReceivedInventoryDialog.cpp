@@ -68,30 +68,20 @@ void App_ReceivedInventoryDialog::createControls()
     grid.setCaption(u"RECEIVED INVENTORY");
     grid.setRowNumbersVisible(false);
     const int text = tyxGridColumn::text;
-    struct Column {
-        const char16_t* name;
-        const char16_t* caption;
-        int width;
-        int alignment;
-        bool shown;
-    };
-    const Column columns[] = {
-        {u"Description", u"Product Name", 30, leftAligned, true},
-        {u"Sku", u"Sku", 25, leftAligned, true},
-        {u"OrderQuantity", u"Ordered<br>Quantity", 15, rightAligned, true},
-        {u"ReceivedQuantity", u"Received<br>Quantity", 15, rightAligned, true},
-        {u"Cost", u"Cost/Unit", 15, rightAligned, true},
-        {u"PurchaseOrderID", u"PO ID", 25, centred, true},
-        {u"ProductID", u"Product ID", 30, centred, false},
-        {u"SupplierID", u"Supplier ID", 30, leftAligned, false},
-        {u"SupplierInvoiceNo", u"", 30, leftAligned, false},
-        {u"ShipmentDate", u"", 30, leftAligned, false},
-        {u"PurchaseOrderItemID", u"", 30, centred, false},
-        {u"MappedToExistingProduct", u"", 30, centred, false},
-    };
-    for (const Column& column : columns)
-        grid.addColumn(column.name, column.caption, column.width, column.alignment, false, text, tyxString(), 9, 2,
-                       tyxColor(), tyxColor(), column.shown);
+    grid.addColumns({
+        {u"Description", u"Product Name", 30, leftAligned, text},
+        {u"Sku", u"Sku", 25, leftAligned, text},
+        {u"OrderQuantity", u"Ordered<br>Quantity", 15, rightAligned, text},
+        {u"ReceivedQuantity", u"Received<br>Quantity", 15, rightAligned, text},
+        {u"Cost", u"Cost/Unit", 15, rightAligned, text},
+        {u"PurchaseOrderID", u"PO ID", 25, centred, text},
+        {u"ProductID", u"Product ID", 30, centred, text, false},
+        {u"SupplierID", u"Supplier ID", 30, leftAligned, text, false},
+        {u"SupplierInvoiceNo", u"", 30, leftAligned, text, false},
+        {u"ShipmentDate", u"", 30, leftAligned, text, false},
+        {u"PurchaseOrderItemID", u"", 30, centred, text, false},
+        {u"MappedToExistingProduct", u"", 30, centred, text, false},
+    });
 }
 
 void App_ReceivedInventoryDialog::windowOpened(WindowEvent&) { buildUi(); }

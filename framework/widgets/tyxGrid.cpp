@@ -38,6 +38,13 @@ int tyxGrid::addColumn(const tyxString& name, const tyxString& captionText, int 
     return static_cast<int>(columns.size()) - 1;
 }
 
+void tyxGrid::addColumns(const std::vector<ColumnSpec>& specs)
+{
+    for (const ColumnSpec& spec : specs)
+        addColumn(spec.name, spec.caption, spec.weight, spec.alignment, false, spec.type, tyxString(), 9, 2, tyxColor(),
+                  tyxColor(), spec.visible);
+}
+
 void tyxGrid::setCaption(const tyxString& text)
 {
     caption = text;

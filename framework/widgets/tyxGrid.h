@@ -38,6 +38,16 @@ public:
     int addColumn(const tyxString& name, const tyxString& caption, int weight, int alignment, bool editable, int type,
                   const tyxString& format = tyxString(), int n1 = 9, int n2 = 2, const tyxColor& c1 = tyxColor(),
                   const tyxColor& c2 = tyxColor(), bool visible = true);
+    // A read-only column as a row of a screen's column table.
+    struct ColumnSpec {
+        tyxString name;
+        tyxString caption;
+        int weight = 1;
+        int alignment = 0; // 0 left, 2 right, 4 centred
+        int type = 0;      // a tyxGridColumn kind
+        bool visible = true;
+    };
+    void addColumns(const std::vector<ColumnSpec>& specs);
     void setCaption(const tyxString& text);
     const tyxString& getCaption() const { return caption; }
     void setRowNumbersVisible(bool flag);

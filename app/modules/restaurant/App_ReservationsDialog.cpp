@@ -54,28 +54,17 @@ App_ReservationsDialog::~App_ReservationsDialog() = default;
 
 void App_ReservationsDialog::buildList()
 {
-    const tyxColor black(0, 0, 0), white(255, 255, 255);
     const tyxString guests = App_Software::instance()->isRestaurant() ? u"#Guests" : u"Guests";
-    struct Column {
-        const char16_t* name;
-        tyxString caption;
-        int weight;
-        int type;
-        bool shown;
-    };
-    const Column columns[] = {
-        {u"ReservationDate", u"Date", 1, tyxGridColumn::date, true},
-        {u"ReservationTime", u"Time", 1, tyxGridColumn::time, true},
-        {u"ReservationName", u"Name", 2, tyxGridColumn::text, true},
-        {u"ReservationCount", guests, 1, tyxGridColumn::text, true},
-        {u"ReservedObject", u"Table", 1, tyxGridColumn::text, true},
-        {u"ReservationStatus", u"Status", 1, tyxGridColumn::text, true},
-        {u"reservationid", u"Hidden", 1, tyxGridColumn::text, false},
-        {u"reservationTelephone", u"Hidden", 1, tyxGridColumn::text, false},
-    };
-    for (const Column& column : columns)
-        list.addColumn(column.name, column.caption, column.weight, left, false, column.type, tyxString(), 9, 2, black,
-                       white, column.shown);
+    list.addColumns({
+        {u"ReservationDate", u"Date", 1, left, tyxGridColumn::date},
+        {u"ReservationTime", u"Time", 1, left, tyxGridColumn::time},
+        {u"ReservationName", u"Name", 2, left, tyxGridColumn::text},
+        {u"ReservationCount", guests, 1, left, tyxGridColumn::text},
+        {u"ReservedObject", u"Table", 1, left, tyxGridColumn::text},
+        {u"ReservationStatus", u"Status", 1, left, tyxGridColumn::text},
+        {u"reservationid", u"Hidden", 1, left, tyxGridColumn::text, false},
+        {u"reservationTelephone", u"Hidden", 1, left, tyxGridColumn::text, false},
+    });
     list.setCaption(u"Reservations");
 }
 

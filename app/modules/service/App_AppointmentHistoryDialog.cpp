@@ -40,22 +40,13 @@ void App_AppointmentHistoryDialog::windowOpened(WindowEvent&)
     // The key, not the name: the caption tells which customer record is shown.
     grid.setCaption(u"History of appointments for customer " + customerKey);
     grid.setRowNumbersVisible(false);
-    struct Column {
-        const char16_t* name;
-        const char16_t* caption;
-        int weight;
-        int alignment;
-        int type;
-    };
-    const Column columns[] = {
+    grid.addColumns({
         {u"Name", u"Appointment Name", 2, left, tyxGridColumn::text},
         {u"Description", u"Description", 3, left, tyxGridColumn::text},
         {u"AppointmentDate", u"Date", 1, centred, tyxGridColumn::date},
         {u"AppointmentTime", u"Time", 1, centred, tyxGridColumn::time},
         {u"AppointmentStatus", u"Status", 1, centred, tyxGridColumn::text},
-    };
-    for (const Column& column : columns)
-        grid.addColumn(column.name, column.caption, column.weight, column.alignment, false, column.type);
+    });
     // A bound value; the recordset keeps to the active rows.
     grid.addFilter(u"CustomerID", u"=", customerKey);
     grid.openTable(AppointmentRecord::getTableName(), u"AppointmentDate", true);

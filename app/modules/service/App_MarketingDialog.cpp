@@ -28,21 +28,12 @@ App_MarketingDialog::App_MarketingDialog()
                  this);
     setEnterAccepts(1);
     setEscapeCancels(1);
-    const tyxColor black(0, 0, 0), white(255, 255, 255);
-    struct Column {
-        const char16_t* name;
-        const char16_t* caption;
-        int width;
-    };
-    const Column columns[] = {
-        {u"Name", u"Customer Name", 30},
-        {u"FirstName", u"First Name", 30},
-        {u"LastName", u"Last Name", 30},
-        {u"AddressLine2", u"City and State", 40},
-    };
-    for (const Column& column : columns)
-        grid.addColumn(column.name, column.caption, column.width, right, false, tyxGridColumn::text, tyxString(), 9, 0,
-                       black, white);
+    grid.addColumns({
+        {u"Name", u"Customer Name", 30, right, tyxGridColumn::text},
+        {u"FirstName", u"First Name", 30, right, tyxGridColumn::text},
+        {u"LastName", u"Last Name", 30, right, tyxGridColumn::text},
+        {u"AddressLine2", u"City and State", 40, right, tyxGridColumn::text},
+    });
     grid.setCaption(u"Email/SMS Marketing");
     grid.setRowNumbersVisible(false);
 }

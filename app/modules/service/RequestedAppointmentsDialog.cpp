@@ -42,15 +42,8 @@ void RequestedAppointmentsDialog::buildGrid()
 {
     grid.setCaption(u"Requested Appointments");
     grid.setRowNumbersVisible(false);
-    struct Column {
-        const char16_t* name;
-        const char16_t* caption;
-        int weight;
-        int alignment;
-        int type;
-    };
     // The table's other columns (key, customer and stylist keys, service, note) are read by name.
-    const Column columns[] = {
+    grid.addColumns({
         {u"CustomerName", u"Customer", 2, left, tyxGridColumn::text},
         {u"Telephone", u"Telephone", 1, centred, tyxGridColumn::text},
         {u"StylistName", u"Requested<br>Stylist", 2, left, tyxGridColumn::text},
@@ -60,9 +53,7 @@ void RequestedAppointmentsDialog::buildGrid()
         {u"ToTime", u"To Time", 1, centred, tyxGridColumn::time},
         // A decimal column on some engines ("60.00"): shown and read as whole minutes.
         {lengthColumn, u"Appointment<br>Length", 1, centred, tyxGridColumn::computed},
-    };
-    for (const Column& column : columns)
-        grid.addColumn(column.name, column.caption, column.weight, column.alignment, false, column.type);
+    });
 }
 
 void RequestedAppointmentsDialog::windowOpened(WindowEvent&)
