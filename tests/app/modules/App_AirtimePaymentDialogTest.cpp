@@ -13,33 +13,18 @@ namespace {
 
 using Airtime = App_AirtimePaymentDialog;
 
-class AirtimePaymentEntry : public ServiceDeskFixture {
+class AirtimePaymentEntry : public DeskEntryFixture<Airtime> {
 protected:
-    void SetUp() override
-    {
-        ServiceDeskFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        setEdition(u"VexaCellular");
-    }
-    void runAirtime(const std::string& number, std::vector<Step> script)
-    {
-        const tyxString paymentNumber = utf8ToWide(number);
-        runEntry<Airtime>([paymentNumber] { return new Airtime(paymentNumber); }, std::move(script));
-    }
-    static Step pressIn(const tyxButton& (ServiceDeskEntry::*button)() const) { return press<Airtime>(button); }
-    static Step act(std::function<void(Airtime&)> action) { return with<Airtime>(std::move(action)); }
+    AirtimePaymentEntry() : DeskEntryFixture(u"VexaCellular") {}
     static std::vector<Step> choose(bool carrier, bool customer)
     {
         std::vector<Step> steps;
         if (carrier)
-            steps.insert(steps.end(), {pressIn(&Airtime::getCarrierButton),
-                                       pickInFinder(App_Software::instance()->isCellular() ? "Supplier/Carrier Selection"
-                                                                                            : "Supplier Selection",
-                                                    u"Sky Mobile")});
+            for (Step& step : chooseCarrier())
+                steps.push_back(std::move(step));
         if (customer)
-            steps.insert(steps.end(),
-                         {pressIn(&Airtime::getCustomerButton), pickInFinder("Customer Selection", u"Ann Lee")});
+            for (Step& step : chooseCustomer())
+                steps.push_back(std::move(step));
         return steps;
     }
     std::string count() { return single("SELECT COUNT(*) FROM AirtimePayment"); }
@@ -93,7 +78,7 @@ TEST_F(AirtimePaymentEntry, SaveRefusesInOrderAndTakesOneDollar)
                                          EXPECT_EQ(utf8(d.getNoteArea().getText()), "Monthly plan");
                                      }),
                                      pressIn(&Airtime::getCloseButton)});
-        runAirtime("", std::move(script));
+        runNumbered("", std::move(script));
         EXPECT_FALSE(savedAfter);
     }
 
@@ -147,14 +132,14 @@ TEST_F(AirtimePaymentEntry, AProcessedPaymentUpdatesItsOwnRow)
         {"save", [](Airtime& d) -> const tyxComponent& { return d.getSaveButton(); }, true, true},
         {"close", [](Airtime& d) -> const tyxComponent& { return d.getCloseButton(); }, true, true},
     };
-    runAirtime("", {act([&](Airtime& d) {
+    runNumbered("", {act([&](Airtime& d) {
                         EXPECT_EQ(enabledNow(d, table), enabledExpected(table, false));
                         EXPECT_EQ(d.getPrintButton().isEnabled(), 0);
                     }),
                     pressIn(&Airtime::getCloseButton)});
 
     const std::string number = storePayment(u"");
-    runAirtime(number, {act([&](Airtime& d) {
+    runNumbered(number, {act([&](Airtime& d) {
                             EXPECT_EQ(enabledNow(d, table), enabledExpected(table, true));
                             EXPECT_EQ(d.getPrintButton().isEnabled(), 1);
                             EXPECT_EQ(utf8(d.getCarrierField().getText()), "Sky Mobile");
@@ -165,7 +150,7 @@ TEST_F(AirtimePaymentEntry, AProcessedPaymentUpdatesItsOwnRow)
                         pressIn(&Airtime::getCloseButton)});
     EXPECT_FALSE(savedAfter);
 
-    runAirtime(number, {act([](Airtime& d) { d.getConfirmationField().setText(u"CONF-8812"); }), answer(AnswerNo),
+    runNumbered(number, {act([](Airtime& d) { d.getConfirmationField().setText(u"CONF-8812"); }), answer(AnswerNo),
                         pressIn(&Airtime::getSaveButton)});
     EXPECT_TRUE(savedAfter);
     EXPECT_EQ(count(), "1");
@@ -179,7 +164,7 @@ TEST_F(AirtimePaymentEntry, AProcessedPaymentUpdatesItsOwnRow)
 TEST_F(AirtimePaymentEntry, FindAndPrintGoByTheNumberField)
 {
     const std::string number = storePayment(u"CONF-1");
-    runAirtime("", {pressIn(&Airtime::getFindButton), shownIs({": Please enter the payment id and press Find again"}),
+    runNumbered("", {pressIn(&Airtime::getFindButton), shownIs({": Please enter the payment id and press Find again"}),
                     act([](Airtime& d) { d.getNumberField().setText(u"999"); }), pressIn(&Airtime::getFindButton),
                     shownIs({"Payment not found: Not found!"}),
                     act([&](Airtime& d) { d.getNumberField().setText(utf8ToWide(number)); }),
@@ -197,7 +182,7 @@ TEST_F(AirtimePaymentEntry, FindAndPrintGoByTheNumberField)
     EXPECT_EQ(count(), "1");
     EXPECT_EQ(single("SELECT COUNT(*) FROM AirtimePayment WHERE PaymentAmount = 30"), "1");
 
-    runAirtime(number, {act([](Airtime& d) { d.getNumberField().setText(u""); }), pressIn(&Airtime::getPrintButton),
+    runNumbered(number, {act([](Airtime& d) { d.getNumberField().setText(u""); }), pressIn(&Airtime::getPrintButton),
                         shownIs({": No record is currently selected"}),
                         act([](Airtime& d) { d.getNumberField().setText(u"77"); }), pressIn(&Airtime::getPrintButton),
                         shownIs({}), pressKey(native::vk::escape)});

@@ -14,22 +14,14 @@ namespace {
 
 using General = App_GeneralRepair;
 
-class GeneralRepairEntry : public ServiceDeskFixture {
+class GeneralRepairEntry : public DeskEntryFixture<General> {
 protected:
-    void SetUp() override
-    {
-        ServiceDeskFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        setEdition(u"VexaJewelry");
-    }
+    GeneralRepairEntry() : DeskEntryFixture(u"VexaJewelry") {}
     void runGeneral(const std::string& number, const tyxString& customer, std::vector<Step> script)
     {
         const tyxString orderNumber = utf8ToWide(number);
         runEntry<General>([orderNumber, customer] { return new General(orderNumber, customer); }, std::move(script));
     }
-    static Step pressIn(const tyxButton& (ServiceDeskEntry::*button)() const) { return press<General>(button); }
-    static Step act(std::function<void(General&)> action) { return with<General>(std::move(action)); }
 
     // The stored orders, "CustomerID|EmployeeID|Telephone|Description|EntryDate|RepairStatus|
     // ReturnedToOwner|ReturnedToOwnerDate|CarrierID|IMEI|Password", by NativeID.

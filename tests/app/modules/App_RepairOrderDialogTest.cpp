@@ -14,30 +14,9 @@ using Cellular = App_RepairOrderDialog;
 
 constexpr const char16_t* passCode = u"7Q4z9";
 
-class RepairOrderEntry : public ServiceDeskFixture {
+class RepairOrderEntry : public DeskEntryFixture<Cellular> {
 protected:
-    void SetUp() override
-    {
-        ServiceDeskFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        setEdition(u"VexaCellular");
-    }
-    void runCellular(const std::string& number, std::vector<Step> script)
-    {
-        const tyxString orderNumber = utf8ToWide(number);
-        runEntry<Cellular>([orderNumber] { return new Cellular(orderNumber); }, std::move(script));
-    }
-    static Step pressIn(const tyxButton& (ServiceDeskEntry::*button)() const) { return press<Cellular>(button); }
-    static Step act(std::function<void(Cellular&)> action) { return with<Cellular>(std::move(action)); }
-    static std::vector<Step> chooseCarrier()
-    {
-        return {pressIn(&Cellular::getCarrierButton), pickInFinder("Supplier/Carrier Selection", u"Sky Mobile")};
-    }
-    static std::vector<Step> chooseCustomer()
-    {
-        return {pressIn(&Cellular::getCustomerButton), pickInFinder("Customer Selection", u"Ann Lee")};
-    }
+    RepairOrderEntry() : DeskEntryFixture(u"VexaCellular") {}
     static Step clickShow()
     {
         return click<Cellular>([](Cellular& d) -> const tyxComponent& { return d.getShowBox(); });
@@ -54,7 +33,7 @@ protected:
     void expectEnciphered()
     {
         const std::string column = single("SELECT Password FROM RepairOrder");
-            EXPECT_FALSE(column.empty());
+        EXPECT_FALSE(column.empty());
         EXPECT_EQ(column.find(tyxString(passCode).toUtf8()), std::string::npos) << column;
     }
     // No box and no log line ever showed the code.
@@ -113,7 +92,7 @@ TEST_F(RepairOrderEntry, SaveRefusesInTheCellularOrder)
                                          EXPECT_EQ(d.getPrintButton().isEnabled(), 0);
                                      }),
                                      pressIn(&Cellular::getCloseButton)});
-        runCellular("", std::move(script));
+        runNumbered("", std::move(script));
         EXPECT_FALSE(savedAfter);
     }
 }
@@ -158,7 +137,7 @@ TEST_F(RepairOrderEntry, ThePassCodeIsHiddenUntilShownAndNeverStoredInClear)
          snapshot("repair-order-shown"), clickShow(),
          act([](Cellular& d) { EXPECT_EQ(d.getPassCodeField().isPasswordMode(), 1); }), answer(AnswerNo),
          pressIn(&Cellular::getSaveButton)});
-    runCellular("", std::move(script));
+    runNumbered("", std::move(script));
     EXPECT_TRUE(savedAfter);
     ASSERT_EQ(count(), "1");
     const std::string number = single("SELECT NativeID FROM RepairOrder");
@@ -169,7 +148,7 @@ TEST_F(RepairOrderEntry, ThePassCodeIsHiddenUntilShownAndNeverStoredInClear)
     EXPECT_EQ(passCodeOf(number), tyxString(passCode).toUtf8());
 
     // Loaded, the code is held but disabled and hidden; "Show" still reveals it.
-    runCellular(number, {act([](Cellular& d) {
+    runNumbered(number, {act([](Cellular& d) {
                              EXPECT_EQ(utf8(d.getPassCodeField().getText()), tyxString(passCode).toUtf8());
                              EXPECT_EQ(d.getPassCodeField().isEnabled(), 0);
                              EXPECT_EQ(d.getPassCodeField().isPasswordMode(), 1);
@@ -224,7 +203,7 @@ TEST_F(RepairOrderEntry, TheTwoStatesDecideWhatCanChange)
     for (const Case& c : {Case{"new", "", false, 0}, Case{"loaded", number, true, 1},
                           Case{"number without a row", "999", true, 0}}) {
         SCOPED_TRACE(c.name);
-        runCellular(c.number, {act([&](Cellular& d) {
+        runNumbered(c.number, {act([&](Cellular& d) {
                                    EXPECT_EQ(utf8(d.getTitle()), "Repair Order Entry");
                                    EXPECT_EQ(d.getHeight(), 550 + 1);
                                    EXPECT_EQ(enabledNow(d, table), enabledExpected(table, c.loaded));
@@ -241,7 +220,7 @@ TEST_F(RepairOrderEntry, TheTwoStatesDecideWhatCanChange)
 TEST_F(RepairOrderEntry, FindFillsTheFieldsAndSaveUpdatesThatRow)
 {
     const std::string number = storeRepair(u"Repaired", 1, u"20261110", passCode, carrierKey);
-    runCellular("", {pressIn(&Cellular::getFindButton),
+    runNumbered("", {pressIn(&Cellular::getFindButton),
                      shownIs({": Please enter the repair order id and press Find again"}),
                      act([](Cellular& d) { d.getNumberField().setText(u"999"); }), pressIn(&Cellular::getFindButton),
                      shownIs({"Order not found: Not found!"}),

@@ -150,6 +150,42 @@ protected:
     std::vector<std::string> everyBox;
 };
 
+// One desk dialog's steps, in its edition.
+template <class Dialog>
+class DeskEntryFixture : public ServiceDeskFixture {
+protected:
+    explicit DeskEntryFixture(const char16_t* deskEdition) : edition(deskEdition) {}
+    void SetUp() override
+    {
+        ServiceDeskFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        setEdition(edition);
+    }
+    // The cellular dialogs, opened on a number.
+    void runNumbered(const std::string& number, std::vector<Step> script)
+    {
+        const tyxString text = utf8ToWide(number);
+        runEntry<Dialog>([text] { return new Dialog(text); }, std::move(script));
+    }
+    static Step pressIn(const tyxButton& (ServiceDeskEntry::*button)() const) { return press<Dialog>(button); }
+    static Step act(std::function<void(Dialog&)> action) { return with<Dialog>(std::move(action)); }
+    // The pickers' steps, choosing the fixture's carrier and customer.
+    static std::vector<Step> chooseCarrier()
+    {
+        return {pressIn(&ServiceDeskEntry::getCarrierButton),
+                pickInFinder(App_Software::instance()->isCellular() ? "Supplier/Carrier Selection" : "Supplier Selection",
+                             u"Sky Mobile")};
+    }
+    static std::vector<Step> chooseCustomer()
+    {
+        return {pressIn(&ServiceDeskEntry::getCustomerButton), pickInFinder("Customer Selection", u"Ann Lee")};
+    }
+
+private:
+    const char16_t* edition;
+};
+
 // One control of an entry dialog and whether it is enabled in each state.
 template <class Dialog>
 struct ControlState {
