@@ -20,21 +20,6 @@ constexpr int centred = 4;
 constexpr int answerYes = 1;
 constexpr int yesNo = 5;
 
-struct ChooserColumn {
-    const char16_t* name;
-    const char16_t* caption;
-    int width;
-    int type;
-    int alignment;
-    int visible;
-};
-
-void addColumns(MemoryGridSelectionDialog& chooser, std::initializer_list<ChooserColumn> columns)
-{
-    for (const ChooserColumn& column : columns)
-        chooser.addColumn(column.name, column.caption, column.width, column.type, column.alignment, column.visible);
-}
-
 // The confirmation read to the client before anything is booked.
 bool confirmedWithClient(tyxComponent* owner, const tyxString& date, const tyxString& time,
                          const tyxString& stylistName, const tyxString& customerName, const tyxString& telephone)
@@ -83,13 +68,13 @@ bool showAvailableTimeSlots(tyxComponent* parent, const tyxString& stylistKey, c
 
     MemoryGridSelectionDialog chooser;
     chooser.setTitle(u"Please select one of the available time slots shown below...");
-    addColumns(chooser, {
-                            {u"StylistName", u"Stylist", 2, tyxGridColumn::text, left, 1},
-                            {u"Date", u"Availability<br>Date", 1, tyxGridColumn::date, centred, 1},
-                            {u"Time", u"Availability<br>Time", 1, tyxGridColumn::time, centred, 1},
-                            {u"AvailableLengthInMinutes", u"Available<br>Length", 1, tyxGridColumn::text, centred, 0},
-                            {u"StylistID", u"StylistID", 1, tyxGridColumn::text, centred, 0},
-                        });
+    chooser.getGrid().addColumns({
+        {u"StylistName", u"Stylist", 2, left, tyxGridColumn::text},
+        {u"Date", u"Availability<br>Date", 1, centred, tyxGridColumn::date},
+        {u"Time", u"Availability<br>Time", 1, centred, tyxGridColumn::time},
+        {u"AvailableLengthInMinutes", u"Available<br>Length", 1, centred, tyxGridColumn::text, false},
+        {u"StylistID", u"StylistID", 1, centred, tyxGridColumn::text, false},
+    });
     for (const FreeTimeSlot& slot : slots) {
         const std::int64_t row = chooser.addRow();
         chooser.setCellValue(row, u"StylistName", slot.stylistName);
@@ -122,21 +107,20 @@ bool bookRequestForSlot(tyxComponent* parent, const tyxString& stylistKey, const
     MemoryGridSelectionDialog chooser;
     chooser.setTitle(u"Please select one of the following appointment requests to book for the available spot...");
     chooser.setSize(1000, 400);
-    addColumns(chooser, {
-                            {u"CustomerName", u"Customer", 2, tyxGridColumn::text, left, 1},
-                            {u"Telephone", u"Telephone", 1, tyxGridColumn::text, centred, 1},
-                            {u"StylistName", u"Requested<br>Stylist", 2, tyxGridColumn::text, left, 1},
-                            {u"FromDate", u"From Date", 1, tyxGridColumn::date, centred, 1},
-                            {u"ToDate", u"To Date", 1, tyxGridColumn::date, centred, 1},
-                            {u"FromTime", u"From Time", 1, tyxGridColumn::time, centred, 1},
-                            {u"ToTime", u"To Time", 1, tyxGridColumn::time, centred, 1},
-                            {u"AppointmentLengthInMinutes", u"Appointment<br>Length", 1, tyxGridColumn::text, centred,
-                             1},
-                            {u"StylistID", u"StylistID", 2, tyxGridColumn::text, left, 0},
-                            {u"CustomerID", u"CustomerID", 2, tyxGridColumn::text, left, 0},
-                            {u"Note", u"Note", 1, tyxGridColumn::text, centred, 0},
-                            {u"RequestID", u"RequestID", 1, tyxGridColumn::text, left, 0},
-                        });
+    chooser.getGrid().addColumns({
+        {u"CustomerName", u"Customer", 2, left, tyxGridColumn::text},
+        {u"Telephone", u"Telephone", 1, centred, tyxGridColumn::text},
+        {u"StylistName", u"Requested<br>Stylist", 2, left, tyxGridColumn::text},
+        {u"FromDate", u"From Date", 1, centred, tyxGridColumn::date},
+        {u"ToDate", u"To Date", 1, centred, tyxGridColumn::date},
+        {u"FromTime", u"From Time", 1, centred, tyxGridColumn::time},
+        {u"ToTime", u"To Time", 1, centred, tyxGridColumn::time},
+        {u"AppointmentLengthInMinutes", u"Appointment<br>Length", 1, centred, tyxGridColumn::text},
+        {u"StylistID", u"StylistID", 2, left, tyxGridColumn::text, false},
+        {u"CustomerID", u"CustomerID", 2, left, tyxGridColumn::text, false},
+        {u"Note", u"Note", 1, centred, tyxGridColumn::text, false},
+        {u"RequestID", u"RequestID", 1, left, tyxGridColumn::text, false},
+    });
 
     ReadOnlyCursor cursor;
     if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
