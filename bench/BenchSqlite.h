@@ -88,6 +88,14 @@ inline std::int64_t readAll(sqlite3_stmt* select)
     return rows;
 }
 
+// The first column of a count statement's row (-1 with no row); reset for the next run.
+inline std::int64_t countOf(sqlite3_stmt* count)
+{
+    const std::int64_t counted = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+    sqlite3_reset(count);
+    return counted;
+}
+
 // A column's text; "" for NULL.
 inline std::string columnText(sqlite3_stmt* statement, int column)
 {

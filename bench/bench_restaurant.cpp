@@ -475,8 +475,7 @@ void RawReservationDay(benchmark::State& state)
     for (auto _ : state) {
         const std::string& date = days[round++ % 2];
         bindText(count, 1, date);
-        counted = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
-        sqlite3_reset(count);
+        counted = countOf(count);
         bindText(day, 1, date);
         rows = readAll(day);
     }

@@ -436,8 +436,7 @@ void RawRequestedAppointments(benchmark::State& state)
                                               .c_str());
     std::int64_t counted = 0, rows = 0;
     for (auto _ : state) {
-        counted = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
-        sqlite3_reset(count);
+        counted = countOf(count);
         rows = readAll(window);
     }
     if (counted != requests || rows != 50)
@@ -534,8 +533,7 @@ void RawAppointmentHistory(benchmark::State& state)
     std::int64_t counted = 0, rows = 0;
     for (auto _ : state) {
         bindText(count, 1, customerKey(regular));
-        counted = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
-        sqlite3_reset(count);
+        counted = countOf(count);
         bindText(window, 1, customerKey(regular));
         rows = readAll(window);
     }
@@ -597,8 +595,7 @@ void RawMarketingOpen(benchmark::State& state)
     std::int64_t counted = 0, rows = 0;
     for (auto _ : state) {
         bindText(count, 1, "%wood%");
-        counted = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
-        sqlite3_reset(count);
+        counted = countOf(count);
         bindText(window, 1, "%wood%");
         rows = readAll(window);
     }

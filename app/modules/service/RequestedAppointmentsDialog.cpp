@@ -1,5 +1,6 @@
 #include "app/modules/service/RequestedAppointmentsDialog.h"
 
+#include "app/modules/service/AppointmentRequestColumns.h"
 #include "app/modules/service/AppointmentRequestDialog.h"
 #include "app/modules/service/TimeSlotBooking.h"
 #include "app/records/AppointmentRequestRecord.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int fill = tyxFormLayout::fill;
-constexpr int left = 0;
-constexpr int centred = 4;
 constexpr int yesNo = 5;
 constexpr int answerYes = 1;
 
@@ -43,17 +42,8 @@ void RequestedAppointmentsDialog::buildGrid()
     grid.setCaption(u"Requested Appointments");
     grid.setRowNumbersVisible(false);
     // The table's other columns (key, customer and stylist keys, service, note) are read by name.
-    grid.addColumns({
-        {u"CustomerName", u"Customer", 2, left, tyxGridColumn::text},
-        {u"Telephone", u"Telephone", 1, centred, tyxGridColumn::text},
-        {u"StylistName", u"Requested<br>Stylist", 2, left, tyxGridColumn::text},
-        {u"FromDate", u"From Date", 1, centred, tyxGridColumn::date},
-        {u"ToDate", u"To Date", 1, centred, tyxGridColumn::date},
-        {u"FromTime", u"From Time", 1, centred, tyxGridColumn::time},
-        {u"ToTime", u"To Time", 1, centred, tyxGridColumn::time},
-        // A decimal column on some engines ("60.00"): shown and read as whole minutes.
-        {lengthColumn, u"Appointment<br>Length", 1, centred, tyxGridColumn::computed},
-    });
+    // A decimal column on some engines ("60.00"): shown and read as whole minutes.
+    grid.addColumns(appointmentRequestColumns(tyxGridColumn::computed));
 }
 
 void RequestedAppointmentsDialog::windowOpened(WindowEvent&)

@@ -162,10 +162,28 @@ void addRepairLines(std::vector<BodyLine>& lines, const RepairOrderRecord& order
                            returned ? formatDateForDisplay(order.ReturnedToOwnerDate) : tyxString(u"N/A")}});
 }
 
-bool findRepairOrder(const tyxString& number, RepairOrderRecord& order)
+template <class Document>
+bool findDocument(const tyxString& number, Document& document)
 {
     const tyxString key = trimmed(number);
-    return isDocumentNumber(key) && order.findByNativeID(key) == 1;
+    return isDocumentNumber(key) && document.findByNativeID(key) == 1;
+}
+
+template <class Document>
+BodyLine employeeLine(const Document& document)
+{
+    return {{u"Employee:", employeeName(document.EmployeeID)},
+            Field{u"Payment Date: ", formatDateForDisplay(document.EntryDate)}};
+}
+
+// The first lines of a document taken for a carrier's line.
+template <class Document>
+void addCarrierLines(std::vector<BodyLine>& lines, const Document& document)
+{
+    lines.push_back(
+        {{u"Carrier:", carrierName(document.CarrierID)}, Field{u"Customer:", customerName(document.CustomerID)}});
+    lines.push_back(employeeLine(document));
+    lines.push_back({{u"IMEI:", document.IMEI}, Field{u"Mobile Number:", document.Telephone}});
 }
 
 } // namespace
@@ -173,11 +191,10 @@ bool findRepairOrder(const tyxString& number, RepairOrderRecord& order)
 void printGeneralRepairReceipt(const tyxString& number)
 {
     RepairOrderRecord order;
-    if (!findRepairOrder(number, order))
+    if (!findDocument(number, order))
         return;
     Receipt receipt{u"Repair Order Receipt", {}, order.Description};
-    receipt.lines.push_back({{u"Employee:", employeeName(order.EmployeeID)},
-                             Field{u"Payment Date: ", formatDateForDisplay(order.EntryDate)}});
+    receipt.lines.push_back(employeeLine(order));
     receipt.lines.push_back({{u"Telephone Number:", order.Telephone}, std::nullopt});
     addRepairLines(receipt.lines, order);
     printReceipt(receipt);
@@ -186,30 +203,21 @@ void printGeneralRepairReceipt(const tyxString& number)
 void printRepairOrderReceipt(const tyxString& number)
 {
     RepairOrderRecord order;
-    if (!findRepairOrder(number, order))
+    if (!findDocument(number, order))
         return;
     Receipt receipt{u"Repair Order Receipt", {}, order.Description};
-    receipt.lines.push_back(
-        {{u"Carrier:", carrierName(order.CarrierID)}, Field{u"Customer:", customerName(order.CustomerID)}});
-    receipt.lines.push_back({{u"Employee:", employeeName(order.EmployeeID)},
-                             Field{u"Payment Date: ", formatDateForDisplay(order.EntryDate)}});
-    receipt.lines.push_back({{u"IMEI:", order.IMEI}, Field{u"Mobile Number:", order.Telephone}});
+    addCarrierLines(receipt.lines, order);
     addRepairLines(receipt.lines, order);
     printReceipt(receipt);
 }
 
 void printAirtimePaymentReceipt(const tyxString& number)
 {
-    const tyxString key = trimmed(number);
     AirtimePaymentRecord payment;
-    if (!isDocumentNumber(key) || payment.findByNativeID(key) != 1)
+    if (!findDocument(number, payment))
         return;
     Receipt receipt{u"Airtime Payment Receipt", {}, payment.Description};
-    receipt.lines.push_back(
-        {{u"Carrier:", carrierName(payment.CarrierID)}, Field{u"Customer:", customerName(payment.CustomerID)}});
-    receipt.lines.push_back({{u"Employee:", employeeName(payment.EmployeeID)},
-                             Field{u"Payment Date: ", formatDateForDisplay(payment.EntryDate)}});
-    receipt.lines.push_back({{u"IMEI:", payment.IMEI}, Field{u"Mobile Number:", payment.Telephone}});
+    addCarrierLines(receipt.lines, payment);
     std::optional<Field> confirmation;
     if (!payment.ReferenceNumber.isEmpty())
         confirmation = Field{u"Carrier Confimation:", payment.ReferenceNumber};

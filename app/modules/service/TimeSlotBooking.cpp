@@ -1,6 +1,7 @@
 #include "app/modules/service/TimeSlotBooking.h"
 
 #include "app/dashboards/CreateAppointment.h"
+#include "app/modules/service/AppointmentRequestColumns.h"
 #include "app/modules/service/FreeTimeSlots.h"
 #include "app/records/AppointmentRequestRecord.h"
 #include "app/records/EmployeeRecord.h"
@@ -107,20 +108,12 @@ bool bookRequestForSlot(tyxComponent* parent, const tyxString& stylistKey, const
     MemoryGridSelectionDialog chooser;
     chooser.setTitle(u"Please select one of the following appointment requests to book for the available spot...");
     chooser.setSize(1000, 400);
-    chooser.getGrid().addColumns({
-        {u"CustomerName", u"Customer", 2, left, tyxGridColumn::text},
-        {u"Telephone", u"Telephone", 1, centred, tyxGridColumn::text},
-        {u"StylistName", u"Requested<br>Stylist", 2, left, tyxGridColumn::text},
-        {u"FromDate", u"From Date", 1, centred, tyxGridColumn::date},
-        {u"ToDate", u"To Date", 1, centred, tyxGridColumn::date},
-        {u"FromTime", u"From Time", 1, centred, tyxGridColumn::time},
-        {u"ToTime", u"To Time", 1, centred, tyxGridColumn::time},
-        {u"AppointmentLengthInMinutes", u"Appointment<br>Length", 1, centred, tyxGridColumn::text},
-        {u"StylistID", u"StylistID", 2, left, tyxGridColumn::text, false},
-        {u"CustomerID", u"CustomerID", 2, left, tyxGridColumn::text, false},
-        {u"Note", u"Note", 1, centred, tyxGridColumn::text, false},
-        {u"RequestID", u"RequestID", 1, left, tyxGridColumn::text, false},
-    });
+    std::vector<tyxGrid::ColumnSpec> columns = appointmentRequestColumns(tyxGridColumn::text);
+    columns.insert(columns.end(), {{u"StylistID", u"StylistID", 2, left, tyxGridColumn::text, false},
+                                   {u"CustomerID", u"CustomerID", 2, left, tyxGridColumn::text, false},
+                                   {u"Note", u"Note", 1, centred, tyxGridColumn::text, false},
+                                   {u"RequestID", u"RequestID", 1, left, tyxGridColumn::text, false}});
+    chooser.getGrid().addColumns(columns);
 
     ReadOnlyCursor cursor;
     if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
