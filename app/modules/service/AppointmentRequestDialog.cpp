@@ -69,11 +69,11 @@ void AppointmentRequestDialog::createControls()
 {
     fillList(stylistBox,
              u"SELECT tyxuid, FirstName, LastName FROM " + EmployeeRecord::getTableName() +
-                 u" WHERE IsServiceStaff = 'Y' AND isactive <> 'N'",
+                 u" WHERE IsServiceStaff = 'Y' AND (isactive IS NULL OR isactive <> 'N')",
              {u"FirstName", u"LastName"}, u"tyxuid");
     fillList(serviceBox,
              u"SELECT Name FROM " + ProductRecord::getTableName() +
-                 u" WHERE IsServiceProduct = 'Y' AND isactive <> 'N'",
+                 u" WHERE IsServiceProduct = 'Y' AND (isactive IS NULL OR isactive <> 'N')",
              {u"Name"}, u"Name");
 }
 

@@ -145,7 +145,7 @@ std::vector<SlotStylist> loadSlotStylists(IDatabase* db, const tyxString& stylis
         ReadOnlyCursor cursor;
         if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
                             u"SELECT tyxuid, FirstName, LastName FROM " + EmployeeRecord::getTableName() +
-                                u" WHERE isActive <> ? AND IsServiceStaff = ? ORDER BY NativeID",
+                                u" WHERE (isActive IS NULL OR isActive <> ?) AND IsServiceStaff = ? ORDER BY NativeID",
                             {tyxString(u"N"), tyxString(u"Y")}))
             return stylists;
         while (cursor.next())
@@ -159,7 +159,8 @@ std::vector<SlotStylist> loadSlotStylists(IDatabase* db, const tyxString& stylis
     if (!schedule.execute(db->getNativeConnection(), db->getDatabaseType(),
                           u"SELECT EmployeeID, DayName, StartTime, EndTime FROM " +
                               EmployeeScheduleRecord::getTableName() +
-                              u" WHERE isActive <> ? ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC",
+                              u" WHERE (isActive IS NULL OR isActive <> ?)"
+                              u" ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC",
                           {tyxString(u"N")}))
         return stylists;
     while (schedule.next()) {
@@ -179,7 +180,7 @@ std::vector<FreeTimeSlot> findFreeTimeSlots(IDatabase* db, const FreeTimeSlotReq
     const std::vector<SlotStylist> stylists = loadSlotStylists(db, request.stylistKey);
     const tyxString dayStatement = u"SELECT ScheduleeID, AppointmentTime, AppointmentLengthInMinutes FROM " +
                                    AppointmentRecord::getTableName() +
-                                   u" WHERE AppointmentDate = ? AND isActive <> ?";
+                                   u" WHERE AppointmentDate = ? AND (isActive IS NULL OR isActive <> ?)";
     return searchFreeTimeSlots(stylists, request, [&](const tyxString& date, std::vector<SlotBooking>& out) {
         ReadOnlyCursor cursor;
         if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(), dayStatement,

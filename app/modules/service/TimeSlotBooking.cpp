@@ -120,7 +120,7 @@ bool bookRequestForSlot(tyxComponent* parent, const tyxString& stylistKey, const
                         u"SELECT tyxuid, CustomerID, CustomerName, Telephone, StylistID, StylistName, FromDate, ToDate, "
                         u"FromTime, ToTime, AppointmentLengthInMinutes, Note FROM " +
                             AppointmentRequestRecord::getTableName() +
-                            u" WHERE isActive <> ? AND FromDate <= ? ORDER BY NativeID",
+                            u" WHERE (isActive IS NULL OR isActive <> ?) AND FromDate <= ? ORDER BY NativeID",
                         {tyxString(u"N"), date}))
         return false;
     int kept = 0;

@@ -58,7 +58,7 @@ public:
         static int next = 0;
         exec("INSERT INTO Appointment (tyxuid, isactive, CustomerID, Name, AppointmentDate, AppointmentTime, "
              "AppointmentLengthInMinutes, AppointmentStatus, ScheduleeID) VALUES ('A" + std::to_string(++next) +
-             "', '" + active + "', 'C9', 'Old', '" + date + "', '" + time + "', " + std::to_string(length) + ", '" +
+             "', " + (active == "NULL" ? active : "'" + active + "'") + ", 'C9', 'Old', '" + date + "', '" + time + "', " + std::to_string(length) + ", '" +
              status + "', '" + schedulee + "')");
     }
     void request(const std::string& key, const std::string& customer, const std::string& name,
@@ -174,6 +174,9 @@ TEST_F(TimeSlotSearch, FindsTheFreeStartsOfTheStylistsDayByDay)
              f.appointment("E1", "20270104", "0900", 60, "CANCELLED");
              f.appointment("E1", "20270104", "0800", 60, "ACTIVE", "N");
          },
+         {u"E1", u"20270104", u"20270104", u"0800", u"1000", u"60"}, series("Ana Alder", "20270104", {"08:00"}, 60)},
+        {"an appointment stored without an active flag counts as active",
+         [](TimeSlotFixture& f) { f.appointment("E1", "20270104", "0900", 60, "ACTIVE", "NULL"); },
          {u"E1", u"20270104", u"20270104", u"0800", u"1000", u"60"}, series("Ana Alder", "20270104", {"08:00"}, 60)},
         {"any stylist: the active service staff in table order",
          [](TimeSlotFixture& f) { f.appointment("E1", "20270104", "0900", 15); },

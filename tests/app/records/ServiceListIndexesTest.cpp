@@ -21,7 +21,7 @@ TEST_F(ServiceListIndexesTest, SalonListsReadTheirIndexes)
     const std::string history = " ORDER BY AppointmentDate ASC, NativeID ASC";
     const std::vector<IndexPlanCase> cases = {
         {"SELECT ScheduleeID, AppointmentTime, AppointmentLengthInMinutes FROM Appointment WHERE AppointmentDate = "
-         "'20261229' AND isActive <> 'N'",
+         "'20261229' AND (isActive IS NULL OR isActive <> 'N')",
          "SEARCH Appointment USING INDEX Appointment_AppointmentDate (AppointmentDate=?)", true},
         {"SELECT count(*) FROM Appointment" + customer,
          "SEARCH Appointment USING INDEX Appointment_CustomerID", true},
