@@ -3,6 +3,7 @@
 #include "app/catalogue/CatalogueScreens.h"
 #include "app/dashboards/DashboardScreens.h"
 #include "app/documents/DocumentScreens.h"
+#include "app/modules/GasStationScreens.h"
 #include "app/modules/RestaurantScreens.h"
 #include "app/modules/ServiceDeskScreens.h"
 #include "app/sales/SalesScreens.h"
@@ -20,6 +21,7 @@ int main()
     installSetupScreens();
     installRestaurantScreens();
     installServiceScreens();
+    installGasStationScreens();
     StartUpOptions options;
     return runVexaPos(options);
 }

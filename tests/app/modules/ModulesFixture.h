@@ -1,6 +1,7 @@
 #pragma once
 #include "tests/app/staff/StaffFixture.h"
 
+#include "app/modules/GasStationScreens.h"
 #include "app/modules/RestaurantScreens.h"
 #include "app/modules/ServiceDeskScreens.h"
 #include "app/setup/SetupScreens.h"
@@ -17,5 +18,6 @@ protected:
         installSetupScreens();
         installRestaurantScreens();
         installServiceScreens();
+        installGasStationScreens();
     }
 };
