@@ -4,6 +4,7 @@
 #include "GasFixture.h"
 #include "tests/support/HeadlessFrame.h"
 
+#include "app/dashboards/App_CustomerDashboard.h"
 #include "app/modules/gas/App_Dashboard_Gas.h"
 #include "app/modules/gas/App_FuelPurchasesDialog.h"
 #include "app/modules/gas/App_FuelSalesDialog.h"
@@ -380,6 +381,22 @@ TEST_F(GasDashboard, OnlyTheSavedEntrysGridReloads)
         EXPECT_EQ(allCards(), expected);
     }
     EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+TEST_F(GasDashboard, IsTheEditionsHomeAndShowsNewGradesAfterAdministration)
+{
+    App_CustomerDashboard customerHome;
+    auto* placed = dynamic_cast<App_Dashboard_Gas*>(customerHome.getCurrentDashboard());
+    ASSERT_NE(placed, nullptr) << "the gas slot is the gas station's dashboard";
+    // The frame refreshes the home dashboard when the administration panel is left.
+    stored("FuelType", "F4", "20261101130000", {{"Name", "Ethanol"}, {"Code", "E85"}});
+    customerHome.refresh();
+    std::vector<std::string> grades;
+    for (const tyxMultiGridSection& section : placed->getMultiGrid().getSections())
+        for (const tyxMultiGridRow& row : section.rows)
+            if (row.columnId == placed->getDayGrids().fuelPurchases && row.isCell())
+                grades.push_back(row.lines.at(0).toUtf8());
+    EXPECT_EQ(grades, (std::vector<std::string>{"Ethanol", "Regular", "Premium"}));
 }
 
 TEST_F(GasDashboard, Screenshot)
