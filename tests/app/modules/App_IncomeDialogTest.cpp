@@ -130,7 +130,7 @@ TEST_F(DailyIncome, StoresEachAmountOfAtLeastOneAsTyped)
         exec(std::string("DELETE FROM DailyIncome WHERE EntryDate = '") + day + "'");
         if (c.before)
             c.before();
-        runIncome({listIs(c.listed), enter(c.typed), pressSave()});
+        runIncome({listIs(c.listed), enter(c.typed), snapshot("daily-income"), pressSave()});
         EXPECT_TRUE(saved);
         EXPECT_EQ(stored(), c.stored);
         // Saved again untouched, the day keeps one row per type.
