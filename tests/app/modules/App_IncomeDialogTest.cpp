@@ -33,8 +33,9 @@ protected:
     void type(const std::string& key, const std::string& name, const std::string& description,
               const std::string& stamp, const std::string& active = "Y")
     {
-        exec("INSERT INTO CurrencyType (tyxuid, isactive, lastupdatedate, lastupdatetime, Name, Description) VALUES ('" +
-             key + "', '" + active + "', '20261101', '" + stamp + "', '" + name + "', '" + description + "')");
+        exec("INSERT INTO CurrencyType (tyxuid, isactive, lastupdatedate, lastupdatetime, Name, Description) "
+             "VALUES ('" + key + "', '" + active + "', '20261101', '" + stamp + "', '" + name + "', '" + description +
+             "')");
     }
     void income(const std::string& key, const std::string& typeKey, const std::string& date,
                 const std::string& amount)
