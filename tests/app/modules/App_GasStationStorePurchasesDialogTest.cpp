@@ -82,6 +82,7 @@ TEST_F(StorePurchaseEntry, TheCostPerUnitAndTheStoredRowsFollowTheQuantity)
         // The rows that are written: 30 + 10.
         EXPECT_EQ(d.getTotalField().getText().toUtf8(), "40.00");
     }));
+    script.push_back(snapshot("store-invoice-new"));
     script.push_back(press(&Dialog::getSaveButton));
     runStore(u"20261210", std::move(script));
     EXPECT_TRUE(saved);
