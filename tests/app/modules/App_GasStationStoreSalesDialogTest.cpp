@@ -85,7 +85,12 @@ TEST_F(StoreSalesEntry, StoresARowExactlyWhenItsWholePartIsAtLeastOneWithItsText
 TEST_F(StoreSalesEntry, TypingShowsTheAverageOverTheWholeQuantity)
 {
     addProduct(u"Apple");
+    storeSale("S1", addProduct(u"Bread"), "3.7", "12.34");
+    storeSale("S2", addProduct(u"Candy"), "12", "30");
     const bool saved = runSheet<Sheet>({
+        with<Sheet>([](Sheet& sheet) { EXPECT_EQ(cell(sheet, "Bread", "AveragePrice"), ""); }),
+        typeInto("Bread", "Amount", u"12.3"),
+        with<Sheet>([](Sheet& sheet) { EXPECT_EQ(cell(sheet, "Bread", "AveragePrice"), "4.10"); }),
         typeInto("Apple", "Quantity", u"4"),
         typeInto("Apple", "Amount", u"10"),
         with<Sheet>([](Sheet& sheet) { EXPECT_EQ(cell(sheet, "Apple", "AveragePrice"), "2.50"); }),
@@ -101,7 +106,7 @@ TEST_F(StoreSalesEntry, TypingShowsTheAverageOverTheWholeQuantity)
         pressSave(),
     });
     EXPECT_TRUE(saved);
-    EXPECT_EQ(storedDay(), (std::vector<std::string>{"Apple|3.5|10"}));
+    EXPECT_EQ(storedDay(), (std::vector<std::string>{"Apple|3.5|10", "Bread|3.7|12.3", "Candy|12|30"}));
 }
 
 TEST_F(StoreSalesEntry, AFailedSaveLeavesTheDayAsItWasAndTheSheetOpen)
