@@ -64,7 +64,8 @@ TEST_F(FuelSalesEntry, StoresARowExactlyWhenTheVolumesWholePartIsAtLeastOneWithI
     std::vector<std::string> expected;
     int stored = 0;
     for (const Case& c : cases) {
-        const std::string caption = "TANK " + tyxString(c.tank).toUtf8() + (c.premiumGrade ? " - PREMIUM" : " - REGULAR");
+        const std::string caption =
+            "TANK " + tyxString(c.tank).toUtf8() + (c.premiumGrade ? " - PREMIUM" : " - REGULAR");
         const tyxString key = addTank(c.tank, c.premiumGrade ? premium : regular);
         // The stored fuel type is not the tank's: a save writes the tank's own.
         if (c.stored != nullptr)

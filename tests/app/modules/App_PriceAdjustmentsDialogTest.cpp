@@ -66,7 +66,8 @@ TEST_F(PriceAdjustmentEntry, ComputesTheAdjustmentWhileTypingAndStoresTheRowsWit
         script.push_back(typeInto(name, "PricePerUnit", c.price));
         script.push_back(typeInto(name, "QuantityPerPackage", c.perPackage));
         script.push_back(typeInto(name, "PackagePrice", c.packagePrice));
-        script.push_back(with<Sheet>([c, name](Sheet& sheet) { EXPECT_EQ(cells(sheet, name, computed), c.shown) << name; }));
+        script.push_back(
+            with<Sheet>([c, name](Sheet& sheet) { EXPECT_EQ(cells(sheet, name, computed), c.shown) << name; }));
         if (c.kept != nullptr)
             expected.push_back(c.kept);
     }
