@@ -169,6 +169,7 @@ TEST_F(FuelSalesEntry, WithoutAnActiveTankTheGridSaysSoAndASaveWritesNothing)
             EXPECT_TRUE(sheet.getGrid().getRows().empty());
             EXPECT_EQ(sheet.getTitle().toUtf8(), "Fuel Sales for 12/01/2026");
         }),
+        snapshot("fuel-sales-without-tanks"),
         pressSave(),
         stillOpen(),
         pressCancel(),
