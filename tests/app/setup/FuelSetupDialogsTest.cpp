@@ -162,6 +162,8 @@ TEST_F(FuelSetupBlends, TheNameCategoryAndWholePercentagesDecideWhatIsStored)
          "Mid 60/40|Mid 60/40|UNLEADED|Y|Regular|Super", 60, 40},
         {"39.9 counts as 39", u"Mid 60/39", u"UNLEADED", true, u"Regular", u"60", u"Super", u"39.9",
          ": The total percentage of the blend must be 100", "", 0, 0},
+        {"40.5 counts as 40", u"Mid Plus", u"UNLEADED", true, u"Regular", u"60", u"Super", u"40.5", "",
+         "Mid Plus|Mid Plus|UNLEADED|Y|Regular|Super", 60, 40},
         {"one grade at 100.00", u"All Regular", u"UNLEADED", true, u"Regular", u"100.00", u"", u"", "",
          "All Regular|All Regular|UNLEADED|Y|Regular|<null>", 100, 0},
         {"an unchosen grade counts 0", u"All Super", u"OTHER", true, u"", u"50", u"Super", u"100", "",
@@ -206,7 +208,7 @@ TEST_F(FuelSetupBlends, TheNameCategoryAndWholePercentagesDecideWhatIsStored)
             EXPECT_TRUE(stored.empty());
         }
     }
-    EXPECT_EQ(single("SELECT COUNT(*) FROM FuelType"), "6");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM FuelType"), "7");
 }
 
 TEST_F(FuelSetupBlends, AnEditShowsTheStoredBlendAndTheCombosHoldActiveGradesSorted)
