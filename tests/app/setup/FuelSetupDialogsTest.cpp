@@ -7,6 +7,7 @@
 #include "app/setup/FuelTanksDialog.h"
 #include "app/setup/FuelTypesDialog.h"
 #include "framework/core/MessageHook.h"
+#include "framework/platform/VirtualKey.h"
 
 #include <functional>
 #include <string>
@@ -77,6 +78,15 @@ protected:
                 }
             }
             ADD_FAILURE() << "no row shows " << utf8(tyxString(text));
+        });
+    }
+    static Step doubleClickList()
+    {
+        return with<tyxListDialog>([](tyxListDialog& d) {
+            MouseEvent doubleClick;
+            doubleClick.sourceId = d.getGrid().getId();
+            doubleClick.clickCount = 2;
+            d.mouseEvent(doubleClick);
         });
     }
     // The list's rows as "first|second", with "no key" when the hidden key is missing.
@@ -334,10 +344,11 @@ TEST_F(FuelSetupLists, DuplicatesAreActiveRowsOfAnotherKey)
         append(kind.enter(u"A1"));
         append({add()});
         append(kind.enter(u"Gone"));
-        // An edit may keep its own key, in another case too, but not take another row's.
+        // An edit (the button or a double click) may keep its own key, in another case too,
+        // but not take another row's.
         append({selectRow(kind.firstColumn, u"B2"), edit()});
         append(kind.enter(u"a1"));
-        append({selectRow(kind.firstColumn, u"B2"), edit()});
+        append({selectRow(kind.firstColumn, u"B2"), doubleClickList()});
         append(kind.enter(u"b2"));
         append({closeList()});
         run(std::move(script), kind.open);
@@ -505,6 +516,31 @@ TEST_F(FuelSetupEntries, MissingValuesAreSaidAndATankNeedsAGrade)
         run(std::move(c.script), c.open);
         EXPECT_EQ(shown, c.boxes);
         EXPECT_EQ(single("SELECT (SELECT COUNT(*) FROM FuelTank) + (SELECT COUNT(*) FROM FuelPump)"), "0");
+    }
+}
+
+TEST_F(FuelSetupEntries, EnterChecksAndConfirmsEscapeCancels)
+{
+    struct Case {
+        const char* what;
+        std::vector<Step> script;
+        std::vector<std::string> boxes;
+        std::string stored;
+    } cases[] = {
+        {"Escape in the entry, then Escape on the list",
+         {add(), pumpEntry(u"P1"), pressKey(native::vk::escape), pressKey(native::vk::escape)}, {}, "0"},
+        {"Enter checks the entry, then confirms it; Enter closes the list",
+         {add(), pressKey(native::vk::returnKey), pumpEntry(u"P1"), pressKey(native::vk::returnKey),
+          listIs(u"PumpNo", u"Description", {"[P1]|"}), pressKey(native::vk::returnKey)},
+         {": Please enter the pump number"},
+         "1"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        runList<FuelPumpsDialog>(std::move(c.script));
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(single("SELECT COUNT(*) FROM FuelPump"), c.stored);
     }
 }
 
