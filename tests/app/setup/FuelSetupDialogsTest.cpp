@@ -465,7 +465,7 @@ TEST_F(FuelSetupNumbers, AnEditShowsTheInventoryWholeAndKeepsTheFederalDailyVolu
              d.getFuelTypeCombo().setSelectedText(u"Premium");
              d.getDescriptionField().setText(u"South");
          }),
-         ok<FuelTankDialog>(), listIs(u"TankNo", u"Description", {"[T1]|South"}), closeList()});
+         snapshot("fuel-tank"), ok<FuelTankDialog>(), listIs(u"TankNo", u"Description", {"[T1]|South"}), closeList()});
     EXPECT_TRUE(shown.empty()) << shown.front();
     EXPECT_EQ(rows("SELECT TankNo, Description, FuelTypeID, InitialInventory = 1000, FederalDailyVolume, Position "
                    "FROM FuelTank"),
