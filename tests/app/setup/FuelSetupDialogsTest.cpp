@@ -183,7 +183,8 @@ TEST_F(FuelSetupBlends, TheNameCategoryAndWholePercentagesDecideWhatIsStored)
          "to make up this fuel", "", 0, 0},
         {"not a blend keeps its grades at 0", u"  Premium  ", u"NATURAL GAS", false, u"Regular", u"60", u"Super",
          u"40", "", "Premium|Premium|NATURAL GAS|N|Regular|Super", 0, 0},
-        {"a name of blanks", u"   ", u"DIESEL", false, u"", u"", u"", u"", ": Please enter the name of the fuel type", "", 0, 0},
+        {"a name of blanks", u"   ", u"DIESEL", false, u"", u"", u"", u"",
+         ": Please enter the name of the fuel type", "", 0, 0},
         {"no category", u"Kerosene", u"", false, u"", u"", u"", u"", ": Please select the fuel category", "", 0, 0},
     };
     for (const Case& c : cases) {
@@ -243,7 +244,8 @@ TEST_F(FuelSetupBlends, AnEditShowsTheStoredBlendAndTheCombosHoldActiveGradesSor
              d.getPercent1Field().setText(u"60");
              d.getPercent2Field().setText(u"40");
          }),
-         snapshot("fuel-type"), ok<FuelTypeDialog>(), listIs(u"Name", u"IsBlended", {"[Super]|N", "[regular]|N", "[Plus]|Y"}),
+         snapshot("fuel-type"), ok<FuelTypeDialog>(),
+         listIs(u"Name", u"IsBlended", {"[Super]|N", "[regular]|N", "[Plus]|Y"}),
          selectRow(u"Name", u"Plus"), edit(), with<FuelTypeDialog>([](FuelTypeDialog& d) {
              EXPECT_EQ(utf8(d.getTitle()), "Fuel Type");
              EXPECT_EQ(utf8(d.getNameField().getText()), "Plus");
@@ -495,7 +497,8 @@ TEST_F(FuelSetupEntries, MissingValuesAreSaidAndATankNeedsAGrade)
              FuelTanksDialog list;
              list.showModal(&main);
          },
-         {add(), ok<FuelTankDialog>(), with<FuelTankDialog>([](FuelTankDialog& d) { d.getTankNoField().setText(u"  "); }),
+         {add(), ok<FuelTankDialog>(),
+          with<FuelTankDialog>([](FuelTankDialog& d) { d.getTankNoField().setText(u"  "); }),
           ok<FuelTankDialog>(), with<FuelTankDialog>([](FuelTankDialog& d) { d.getTankNoField().setText(u"T9"); }),
           ok<FuelTankDialog>(), cancel<FuelTankDialog>(), closeList()},
          {": Please enter the tank number", ": Please enter the tank number",
