@@ -1,0 +1,784 @@
+// The gas station's back office on five years of days: 10,000 active products, 3 fuel
+// grades in 8 tanks, and each day store sales and price adjustments of 300 products, the
+// 8 tanks' fuel sales, 20 fuel invoices of 3 tanks each, 2 store invoices of 20 products,
+// 4 income figures and 3 expenses. Timed: the home's day change to its painted day grids,
+// the store sales and price adjustments entries opened (built, read, painted) and saved
+// (the day's rows rewritten in one transaction), and the fuel invoices of a day listed;
+// each next to raw sqlite3 running the same statements ("Raw").
+//
+// The file is made once in the build folder, and again when this program is rebuilt or
+// the days no longer end today.
+#include "app/modules/gas/App_Dashboard_Gas.h"
+#include "app/modules/gas/App_FuelPurchasesDialog.h"
+#include "app/modules/gas/App_GasStationStoreSalesDialog.h"
+#include "app/modules/gas/App_PriceAdjustmentsDialog.h"
+#include "app/modules/gas/GasDayRows.h"
+#include "app/records/SchemaCreation.h"
+#include "bench/BenchScreens.h"
+#include "bench/BenchShopFile.h"
+#include "bench/BenchSqlite.h"
+#include "framework/core/App_Software.h"
+#include "framework/core/DateTimeText.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/database/tyxDatabase.h"
+#include "framework/platform/ModalAnswers.h"
+#include "framework/platform/Platform.h"
+#include "framework/platform/Window.h"
+#include "framework/ui/tyxButton.h"
+#include "framework/ui/tyxContainer.h"
+#include "framework/ui/tyxFrame.h"
+#include "framework/ui/tyxTablePanel.h"
+#include "framework/widgets/tyxGroupedRowsDataEntry.h"
+#include "framework/widgets/tyxHorizontalCalendar.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#ifndef VEXA_BENCH_DATA_DIR
+#define VEXA_BENCH_DATA_DIR "."
+#endif
+#ifndef VEXA_BENCH_IMAGES_DIR
+#define VEXA_BENCH_IMAGES_DIR "."
+#endif
+
+namespace {
+
+using namespace benchSqlite;
+
+constexpr int products = 10000;
+constexpr int grades = 3;
+constexpr int tanks = 8;
+constexpr int suppliers = 20;
+constexpr int incomeTypes = 4;
+constexpr int days = 5 * 365 + 1;
+constexpr int productsPerDay = 300;
+constexpr int fuelInvoicesPerDay = 20;
+constexpr int tanksPerFuelInvoice = 3;
+constexpr int storeInvoicesPerDay = 2;
+constexpr int productsPerStoreInvoice = 20;
+constexpr int expensesPerDay = 3;
+// The headless main frame.
+constexpr int screenWidth = 1280;
+constexpr int screenHeight = 1024;
+
+const char* const gradeNames[grades] = {"Regular", "Plus", "Premium"};
+const char* const goods[] = {"Cola",   "Chips",  "Candy Bar", "Coffee", "Motor Oil", "Water",  "Gum",
+                             "Jerky",  "Donut",  "Sandwich",  "Ice",    "Lighter",   "Washer", "Map"};
+
+std::string keyOf(int kind, std::int64_t i) { return benchKey(47, kind, i); }
+std::string productKey(int i) { return keyOf(60, i); }
+std::string gradeKey(int i) { return keyOf(61, i); }
+std::string tankKey(int i) { return keyOf(62, i); }
+std::string supplierKey(int i) { return keyOf(63, i); }
+std::string incomeTypeKey(int i) { return keyOf(64, i); }
+
+// Day d of the five years, the last one today.
+std::string dayText(int d) { return benchDateText(benchToday() - (days - 1) + d); }
+// The i-th product sold (and adjusted) on day d: 300 different ones, another set each day.
+int productOfDay(int d, int i) { return (i * 33 + d * 7) % products; }
+double priceOf(int product) { return 0.99 + product % 50; }
+
+void fillShop(sqlite3* raw)
+{
+    run(raw, "PRAGMA cache_size=-400000");
+    run(raw, "BEGIN");
+    const std::string first = dayText(0);
+    sqlite3_stmt* product =
+        benchPrepareInsert(raw, "Product", "Sku, Name, CategoryID, Price, ProductCost, CurrentInventory", 6);
+    for (int i = 0; i < products; ++i) {
+        bindStandard(product, productKey(i), first, stampTime(8 * 3600 + i % 36000));
+        bindText(product, 5, "SKU-" + std::to_string(100000 + i));
+        bindText(product, 6, std::string(goods[i % 14]) + " " + std::to_string(i));
+        bindText(product, 7, keyOf(65, i % 12));
+        sqlite3_bind_double(product, 8, priceOf(i));
+        sqlite3_bind_double(product, 9, priceOf(i) * 0.6);
+        sqlite3_bind_int(product, 10, 100);
+        step(product);
+    }
+    sqlite3_finalize(product);
+    sqlite3_stmt* grade = benchPrepareInsert(raw, "FuelType", "Code, Name, IsBlended, FuelCategory", 4);
+    for (int i = 0; i < grades; ++i) {
+        bindStandard(grade, gradeKey(i), first, stampTime(7 * 3600 + i));
+        bindText(grade, 5, gradeNames[i]);
+        bindText(grade, 6, gradeNames[i]);
+        bindText(grade, 7, "N");
+        bindText(grade, 8, "UNLEADED");
+        step(grade);
+    }
+    sqlite3_finalize(grade);
+    sqlite3_stmt* tank = benchPrepareInsert(raw, "FuelTank", "TankNo, Description, FuelTypeID, TankVolume", 4);
+    for (int i = 0; i < tanks; ++i) {
+        bindStandard(tank, tankKey(i), first, stampTime(7 * 3600 + 100 + i));
+        bindText(tank, 5, std::to_string(i + 1));
+        bindText(tank, 6, "Tank " + std::to_string(i + 1));
+        bindText(tank, 7, gradeKey(i % grades));
+        sqlite3_bind_int(tank, 8, 10000);
+        step(tank);
+    }
+    sqlite3_finalize(tank);
+    sqlite3_stmt* supplier = benchPrepareInsert(raw, "Supplier", "Name, ContactName", 2);
+    for (int i = 0; i < suppliers; ++i) {
+        bindStandard(supplier, supplierKey(i), first, stampTime(7 * 3600 + 200 + i));
+        bindText(supplier, 5, "Vendor " + std::to_string(i + 1));
+        bindText(supplier, 6, "Contact " + std::to_string(i + 1));
+        step(supplier);
+    }
+    sqlite3_finalize(supplier);
+    sqlite3_stmt* income = benchPrepareInsert(raw, "CurrencyType", "Name, Description", 2);
+    const char* const incomeNames[incomeTypes] = {"Cash", "Credit Cards", "Lottery", "Money Orders"};
+    for (int i = 0; i < incomeTypes; ++i) {
+        bindStandard(income, incomeTypeKey(i), first, stampTime(7 * 3600 + 300 + i));
+        bindText(income, 5, incomeNames[i]);
+        bindText(income, 6, incomeNames[i]);
+        step(income);
+    }
+    sqlite3_finalize(income);
+
+    sqlite3_stmt* sale = benchPrepareInsert(raw, "GasStationStoreSale", "ProductID, EntryDate, Amount, Quantity", 4);
+    sqlite3_stmt* adjustment = benchPrepareInsert(raw, "PriceAdjustment",
+        "ProductID, EntryDate, Quantity, PricePerUnit, CalculatedAmount, QuantityPerPackage, PackagePrice, SaleAmount, "
+        "AdjustmentAmount", 9);
+    sqlite3_stmt* fuelSale =
+        benchPrepareInsert(raw, "FuelSale", "TankID, FuelTypeID, EntryDate, Amount, Gallons, StickReading", 6);
+    sqlite3_stmt* fuelPurchase = benchPrepareInsert(raw, "FuelPurchase",
+        "SupplierID, InvoiceNo, InvoiceDate, TankID, FuelTypeID, GrossVolume, Volume, CostPerGallon, "
+        "FederalExciseTax, StateExciseTax, OtherStateTax, SalesTax, TaxAmount, TotalCostPerGallon", 14);
+    sqlite3_stmt* storePurchase = benchPrepareInsert(raw, "GasStationStorePurchase",
+        "SupplierID, InvoiceNo, InvoiceDate, ProductID, Quantity, Amount", 6);
+    sqlite3_stmt* dailyIncome = benchPrepareInsert(raw, "DailyIncome", "CurrencyTypeID, EntryDate, Amount", 3);
+    sqlite3_stmt* expense =
+        benchPrepareInsert(raw, "Expense", "PaidToID, PaidToName, PaymentType, PaymentDate, Description, PaymentAmount", 6);
+    std::int64_t n = 0;
+    for (int d = 0; d < days; ++d) {
+        const std::string date = dayText(d);
+        for (int i = 0; i < productsPerDay; ++i, ++n) {
+            const int p = productOfDay(d, i);
+            const int quantity = 1 + (i + d) % 5;
+            const double price = priceOf(p);
+            const std::string time = stampTime(20 * 3600 + i);
+            bindStandard(sale, keyOf(70, n), date, time);
+            bindText(sale, 5, productKey(p));
+            bindText(sale, 6, date);
+            sqlite3_bind_double(sale, 7, quantity * price);
+            sqlite3_bind_int(sale, 8, quantity);
+            step(sale);
+            // Six to a package at five sixths of the price.
+            const double calculated = quantity * price;
+            const double charged = quantity / 6 * price * 5 + quantity % 6 * price;
+            bindStandard(adjustment, keyOf(71, n), date, time);
+            bindText(adjustment, 5, productKey(p));
+            bindText(adjustment, 6, date);
+            sqlite3_bind_int(adjustment, 7, quantity);
+            sqlite3_bind_double(adjustment, 8, price);
+            sqlite3_bind_double(adjustment, 9, calculated);
+            sqlite3_bind_int(adjustment, 10, 6);
+            sqlite3_bind_double(adjustment, 11, price * 5);
+            sqlite3_bind_double(adjustment, 12, charged);
+            sqlite3_bind_double(adjustment, 13, charged - calculated);
+            step(adjustment);
+        }
+        for (int t = 0; t < tanks; ++t) {
+            const double gallons = 300 + (d * 7 + t * 13) % 400;
+            bindStandard(fuelSale, keyOf(72, std::int64_t{d} * tanks + t), date, stampTime(21 * 3600 + t));
+            bindText(fuelSale, 5, tankKey(t));
+            bindText(fuelSale, 6, gradeKey(t % grades));
+            bindText(fuelSale, 7, date);
+            sqlite3_bind_double(fuelSale, 8, gallons * 3.19);
+            sqlite3_bind_double(fuelSale, 9, gallons);
+            sqlite3_bind_int(fuelSale, 10, 40 + t);
+            step(fuelSale);
+        }
+        for (int k = 0; k < fuelInvoicesPerDay; ++k) {
+            const std::int64_t invoice = std::int64_t{d} * fuelInvoicesPerDay + k;
+            for (int r = 0; r < tanksPerFuelInvoice; ++r) {
+                const int t = (k + r * 3) % tanks;
+                bindStandard(fuelPurchase, keyOf(73, invoice * tanksPerFuelInvoice + r), date,
+                             stampTime(6 * 3600 + k * 60 + r));
+                bindText(fuelPurchase, 5, supplierKey(static_cast<int>(invoice % suppliers)));
+                bindText(fuelPurchase, 6, "F" + std::to_string(1000000 + invoice));
+                bindText(fuelPurchase, 7, date);
+                bindText(fuelPurchase, 8, tankKey(t));
+                bindText(fuelPurchase, 9, gradeKey(t % grades));
+                sqlite3_bind_int(fuelPurchase, 10, 2000 + r);
+                sqlite3_bind_int(fuelPurchase, 11, 1990 + r);
+                sqlite3_bind_double(fuelPurchase, 12, 2.451234);
+                sqlite3_bind_double(fuelPurchase, 13, 0.184);
+                sqlite3_bind_double(fuelPurchase, 14, 0.2);
+                sqlite3_bind_double(fuelPurchase, 15, 0.01);
+                sqlite3_bind_double(fuelPurchase, 16, 0.05);
+                sqlite3_bind_double(fuelPurchase, 17, 0.444);
+                sqlite3_bind_double(fuelPurchase, 18, 2.895234);
+                step(fuelPurchase);
+            }
+        }
+        for (int k = 0; k < storeInvoicesPerDay; ++k) {
+            const std::int64_t invoice = std::int64_t{d} * storeInvoicesPerDay + k;
+            for (int r = 0; r < productsPerStoreInvoice; ++r) {
+                const int p = productOfDay(d, k * productsPerStoreInvoice + r);
+                bindStandard(storePurchase, keyOf(74, invoice * productsPerStoreInvoice + r), date,
+                             stampTime(9 * 3600 + k * 60 + r));
+                bindText(storePurchase, 5, supplierKey(static_cast<int>((invoice + 7) % suppliers)));
+                bindText(storePurchase, 6, "S" + std::to_string(1000000 + invoice));
+                bindText(storePurchase, 7, date);
+                bindText(storePurchase, 8, productKey(p));
+                sqlite3_bind_int(storePurchase, 9, 24);
+                sqlite3_bind_double(storePurchase, 10, 24 * priceOf(p) * 0.6);
+                step(storePurchase);
+            }
+        }
+        for (int i = 0; i < incomeTypes; ++i) {
+            bindStandard(dailyIncome, keyOf(75, std::int64_t{d} * incomeTypes + i), date, stampTime(22 * 3600 + i));
+            bindText(dailyIncome, 5, incomeTypeKey(i));
+            bindText(dailyIncome, 6, date);
+            sqlite3_bind_double(dailyIncome, 7, 500 + (d + i * 31) % 900);
+            step(dailyIncome);
+        }
+        for (int e = 0; e < expensesPerDay; ++e) {
+            bindStandard(expense, keyOf(76, std::int64_t{d} * expensesPerDay + e), date, stampTime(12 * 3600 + e));
+            bindText(expense, 5, supplierKey(e));
+            bindText(expense, 6, "Payee " + std::to_string(e + 1));
+            bindText(expense, 7, "Cash");
+            bindText(expense, 8, date);
+            bindText(expense, 9, "Supplies");
+            sqlite3_bind_double(expense, 10, 20 + e * 5);
+            step(expense);
+        }
+    }
+    for (sqlite3_stmt* statement : {sale, adjustment, fuelSale, fuelPurchase, storePurchase, dailyIncome, expense})
+        sqlite3_finalize(statement);
+    run(raw, "COMMIT");
+    // No ANALYZE: the program never runs it, so its plans must hold without statistics.
+    run(raw, "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+// The days the runs change between, each with its full set of rows.
+std::string yesterday() { return dayText(days - 2); }
+std::string dayBefore() { return dayText(days - 3); }
+
+struct Shop : HeadlessBoxes, BenchShopFile {
+    std::unique_ptr<tyxFrame> frame;
+    std::unique_ptr<App_Dashboard_Gas> home;
+
+    Shop()
+    {
+        App_Software::instance()->setEditionForTesting(u"VexaGasStation");
+        const std::string data = std::string(VEXA_BENCH_DATA_DIR) + "/gas-station-data";
+        std::filesystem::create_directories(data);
+        theApplication().initFolders(utf8ToWide(data), utf8ToWide(VEXA_BENCH_IMAGES_DIR), utf8ToWide(data + "/Vexa.ini"));
+        theApplication().setCurrentUser(u"0", u"ADMIN", u"");
+        open(std::string(VEXA_BENCH_DATA_DIR) + "/gas-station-shop.db",
+             [](BenchShopFile& shop) { fillShop(shop.raw); },
+             [](BenchShopFile& shop) {
+                 return shop.count("SELECT COUNT(*) FROM Product") == products &&
+                        shop.count(("SELECT COUNT(*) FROM GasStationStoreSale WHERE EntryDate = '" + dayText(days - 1) +
+                                    "'").c_str()) == productsPerDay;
+             });
+        theApplication().setDatabase(database.get(), false);
+        frame = std::make_unique<tyxFrame>();
+    }
+    ~Shop()
+    {
+        home.reset();
+        frame.reset();
+        theApplication().setDatabase(nullptr, false);
+        database.reset();
+        native::shutdown();
+        std::error_code ignored;
+        std::filesystem::remove_all(std::string(VEXA_BENCH_DATA_DIR) + "/gas-station-data", ignored);
+    }
+};
+
+Shop& shop()
+{
+    static Shop made;
+    return made;
+}
+
+// The first component of type T below root, depth first.
+template <class T>
+T* findBelow(tyxComponent* root)
+{
+    if (T* found = dynamic_cast<T*>(root))
+        return found;
+    if (auto* container = dynamic_cast<tyxContainer*>(root))
+        for (tyxComponent* child : container->getChildren())
+            if (T* found = findBelow<T>(child))
+                return found;
+    return nullptr;
+}
+
+tyxButton* buttonBelow(tyxComponent* root, const char16_t* caption)
+{
+    if (auto* button = dynamic_cast<tyxButton*>(root))
+        return button->getText().equalsIgnoreCase(caption) ? button : nullptr;
+    if (auto* container = dynamic_cast<tyxContainer*>(root))
+        for (tyxComponent* child : container->getChildren())
+            if (tyxButton* found = buttonBelow(child, caption))
+                return found;
+    return nullptr;
+}
+
+// The active rows' condition and the default order the layer's reads add.
+const std::string active = " AND (isActive<>'N' COLLATE NOCASE or isActive IS NULL)";
+const std::string latestFirst = " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC";
+
+std::string daySql(const char* columns, const char* table, const char* dateColumn)
+{
+    return std::string("SELECT ") + columns + " FROM " + table + " WHERE " + dateColumn + " = ?1" + active + latestFirst;
+}
+
+// --- Raw: the home's seven day grids ---------------------------------------------------------
+
+// Each day grid's rows of the day; the names of the products on the cards looked up by key,
+// the income types' names read whole.
+struct RawDay {
+    sqlite3_stmt* fuelSales;
+    sqlite3_stmt* fuelPurchases;
+    sqlite3_stmt* storeSales;
+    sqlite3_stmt* storePurchases;
+    sqlite3_stmt* income;
+    sqlite3_stmt* incomeTypes;
+    sqlite3_stmt* expenses;
+    sqlite3_stmt* adjustments;
+    sqlite3_stmt* productName;
+
+    explicit RawDay(sqlite3* raw)
+        : fuelSales(prepare(raw, daySql("FuelTypeID, Amount, Gallons", "FuelSale", "EntryDate").c_str())),
+          fuelPurchases(
+              prepare(raw, daySql("FuelTypeID, Volume, TotalCostPerGallon", "FuelPurchase", "InvoiceDate").c_str())),
+          storeSales(prepare(raw, daySql("ProductID, Quantity, Amount", "GasStationStoreSale", "EntryDate").c_str())),
+          storePurchases(prepare(
+              raw, daySql("ProductID, Quantity, Amount", "GasStationStorePurchase", "InvoiceDate").c_str())),
+          income(prepare(raw, daySql("CurrencyTypeID, Amount", "DailyIncome", "EntryDate").c_str())),
+          incomeTypes(prepare(raw, ("SELECT tyxuid, Name FROM CurrencyType WHERE 1 = 1" + active + latestFirst).c_str())),
+          expenses(prepare(raw, daySql("tyxuid, PaidToName, PaymentAmount", "Expense", "PaymentDate").c_str())),
+          adjustments(prepare(raw, daySql("ProductID, AdjustmentAmount", "PriceAdjustment", "EntryDate").c_str())),
+          productName(prepare(raw, ("SELECT Name FROM Product WHERE tyxuid = ?1" + active).c_str()))
+    {
+    }
+    ~RawDay()
+    {
+        for (sqlite3_stmt* statement : {fuelSales, fuelPurchases, storeSales, storePurchases, income, incomeTypes,
+                                        expenses, adjustments, productName})
+            sqlite3_finalize(statement);
+    }
+    RawDay(const RawDay&) = delete;
+    RawDay& operator=(const RawDay&) = delete;
+
+    // The day's rows of a grid whose first column is a product key, each card named.
+    std::int64_t namedCards(sqlite3_stmt* rows, const std::string& date)
+    {
+        bindText(rows, 1, date);
+        std::int64_t cards = 0;
+        std::string text;
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            for (int i = 1; i < sqlite3_column_count(rows); ++i)
+                text = columnText(rows, i);
+            sqlite3_bind_text(productName, 1, reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
+                              sqlite3_column_bytes(rows, 0), SQLITE_TRANSIENT);
+            if (sqlite3_step(productName) == SQLITE_ROW)
+                text = columnText(productName, 0);
+            sqlite3_reset(productName);
+            ++cards;
+        }
+        sqlite3_reset(rows);
+        benchmark::DoNotOptimize(text);
+        return cards;
+    }
+    std::int64_t of(sqlite3_stmt* rows, const std::string& date)
+    {
+        bindText(rows, 1, date);
+        return readAll(rows);
+    }
+    // The cards of the seven grids.
+    std::int64_t load(const std::string& date)
+    {
+        std::int64_t cards = of(fuelSales, date) + of(fuelPurchases, date);
+        cards += namedCards(storeSales, date) + namedCards(storePurchases, date);
+        cards += of(income, date) + readAll(incomeTypes) + of(expenses, date);
+        return cards + namedCards(adjustments, date);
+    }
+};
+
+constexpr std::int64_t cardsOfADay = tanks + fuelInvoicesPerDay * tanksPerFuelInvoice + productsPerDay +
+                                     storeInvoicesPerDay * productsPerStoreInvoice + incomeTypes * 2 +
+                                     expensesPerDay + productsPerDay;
+
+void RawDashboardDay(benchmark::State& state)
+{
+    RawDay day(shop().raw);
+    const std::string dates[] = {yesterday(), dayBefore()};
+    std::int64_t round = 0, cards = 0;
+    for (auto _ : state)
+        cards = day.load(dates[round++ % 2]);
+    if (cards != cardsOfADay)
+        state.SkipWithError("not the rows of a day");
+    state.counters["rows"] = static_cast<double>(cards);
+}
+BENCHMARK(RawDashboardDay)->Unit(benchmark::kMillisecond);
+
+// --- The home's day change to its painted day grids --------------------------------------------
+
+// The gas station's home in the main frame at the screen's size; made once, it lives as
+// long as the frame.
+App_Dashboard_Gas& home()
+{
+    Shop& s = shop();
+    if (!s.home) {
+        s.home = std::make_unique<App_Dashboard_Gas>();
+        const native::WindowHandle handle = s.frame->getHandle();
+        native::moveWindow(handle, native::Rect{0, 0, screenWidth, screenHeight}, false);
+        native::showWindow(handle, native::ShowCommand::showMaximized);
+        tyxRect client;
+        s.frame->getClientRect(client);
+        tyxTablePanel* content = s.frame->getContentPanel();
+        content->addColumn(-1);
+        content->addRow(-1);
+        content->add(s.home.get(), 0, 0);
+        content->setLocation(0, 0);
+        content->setSize(client.width, client.height);
+        s.home->setLocation(0, 0);
+        s.home->setSize(client.width, client.height);
+        s.frame->repaint();
+    }
+    return *s.home;
+}
+
+// A press on the strip's cell of another day (two days back, then yesterday, in turn)
+// reloads the seven grids; the frame is painted.
+void DashboardDayChange(benchmark::State& state)
+{
+    Shop& s = shop();
+    App_Dashboard_Gas& dashboard = home();
+    tyxHorizontalCalendar* strip = findBelow<tyxHorizontalCalendar>(&dashboard);
+    if (strip == nullptr) {
+        state.SkipWithError("the home has no day strip");
+        return;
+    }
+    // The strip shows the month of today; yesterday and the day before may lie in the
+    // month before, so the strip is set to today's month and the two days are its first
+    // two cells of a day.
+    std::vector<tyxRect> cells;
+    for (int i = 0; i < tyxHorizontalCalendar::cellCount && cells.size() < 2; ++i)
+        if (strip->getCell(i).flag == 1)
+            cells.push_back(strip->getCell(i).rect);
+    if (cells.size() != 2) {
+        state.SkipWithError("the strip shows no days");
+        return;
+    }
+    std::int64_t round = 0;
+    tyxString previous = strip->getSelectedDate();
+    for (auto _ : state) {
+        const tyxRect& cell = cells[static_cast<std::size_t>(round++ % 2)];
+        MouseEvent press;
+        press.sourceId = strip->getId();
+        press.x = cell.x + cell.width / 2;
+        press.y = cell.y + cell.height / 2;
+        strip->mousePressed(press);
+        s.frame->repaint();
+        if (strip->getSelectedDate() == previous) {
+            state.SkipWithError("the day did not change");
+            break;
+        }
+        previous = strip->getSelectedDate();
+    }
+    state.SetLabel("days " + previous.toUtf8());
+    snapshot(s.frame->getHandle(), "gas-station-home");
+}
+BENCHMARK(DashboardDayChange)->Unit(benchmark::kMillisecond);
+
+// --- Raw: a day entry opened ------------------------------------------------------------------
+
+constexpr const char* productsSql =
+    "SELECT tyxuid, Name FROM Product WHERE 1 = 1 AND (isActive<>'N' COLLATE NOCASE or isActive IS NULL)"
+    " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC";
+
+// Every active product, then the day's stored rows, each placed on its product's row by key.
+void rawOpen(benchmark::State& state, const std::string& dayRowsSql)
+{
+    Shop& s = shop();
+    sqlite3_stmt* all = prepare(s.raw, productsSql);
+    sqlite3_stmt* day = prepare(s.raw, dayRowsSql.c_str());
+    std::int64_t rows = 0, placed = 0;
+    for (auto _ : state) {
+        std::unordered_set<std::string> keys;
+        keys.reserve(products);
+        rows = 0;
+        while (sqlite3_step(all) == SQLITE_ROW) {
+            keys.insert(columnText(all, 0));
+            benchmark::DoNotOptimize(columnText(all, 1));
+            ++rows;
+        }
+        sqlite3_reset(all);
+        bindText(day, 1, yesterday());
+        placed = 0;
+        std::string text;
+        while (sqlite3_step(day) == SQLITE_ROW) {
+            for (int i = 1; i < sqlite3_column_count(day); ++i)
+                text = columnText(day, i);
+            placed += keys.count(columnText(day, 0)) != 0 ? 1 : 0;
+        }
+        sqlite3_reset(day);
+        benchmark::DoNotOptimize(text);
+    }
+    if (rows != products || placed != productsPerDay)
+        state.SkipWithError("not the shop's products and a day's rows");
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["stored"] = static_cast<double>(placed);
+    sqlite3_finalize(all);
+    sqlite3_finalize(day);
+}
+
+void RawStoreSalesOpen(benchmark::State& state)
+{
+    rawOpen(state, daySql("ProductID, Quantity, Amount", "GasStationStoreSale", "EntryDate"));
+}
+BENCHMARK(RawStoreSalesOpen)->Unit(benchmark::kMillisecond);
+
+void RawPriceAdjustmentsOpen(benchmark::State& state)
+{
+    rawOpen(state, daySql("ProductID, Quantity, PricePerUnit, CalculatedAmount, QuantityPerPackage, PackagePrice, "
+                          "AdjustmentAmount",
+                          "PriceAdjustment", "EntryDate"));
+}
+BENCHMARK(RawPriceAdjustmentsOpen)->Unit(benchmark::kMillisecond);
+
+// --- A day entry opened: built, its rows read, painted ----------------------------------------
+
+template <class Dialog>
+void entryOpen(benchmark::State& state, const char* name)
+{
+    Shop& s = shop();
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        OpenedOnce<Dialog> screen(utf8ToWide(yesterday()));
+        screen.work = [&](Dialog& d) {
+            tyxGroupedRowsDataEntry* grid = findBelow<tyxGroupedRowsDataEntry>(&d);
+            rows = grid != nullptr ? static_cast<std::int64_t>(grid->getRows().size()) : 0;
+            if (state.iterations() == 0)
+                snapshot(d.getHandle(), name);
+        };
+        screen.showModal(s.frame.get());
+    }
+    if (rows != products)
+        state.SkipWithError("the entry does not list the shop's products");
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void StoreSalesOpen(benchmark::State& state) { entryOpen<App_GasStationStoreSalesDialog>(state, "gas-store-sales"); }
+BENCHMARK(StoreSalesOpen)->Unit(benchmark::kMillisecond);
+
+void PriceAdjustmentsOpen(benchmark::State& state)
+{
+    entryOpen<App_PriceAdjustmentsDialog>(state, "gas-price-adjustments");
+}
+BENCHMARK(PriceAdjustmentsOpen)->Unit(benchmark::kMillisecond);
+
+// --- Raw: a day saved -------------------------------------------------------------------------
+
+// The day's stored rows read; those of the listed products deleted by key; the day's rows
+// inserted with new keys; one transaction. The day keeps its 300 rows from round to round.
+void rawSave(benchmark::State& state, const char* table, const std::string& columns, int values,
+             const std::function<void(sqlite3_stmt*, int product, int i)>& bind)
+{
+    Shop& s = shop();
+    const std::string date = yesterday();
+    sqlite3_stmt* stored =
+        prepare(s.raw, daySql("tyxuid, ProductID", table, "EntryDate").c_str());
+    sqlite3_stmt* remove = prepare(s.raw, (std::string("DELETE FROM ") + table + " WHERE tyxuid = ?1").c_str());
+    sqlite3_stmt* insert = benchPrepareInsert(s.raw, table, columns, values);
+    std::unordered_set<std::string> listed;
+    for (int i = 0; i < products; ++i)
+        listed.insert(productKey(i));
+    std::int64_t round = 0, removed = 0;
+    for (auto _ : state) {
+        run(s.raw, "BEGIN");
+        bindText(stored, 1, date);
+        std::vector<std::string> keys;
+        while (sqlite3_step(stored) == SQLITE_ROW)
+            if (listed.count(columnText(stored, 1)) != 0)
+                keys.push_back(columnText(stored, 0));
+        sqlite3_reset(stored);
+        for (const std::string& key : keys) {
+            bindText(remove, 1, key);
+            step(remove);
+        }
+        removed = static_cast<std::int64_t>(keys.size());
+        ++round;
+        for (int i = 0; i < productsPerDay; ++i) {
+            bindStandard(insert, keyOf(80, round * productsPerDay + i) + "R", date, stampTime(23 * 3600 + i));
+            bind(insert, productOfDay(days - 2, i), i);
+            step(insert);
+        }
+        run(s.raw, "COMMIT");
+    }
+    if (removed != productsPerDay)
+        state.SkipWithError("the day did not hold its rows");
+    state.counters["rows"] = static_cast<double>(removed);
+    for (sqlite3_stmt* statement : {stored, remove, insert})
+        sqlite3_finalize(statement);
+}
+
+void bindSale(sqlite3_stmt* insert, int product, int i)
+{
+    const std::string text = std::to_string(1 + i % 5);
+    bindText(insert, 5, productKey(product));
+    bindText(insert, 6, yesterday());
+    bindText(insert, 7, std::to_string(priceOf(product) * (1 + i % 5)));
+    bindText(insert, 8, text);
+}
+
+void RawStoreSalesSave(benchmark::State& state)
+{
+    rawSave(state, "GasStationStoreSale", "ProductID, EntryDate, Amount, Quantity", 4, bindSale);
+}
+BENCHMARK(RawStoreSalesSave)->Unit(benchmark::kMillisecond);
+
+void bindAdjustment(sqlite3_stmt* insert, int product, int i)
+{
+    bindText(insert, 5, productKey(product));
+    bindText(insert, 6, yesterday());
+    bindText(insert, 7, std::to_string(1 + i % 5));
+    for (int column = 8; column <= 13; ++column)
+        bindText(insert, column, std::to_string(priceOf(product) * column));
+}
+
+void RawPriceAdjustmentsSave(benchmark::State& state)
+{
+    rawSave(state, "PriceAdjustment",
+            "ProductID, EntryDate, Quantity, PricePerUnit, CalculatedAmount, QuantityPerPackage, PackagePrice, "
+            "SaleAmount, AdjustmentAmount",
+            9, bindAdjustment);
+}
+BENCHMARK(RawPriceAdjustmentsSave)->Unit(benchmark::kMillisecond);
+
+// --- The day's rewrite the entries' Save runs ------------------------------------------------
+
+// gasday::rewriteRows over the whole list of products and the day's 300 rows.
+void dayRewrite(benchmark::State& state, const char16_t* table, const std::vector<const char16_t*>& columns)
+{
+    Shop& s = shop();
+    const tyxString date = utf8ToWide(yesterday());
+    gasday::DayRewrite rewrite;
+    rewrite.table = table;
+    RecordsetFilter onDay;
+    onDay.column = u"EntryDate";
+    onDay.value = date;
+    rewrite.scope.push_back(onDay);
+    rewrite.keyColumn = u"ProductID";
+    for (int i = 0; i < products; ++i)
+        rewrite.listedKeys.push_back(utf8ToWide(productKey(i)));
+    for (int i = 0; i < productsPerDay; ++i) {
+        const int product = productOfDay(days - 2, i);
+        std::vector<tyxStringPair> row{{u"ProductID", utf8ToWide(productKey(product))}, {u"EntryDate", date}};
+        for (std::size_t c = 2; c < columns.size(); ++c)
+            row.push_back({columns[c], tyxString::fromInt(1 + static_cast<int>(c) + i % 5)});
+        rewrite.rows.push_back(row);
+    }
+    for (auto _ : state) {
+        tyxString error;
+        if (!gasday::rewriteRows(s.database.get(), rewrite, error)) {
+            state.SkipWithError(("the rewrite failed: " + error.toUtf8()).c_str());
+            break;
+        }
+    }
+    state.counters["rows"] = productsPerDay;
+}
+
+void StoreSalesRewrite(benchmark::State& state)
+{
+    dayRewrite(state, u"GasStationStoreSale", {u"ProductID", u"EntryDate", u"Amount", u"Quantity"});
+}
+BENCHMARK(StoreSalesRewrite)->Unit(benchmark::kMillisecond);
+
+void PriceAdjustmentsRewrite(benchmark::State& state)
+{
+    dayRewrite(state, u"PriceAdjustment",
+               {u"ProductID", u"EntryDate", u"Quantity", u"PricePerUnit", u"CalculatedAmount", u"QuantityPerPackage",
+                u"PackagePrice", u"SaleAmount", u"AdjustmentAmount"});
+}
+BENCHMARK(PriceAdjustmentsRewrite)->Unit(benchmark::kMillisecond);
+
+// --- A day entry saved: its Save pressed on the opened day -------------------------------------
+
+// Each round the entry is opened on the day (not timed) and its Save pressed (timed): the
+// day's stored rows are written back.
+template <class Dialog>
+void entrySave(benchmark::State& state, const std::string& table)
+{
+    Shop& s = shop();
+    int unsaved = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenedOnce<Dialog> screen(utf8ToWide(yesterday()));
+        screen.work = [&](Dialog& d) {
+            tyxButton* save = buttonBelow(&d, u"Save");
+            if (save == nullptr)
+                return;
+            state.ResumeTiming();
+            save->fireAction();
+            state.PauseTiming();
+        };
+        screen.showModal(s.frame.get());
+        unsaved += screen.saved ? 0 : 1;
+        state.ResumeTiming();
+    }
+    if (unsaved != 0)
+        state.SkipWithError("the entry did not save");
+    if (shop().count(("SELECT COUNT(*) FROM " + table + " WHERE EntryDate = '" +
+                      yesterday() + "' AND (isActive<>'N' OR isActive IS NULL)").c_str()) != productsPerDay)
+        state.SkipWithError("the day does not hold its rows after the save");
+}
+
+void StoreSalesSave(benchmark::State& state)
+{
+    entrySave<App_GasStationStoreSalesDialog>(state, "GasStationStoreSale");
+}
+BENCHMARK(StoreSalesSave)->Unit(benchmark::kMillisecond);
+
+void PriceAdjustmentsSave(benchmark::State& state)
+{
+    entrySave<App_PriceAdjustmentsDialog>(state, "PriceAdjustment");
+}
+BENCHMARK(PriceAdjustmentsSave)->Unit(benchmark::kMillisecond);
+
+// --- Raw: a day's fuel invoices listed --------------------------------------------------------
+
+constexpr const char* vendorsSql =
+    "SELECT tyxuid, Name FROM Supplier WHERE 1 = 1 AND (isActive<>'N' COLLATE NOCASE or isActive IS NULL)"
+    " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC";
+constexpr const char* invoicesSql = "SELECT DISTINCT SupplierID, InvoiceNo FROM FuelPurchase WHERE InvoiceDate = ?1";
+
+void RawInvoiceList(benchmark::State& state)
+{
+    Shop& s = shop();
+    sqlite3_stmt* vendors = prepare(s.raw, vendorsSql);
+    sqlite3_stmt* invoices = prepare(s.raw, invoicesSql);
+    const std::string dates[] = {yesterday(), dayBefore()};
+    std::int64_t round = 0, listed = 0;
+    for (auto _ : state) {
+        readAll(vendors);
+        bindText(invoices, 1, dates[round++ % 2]);
+        listed = readAll(invoices);
+    }
+    if (listed != fuelInvoicesPerDay)
+        state.SkipWithError("not a day's invoices");
+    state.counters["invoices"] = static_cast<double>(listed);
+    sqlite3_finalize(vendors);
+    sqlite3_finalize(invoices);
+}
+BENCHMARK(RawInvoiceList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
