@@ -24,8 +24,6 @@
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/Window.h"
-#include "framework/ui/tyxButton.h"
-#include "framework/ui/tyxContainer.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGroupedRowsDataEntry.h"
@@ -34,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -172,13 +171,14 @@ void fillShop(sqlite3* raw)
             sqlite3_bind_double(sale, 7, quantity * price);
             sqlite3_bind_int(sale, 8, quantity);
             step(sale);
-            // Six to a package at five sixths of the price.
-            const double calculated = quantity * price;
-            const double charged = quantity / 6 * price * 5 + quantity % 6 * price;
+            // Six to a package at five sixths of the price; up to 12 sold, so some in packages.
+            const int adjusted = 1 + (i + d) % 12;
+            const double calculated = adjusted * price;
+            const double charged = adjusted / 6 * price * 5 + adjusted % 6 * price;
             bindStandard(adjustment, keyOf(71, n), date, time);
             bindText(adjustment, 5, productKey(p));
             bindText(adjustment, 6, date);
-            sqlite3_bind_int(adjustment, 7, quantity);
+            sqlite3_bind_int(adjustment, 7, adjusted);
             sqlite3_bind_double(adjustment, 8, price);
             sqlite3_bind_double(adjustment, 9, calculated);
             sqlite3_bind_int(adjustment, 10, 6);
@@ -261,9 +261,8 @@ void fillShop(sqlite3* raw)
     run(raw, "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-// The days the runs change between, each with its full set of rows.
+// The day the entries open on.
 std::string yesterday() { return dayText(days - 2); }
-std::string dayBefore() { return dayText(days - 3); }
 
 struct Shop : HeadlessBoxes, BenchShopFile {
     std::unique_ptr<tyxFrame> frame;
@@ -304,120 +303,116 @@ Shop& shop()
     return made;
 }
 
-// The first component of type T below root, depth first.
-template <class T>
-T* findBelow(tyxComponent* root)
-{
-    if (T* found = dynamic_cast<T*>(root))
-        return found;
-    if (auto* container = dynamic_cast<tyxContainer*>(root))
-        for (tyxComponent* child : container->getChildren())
-            if (T* found = findBelow<T>(child))
-                return found;
-    return nullptr;
-}
-
-tyxButton* buttonBelow(tyxComponent* root, const char16_t* caption)
-{
-    if (auto* button = dynamic_cast<tyxButton*>(root))
-        return button->getText().equalsIgnoreCase(caption) ? button : nullptr;
-    if (auto* container = dynamic_cast<tyxContainer*>(root))
-        for (tyxComponent* child : container->getChildren())
-            if (tyxButton* found = buttonBelow(child, caption))
-                return found;
-    return nullptr;
-}
-
-// The active rows' condition and the default order the layer's reads add.
-const std::string active = " AND (isActive<>'N' COLLATE NOCASE or isActive IS NULL)";
-const std::string latestFirst = " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC";
+// The active rows' condition and the default order (the latest changed first) of the
+// layer's reads.
+const std::string active = " and (isActive<>'N' COLLATE NOCASE or isActive IS NULL  )";
+const std::string latestFirst = " ORDER BY lastupdatetime DESC, NativeID DESC";
 
 std::string daySql(const char* columns, const char* table, const char* dateColumn)
 {
-    return std::string("SELECT ") + columns + " FROM " + table + " WHERE " + dateColumn + " = ?1" + active + latestFirst;
+    return std::string("SELECT ") + columns + " FROM " + table + " WHERE " + dateColumn + "=?1" + active + latestFirst;
 }
 
 // --- Raw: the home's seven day grids ---------------------------------------------------------
 
-// Each day grid's rows of the day; the names of the products on the cards looked up by key,
-// the income types' names read whole.
+// The names of the listed keys' active rows, read by key 200 at a time.
+constexpr std::size_t keysPerStatement = 200;
+
+std::int64_t namesByKey(sqlite3* raw, const char* table, const std::vector<std::string>& keys)
+{
+    std::int64_t found = 0;
+    for (std::size_t start = 0; start < keys.size(); start += keysPerStatement) {
+        const std::size_t count = std::min(keysPerStatement, keys.size() - start);
+        std::string sql = std::string("SELECT tyxuid, Name FROM ") + table +
+                          " WHERE (isactive IS NULL OR UPPER(isactive) <> 'N') AND tyxuid IN (";
+        for (std::size_t i = 0; i < count; ++i)
+            sql += i == 0 ? "?" : ", ?";
+        sqlite3_stmt* names = prepare(raw, (sql + ")").c_str());
+        for (std::size_t i = 0; i < count; ++i)
+            bindText(names, static_cast<int>(i + 1), keys[start + i]);
+        found += readAll(names);
+        sqlite3_finalize(names);
+    }
+    return found;
+}
+
+// Each day grid's rows of the day, the cards of products and income types named by key.
 struct RawDay {
+    sqlite3* raw;
     sqlite3_stmt* fuelSales;
     sqlite3_stmt* fuelPurchases;
     sqlite3_stmt* storeSales;
     sqlite3_stmt* storePurchases;
     sqlite3_stmt* income;
-    sqlite3_stmt* incomeTypes;
     sqlite3_stmt* expenses;
     sqlite3_stmt* adjustments;
-    sqlite3_stmt* productName;
 
-    explicit RawDay(sqlite3* raw)
-        : fuelSales(prepare(raw, daySql("FuelTypeID, Amount, Gallons", "FuelSale", "EntryDate").c_str())),
+    explicit RawDay(sqlite3* database)
+        : raw(database),
+          fuelSales(prepare(raw, daySql("FuelTypeID,Gallons,Amount", "FuelSale", "EntryDate").c_str())),
           fuelPurchases(
-              prepare(raw, daySql("FuelTypeID, Volume, TotalCostPerGallon", "FuelPurchase", "InvoiceDate").c_str())),
-          storeSales(prepare(raw, daySql("ProductID, Quantity, Amount", "GasStationStoreSale", "EntryDate").c_str())),
-          storePurchases(prepare(
-              raw, daySql("ProductID, Quantity, Amount", "GasStationStorePurchase", "InvoiceDate").c_str())),
-          income(prepare(raw, daySql("CurrencyTypeID, Amount", "DailyIncome", "EntryDate").c_str())),
-          incomeTypes(prepare(raw, ("SELECT tyxuid, Name FROM CurrencyType WHERE 1 = 1" + active + latestFirst).c_str())),
-          expenses(prepare(raw, daySql("tyxuid, PaidToName, PaymentAmount", "Expense", "PaymentDate").c_str())),
-          adjustments(prepare(raw, daySql("ProductID, AdjustmentAmount", "PriceAdjustment", "EntryDate").c_str())),
-          productName(prepare(raw, ("SELECT Name FROM Product WHERE tyxuid = ?1" + active).c_str()))
+              prepare(raw, daySql("FuelTypeID,Volume,TotalCostPerGallon", "FuelPurchase", "InvoiceDate").c_str())),
+          storeSales(prepare(raw, daySql("ProductID,Quantity,Amount", "GasStationStoreSale", "EntryDate").c_str())),
+          storePurchases(
+              prepare(raw, daySql("ProductID,Quantity,Amount", "GasStationStorePurchase", "InvoiceDate").c_str())),
+          income(prepare(raw, daySql("CurrencyTypeID,Amount", "DailyIncome", "EntryDate").c_str())),
+          expenses(prepare(raw, daySql("tyxuid,PaidToName,PaymentAmount", "Expense", "PaymentDate").c_str())),
+          adjustments(prepare(raw, daySql("ProductID,AdjustmentAmount", "PriceAdjustment", "EntryDate").c_str()))
     {
     }
     ~RawDay()
     {
-        for (sqlite3_stmt* statement : {fuelSales, fuelPurchases, storeSales, storePurchases, income, incomeTypes,
-                                        expenses, adjustments, productName})
+        for (sqlite3_stmt* statement : {fuelSales, fuelPurchases, storeSales, storePurchases, income, expenses,
+                                        adjustments})
             sqlite3_finalize(statement);
     }
     RawDay(const RawDay&) = delete;
     RawDay& operator=(const RawDay&) = delete;
 
-    // The day's rows of a grid whose first column is a product key, each card named.
-    std::int64_t namedCards(sqlite3_stmt* rows, const std::string& date)
+    // The day's rows of a grid whose first column is a key, each card named by it.
+    std::int64_t namedCards(sqlite3_stmt* rows, const std::string& date, const char* namesTable)
     {
         bindText(rows, 1, date);
-        std::int64_t cards = 0;
+        std::vector<std::string> keys;
         std::string text;
         while (sqlite3_step(rows) == SQLITE_ROW) {
+            keys.push_back(columnText(rows, 0));
             for (int i = 1; i < sqlite3_column_count(rows); ++i)
                 text = columnText(rows, i);
-            sqlite3_bind_text(productName, 1, reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)),
-                              sqlite3_column_bytes(rows, 0), SQLITE_TRANSIENT);
-            if (sqlite3_step(productName) == SQLITE_ROW)
-                text = columnText(productName, 0);
-            sqlite3_reset(productName);
-            ++cards;
         }
         sqlite3_reset(rows);
         benchmark::DoNotOptimize(text);
-        return cards;
+        return static_cast<std::int64_t>(keys.size()) + namesByKey(raw, namesTable, keys);
     }
     std::int64_t of(sqlite3_stmt* rows, const std::string& date)
     {
         bindText(rows, 1, date);
         return readAll(rows);
     }
-    // The cards of the seven grids.
+    // The cards of the seven grids and the names found for them.
     std::int64_t load(const std::string& date)
     {
         std::int64_t cards = of(fuelSales, date) + of(fuelPurchases, date);
-        cards += namedCards(storeSales, date) + namedCards(storePurchases, date);
-        cards += of(income, date) + readAll(incomeTypes) + of(expenses, date);
-        return cards + namedCards(adjustments, date);
+        cards += namedCards(storeSales, date, "Product") + namedCards(storePurchases, date, "Product");
+        cards += namedCards(income, date, "CurrencyType") + of(expenses, date);
+        return cards + namedCards(adjustments, date, "Product");
     }
 };
 
-constexpr std::int64_t cardsOfADay = tanks + fuelInvoicesPerDay * tanksPerFuelInvoice + productsPerDay +
-                                     storeInvoicesPerDay * productsPerStoreInvoice + incomeTypes * 2 +
-                                     expensesPerDay + productsPerDay;
+constexpr std::int64_t cardsOfADay = tanks + fuelInvoicesPerDay * tanksPerFuelInvoice + 2 * productsPerDay +
+                                     2 * storeInvoicesPerDay * productsPerStoreInvoice + 2 * incomeTypes +
+                                     expensesPerDay + 2 * productsPerDay;
+
+// The 1st and the 2nd of this month, the days the home's strip is pressed on.
+std::string firstOfMonth(int day)
+{
+    return benchDateText(benchToday()).substr(0, 6) + (day == 1 ? "01" : "02");
+}
 
 void RawDashboardDay(benchmark::State& state)
 {
     RawDay day(shop().raw);
-    const std::string dates[] = {yesterday(), dayBefore()};
+    const std::string dates[] = {firstOfMonth(1), firstOfMonth(2)};
     std::int64_t round = 0, cards = 0;
     for (auto _ : state)
         cards = day.load(dates[round++ % 2]);
@@ -454,20 +449,14 @@ App_Dashboard_Gas& home()
     return *s.home;
 }
 
-// A press on the strip's cell of another day (two days back, then yesterday, in turn)
+// A press on the strip's cell of another day (the 1st and the 2nd of this month in turn)
 // reloads the seven grids; the frame is painted.
 void DashboardDayChange(benchmark::State& state)
 {
     Shop& s = shop();
     App_Dashboard_Gas& dashboard = home();
-    tyxHorizontalCalendar* strip = findBelow<tyxHorizontalCalendar>(&dashboard);
-    if (strip == nullptr) {
-        state.SkipWithError("the home has no day strip");
-        return;
-    }
-    // The strip shows the month of today; yesterday and the day before may lie in the
-    // month before, so the strip is set to today's month and the two days are its first
-    // two cells of a day.
+    tyxHorizontalCalendar* strip = &dashboard.getDayStrip();
+    // The strip shows the month of today: the days are its first two cells of a day.
     std::vector<tyxRect> cells;
     for (int i = 0; i < tyxHorizontalCalendar::cellCount && cells.size() < 2; ++i)
         if (strip->getCell(i).flag == 1)
@@ -476,8 +465,9 @@ void DashboardDayChange(benchmark::State& state)
         state.SkipWithError("the strip shows no days");
         return;
     }
-    std::int64_t round = 0;
     tyxString previous = strip->getSelectedDate();
+    // The first press goes to the day not shown yet.
+    std::int64_t round = previous.toUtf8().ends_with("01") ? 1 : 0;
     for (auto _ : state) {
         const tyxRect& cell = cells[static_cast<std::size_t>(round++ % 2)];
         MouseEvent press;
@@ -499,9 +489,8 @@ BENCHMARK(DashboardDayChange)->Unit(benchmark::kMillisecond);
 
 // --- Raw: a day entry opened ------------------------------------------------------------------
 
-constexpr const char* productsSql =
-    "SELECT tyxuid, Name FROM Product WHERE 1 = 1 AND (isActive<>'N' COLLATE NOCASE or isActive IS NULL)"
-    " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC";
+constexpr const char* productsSql = "SELECT tyxuid,Name FROM Product WHERE (IsActive<>'N' COLLATE NOCASE or IsActive "
+                                    "IS NULL  ) ORDER BY lastupdatetime DESC, NativeID DESC";
 
 // Every active product, then the day's stored rows, each placed on its product's row by key.
 void rawOpen(benchmark::State& state, const std::string& dayRowsSql)
@@ -563,8 +552,7 @@ void entryOpen(benchmark::State& state, const char* name)
     for (auto _ : state) {
         OpenedOnce<Dialog> screen(utf8ToWide(yesterday()));
         screen.work = [&](Dialog& d) {
-            tyxGroupedRowsDataEntry* grid = findBelow<tyxGroupedRowsDataEntry>(&d);
-            rows = grid != nullptr ? static_cast<std::int64_t>(grid->getRows().size()) : 0;
+            rows = static_cast<std::int64_t>(d.getGrid().getRows().size());
             if (state.iterations() == 0)
                 snapshot(d.getHandle(), name);
         };
@@ -593,8 +581,7 @@ void rawSave(benchmark::State& state, const char* table, const std::string& colu
 {
     Shop& s = shop();
     const std::string date = yesterday();
-    sqlite3_stmt* stored =
-        prepare(s.raw, daySql("tyxuid, ProductID", table, "EntryDate").c_str());
+    sqlite3_stmt* stored = prepare(s.raw, daySql("tyxuid,ProductID", table, "EntryDate").c_str());
     sqlite3_stmt* remove = prepare(s.raw, (std::string("DELETE FROM ") + table + " WHERE tyxuid = ?1").c_str());
     sqlite3_stmt* insert = benchPrepareInsert(s.raw, table, columns, values);
     std::unordered_set<std::string> listed;
@@ -602,7 +589,7 @@ void rawSave(benchmark::State& state, const char* table, const std::string& colu
         listed.insert(productKey(i));
     std::int64_t round = 0, removed = 0;
     for (auto _ : state) {
-        run(s.raw, "BEGIN");
+        run(s.raw, "BEGIN IMMEDIATE TRANSACTION");
         bindText(stored, 1, date);
         std::vector<std::string> keys;
         while (sqlite3_step(stored) == SQLITE_ROW)
@@ -620,7 +607,7 @@ void rawSave(benchmark::State& state, const char* table, const std::string& colu
             bind(insert, productOfDay(days - 2, i), i);
             step(insert);
         }
-        run(s.raw, "COMMIT");
+        run(s.raw, "COMMIT TRANSACTION");
     }
     if (removed != productsPerDay)
         state.SkipWithError("the day did not hold its rows");
@@ -631,11 +618,10 @@ void rawSave(benchmark::State& state, const char* table, const std::string& colu
 
 void bindSale(sqlite3_stmt* insert, int product, int i)
 {
-    const std::string text = std::to_string(1 + i % 5);
     bindText(insert, 5, productKey(product));
     bindText(insert, 6, yesterday());
-    bindText(insert, 7, std::to_string(priceOf(product) * (1 + i % 5)));
-    bindText(insert, 8, text);
+    sqlite3_bind_double(insert, 7, priceOf(product) * (1 + i % 5));
+    sqlite3_bind_double(insert, 8, 1 + i % 5);
 }
 
 void RawStoreSalesSave(benchmark::State& state)
@@ -648,9 +634,9 @@ void bindAdjustment(sqlite3_stmt* insert, int product, int i)
 {
     bindText(insert, 5, productKey(product));
     bindText(insert, 6, yesterday());
-    bindText(insert, 7, std::to_string(1 + i % 5));
+    sqlite3_bind_double(insert, 7, 1 + i % 12);
     for (int column = 8; column <= 13; ++column)
-        bindText(insert, column, std::to_string(priceOf(product) * column));
+        sqlite3_bind_double(insert, column, priceOf(product) * column);
 }
 
 void RawPriceAdjustmentsSave(benchmark::State& state)
@@ -671,10 +657,7 @@ void dayRewrite(benchmark::State& state, const char16_t* table, const std::vecto
     const tyxString date = utf8ToWide(yesterday());
     gasday::DayRewrite rewrite;
     rewrite.table = table;
-    RecordsetFilter onDay;
-    onDay.column = u"EntryDate";
-    onDay.value = date;
-    rewrite.scope.push_back(onDay);
+    rewrite.scope.emplace_back(u"EntryDate", u"=", date);
     rewrite.keyColumn = u"ProductID";
     for (int i = 0; i < products; ++i)
         rewrite.listedKeys.push_back(utf8ToWide(productKey(i)));
@@ -711,8 +694,8 @@ BENCHMARK(PriceAdjustmentsRewrite)->Unit(benchmark::kMillisecond);
 
 // --- A day entry saved: its Save pressed on the opened day -------------------------------------
 
-// Each round the entry is opened on the day (not timed) and its Save pressed (timed): the
-// day's stored rows are written back.
+// Each round the entry is opened on the day (not timed) and saved as its Save button does
+// (timed): the day's stored rows are written back.
 template <class Dialog>
 void entrySave(benchmark::State& state, const std::string& table)
 {
@@ -722,11 +705,8 @@ void entrySave(benchmark::State& state, const std::string& table)
         state.PauseTiming();
         OpenedOnce<Dialog> screen(utf8ToWide(yesterday()));
         screen.work = [&](Dialog& d) {
-            tyxButton* save = buttonBelow(&d, u"Save");
-            if (save == nullptr)
-                return;
             state.ResumeTiming();
-            save->fireAction();
+            d.save();
             state.PauseTiming();
         };
         screen.showModal(s.frame.get());
@@ -754,21 +734,20 @@ BENCHMARK(PriceAdjustmentsSave)->Unit(benchmark::kMillisecond);
 
 // --- Raw: a day's fuel invoices listed --------------------------------------------------------
 
-constexpr const char* vendorsSql =
-    "SELECT tyxuid, Name FROM Supplier WHERE 1 = 1 AND (isActive<>'N' COLLATE NOCASE or isActive IS NULL)"
-    " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC";
-constexpr const char* invoicesSql = "SELECT DISTINCT SupplierID, InvoiceNo FROM FuelPurchase WHERE InvoiceDate = ?1";
+constexpr const char* vendorsSql = "SELECT tyxuid,Name FROM Supplier WHERE (isActive<>'N' COLLATE NOCASE or isActive "
+                                   "IS NULL  ) ORDER BY lastupdatetime DESC, NativeID DESC";
+constexpr const char* invoicesSql =
+    "SELECT DISTINCT SupplierID, InvoiceNo FROM FuelPurchase WHERE InvoiceDate = ?1 AND coalesce(isActive, '') <> 'N'";
 
 void RawInvoiceList(benchmark::State& state)
 {
     Shop& s = shop();
     sqlite3_stmt* vendors = prepare(s.raw, vendorsSql);
     sqlite3_stmt* invoices = prepare(s.raw, invoicesSql);
-    const std::string dates[] = {yesterday(), dayBefore()};
-    std::int64_t round = 0, listed = 0;
+    std::int64_t listed = 0;
     for (auto _ : state) {
         readAll(vendors);
-        bindText(invoices, 1, dates[round++ % 2]);
+        bindText(invoices, 1, yesterday());
         listed = readAll(invoices);
     }
     if (listed != fuelInvoicesPerDay)
@@ -778,6 +757,47 @@ void RawInvoiceList(benchmark::State& state)
     sqlite3_finalize(invoices);
 }
 BENCHMARK(RawInvoiceList)->Unit(benchmark::kMillisecond);
+
+// --- A day's fuel invoices listed -------------------------------------------------------------
+
+// The fuel invoice entry open on a day; each round its vendors and the day's invoices are
+// read again into their lists, as the entry does when it opens and after a save.
+void InvoiceList(benchmark::State& state)
+{
+    Shop& s = shop();
+    std::int64_t listed = 0;
+    OpenedOnce<App_FuelPurchasesDialog> screen(utf8ToWide(yesterday()));
+    screen.work = [&](App_FuelPurchasesDialog& d) {
+        for (auto _ : state) {
+            d.loadVendors();
+            d.loadInvoices();
+            listed = d.getInvoicesBox().getItemCount();
+        }
+        snapshot(d.getHandle(), "gas-fuel-invoices");
+    };
+    screen.showModal(s.frame.get());
+    if (listed != fuelInvoicesPerDay)
+        state.SkipWithError("not a day's invoices");
+    state.counters["invoices"] = static_cast<double>(listed);
+}
+BENCHMARK(InvoiceList)->Unit(benchmark::kMillisecond);
+
+// The fuel invoice entry opened on a day: built, its vendors, invoices and tank rows read,
+// painted.
+void FuelPurchasesOpen(benchmark::State& state)
+{
+    Shop& s = shop();
+    std::int64_t listed = 0;
+    for (auto _ : state) {
+        OpenedOnce<App_FuelPurchasesDialog> screen(utf8ToWide(yesterday()));
+        screen.work = [&](App_FuelPurchasesDialog& d) { listed = d.getInvoicesBox().getItemCount(); };
+        screen.showModal(s.frame.get());
+    }
+    if (listed != fuelInvoicesPerDay)
+        state.SkipWithError("not a day's invoices");
+    state.counters["invoices"] = static_cast<double>(listed);
+}
+BENCHMARK(FuelPurchasesOpen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
