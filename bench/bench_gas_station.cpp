@@ -4,7 +4,8 @@
 // 4 income figures and 3 expenses. Timed: the home's day change to its painted day grids,
 // the store sales and price adjustments entries opened (built, read, painted) and saved
 // (the day's rows rewritten in one transaction), and the fuel invoices of a day listed;
-// each next to raw sqlite3 running the same statements ("Raw").
+// each next to raw sqlite3 running the same statements ("Raw"). The day change is also
+// timed without the store purchases' index on their date, which only it reads by.
 //
 // The file is made once in the build folder, and again when this program is rebuilt or
 // the days no longer end today.
@@ -409,8 +410,16 @@ std::string firstOfMonth(int day)
     return benchDateText(benchToday()).substr(0, 6) + (day == 1 ? "01" : "02");
 }
 
+// The store purchases' index on their invoice date: the runs with 0 drop it, to show what
+// the home's day would cost without it.
+constexpr const char* storePurchaseDateIndex = "%ON GasStationStorePurchase%(InvoiceDate)%";
+
 void RawDashboardDay(benchmark::State& state)
 {
+    IndexCase index(state, shop().raw, storePurchaseDateIndex, "store purchases' date index", state.range(0));
+    if (!index.usable)
+        return;
+    state.SetLabel(index.label);
     RawDay day(shop().raw);
     const std::string dates[] = {firstOfMonth(1), firstOfMonth(2)};
     std::int64_t round = 0, cards = 0;
@@ -420,7 +429,7 @@ void RawDashboardDay(benchmark::State& state)
         state.SkipWithError("not the rows of a day");
     state.counters["rows"] = static_cast<double>(cards);
 }
-BENCHMARK(RawDashboardDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawDashboardDay)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // --- The home's day change to its painted day grids --------------------------------------------
 
@@ -455,6 +464,9 @@ void DashboardDayChange(benchmark::State& state)
 {
     Shop& s = shop();
     App_Dashboard_Gas& dashboard = home();
+    IndexCase index(state, s.raw, storePurchaseDateIndex, "store purchases' date index", state.range(0));
+    if (!index.usable)
+        return;
     tyxHorizontalCalendar* strip = &dashboard.getDayStrip();
     // The strip shows the month of today: the days are its first two cells of a day.
     std::vector<tyxRect> cells;
@@ -482,10 +494,10 @@ void DashboardDayChange(benchmark::State& state)
         }
         previous = strip->getSelectedDate();
     }
-    state.SetLabel("days " + previous.toUtf8());
+    state.SetLabel(index.label);
     snapshot(s.frame->getHandle(), "gas-station-home");
 }
-BENCHMARK(DashboardDayChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(DashboardDayChange)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // --- Raw: a day entry opened ------------------------------------------------------------------
 
@@ -549,6 +561,7 @@ void entryOpen(benchmark::State& state, const char* name)
 {
     Shop& s = shop();
     std::int64_t rows = 0;
+    int paints = 0;
     for (auto _ : state) {
         OpenedOnce<Dialog> screen(utf8ToWide(yesterday()));
         screen.work = [&](Dialog& d) {
@@ -557,10 +570,12 @@ void entryOpen(benchmark::State& state, const char* name)
                 snapshot(d.getHandle(), name);
         };
         screen.showModal(s.frame.get());
+        paints = screen.paints;
     }
-    if (rows != products)
-        state.SkipWithError("the entry does not list the shop's products");
+    if (rows != products || paints < 1)
+        state.SkipWithError("the entry does not list the shop's products, painted");
     state.counters["rows"] = static_cast<double>(rows);
+    state.counters["paints"] = paints;
 }
 
 void StoreSalesOpen(benchmark::State& state) { entryOpen<App_GasStationStoreSalesDialog>(state, "gas-store-sales"); }
