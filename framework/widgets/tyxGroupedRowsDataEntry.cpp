@@ -6,6 +6,7 @@
 #include "framework/ui/tyxFont.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -63,7 +64,9 @@ int tyxGroupedRowsDataEntry::findRow(int rowId) const
             rowIndexes[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)].id - firstRowId)] = i;
         rowIndexesValid = true;
     }
-    return rowIndexes[static_cast<std::size_t>(rowId - firstRowId)];
+    // The id addRow is giving out has no index yet: a row named as its own parent is none.
+    const std::size_t at = static_cast<std::size_t>(rowId - firstRowId);
+    return at < rowIndexes.size() ? rowIndexes[at] : -1;
 }
 
 int tyxGroupedRowsDataEntry::findColumn(const tyxString& name) const
@@ -85,15 +88,16 @@ int tyxGroupedRowsDataEntry::addRow(const tyxString& key, const tyxString& capti
                                     const tyxColor& backColor, const tyxColor& textColor)
 {
     tyxGroupedRow row;
-    row.id = nextRowId++;
+    const int newId = nextRowId++;
+    row.id = newId;
     row.backColor = backColor;
     row.textColor = textColor;
     row.key = key;
     row.caption = caption;
-    rowIdsByKey.emplace(foldedKey(key), row.id); // an earlier row of the key keeps it
+    rowIdsByKey.emplace(foldedKey(key), newId); // an earlier row of the key keeps it
     const int parentIndex = parentRowId > 0 ? findRow(parentRowId) : -1;
     if (parentIndex < 0) {
-        rows.push_back(row);
+        rows.push_back(std::move(row));
         if (rowIndexesValid)
             rowIndexes.push_back(rowCount() - 1);
     } else {
@@ -103,11 +107,11 @@ int tyxGroupedRowsDataEntry::addRow(const tyxString& key, const tyxString& capti
         int at = parentIndex + 1;
         while (at < rowCount() && rows[static_cast<std::size_t>(at)].level > row.level - 1)
             ++at;
-        rows.insert(rows.begin() + at, row);
+        rows.insert(rows.begin() + at, std::move(row));
         rowIndexesValid = false; // the rows after it moved
     }
     repaint();
-    return row.id;
+    return newId;
 }
 
 void tyxGroupedRowsDataEntry::clearCurrentCell()

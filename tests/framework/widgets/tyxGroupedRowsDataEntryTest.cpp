@@ -272,19 +272,24 @@ TEST_F(GroupedRows, CellsReachTheirRowsAfterRowsWentInBetweenAndAfterAReload)
     EXPECT_TRUE(sheet.setCellText(diesel, u"Amount", u"6"));
     const int last = sheet.addRow(u"L", u"Last", 0, grey, black);
     EXPECT_TRUE(sheet.setCellText(last, u"Amount", u"7"));
+    // A parent id that is the new row's own goes to the end, as an unknown parent does.
+    const int own = sheet.addRow(u"W", u"Own parent", last + 1, grey, black);
+    EXPECT_EQ(own, last + 1);
+    EXPECT_EQ(sheet.getRows().back().id, own);
+    EXPECT_EQ(sheet.getRows().back().level, 0);
     std::vector<std::string> amounts;
     for (const tyxGroupedRow& row : sheet.getRows())
         amounts.push_back(row.cells.size() > 2 ? row.cells[2].toUtf8() : "-");
-    EXPECT_EQ(amounts, (std::vector<std::string>{"-", "", "", "6", "5", "7"}));
+    EXPECT_EQ(amounts, (std::vector<std::string>{"-", "", "", "6", "5", "7", "-"}));
     EXPECT_EQ(cell(regular, u"Gallons"), "20");
     EXPECT_EQ(cell(premium, u"Gallons"), "30");
 
     sheet.removeAllRows();
     EXPECT_FALSE(sheet.setCellText(store, u"Amount", u"1")) << "an id of the rows before the reload";
-    EXPECT_FALSE(sheet.setRowProperty(last, u"TankKey", u"x"));
+    EXPECT_FALSE(sheet.setRowProperty(own, u"TankKey", u"x"));
     EXPECT_FALSE(sheet.setCellText(0, u"Amount", u"1"));
     const int fresh = sheet.addRow(u"F", u"Fresh", 0, grey, black);
-    EXPECT_GT(fresh, last);
+    EXPECT_GT(fresh, own);
     EXPECT_TRUE(sheet.setCellText(fresh, u"Amount", u"8"));
     EXPECT_EQ(cell(fresh, u"Amount"), "8");
     EXPECT_FALSE(sheet.setCellText(fresh + 1, u"Amount", u"1")) << "no such row yet";
