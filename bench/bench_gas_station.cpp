@@ -459,7 +459,7 @@ App_Dashboard_Gas& home()
 }
 
 // A press on the strip's cell of another day (the 1st and the 2nd of this month in turn)
-// reloads the seven grids; the frame is painted.
+// reloads the seven grids, which paint once refilled.
 void DashboardDayChange(benchmark::State& state)
 {
     Shop& s = shop();
@@ -486,8 +486,8 @@ void DashboardDayChange(benchmark::State& state)
         press.sourceId = strip->getId();
         press.x = cell.x + cell.width / 2;
         press.y = cell.y + cell.height / 2;
+        // The home paints its grids itself once they are refilled, and the strip its cells.
         strip->mousePressed(press);
-        s.frame->repaint();
         if (strip->getSelectedDate() == previous) {
             state.SkipWithError("the day did not change");
             break;
