@@ -4,6 +4,7 @@
 #include "GasFixture.h"
 #include "tests/support/HeadlessFrame.h"
 
+#include "app/dashboards/App_CustomerDashboard.h"
 #include "app/modules/gas/App_Dashboard_Gas.h"
 #include "app/modules/gas/App_FuelPurchasesDialog.h"
 #include "app/modules/gas/App_FuelSalesDialog.h"
@@ -82,36 +83,44 @@ protected:
         }
         exec("INSERT INTO " + table + " (" + columns + ") VALUES (" + texts + ")");
     }
-    // The figures of a busy day: every edge case of the seven grids.
+    // The figures of a busy day: every edge case of the seven grids ("DAY" stands for the day).
     void seedDay(const std::string& day, const std::string& keyPrefix = "")
     {
-        stored("FuelSale", keyPrefix + "S1", day + "090000", {{"FuelTypeID", "F1"}, {"EntryDate", day}, {"Gallons", "10.6"},
-                                                  {"Amount", "30.10"}});
-        stored("FuelSale", keyPrefix + "S2", day + "080000", {{"FuelTypeID", "F1"}, {"EntryDate", day}, {"Gallons", "10.6"},
-                                                  {"Amount", "30.25"}});
-        stored("FuelSale", keyPrefix + "S3", day + "070000", {{"FuelTypeID", "F3"}, {"EntryDate", day}, {"Gallons", "5"},
-                                                  {"Amount", "15"}});
-        stored("FuelPurchase", keyPrefix + "U1", day + "090000", {{"FuelTypeID", "F2"}, {"InvoiceDate", day},
-                                                      {"Volume", "100.5"}, {"TotalCostPerGallon", "2.5"}});
-        stored("GasStationStoreSale", keyPrefix + "G1", day + "090000", {{"ProductID", "P1"}, {"EntryDate", day},
-                                                             {"Quantity", "2.9"}, {"Amount", "5.8"}});
-        stored("GasStationStoreSale", keyPrefix + "G2", day + "080000", {{"ProductID", "P3"}, {"EntryDate", day},
-                                                             {"Quantity", "1"}, {"Amount", "3"}});
-        stored("GasStationStorePurchase", keyPrefix + "B1", day + "090000", {{"ProductID", "P2"}, {"InvoiceDate", day},
-                                                                 {"InvoiceNo", "100"}, {"Quantity", "3"},
-                                                                 {"Amount", "6"}});
-        stored("GasStationStorePurchase", keyPrefix + "B2", day + "080000", {{"ProductID", "P1"}, {"InvoiceDate", day},
-                                                                 {"InvoiceNo", "100"}, {"Quantity", "0.5"},
-                                                                 {"Amount", "4"}});
-        stored("GasStationStorePurchase", keyPrefix + "B3", day + "070000", {{"ProductID", "P2"}, {"InvoiceDate", day},
-                                                                 {"InvoiceNo", "101"}, {"Quantity", "2"},
-                                                                 {"Amount", "5"}});
-        stored("DailyIncome", keyPrefix + "I1", day + "090000", {{"CurrencyTypeID", "C1"}, {"EntryDate", day},
-                                                     {"Amount", "120.5"}});
-        stored("PriceAdjustment", keyPrefix + "A1", day + "090000", {{"ProductID", "P1"}, {"EntryDate", day},
-                                                         {"AdjustmentAmount", "-1"}});
-        stored("Expense", keyPrefix + "E1", day + "090000", {{"PaidToName", "Power Co"}, {"PaymentDate", day},
-                                                 {"PaymentAmount", "75"}});
+        struct Seed {
+            const char* table;
+            const char* key;
+            const char* time;
+            std::vector<std::pair<std::string, std::string>> values;
+        } seeds[] = {
+            {"FuelSale", "S1", "090000",
+             {{"FuelTypeID", "F1"}, {"EntryDate", "DAY"}, {"Gallons", "10.6"}, {"Amount", "30.10"}}},
+            {"FuelSale", "S2", "080000",
+             {{"FuelTypeID", "F1"}, {"EntryDate", "DAY"}, {"Gallons", "10.6"}, {"Amount", "30.25"}}},
+            {"FuelSale", "S3", "070000",
+             {{"FuelTypeID", "F3"}, {"EntryDate", "DAY"}, {"Gallons", "5"}, {"Amount", "15"}}},
+            {"FuelPurchase", "U1", "090000",
+             {{"FuelTypeID", "F2"}, {"InvoiceDate", "DAY"}, {"Volume", "100.5"}, {"TotalCostPerGallon", "2.5"}}},
+            {"GasStationStoreSale", "G1", "090000",
+             {{"ProductID", "P1"}, {"EntryDate", "DAY"}, {"Quantity", "2.9"}, {"Amount", "5.8"}}},
+            {"GasStationStoreSale", "G2", "080000",
+             {{"ProductID", "P3"}, {"EntryDate", "DAY"}, {"Quantity", "1"}, {"Amount", "3"}}},
+            {"GasStationStorePurchase", "B1", "090000",
+             {{"ProductID", "P2"}, {"InvoiceDate", "DAY"}, {"InvoiceNo", "100"}, {"Quantity", "3"}, {"Amount", "6"}}},
+            {"GasStationStorePurchase", "B2", "080000",
+             {{"ProductID", "P1"}, {"InvoiceDate", "DAY"}, {"InvoiceNo", "100"}, {"Quantity", "0.5"}, {"Amount", "4"}}},
+            {"GasStationStorePurchase", "B3", "070000",
+             {{"ProductID", "P2"}, {"InvoiceDate", "DAY"}, {"InvoiceNo", "101"}, {"Quantity", "2"}, {"Amount", "5"}}},
+            {"DailyIncome", "I1", "090000", {{"CurrencyTypeID", "C1"}, {"EntryDate", "DAY"}, {"Amount", "120.5"}}},
+            {"PriceAdjustment", "A1", "090000",
+             {{"ProductID", "P1"}, {"EntryDate", "DAY"}, {"AdjustmentAmount", "-1"}}},
+            {"Expense", "E1", "090000", {{"PaidToName", "Power Co"}, {"PaymentDate", "DAY"}, {"PaymentAmount", "75"}}},
+        };
+        for (Seed& seed : seeds) {
+            for (auto& value : seed.values)
+                if (value.second == "DAY")
+                    value.second = day;
+            stored(seed.table, keyPrefix + seed.key, day + seed.time, seed.values);
+        }
     }
 
     void showHome()
@@ -380,6 +389,22 @@ TEST_F(GasDashboard, OnlyTheSavedEntrysGridReloads)
         EXPECT_EQ(allCards(), expected);
     }
     EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+TEST_F(GasDashboard, IsTheEditionsHomeAndShowsNewGradesAfterAdministration)
+{
+    App_CustomerDashboard customerHome;
+    auto* placed = dynamic_cast<App_Dashboard_Gas*>(customerHome.getCurrentDashboard());
+    ASSERT_NE(placed, nullptr) << "the gas slot is the gas station's dashboard";
+    // The frame refreshes the home dashboard when the administration panel is left.
+    stored("FuelType", "F4", "20261101130000", {{"Name", "Ethanol"}, {"Code", "E85"}});
+    customerHome.refresh();
+    std::vector<std::string> grades;
+    for (const tyxMultiGridSection& section : placed->getMultiGrid().getSections())
+        for (const tyxMultiGridRow& row : section.rows)
+            if (row.columnId == placed->getDayGrids().fuelPurchases && row.isCell())
+                grades.push_back(row.lines.at(0).toUtf8());
+    EXPECT_EQ(grades, (std::vector<std::string>{"Ethanol", "Regular", "Premium"}));
 }
 
 TEST_F(GasDashboard, Screenshot)

@@ -33,8 +33,9 @@ protected:
     void type(const std::string& key, const std::string& name, const std::string& description,
               const std::string& stamp, const std::string& active = "Y")
     {
-        exec("INSERT INTO CurrencyType (tyxuid, isactive, lastupdatedate, lastupdatetime, Name, Description) VALUES ('" +
-             key + "', '" + active + "', '20261101', '" + stamp + "', '" + name + "', '" + description + "')");
+        exec("INSERT INTO CurrencyType (tyxuid, isactive, lastupdatedate, lastupdatetime, Name, Description) "
+             "VALUES ('" + key + "', '" + active + "', '20261101', '" + stamp + "', '" + name + "', '" + description +
+             "')");
     }
     void income(const std::string& key, const std::string& typeKey, const std::string& date,
                 const std::string& amount)
@@ -130,7 +131,7 @@ TEST_F(DailyIncome, StoresEachAmountOfAtLeastOneAsTyped)
         exec(std::string("DELETE FROM DailyIncome WHERE EntryDate = '") + day + "'");
         if (c.before)
             c.before();
-        runIncome({listIs(c.listed), enter(c.typed), pressSave()});
+        runIncome({listIs(c.listed), enter(c.typed), snapshot("daily-income"), pressSave()});
         EXPECT_TRUE(saved);
         EXPECT_EQ(stored(), c.stored);
         // Saved again untouched, the day keeps one row per type.
