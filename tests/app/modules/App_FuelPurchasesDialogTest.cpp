@@ -222,9 +222,12 @@ TEST_F(FuelPurchaseEdit, AReopenedInvoiceIsRewrittenWholeOnItsDateOrAnother)
     struct Case {
         const char* name;
         bool move;
+        bool emptied; // the listed volume made less than one
         std::string date;
     };
-    const Case cases[] = {{"kept on its date", false, "20261201"}, {"moved", true, "20261203"}};
+    const Case cases[] = {{"kept on its date", false, false, "20261201"},
+                          {"moved", true, false, "20261203"},
+                          {"emptied", false, true, "20261201"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         exec("DELETE FROM FuelPurchase");
@@ -257,7 +260,10 @@ TEST_F(FuelPurchaseEdit, AReopenedInvoiceIsRewrittenWholeOnItsDateOrAnother)
                 EXPECT_EQ(d.getTaxTotalField().getText().toUtf8(), "1.63");
                 EXPECT_EQ(d.getTotalField().getText().toUtf8(), "9.95"); // 3.7 x 2.69
             })};
-        append(script, typeRow(tanks[1], {u"10", u"10", u"2", u"0", u"0", u"0", u"0"}));
+        if (c.emptied)
+            script.push_back(typeInCell(tanks[0], u"Volume", u"0.5"));
+        else
+            append(script, typeRow(tanks[1], {u"10", u"10", u"2", u"0", u"0", u"0", u"0"}));
         if (c.move) {
             script.push_back(snapshot("fuel-invoice-edit"));
             script.push_back(press(&Dialog::getDateButton));
@@ -273,11 +279,14 @@ TEST_F(FuelPurchaseEdit, AReopenedInvoiceIsRewrittenWholeOnItsDateOrAnother)
         EXPECT_TRUE(saved);
         EXPECT_TRUE(shown.empty()) << shown.front();
         // The retired tank's row stays with the invoice; the other invoice is untouched.
-        const std::vector<std::string> edited{"ACME|A_1|" + c.date + "|1|Regular|1000.75|3.7|2.25|0.18|0.2|0.01|0.05|1.63|2.69",
-                                              "ACME|A_1|" + c.date + "|2|Premium|10|10|2|0|0|0|0|0|2",
-                                              "ACME|A_1|" + c.date + "|3|Regular|7|7|2|0|0|0|0|0|2"};
+        const std::string at = "ACME|A_1|" + c.date;
+        const std::vector<std::string> edited{at + "|1|Regular|1000.75|3.7|2.25|0.18|0.2|0.01|0.05|1.63|2.69",
+                                              at + "|2|Premium|10|10|2|0|0|0|0|0|2", at + "|3|Regular|7|7|2|0|0|0|0|0|2"};
         const std::string other = "ACME|A|20261201|2|Regular|5|5|1|0|0|0|0|0|1";
-        EXPECT_EQ(stored(), (std::vector<std::string>{other, edited[0], edited[1], edited[2]}));
+        if (c.emptied)
+            EXPECT_EQ(stored(), (std::vector<std::string>{other, edited[2]}));
+        else
+            EXPECT_EQ(stored(), (std::vector<std::string>{other, edited[0], edited[1], edited[2]}));
         exec("DELETE FROM FuelTank WHERE tyxuid = '" + retired.toUtf8() + "'");
     }
 }

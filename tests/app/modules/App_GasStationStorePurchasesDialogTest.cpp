@@ -7,6 +7,7 @@
 #include "framework/core/DateTimeText.h"
 #include "framework/platform/ModalAnswers.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ TEST_F(StorePurchaseEntry, TheCostPerUnitAndTheStoredRowsFollowTheQuantity)
         // The rows that are written: 30 + 10.
         EXPECT_EQ(d.getTotalField().getText().toUtf8(), "40.00");
     }));
+    script.push_back(snapshot("store-invoice-new"));
     script.push_back(press(&Dialog::getSaveButton));
     runStore(u"20261210", std::move(script));
     EXPECT_TRUE(saved);
@@ -96,6 +98,74 @@ TEST_F(StorePurchaseEntry, WithoutProductsTheSetUpMessageClosesTheDialog)
     EXPECT_EQ(shown, std::vector<std::string>{
                          ": You have not setup any products yet, please do so before attempting to enter your store "
                          "sales"});
+}
+
+TEST_F(StorePurchaseEntry, TheDaysInvoicesAreListedByVendorNameOrKey)
+{
+    const tyxString gone = addSupplier(u"GONE");
+    storedRow("B_7", "20261201", products[0], "2", "5");
+    storedRow("A1", "20261201", products[1], "2", "5");
+    storedRow("C3", "20261202", products[1], "2", "5");
+    exec("UPDATE GasStationStorePurchase SET SupplierID = '" + gone.toUtf8() + "' WHERE InvoiceNo = 'A1'");
+    exec("UPDATE Supplier SET isactive = 'N' WHERE tyxuid = '" + gone.toUtf8() + "'");
+    runStore(u"20261201", {with<Store>([&](Store& d) {
+                               std::vector<std::string> items;
+                               for (int i = 0; i < d.getInvoicesBox().getItemCount(); ++i) {
+                                   tyxString text, value;
+                                   d.getInvoicesBox().getItem(i, text, value);
+                                   items.push_back(text.toUtf8() + " = " + value.toUtf8());
+                               }
+                               std::sort(items.begin(), items.end());
+                               // A vendor no longer listed shows by its key.
+                               EXPECT_EQ(items, (std::vector<std::string>{
+                                                    "Supplier: " + gone.toUtf8() + " - Invoice A1 = " + gone.toUtf8() +
+                                                        "_A1",
+                                                    "Supplier: ACME - Invoice B_7 = " + acme.toUtf8() + "_B_7"}));
+                           }),
+                           press(&Dialog::getCancelButton)});
+    EXPECT_FALSE(saved);
+}
+
+using StorePurchaseSave = StorePurchaseFixture;
+
+TEST_F(StorePurchaseSave, AnInvoiceIsCheckedBeforeItIsWritten)
+{
+    struct Case {
+        const char16_t* vendor;
+        const char16_t* number;
+        std::string message; // empty: saved
+        std::vector<std::string> stored;
+    };
+    const std::string first = "ACME|S1|20261201|Chips|2|5";
+    const Case cases[] = {
+        {u"", u"S9", ": Please enter a vendor", {first}},
+        {u"ACME", u"", ": Please enter the invoice number", {first}},
+        {u"ACME", u"S1",
+         "Error saving invoice: Another invoice with the same invoice number and vendor was entered on " +
+             formatDateForDisplay(u"20261201").toUtf8(),
+         {first}},
+        {u"ACME", u"S2", "", {first, "ACME|S2|20261205|Soda|4|9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.vendor).toUtf8() + " " + tyxString(c.number).toUtf8());
+        exec("DELETE FROM GasStationStorePurchase");
+        storedRow("S1", "20261201", products[0], "2", "5");
+        shown.clear();
+        std::vector<Step> script;
+        if (*c.vendor != 0)
+            script.push_back(chooseVendor(c.vendor));
+        if (*c.number != 0)
+            script.push_back(typeInvoiceNumber(c.number));
+        script.push_back(typeInCell(products[1], u"Quantity", u"4"));
+        script.push_back(typeInCell(products[1], u"Amount", u"9"));
+        script.push_back(press(&Dialog::getSaveButton));
+        if (!c.message.empty())
+            script.push_back(press(&Dialog::getCancelButton));
+        runStore(u"20261205", std::move(script));
+        EXPECT_EQ(saved, c.message.empty());
+        EXPECT_EQ(shown, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+        EXPECT_EQ(stored(), c.stored);
+    }
 }
 
 using StorePurchaseEdit = StorePurchaseFixture;
