@@ -21,6 +21,9 @@ const Record::Schema& Record::schema()
                                   amount(u"TaxAmount", &Record::TaxAmount),
                                   amount(u"TotalCostPerGallon", &Record::TotalCostPerGallon),
                               },
-                              {u"SupplierID", u"InvoiceNo", u"InvoiceDate", u"FuelTypeID"}};
+                              {u"SupplierID", u"InvoiceNo", u"InvoiceDate", u"FuelTypeID"},
+                              {},
+                              // An invoice is opened, checked and rewritten by its vendor and number.
+                              {{u"SupplierID", u"InvoiceNo"}}};
     return table;
 }

@@ -13,6 +13,10 @@ const Record::Schema& Record::schema()
                                   amount(u"Quantity", &Record::Quantity),
                                   amount(u"Amount", &Record::Amount),
                               },
-                              {u"SupplierID", u"InvoiceNo", u"ProductID"}};
+                              // The home sums a day's purchases among years of them.
+                              {u"SupplierID", u"InvoiceNo", u"ProductID", u"InvoiceDate"},
+                              {},
+                              // An invoice is opened, checked and rewritten by its vendor and number.
+                              {{u"SupplierID", u"InvoiceNo"}}};
     return table;
 }

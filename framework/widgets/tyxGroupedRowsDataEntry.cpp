@@ -6,6 +6,7 @@
 #include "framework/ui/tyxFont.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -55,10 +56,17 @@ void tyxGroupedRowsDataEntry::addColumn(const tyxString& name, const tyxString& 
 
 int tyxGroupedRowsDataEntry::findRow(int rowId) const
 {
-    for (int i = 0; i < rowCount(); ++i)
-        if (rows[static_cast<std::size_t>(i)].id == rowId)
-            return i;
-    return -1;
+    if (rowId < firstRowId || rowId >= nextRowId)
+        return -1;
+    if (!rowIndexesValid) {
+        rowIndexes.assign(static_cast<std::size_t>(nextRowId - firstRowId), -1);
+        for (int i = 0; i < rowCount(); ++i)
+            rowIndexes[static_cast<std::size_t>(rows[static_cast<std::size_t>(i)].id - firstRowId)] = i;
+        rowIndexesValid = true;
+    }
+    // The id addRow is giving out has no index yet: a row named as its own parent is none.
+    const std::size_t at = static_cast<std::size_t>(rowId - firstRowId);
+    return at < rowIndexes.size() ? rowIndexes[at] : -1;
 }
 
 int tyxGroupedRowsDataEntry::findColumn(const tyxString& name) const
@@ -69,18 +77,29 @@ int tyxGroupedRowsDataEntry::findColumn(const tyxString& name) const
     return -1;
 }
 
+tyxString tyxGroupedRowsDataEntry::foldedKey(const tyxString& key)
+{
+    tyxString folded = key;
+    folded.toLowerCase(); // folds what equalsIgnoreCase ignores: A-Z only
+    return folded;
+}
+
 int tyxGroupedRowsDataEntry::addRow(const tyxString& key, const tyxString& caption, int parentRowId,
                                     const tyxColor& backColor, const tyxColor& textColor)
 {
     tyxGroupedRow row;
-    row.id = nextRowId++;
+    const int newId = nextRowId++;
+    row.id = newId;
     row.backColor = backColor;
     row.textColor = textColor;
     row.key = key;
     row.caption = caption;
+    rowIdsByKey.emplace(foldedKey(key), newId); // an earlier row of the key keeps it
     const int parentIndex = parentRowId > 0 ? findRow(parentRowId) : -1;
     if (parentIndex < 0) {
-        rows.push_back(row);
+        rows.push_back(std::move(row));
+        if (rowIndexesValid)
+            rowIndexes.push_back(rowCount() - 1);
     } else {
         tyxGroupedRow& owner = rows[static_cast<std::size_t>(parentIndex)];
         row.level = owner.level + 1;
@@ -88,10 +107,11 @@ int tyxGroupedRowsDataEntry::addRow(const tyxString& key, const tyxString& capti
         int at = parentIndex + 1;
         while (at < rowCount() && rows[static_cast<std::size_t>(at)].level > row.level - 1)
             ++at;
-        rows.insert(rows.begin() + at, row);
+        rows.insert(rows.begin() + at, std::move(row));
+        rowIndexesValid = false; // the rows after it moved
     }
     repaint();
-    return row.id;
+    return newId;
 }
 
 void tyxGroupedRowsDataEntry::clearCurrentCell()
@@ -103,6 +123,10 @@ void tyxGroupedRowsDataEntry::clearCurrentCell()
 void tyxGroupedRowsDataEntry::removeAllRows()
 {
     rows.clear();
+    rowIdsByKey.clear();
+    rowIndexes.clear();
+    rowIndexesValid = true;
+    firstRowId = nextRowId;
     // The current cell is a pair of indexes: after a reload it would point at another row.
     clearCurrentCell();
     replaceOnType = 0;
@@ -186,12 +210,11 @@ bool tyxGroupedRowsDataEntry::getRowProperty(int rowId, const tyxString& name, t
 
 bool tyxGroupedRowsDataEntry::findRowIdByKey(const tyxString& key, int* rowId) const
 {
-    for (const tyxGroupedRow& row : rows)
-        if (row.key.equalsIgnoreCase(key)) {
-            *rowId = row.id;
-            return true;
-        }
-    return false;
+    const auto found = rowIdsByKey.find(foldedKey(key));
+    if (found == rowIdsByKey.end())
+        return false;
+    *rowId = found->second;
+    return true;
 }
 
 void tyxGroupedRowsDataEntry::getDataRowIds(std::vector<int>& out) const

@@ -7,6 +7,7 @@
 #include "framework/ui/tyxComponent.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct tyxGroupedRowsColumn {
@@ -57,6 +58,7 @@ public:
 
     bool getRowValues(int rowId, const tyxString& columnName, tyxString& key, tyxString& caption, tyxString& cell);
     bool getRowProperty(int rowId, const tyxString& name, tyxString& value) const;
+    // Keys compare ignoring case; of rows sharing a key the one added first is found.
     bool findRowIdByKey(const tyxString& key, int* rowId) const;
     void getDataRowIds(std::vector<int>& out) const;
 
@@ -93,6 +95,7 @@ private:
     int rowCount() const { return static_cast<int>(rows.size()); }
     int columnCount() const { return static_cast<int>(columns.size()); }
     int findRow(int rowId) const;
+    static tyxString foldedKey(const tyxString& key);
     int findColumn(const tyxString& name) const;
     bool selectCell(int row, int column);
     bool ensureCells(tyxGroupedRow& row) const;
@@ -105,6 +108,13 @@ private:
     int nextRowId = 1;
     std::vector<tyxGroupedRowsColumn> columns;
     std::vector<tyxGroupedRow> rows;
+    // Case-folded key to row id: a day sheet looks up thousands of product rows by key.
+    std::unordered_map<tyxString, int> rowIdsByKey;
+    // Row id - firstRowId to the row's index; rebuilt by findRow after a row went in
+    // between others (a child), kept by rows added at the end.
+    int firstRowId = 1;
+    mutable std::vector<int> rowIndexes;
+    mutable bool rowIndexesValid = true;
     int firstVisibleRow = 0;
     int lastVisibleRow = -1;
     int rowsPerPage = 0;

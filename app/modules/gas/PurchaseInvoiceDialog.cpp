@@ -148,6 +148,8 @@ void PurchaseInvoiceDialog::setVendorChoice(bool open)
 
 void PurchaseInvoiceDialog::loadVendors()
 {
+    // Each added item would repaint the shown list: it paints once, filled.
+    const tyxPaintPause pause(vendorBox);
     vendorBox.removeAllItems();
     IDatabase* db = theApplication().getDatabase();
     std::vector<std::vector<tyxString>> vendors;
@@ -160,6 +162,7 @@ void PurchaseInvoiceDialog::loadVendors()
 
 void PurchaseInvoiceDialog::loadInvoices()
 {
+    const tyxPaintPause pause(invoicesBox);
     invoicesBox.removeAllItems();
     IDatabase* db = theApplication().getDatabase();
     if (db == nullptr)

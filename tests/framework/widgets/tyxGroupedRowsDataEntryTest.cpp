@@ -230,4 +230,69 @@ TEST_F(GroupedRows, ColumnsShareTheRightPartAndASheetWithoutColumnsPaints)
     EXPECT_EQ(sheet.getLastVisibleRow(), 0);
 }
 
+TEST_F(GroupedRows, KeysAreFoundIgnoringCaseAndTheFirstRowOfAKeyWins)
+{
+    build();
+    const int first = sheet.addRow(u"Prod-a1", u"Oil", 0, grey, black);
+    sheet.addRow(u"PROD-A1", u"Oil again", 0, grey, black);
+    const int accented = sheet.addRow(u"\u00c9clair", u"Pastry", 0, grey, black);
+    const int nested = sheet.addRow(u"N", u"Diesel", tanks, grey, black);
+    const struct {
+        const char16_t* key;
+        int expected; // 0: not found
+    } cases[] = {
+        {u"prod-A1", first},      {u"PROD-A1", first}, {u"\u00c9CLAIR", accented},
+        {u"\u00e9clair", 0},      // only A-Z fold
+        {u"n", nested},           {u"r", regular},     {u"Prod-a", 0},
+        {u"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(tyxString(c.key).toUtf8());
+        int found = -1;
+        EXPECT_EQ(sheet.findRowIdByKey(c.key, &found), c.expected != 0);
+        if (c.expected != 0) {
+            EXPECT_EQ(found, c.expected);
+        }
+    }
+
+    sheet.removeAllRows();
+    int found = -1;
+    EXPECT_FALSE(sheet.findRowIdByKey(u"prod-a1", &found)) << "a reload forgets the old keys";
+    const int again = sheet.addRow(u"prod-A1", u"Oil", 0, grey, black);
+    EXPECT_TRUE(sheet.findRowIdByKey(u"PROD-a1", &found));
+    EXPECT_EQ(found, again);
+}
+
+TEST_F(GroupedRows, CellsReachTheirRowsAfterRowsWentInBetweenAndAfterAReload)
+{
+    build();
+    // A child goes in before the top-level row "S": every row after it moved down one.
+    const int diesel = sheet.addRow(u"D", u"Diesel", tanks, grey, black);
+    EXPECT_TRUE(sheet.setCellText(store, u"Amount", u"5"));
+    EXPECT_TRUE(sheet.setCellText(diesel, u"Amount", u"6"));
+    const int last = sheet.addRow(u"L", u"Last", 0, grey, black);
+    EXPECT_TRUE(sheet.setCellText(last, u"Amount", u"7"));
+    // A parent id that is the new row's own goes to the end, as an unknown parent does.
+    const int own = sheet.addRow(u"W", u"Own parent", last + 1, grey, black);
+    EXPECT_EQ(own, last + 1);
+    EXPECT_EQ(sheet.getRows().back().id, own);
+    EXPECT_EQ(sheet.getRows().back().level, 0);
+    std::vector<std::string> amounts;
+    for (const tyxGroupedRow& row : sheet.getRows())
+        amounts.push_back(row.cells.size() > 2 ? row.cells[2].toUtf8() : "-");
+    EXPECT_EQ(amounts, (std::vector<std::string>{"-", "", "", "6", "5", "7", "-"}));
+    EXPECT_EQ(cell(regular, u"Gallons"), "20");
+    EXPECT_EQ(cell(premium, u"Gallons"), "30");
+
+    sheet.removeAllRows();
+    EXPECT_FALSE(sheet.setCellText(store, u"Amount", u"1")) << "an id of the rows before the reload";
+    EXPECT_FALSE(sheet.setRowProperty(own, u"TankKey", u"x"));
+    EXPECT_FALSE(sheet.setCellText(0, u"Amount", u"1"));
+    const int fresh = sheet.addRow(u"F", u"Fresh", 0, grey, black);
+    EXPECT_GT(fresh, own);
+    EXPECT_TRUE(sheet.setCellText(fresh, u"Amount", u"8"));
+    EXPECT_EQ(cell(fresh, u"Amount"), "8");
+    EXPECT_FALSE(sheet.setCellText(fresh + 1, u"Amount", u"1")) << "no such row yet";
+}
+
 } // namespace
