@@ -1,12 +1,10 @@
 #include "app/modules/gas/App_FuelPurchasesDialog.h"
 
+#include "app/modules/gas/ActiveTanks.h"
 #include "app/records/BusinessSettingsRecord.h"
-#include "app/records/FuelTankRecord.h"
-#include "app/records/FuelTypeRecord.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 
-#include <unordered_map>
 
 namespace {
 
@@ -48,13 +46,6 @@ PurchaseInvoiceSetup fuelInvoices()
     return setup;
 }
 
-std::u16string folded(const tyxString& key)
-{
-    tyxString text = key;
-    text.toLowerCase();
-    return std::u16string(text.view());
-}
-
 } // namespace
 
 App_FuelPurchasesDialog::App_FuelPurchasesDialog(const tyxString& day) : PurchaseInvoiceDialog(day, fuelInvoices())
@@ -64,22 +55,13 @@ App_FuelPurchasesDialog::App_FuelPurchasesDialog(const tyxString& day) : Purchas
 
 bool App_FuelPurchasesDialog::readNewRows(std::vector<NewRow>& out)
 {
-    IDatabase* db = theApplication().getDatabase();
-    std::vector<std::vector<tyxString>> types, tanks;
-    // The tanks as they were set up (keys grow with time), not latest changed first.
-    if (db == nullptr ||
-        db->selectRows(FuelTypeRecord::getTableName(), {}, {u"tyxuid", u"Name"}, tyxString(), 1, 0, types) != 1 ||
-        db->selectRows(FuelTankRecord::getTableName(), {}, {u"tyxuid", u"TankNo", u"FuelTypeID"}, u"tyxuid", 1, 0,
-                       tanks) != 1)
+    std::vector<ActiveTank> tanks;
+    if (!readActiveTanks(theApplication().getDatabase(), tanks))
         return false;
-    std::unordered_map<std::u16string, tyxString> typeNames;
-    for (const std::vector<tyxString>& type : types)
-        typeNames.emplace(folded(type[0]), type[1]);
-    for (const std::vector<tyxString>& tank : tanks) {
-        const auto name = typeNames.find(folded(tank[2]));
-        tyxString caption = u"Tank " + tank[1] + u" - " + (name != typeNames.end() ? name->second : tyxString());
+    for (const ActiveTank& tank : tanks) {
+        tyxString caption = u"Tank " + tank.tankNo + u" - " + tank.fuelTypeName;
         caption.toUpperCase();
-        out.push_back({tank[0], caption, tank[2]});
+        out.push_back({tank.key, caption, tank.fuelTypeKey});
     }
     return true;
 }

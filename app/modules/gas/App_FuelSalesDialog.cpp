@@ -1,9 +1,8 @@
 #include "app/modules/gas/App_FuelSalesDialog.h"
 
+#include "app/modules/gas/ActiveTanks.h"
 #include "app/records/BusinessSettingsRecord.h"
 #include "app/records/FuelSaleRecord.h"
-#include "app/records/FuelTankRecord.h"
-#include "app/records/FuelTypeRecord.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
@@ -22,16 +21,6 @@ DaySheetDialog::Sheet fuelSalesSheet(const tyxString& date)
     // With no tank there is nothing to save: the set-up text says why.
     sheet.noRowsText = App_FuelSalesDialog::noTanksText();
     return sheet;
-}
-
-std::vector<std::vector<tyxString>> activeRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
-                                               const std::vector<tyxString>& columns)
-{
-    std::vector<std::vector<tyxString>> rows;
-    IDatabase* database = theApplication().getDatabase();
-    if (database == nullptr || database->selectRows(table, filters, columns, tyxString(), 1, 0, rows) != 1)
-        rows.clear();
-    return rows;
 }
 
 } // namespace
@@ -62,7 +51,6 @@ void App_FuelSalesDialog::createControls()
         return;
     }
     readDaySales(tanks);
-    nameFuelTypes(tanks);
     for (const FuelSaleTankRow& tank : tanks) {
         tyxString caption = tyxString(u"Tank ") + tank.tankNo + u" - " + tank.fuelTypeName;
         const int row = addKeyedRow(tank.key, caption.toUpperCase());
@@ -77,13 +65,15 @@ void App_FuelSalesDialog::createControls()
 
 void App_FuelSalesDialog::readTanks(std::vector<FuelSaleTankRow>& tanks) const
 {
-    for (const std::vector<tyxString>& tank :
-         activeRows(FuelTankRecord::getTableName(), {}, {u"tyxuid", u"TankNo", u"FuelTypeID"})) {
+    std::vector<ActiveTank> active;
+    readActiveTanks(theApplication().getDatabase(), active);
+    for (const ActiveTank& tank : active) {
         FuelSaleTankRow row;
-        row.key = tank[0];
-        row.tankNo = tank[1];
-        row.fuelTypeKey = tank[2];
-        row.fuelTypeName = tank[2];
+        row.key = tank.key;
+        row.tankNo = tank.tankNo;
+        row.fuelTypeKey = tank.fuelTypeKey;
+        // A grade no longer set up is named by its key.
+        row.fuelTypeName = tank.fuelTypeName.isEmpty() ? tank.fuelTypeKey : tank.fuelTypeName;
         tanks.push_back(row);
     }
 }
@@ -99,18 +89,6 @@ void App_FuelSalesDialog::readDaySales(std::vector<FuelSaleTankRow>& tanks) cons
                 tank.gallons = sale[1].toDouble();
                 tank.amount = sale[2].toDouble();
                 tank.stickReading = sale[3].toDouble();
-                break;
-            }
-}
-
-void App_FuelSalesDialog::nameFuelTypes(std::vector<FuelSaleTankRow>& tanks) const
-{
-    const std::vector<std::vector<tyxString>> types = activeRows(
-        FuelTypeRecord::getTableName(), {RecordsetFilter(u"IsActive", u"<>", u"N")}, {u"tyxuid", u"Name"});
-    for (FuelSaleTankRow& tank : tanks)
-        for (const std::vector<tyxString>& type : types)
-            if (type[0].equalsIgnoreCase(tank.fuelTypeKey)) {
-                tank.fuelTypeName = type[1];
                 break;
             }
 }

@@ -29,5 +29,4 @@ private:
     void createControls();
     void readTanks(std::vector<FuelSaleTankRow>& tanks) const;
     void readDaySales(std::vector<FuelSaleTankRow>& tanks) const;
-    void nameFuelTypes(std::vector<FuelSaleTankRow>& tanks) const;
 };

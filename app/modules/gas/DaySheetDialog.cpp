@@ -12,13 +12,6 @@ namespace {
 constexpr int fill = tyxFormLayout::fill;
 constexpr int columnWidth = 100;
 
-std::u16string foldedKey(const tyxString& key)
-{
-    tyxString folded = key;
-    folded.toLowerCase();
-    return std::u16string(folded.view());
-}
-
 } // namespace
 
 DaySheetDialog::DaySheetDialog(const tyxString& day, Sheet what) : date(day), sheet(std::move(what))
@@ -83,15 +76,13 @@ void DaySheetDialog::addColumns(std::initializer_list<Column> columns)
 
 int DaySheetDialog::addKeyedRow(const tyxString& key, const tyxString& caption)
 {
-    const int rowId = grid.addRow(key, caption, -1, defaultWindowColor(), defaultWindowTextColor());
-    rowsByKey.emplace(foldedKey(key), rowId);
-    return rowId;
+    return grid.addRow(key, caption, -1, defaultWindowColor(), defaultWindowTextColor());
 }
 
 int DaySheetDialog::rowOfKey(const tyxString& key) const
 {
-    const auto found = rowsByKey.find(foldedKey(key));
-    return found == rowsByKey.end() ? -1 : found->second;
+    int rowId = -1;
+    return grid.findRowIdByKey(key, &rowId) ? rowId : -1;
 }
 
 bool DaySheetDialog::readDay(const std::vector<tyxString>& columns, std::vector<std::vector<tyxString>>& rows) const

@@ -8,8 +8,6 @@
 #include "framework/widgets/tyxGroupedRowsDataEntry.h"
 
 #include <initializer_list>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 // One day's figures of the gas station, one grid row per tank or product, with Save and
@@ -84,5 +82,4 @@ private:
     tyxButton saveButton;
     tyxButton cancelButton;
     tyxFormLayout form;
-    std::unordered_map<std::u16string, int> rowsByKey;
 };

@@ -8,14 +8,14 @@
 
 namespace gasday {
 
-namespace {
-
 std::u16string foldedKey(const tyxString& key)
 {
     tyxString folded = key;
     folded.toLowerCase();
     return std::u16string(folded.view());
 }
+
+namespace {
 
 bool failed(IDatabase* database, tyxString& error)
 {

@@ -3,6 +3,7 @@
 #include "framework/database/RecordsetFilter.h"
 #include "framework/database/tyxStringPair.h"
 
+#include <string>
 #include <vector>
 
 class IDatabase;
@@ -24,6 +25,9 @@ tyxString storedNumberText(double value, int minDecimals);
 // An invoices list value "vendor key_invoice number" split at its first "_" (keys hold
 // none; invoice numbers may). False when either piece is empty.
 bool splitInvoiceValue(const tyxString& value, tyxString& supplierId, tyxString& invoiceNo);
+
+// A key as the look-ups of these screens compare it: ignoring case.
+std::u16string foldedKey(const tyxString& key);
 
 // What one Save of a day (or an invoice) replaces.
 struct DayRewrite {

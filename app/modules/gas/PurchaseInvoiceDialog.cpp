@@ -23,13 +23,6 @@ constexpr int rightAligned = 2;
 constexpr int widestColumn = 100;
 constexpr int mostInvoices = 100000;
 
-std::u16string folded(const tyxString& key)
-{
-    tyxString text = key;
-    text.toLowerCase();
-    return std::u16string(text.view());
-}
-
 } // namespace
 
 PurchaseInvoiceDialog::PurchaseInvoiceDialog(const tyxString& day, PurchaseInvoiceSetup invoiceSetup)
@@ -171,7 +164,7 @@ void PurchaseInvoiceDialog::loadInvoices()
     for (int i = static_cast<int>(vendorBox.getItemCount()) - 1; i >= 0; --i) {
         tyxString text, value;
         if (vendorBox.getItem(i, text, value) && !text.isEmpty())
-            vendorNames[folded(value)] = text;
+            vendorNames[gasday::foldedKey(value)] = text;
     }
     ReadOnlyCursor cursor;
     if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
@@ -182,7 +175,7 @@ void PurchaseInvoiceDialog::loadInvoices()
     for (int count = 0; count < mostInvoices && cursor.next(); ++count) {
         const tyxString supplierId = cursor.getFieldValueAt(0);
         const tyxString invoiceNo = cursor.getFieldValueAt(1);
-        const auto name = vendorNames.find(folded(supplierId));
+        const auto name = vendorNames.find(gasday::foldedKey(supplierId));
         const tyxString vendor = name != vendorNames.end() ? name->second : supplierId;
         invoicesBox.addItem(u"Supplier: " + vendor + u" - Invoice " + invoiceNo, supplierId + u"_" + invoiceNo,
                             sorted);
@@ -240,19 +233,15 @@ bool PurchaseInvoiceDialog::loadInvoice(const tyxString& supplierId, const tyxSt
     loadNewRows();
     {
         tyxPaintPause pause(grid);
-        // One look-up table instead of a search of the grid per stored row.
-        std::unordered_map<std::u16string, int> rowIds;
-        for (const tyxGroupedRow& row : grid.getRows())
-            rowIds.emplace(folded(row.key), row.id);
         for (const std::vector<tyxString>& values : stored) {
-            const auto found = rowIds.find(folded(values[0]));
-            if (found == rowIds.end())
+            int rowId = -1;
+            if (!grid.findRowIdByKey(values[0], &rowId))
                 continue;
             // The row keeps its own tank's fuel type, which Save writes: nothing is set here.
             for (std::size_t i = 0; i < readBack.size(); ++i)
-                grid.setCellText(found->second, readBack[i]->name,
+                grid.setCellText(rowId, readBack[i]->name,
                                  gasday::storedNumberText(values[i + 1].toDouble(), readBack[i]->loadDecimals));
-            storedRowShown(found->second);
+            storedRowShown(rowId);
         }
     }
     editing = true;
