@@ -1,10 +1,7 @@
 #include "app/modules/gas/App_GasStationStoreSalesDialog.h"
 
 #include "app/records/GasStationStoreSaleRecord.h"
-#include "app/records/ProductRecord.h"
 #include "framework/core/DateTimeText.h"
-#include "framework/core/tyxApplication.h"
-#include "framework/database/IDatabase.h"
 
 namespace {
 
@@ -35,20 +32,7 @@ void App_GasStationStoreSalesDialog::createControls()
     addColumns({{u"Quantity", u"Quantity", 1},
                 {u"Amount", u"Sales<br>Amount", 1},
                 {u"AveragePrice", u"Average<br>Price", 0}});
-    IDatabase* database = theApplication().getDatabase();
-    if (database == nullptr)
-        return;
-    std::vector<std::vector<tyxString>> products;
-    if (database->selectRows(ProductRecord::getTableName(), {RecordsetFilter(u"IsActive", u"<>", u"N")},
-                             {u"tyxuid", u"Name"}, tyxString(), 1, 0, products) != 1)
-        return;
-    productCount = 0;
-    for (const std::vector<tyxString>& product : products) {
-        const int row = addKeyedRow(product[0], product[1]);
-        ++productCount;
-        grid.setCellTextAt(row, 0, u"0");
-        grid.setCellTextAt(row, 1, u"0");
-    }
+    productCount = addProductRows(2);
     std::vector<std::vector<tyxString>> stored;
     if (!readDay({u"ProductID", u"Quantity", u"Amount"}, stored))
         return;

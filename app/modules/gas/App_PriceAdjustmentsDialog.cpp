@@ -1,10 +1,7 @@
 #include "app/modules/gas/App_PriceAdjustmentsDialog.h"
 
 #include "app/records/PriceAdjustmentRecord.h"
-#include "app/records/ProductRecord.h"
 #include "framework/core/DateTimeText.h"
-#include "framework/core/tyxApplication.h"
-#include "framework/database/IDatabase.h"
 
 namespace {
 
@@ -54,20 +51,7 @@ void App_PriceAdjustmentsDialog::createControls()
                 {u"QuantityPerPackage", u"Qty Per<br>Package", 1},
                 {u"PackagePrice", u"Package<br>Price", 1},
                 {u"AdjustmentAmount", u"Adjustment<br>Amount", 0}});
-    IDatabase* database = theApplication().getDatabase();
-    if (database == nullptr)
-        return;
-    std::vector<std::vector<tyxString>> products;
-    if (database->selectRows(ProductRecord::getTableName(), {RecordsetFilter(u"IsActive", u"<>", u"N")},
-                             {u"tyxuid", u"Name"}, tyxString(), 1, 0, products) != 1)
-        return;
-    productCount = 0;
-    for (const std::vector<tyxString>& product : products) {
-        const int row = addKeyedRow(product[0], product[1]);
-        ++productCount;
-        for (int column = 0; column < columnCount; ++column)
-            grid.setCellTextAt(row, column, u"0");
-    }
+    productCount = addProductRows(columnCount);
     std::vector<std::vector<tyxString>> stored;
     if (!readDay({u"ProductID", u"Quantity", u"PricePerUnit", u"CalculatedAmount", u"QuantityPerPackage",
                   u"PackagePrice", u"AdjustmentAmount"},

@@ -1,5 +1,6 @@
 #include "app/modules/gas/DaySheetDialog.h"
 
+#include "app/records/ProductRecord.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/ui/DefaultColors.h"
@@ -77,6 +78,22 @@ void DaySheetDialog::addColumns(std::initializer_list<Column> columns)
 int DaySheetDialog::addKeyedRow(const tyxString& key, const tyxString& caption)
 {
     return grid.addRow(key, caption, -1, defaultWindowColor(), defaultWindowTextColor());
+}
+
+int DaySheetDialog::addProductRows(int zeroedColumns)
+{
+    IDatabase* database = theApplication().getDatabase();
+    std::vector<std::vector<tyxString>> products;
+    if (database == nullptr ||
+        database->selectRows(ProductRecord::getTableName(), {RecordsetFilter(u"IsActive", u"<>", u"N")},
+                             {u"tyxuid", u"Name"}, tyxString(), 1, 0, products) != 1)
+        return 0;
+    for (const std::vector<tyxString>& product : products) {
+        const int row = addKeyedRow(product[0], product[1]);
+        for (int column = 0; column < zeroedColumns; ++column)
+            grid.setCellTextAt(row, column, u"0");
+    }
+    return static_cast<int>(products.size());
 }
 
 int DaySheetDialog::rowOfKey(const tyxString& key) const

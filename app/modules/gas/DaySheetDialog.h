@@ -58,6 +58,9 @@ protected:
     void addColumns(std::initializer_list<Column> columns);
     // A top-level row in the default colours; its key is found again by rowOfKey.
     int addKeyedRow(const tyxString& key, const tyxString& caption);
+    // A row per active product (the latest changed first), its first zeroedColumns cells
+    // "0"; the number of rows, 0 when the products cannot be read.
+    int addProductRows(int zeroedColumns);
     // The first row of that key ignoring case, -1 when none.
     int rowOfKey(const tyxString& key) const;
     // The day's active stored rows, in the default order (the latest changed first); false
