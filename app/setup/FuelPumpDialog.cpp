@@ -1,38 +1,30 @@
 #include "app/setup/FuelPumpDialog.h"
 
-#include "framework/ui/tyxTablePanel.h"
+#include "framework/ui/tyxFormLayout.h"
 
-FuelPumpDialog::FuelPumpDialog()
+FuelPumpDialog::FuelPumpDialog() : FuelEntryDialog(u"Fuel Pump", 500, 210)
 {
-    setUpButtons({{&okButton, u"OK", u"ok.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}}, this);
     // The lengths of the stored columns, so what is typed is what is kept.
     pumpNoField.setMaxLength(20);
     descriptionField.setMaxLength(60);
     locationField.setMaxLength(40);
-    setEnterAccepts(1);
-    setEscapeCancels(1);
 }
 
 FuelPumpDialog::~FuelPumpDialog() = default;
 
-void FuelPumpDialog::windowOpened(WindowEvent&) { buildUi(); }
-
-void FuelPumpDialog::buildUi()
+void FuelPumpDialog::layOut(tyxFormLayout& layout)
 {
-    setTitle(u"Fuel Pump");
-    setSize(500, 210);
-    setCentered(1);
-    accepted = false;
-    if (tyxTablePanel* content = getContentPanel(); content != nullptr && !form.isApplied())
-        form.insets(20)
-            .columns({120, 100, tyxFormLayout::fill, 100, 100})
-            .repeatRows(3, 25)
-            .rows({20, 30})
-            .fields({{0, u"Pump No:", &pumpNoField, 1},
-                     {1, u"Description:", &descriptionField, 4},
-                     {2, u"Location:", &locationField, 3}})
-            .cells({{&okButton, 3, 4}, {&cancelButton, 4, 4}})
-            .applyTo(*content);
+    layout.columns({120, 100, tyxFormLayout::fill, 100, 100})
+        .repeatRows(3, 25)
+        .rows({20, 30})
+        .fields({{0, u"Pump No:", &pumpNoField, 1},
+                 {1, u"Description:", &descriptionField, 4},
+                 {2, u"Location:", &locationField, 3}})
+        .cells({{&okButton, 3, 4}, {&cancelButton, 4, 4}});
+}
+
+void FuelPumpDialog::showValues()
+{
     pumpNoField.setText(pumpNo);
     descriptionField.setText(description);
     locationField.setText(location);
@@ -48,20 +40,5 @@ void FuelPumpDialog::checkEntry()
         showErrorMessage(u"Please enter the pump number", u"");
         return;
     }
-    accepted = true;
-    dismiss();
-}
-
-void FuelPumpDialog::cancel()
-{
-    accepted = false;
-    dismiss();
-}
-
-void FuelPumpDialog::actionPerformed(ActionEvent& event)
-{
-    if (event.sourceId == okButton.getId())
-        checkEntry();
-    else if (event.sourceId == cancelButton.getId())
-        cancel();
+    accept();
 }

@@ -1,7 +1,7 @@
 #include "app/setup/FuelTankDialog.h"
 
 #include "app/setup/FuelTypeChoices.h"
-#include "framework/ui/tyxTablePanel.h"
+#include "framework/ui/tyxFormLayout.h"
 
 namespace {
 
@@ -24,50 +24,38 @@ const std::array<const char16_t*, FuelTankDialog::measureCount>& FuelTankDialog:
     return captions;
 }
 
-FuelTankDialog::FuelTankDialog()
+FuelTankDialog::FuelTankDialog() : FuelEntryDialog(u"Fuel Tank", 500, 550)
 {
-    setUpButtons({{&okButton, u"OK", u"ok.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}}, this);
     // The lengths of the stored columns, so what is typed is what is kept.
     tankNoField.setMaxLength(20);
     descriptionField.setMaxLength(50);
     tankTypeField.setMaxLength(30);
     for (int i = 0; i < measureCount; ++i)
         measureFields[static_cast<std::size_t>(i)].setMaxLength(i == positionIndex ? positionLength : measureLength);
-    setEnterAccepts(1);
-    setEscapeCancels(1);
 }
 
 FuelTankDialog::~FuelTankDialog() = default;
 
-void FuelTankDialog::windowOpened(WindowEvent&) { buildUi(); }
-
-void FuelTankDialog::buildUi()
+void FuelTankDialog::layOut(tyxFormLayout& layout)
 {
-    setTitle(u"Fuel Tank");
-    setSize(500, 550);
-    setCentered(1);
-    accepted = false;
-    tyxTablePanel* content = getContentPanel();
-    if (content == nullptr)
-        return;
-    if (!form.isApplied()) {
-        form.insets(20)
-            .columns({180, 100, fill, 100, 100})
-            .repeatRows(firstMeasureRow + measureCount, 25)
-            .rows({20, 30})
-            .fields({{0, u"Tank No: ", &tankNoField, 1},
-                     {1, u"Description: ", &descriptionField, 4},
-                     {2, u"Initial Inventory:", &initialInventoryField, 2},
-                     {3, u"Fuel Type: ", &fuelTypeCombo, 3},
-                     {4, u"Tank Type: ", &tankTypeField, 3}})
-            .cells({{&okButton, 3, firstMeasureRow + measureCount + 1},
-                    {&cancelButton, 4, firstMeasureRow + measureCount + 1}});
-        for (int i = 0; i < measureCount; ++i)
-            form.fields({{firstMeasureRow + i, measureCaptions()[static_cast<std::size_t>(i)],
-                          &measureFields[static_cast<std::size_t>(i)], 1}});
-        form.applyTo(*content);
-        addActiveFuelTypes(fuelTypeCombo);
-    }
+    layout.columns({180, 100, fill, 100, 100})
+        .repeatRows(firstMeasureRow + measureCount, 25)
+        .rows({20, 30})
+        .fields({{0, u"Tank No: ", &tankNoField, 1},
+                 {1, u"Description: ", &descriptionField, 4},
+                 {2, u"Initial Inventory:", &initialInventoryField, 2},
+                 {3, u"Fuel Type: ", &fuelTypeCombo, 3},
+                 {4, u"Tank Type: ", &tankTypeField, 3}})
+        .cells({{&okButton, 3, firstMeasureRow + measureCount + 1},
+                {&cancelButton, 4, firstMeasureRow + measureCount + 1}});
+    for (int i = 0; i < measureCount; ++i)
+        layout.fields({{firstMeasureRow + i, measureCaptions()[static_cast<std::size_t>(i)],
+                        &measureFields[static_cast<std::size_t>(i)], 1}});
+    addActiveFuelTypes(fuelTypeCombo);
+}
+
+void FuelTankDialog::showValues()
+{
     if (fuelTypeCombo.getItemCount() == 0) {
         showErrorMessage(u"You have not setup the fuel types yet, please do so before attempting to setup the fuel "
                          u"tanks",
@@ -103,20 +91,5 @@ void FuelTankDialog::checkEntry()
         showErrorMessage(u"Please select the fuel type for this tank", u"");
         return;
     }
-    accepted = true;
-    dismiss();
-}
-
-void FuelTankDialog::cancel()
-{
-    accepted = false;
-    dismiss();
-}
-
-void FuelTankDialog::actionPerformed(ActionEvent& event)
-{
-    if (event.sourceId == okButton.getId())
-        checkEntry();
-    else if (event.sourceId == cancelButton.getId())
-        cancel();
+    accept();
 }

@@ -1,9 +1,7 @@
 #pragma once
+#include "app/setup/FuelEntryDialog.h"
 #include "framework/core/tyxString.h"
-#include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxComboBox.h"
-#include "framework/ui/tyxDialog.h"
-#include "framework/ui/tyxFormLayout.h"
 #include "framework/ui/tyxTextField.h"
 
 #include <array>
@@ -13,7 +11,7 @@
 // measures, each taken as typed. The opener fills the values (or leaves them empty to add),
 // shows the dialog and reads them back when accepted. With no active grade to choose there
 // is no tank to set up: the dialog says so and closes. Nothing is stored here.
-class FuelTankDialog : public tyxDialog {
+class FuelTankDialog : public FuelEntryDialog {
 public:
     static constexpr int measureCount = 11;
     // The captions of the measures, in the order of measures.
@@ -21,14 +19,7 @@ public:
 
     FuelTankDialog();
     ~FuelTankDialog() override;
-
-    void windowOpened(WindowEvent& event) override;
-    void actionPerformed(ActionEvent& event) override;
-    void onAccept() override { checkEntry(); }
-    void onCancel() override { cancel(); }
-
-    void checkEntry();
-    void cancel();
+    void checkEntry() override;
 
     tyxTextField& getTankNoField() { return tankNoField; }
     tyxTextField& getDescriptionField() { return descriptionField; }
@@ -36,8 +27,6 @@ public:
     tyxComboBox& getFuelTypeCombo() { return fuelTypeCombo; }
     tyxTextField& getTankTypeField() { return tankTypeField; }
     tyxTextField& getMeasureField(int index) { return measureFields[static_cast<std::size_t>(index)]; }
-    const tyxButton& getOkButton() const { return okButton; }
-    const tyxButton& getCancelButton() const { return cancelButton; }
 
     tyxString tankNo;
     tyxString description;
@@ -47,18 +36,16 @@ public:
     // Tank volume, dealer daily percentage and volume, federal daily percentage, local daily
     // percentage and volume, maximum water, oil daily percentage and volume, position, depth.
     std::array<tyxString, measureCount> measures;
-    bool accepted = false;
+
+protected:
+    void layOut(tyxFormLayout& layout) override;
+    void showValues() override;
 
 private:
-    void buildUi();
-
     tyxTextField tankNoField;
     tyxTextField descriptionField;
     tyxTextField initialInventoryField;
     tyxComboBox fuelTypeCombo;
     tyxTextField tankTypeField;
     std::array<tyxTextField, measureCount> measureFields;
-    tyxButton okButton;
-    tyxButton cancelButton;
-    tyxFormLayout form;
 };

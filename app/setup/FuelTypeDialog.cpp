@@ -1,49 +1,37 @@
 #include "app/setup/FuelTypeDialog.h"
 
 #include "app/setup/FuelTypeChoices.h"
-#include "framework/ui/tyxTablePanel.h"
+#include "framework/ui/tyxFormLayout.h"
 
-FuelTypeDialog::FuelTypeDialog()
+FuelTypeDialog::FuelTypeDialog() : FuelEntryDialog(u"Fuel Type", 500, 340)
 {
-    setUpButtons({{&okButton, u"OK", u"ok.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}}, this);
     blendedCheckBox.setText(u"This Fuel Is a Blend of the Following Grade(s):");
     // The length of the Name column, so the name typed is the name kept.
     nameField.setMaxLength(40);
     for (const char16_t* text : {u"UNLEADED", u"DIESEL", u"NATURAL GAS", u"OTHER"})
         categoryCombo.addItem(text, text, 1);
-    setEnterAccepts(1);
-    setEscapeCancels(1);
 }
 
 FuelTypeDialog::~FuelTypeDialog() = default;
 
-void FuelTypeDialog::windowOpened(WindowEvent&) { buildUi(); }
-
-void FuelTypeDialog::buildUi()
+void FuelTypeDialog::layOut(tyxFormLayout& layout)
 {
-    setTitle(u"Fuel Type");
-    setSize(500, 340);
-    setCentered(1);
-    accepted = false;
-    tyxTablePanel* content = getContentPanel();
-    if (content == nullptr)
-        return;
-    if (!form.isApplied()) {
-        form.insets(20)
-            .columns({120, 100, 100, 40, 60})
-            .repeatRows(5, 30)
-            .rows({20, 30})
-            .fields({{0, u"Name:", &nameField, 4},
-                     {1, u"Fuel Category:", &categoryCombo, 2},
-                     {3, u"Blend Grade-1:", &grade1Combo, 2},
-                     {3, u"%:", &percent1Field, 1, 3},
-                     {4, u"Blend Grade-2:", &grade2Combo, 2},
-                     {4, u"%:", &percent2Field, 1, 3}})
-            .cells({{&blendedCheckBox, 1, 2, 4}, {&okButton, 1, 6}, {&cancelButton, 2, 6}})
-            .applyTo(*content);
-        addActiveFuelTypes(grade1Combo);
-        addActiveFuelTypes(grade2Combo);
-    }
+    layout.columns({120, 100, 100, 40, 60})
+        .repeatRows(5, 30)
+        .rows({20, 30})
+        .fields({{0, u"Name:", &nameField, 4},
+                 {1, u"Fuel Category:", &categoryCombo, 2},
+                 {3, u"Blend Grade-1:", &grade1Combo, 2},
+                 {3, u"%:", &percent1Field, 1, 3},
+                 {4, u"Blend Grade-2:", &grade2Combo, 2},
+                 {4, u"%:", &percent2Field, 1, 3}})
+        .cells({{&blendedCheckBox, 1, 2, 4}, {&okButton, 1, 6}, {&cancelButton, 2, 6}});
+    addActiveFuelTypes(grade1Combo);
+    addActiveFuelTypes(grade2Combo);
+}
+
+void FuelTypeDialog::showValues()
+{
     nameField.setText(name);
     categoryCombo.setSelectedValue(category);
     blendedCheckBox.setChecked(blended);
@@ -88,20 +76,5 @@ void FuelTypeDialog::checkEntry()
             return;
         }
     }
-    accepted = true;
-    dismiss();
-}
-
-void FuelTypeDialog::cancel()
-{
-    accepted = false;
-    dismiss();
-}
-
-void FuelTypeDialog::actionPerformed(ActionEvent& event)
-{
-    if (event.sourceId == okButton.getId())
-        checkEntry();
-    else if (event.sourceId == cancelButton.getId())
-        cancel();
+    accept();
 }

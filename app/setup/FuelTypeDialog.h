@@ -1,28 +1,18 @@
 #pragma once
+#include "app/setup/FuelEntryDialog.h"
 #include "framework/core/tyxString.h"
-#include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxCheckBox.h"
 #include "framework/ui/tyxComboBox.h"
-#include "framework/ui/tyxDialog.h"
-#include "framework/ui/tyxFormLayout.h"
 #include "framework/ui/tyxTextField.h"
 
 // "Fuel Type": one grade's name, category and, for a blend, its two grades and their whole
 // percentages. The opener fills the values (or leaves them empty to add), shows the dialog
 // and reads them back when accepted. Nothing is stored here.
-class FuelTypeDialog : public tyxDialog {
+class FuelTypeDialog : public FuelEntryDialog {
 public:
     FuelTypeDialog();
     ~FuelTypeDialog() override;
-
-    void windowOpened(WindowEvent& event) override;
-    void actionPerformed(ActionEvent& event) override;
-    void onAccept() override { checkEntry(); }
-    void onCancel() override { cancel(); }
-
-    // OK: accepts and closes, or shows the first fault and stays open.
-    void checkEntry();
-    void cancel();
+    void checkEntry() override;
 
     tyxTextField& getNameField() { return nameField; }
     tyxComboBox& getCategoryCombo() { return categoryCombo; }
@@ -31,8 +21,6 @@ public:
     tyxComboBox& getGrade2Combo() { return grade2Combo; }
     tyxTextField& getPercent1Field() { return percent1Field; }
     tyxTextField& getPercent2Field() { return percent2Field; }
-    const tyxButton& getOkButton() const { return okButton; }
-    const tyxButton& getCancelButton() const { return cancelButton; }
 
     tyxString name;
     tyxString category;
@@ -41,12 +29,12 @@ public:
     tyxString grade2;
     double percent1 = 0;
     double percent2 = 0;
-    // True once OK passed the checks.
-    bool accepted = false;
+
+protected:
+    void layOut(tyxFormLayout& layout) override;
+    void showValues() override;
 
 private:
-    void buildUi();
-
     tyxTextField nameField;
     tyxComboBox categoryCombo;
     tyxCheckBox blendedCheckBox;
@@ -54,7 +42,4 @@ private:
     tyxComboBox grade2Combo;
     tyxTextField percent1Field;
     tyxTextField percent2Field;
-    tyxButton okButton;
-    tyxButton cancelButton;
-    tyxFormLayout form;
 };
