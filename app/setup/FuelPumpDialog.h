@@ -10,6 +10,7 @@ class FuelPumpDialog : public FuelEntryDialog {
 public:
     FuelPumpDialog();
     ~FuelPumpDialog() override;
+
     void checkEntry() override;
 
     tyxTextField& getPumpNoField() { return pumpNoField; }

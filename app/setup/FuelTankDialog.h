@@ -19,6 +19,7 @@ public:
 
     FuelTankDialog();
     ~FuelTankDialog() override;
+
     void checkEntry() override;
 
     tyxTextField& getTankNoField() { return tankNoField; }

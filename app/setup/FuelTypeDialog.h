@@ -12,6 +12,7 @@ class FuelTypeDialog : public FuelEntryDialog {
 public:
     FuelTypeDialog();
     ~FuelTypeDialog() override;
+
     void checkEntry() override;
 
     tyxTextField& getNameField() { return nameField; }
