@@ -1,17 +1,17 @@
 #pragma once
+#include "app/modules/gas/PurchaseInvoiceDialog.h"
 #include "framework/core/tyxString.h"
-#include "framework/ui/tyxDialog.h"
 
-// The store's purchase invoices of one day, each written whole.
-class App_GasStationStorePurchasesDialog : public tyxDialog {
+// The store's purchase invoices of one day: per active product the quantity bought and the
+// amount paid, with the cost per unit computed.
+class App_GasStationStorePurchasesDialog : public PurchaseInvoiceDialog {
 public:
     explicit App_GasStationStorePurchasesDialog(const tyxString& date);
 
-    void windowOpened(WindowEvent& event) override;
-
-    // True when the dialog closed after a save.
-    bool saved = false;
-
-private:
-    tyxString date;
+protected:
+    bool readNewRows(std::vector<NewRow>& out) override;
+    void recomputeRow(int rowId) override;
+    void storedRowShown(int rowId) override { recomputeRow(rowId); }
+    void fillTotals() override;
+    void layOut(tyxFormLayout& layout) override;
 };
