@@ -143,3 +143,221 @@ exit_administration
 focus "$edition"
 sleep 1
 shoot vexapos-gas-home-grades.png
+
+# ---- The home (the maximised frame under its 24 px menu bar): the tool bar's row of 50 and
+# a gap of 10, then the gas station's dashboard, a plain panel in a plain panel. The
+# dashboard: the title's row of 30, a gap of 5, the day strip's 120, a gap of 5, then the
+# multi-grid.
+dash_x=2
+dash_y=88
+dash_width=1276
+dash_height=934
+strip_x=$((dash_x + 1))
+strip_y=$((dash_y + 1 + 30 + 1 + 5 + 1))
+strip_width=$((dash_width - 2))
+grid_x=$strip_x
+grid_y=$((strip_y + 120 + 1 + 5 + 1))
+grid_width=$strip_width
+grid_height=$((dash_height - 2 - 4 - 30 - 5 - 120 - 5))
+# The day strip: 10 px inside its bounds, 5 more to the year's and the months' band (rows
+# of 22: the font's 16 px and 6), the weekday header of 25 under it and the month's days in
+# two rows of 21 cells under that, the cells' spare pixels shared on both sides; the months
+# are the band's last twelve buttons.
+strip_row=22
+day_cell() {
+    band_x=$((strip_x + 15))
+    band_width=$((strip_width - 30))
+    day_width=$((band_width / 21))
+    day_offset=$(((band_width - 21 * day_width) / 2))
+    day_x=$((strip_x + 10 + day_offset + ($1 % 21) * day_width + day_width / 2))
+    day_y=$((strip_y + 15 + strip_row + 1 + 1 + 25 + 1 + 1 + strip_row / 2))
+    [ "$1" -ge 21 ] && day_y=$((day_y + strip_row + 1))
+    return 0
+}
+month_width=${month_width:-80}
+choose_day() {
+    if [ "$(date -d "$1" +%Y)" != "$(date +%Y)" ]; then
+        # The year's left arrow: after " Year:" at the band's start.
+        at $((strip_x + 15 + year_label_width + 1 + 10)) $((strip_y + 15 + strip_row / 2))
+    fi
+    if [ "$(date -d "$1" +%m)" != "$(date +%m)" ]; then
+        band_right=$((strip_x + 15 + strip_width - 30 - 1))
+        at $((band_right - 12 * month_width + ($(date -d "$1" +%-m) - 1) * month_width + month_width / 2)) \
+            $((strip_y + 15 + strip_row / 2))
+    fi
+    first_weekday=$(date -d "$(date -d "$1" +%Y-%m-01)" +%w)
+    day_cell $((first_weekday + $(date -d "$1" +%-d) - 1))
+    at "$day_x" "$day_y"
+}
+year_label_width=${year_label_width:-40}
+# The multi-grid: its title band takes 54 px, then rows of the font's height and 8; three
+# sections side by side by the shares 35, 35 and 30, each a stack of day grids, their rows
+# 20 px in from the section's sides. A day grid is its header (the caption with Edit at the
+# right and Add left of it), a caption row and its cards; a separator row comes before the
+# next day grid's header. Sets button_x and button_y of the header in row $2 of section $1.
+grid_row=26
+section_bounds() {
+    case "$1" in
+    1) section_x=$grid_x; section_width=$((35 * grid_width / 100)) ;;
+    2) section_x=$((grid_x + 35 * grid_width / 100)); section_width=$((35 * grid_width / 100)) ;;
+    3) section_x=$((grid_x + 70 * grid_width / 100)); section_width=$((grid_x + grid_width - 1 - section_x)) ;;
+    esac
+}
+edit_button() {
+    section_bounds "$1"
+    button_x=$((section_x + section_width - 21 - 25))
+    button_y=$((grid_y + 54 + $2 * grid_row + grid_row / 2))
+}
+add_button() {
+    edit_button "$@"
+    button_x=$((button_x - 51))
+}
+press_button() { at "$button_x" "$button_y"; }
+
+# An entry sheet of a day laid out in the form cell found last: 5 px inside its bounds, the
+# title's line (the font's height and 4), 2 px, the captions' band of $2 lines, 5 px, then
+# the rows. The $1 columns stand at the right, 10 px apart, each at most 100 wide (and no
+# wider than an even share of the right two thirds). Sets cell_x and cell_y of column $3 of
+# row $4.
+sheet_row=22
+sheet_cell() {
+    inner_x=$((cell_left + 5))
+    inner_width=$((cell_width - 10))
+    inner_right=$((inner_x + inner_width - 1))
+    share=$(((inner_right - (inner_x + inner_width / 3) + 10 - 10 * $1) / $1))
+    [ "$share" -gt 200 ] && share=200
+    column_width=100
+    [ "$share" -lt 100 ] && column_width=$share
+    sheet_x=$((inner_right - ($1 - $3) * column_width - ($1 - 1 - $3) * 10))
+    first_row_y=$((cell_top + 5 + sheet_row + 2 + $2 * sheet_row + 5))
+    cell_x=$((sheet_x + column_width / 2))
+    cell_y=$((first_row_y + $4 * sheet_row + sheet_row / 2))
+}
+# Types each argument into a cell and moves on with Tab (the sheet's editable cells, row
+# by row).
+type_cells() {
+    for text in "$@"; do
+        xdotool type --delay 30 "$text"
+        xdotool key Tab
+    done
+}
+
+# ---- Yesterday on the strip.
+focus "$edition"
+choose_day "$yesterday"
+sleep 1
+shoot vexapos-gas-yesterday.png
+
+# ---- Fuel sales, "Edit" on the first day grid (1000 x 620: the sheet over the three
+# columns, Save and Cancel under it). The tanks are listed newest first: tank 2 (premium),
+# then tank 1 (regular). Volume, sales amount and stick reading of each.
+sales_form() { form_cell 1000 620 "20 20 20 20" "-1 120 120" "-1 15 30" "$@"; }
+edit_button 1 0
+press_button
+focus "Fuel Sales for .*"
+sales_form 0 0 3 1
+sheet_cell 4 2 0 0
+at_cell
+type_cells 80 290 3000 120.5 401.25 5000
+sleep 0.5
+shoot vexapos-gas-fuel-sales.png
+sales_form 1 2
+at_cell
+closed "Fuel Sales for .*"
+
+# ---- A fuel purchase invoice, "Add" on the second day grid (under the first's header,
+# caption, three cards and separator): the regular tank's gross and net volume, cost and
+# the four taxes; the vendor (the list before the invoice number: Shift+Tab, its first
+# letter) and the invoice number; Save.
+invoice_form() {
+    form_cell 1200 670 "20 20 20 20" "130 140 5 210 -1 120 120" "30 2 30 10 -1 10 30 30 30 30" "$@"
+}
+add_button 1 6
+press_button
+focus "Fuel Purchase Invoice"
+invoice_form 0 4 7 1
+sheet_cell 9 2 0 1
+at_cell
+type_cells 1000 1000 2.1 0.184 0.2 0.01 0.05
+invoice_form 1 7
+fill_cell "INV-100"
+xdotool key shift+Tab
+xdotool type --delay 30 "D"
+sleep 0.5
+shoot vexapos-gas-fuel-invoice.png
+invoice_form 5 9
+at_cell
+closed "Fuel Purchase Invoice"
+
+# ---- Store sales, "Edit" on the second section's first day grid (800 x 620): quantity
+# and amount of each product, newest first (Motor Oil, then Spring Water); Save.
+store_form() { form_cell 800 620 "20 20 20 20" "-1 120 120" "-1 15 30" "$@"; }
+edit_button 2 0
+press_button
+focus "Store Sales for .*"
+store_form 0 0 3 1
+sheet_cell 3 2 0 0
+at_cell
+type_cells 3 18.00 10 12.50
+sleep 0.5
+shoot vexapos-gas-store-sales.png
+store_form 1 2
+at_cell
+closed "Store Sales for .*"
+
+# ---- Price adjustments, "Edit" on the third section's second day grid (under the income's
+# header, caption and separator while the day has no income): Motor Oil's quantity, unit
+# price, package size and package price (1200 x 620); Save.
+adjustments_form() { form_cell 1200 620 "20 20 20 20" "-1 120 120" "-1 15 30" "$@"; }
+edit_button 3 3
+press_button
+focus "Price Adjustments for .*"
+adjustments_form 0 0 3 1
+sheet_cell 6 2 0 0
+at_cell
+type_cells 5 1.00 2 1.50
+sleep 0.5
+shoot vexapos-gas-price-adjustments.png
+adjustments_form 1 2
+at_cell
+closed "Price Adjustments for .*"
+
+# ---- Income, "Edit" on the third section's first day grid ("Daily Income", 600 x 400):
+# the car wash's amount in the grid's first row; Save.
+income_form() { form_cell 600 400 "20 20 20 20" "100 100 100 -1 80 80" "-1 10 30" "$@"; }
+edit_button 3 0
+press_button
+focus "Daily Income"
+income_form 0 0 6 1
+income_x=$((cell_left + cell_width * 5 / 6))
+income_y=$((cell_top + ${income_row_top:-60}))
+click_in "$income_x" "$income_y"
+clear_field
+xdotool type --delay 30 "75.50"
+xdotool key Return
+sleep 0.5
+shoot vexapos-gas-income.png
+income_form 4 2
+at_cell
+closed "Daily Income"
+
+# ---- The home's cards: what the day grids show, printed by the multi-grid's own Print (at
+# its top right) on the "PDF" printer.
+focus "$edition"
+sleep 1
+shoot vexapos-gas-dashboard.png
+prints_now
+at $((grid_x + grid_width - 1 - 82 + 40)) $((grid_y + 2 + 15))
+if appears "Print" 3; then
+    focus "Print"
+    xdotool key Return
+fi
+new_print
+if [ -n "$printed" ]; then
+    printed_text "$printed" > "$out/vexapos-gas-dashboard.txt"
+else
+    problem "the dashboard printed nothing"
+fi
+
+log_out_and_exit vexapos-gas-logged-out.png
+[ "$status" -eq 0 ] || problem "exit code $status"
