@@ -1,17 +1,33 @@
 #pragma once
-#include "framework/core/tyxString.h"
-#include "framework/ui/tyxDialog.h"
+#include "app/modules/gas/DaySheetDialog.h"
 
-// One day's fuel sales per tank.
-class App_FuelSalesDialog : public tyxDialog {
+#include <vector>
+
+// One day's fuel sales per active tank: the volume sold, the sales amount and the stick
+// reading, with the average price per volume unit beside them.
+class App_FuelSalesDialog : public DaySheetDialog {
 public:
     explicit App_FuelSalesDialog(const tyxString& date);
 
-    void windowOpened(WindowEvent& event) override;
+    // The grid's title when no tank is set up.
+    static const char16_t* noTanksText();
 
-    // True when the dialog closed after a save.
-    bool saved = false;
+protected:
+    void recompute(int rowId) override;
+    void addStoredValues(const tyxGroupedRow& row, std::vector<tyxStringPair>& fields) const override;
 
 private:
-    tyxString date;
+    struct FuelSaleTankRow {
+        tyxString key;
+        tyxString tankNo;
+        tyxString fuelTypeKey;
+        tyxString fuelTypeName;
+        double gallons = 0;
+        double amount = 0;
+        double stickReading = 0;
+    };
+    void createControls();
+    void readTanks(std::vector<FuelSaleTankRow>& tanks) const;
+    void readDaySales(std::vector<FuelSaleTankRow>& tanks) const;
+    void nameFuelTypes(std::vector<FuelSaleTankRow>& tanks) const;
 };

@@ -1,17 +1,20 @@
 #pragma once
-#include "framework/core/tyxString.h"
-#include "framework/ui/tyxDialog.h"
+#include "app/modules/gas/DaySheetDialog.h"
 
-// One day's store sales per product.
-class App_GasStationStoreSalesDialog : public tyxDialog {
+// One day's store sales per active product: the quantity sold and the amount, with the
+// average price beside them.
+class App_GasStationStoreSalesDialog : public DaySheetDialog {
 public:
     explicit App_GasStationStoreSalesDialog(const tyxString& date);
 
-    void windowOpened(WindowEvent& event) override;
+    // The product rows made when the dialog was built.
+    int productCount = 0;
 
-    // True when the dialog closed after a save.
-    bool saved = false;
+protected:
+    tyxString setUpMessage() const override;
+    void recompute(int rowId) override;
+    void addStoredValues(const tyxGroupedRow& row, std::vector<tyxStringPair>& fields) const override;
 
 private:
-    tyxString date;
+    void createControls();
 };
