@@ -354,10 +354,53 @@ if appears "Print" 3; then
 fi
 new_print
 if [ -n "$printed" ]; then
-    printed_text "$printed" > "$out/vexapos-gas-dashboard.txt"
+    # Each card's line, its blanks trimmed; sorted, as two store sales saved together
+    # come in either order.
+    cards=$(printed_text "$printed" | sed 's/^ *//; s/ *$//' | grep -E '^[A-Za-z].* -?[0-9]+(\.[0-9]+)?$' | sort |
+        tr '\n' ',')
+    expect "the cards" "$cards" "CARWASH 75.50,Midgrade 0 0.00,Midgrade 0 0.00,Motor Oil -1.00,Motor Oil 3 18.00,\
+Premium 0 0.00,Premium 80 290.00,Regular 1000 2544.00,Regular 120 401.25,Spring Water 10 12.50,"
 else
     problem "the dashboard printed nothing"
 fi
 
 log_out_and_exit vexapos-gas-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
+
+# What the screens stored: the grades with the blend, the tanks, and yesterday's fuel sales,
+# invoice, store sales, price adjustment and income, each value as it was typed.
+expect "the grades" "$(query "SELECT group_concat(entry, ',') FROM (SELECT Name || '/' || Code || '/' || FuelCategory
+    AS entry FROM FuelType WHERE isactive = 'Y' ORDER BY Name)")" \
+    "Midgrade/Midgrade/UNLEADED,Premium/Premium/UNLEADED,Regular/Regular/UNLEADED"
+expect "the blend" "$(query "SELECT t.IsBlended || '/' || a.Name || '/' || t.Blend1Percent || '/' || b.Name || '/'
+    || t.Blend2Percent FROM FuelType t JOIN FuelType a ON a.tyxuid = t.Blend1ID JOIN FuelType b ON b.tyxuid = t.Blend2ID
+    WHERE t.Name = 'Midgrade'")" "Y/Regular/60/Premium/40"
+expect "the plain grades" "$(query "SELECT group_concat(t.IsBlended || '/' || t.Blend1Percent || '/' || t.Blend2Percent, ',')
+    FROM FuelType t WHERE t.Name <> 'Midgrade'")" "N/0/0,N/0/0"
+expect "the tanks" "$(query "SELECT group_concat(entry, ',') FROM (SELECT k.TankNo || '/' || k.Description || '/'
+    || k.InitialInventory || '/' || t.Name AS entry FROM FuelTank k JOIN FuelType t ON t.tyxuid = k.FuelTypeID
+    WHERE k.isactive = 'Y' ORDER BY k.TankNo)")" "1/Regular tank/10000/Regular,2/Premium tank/8000/Premium"
+expect "the fuel sales" "$(query "SELECT group_concat(entry, ',') FROM (SELECT k.TankNo || '/' || t.Name || '/'
+    || s.EntryDate || '/' || s.Gallons || '/' || s.Amount || '/' || s.StickReading AS entry FROM FuelSale s
+    JOIN FuelTank k ON k.tyxuid = s.TankID JOIN FuelType t ON t.tyxuid = s.FuelTypeID ORDER BY k.TankNo)")" \
+    "1/Regular/$yesterday/120.5/401.25/5000,2/Premium/$yesterday/80/290/3000"
+expect "the fuel invoice" "$(query "SELECT group_concat(entry, ',') FROM (SELECT v.Name || '/' || p.InvoiceNo || '/'
+    || p.InvoiceDate || '/' || k.TankNo || '/' || t.Name || '/' || p.GrossVolume || '/' || p.Volume || '/'
+    || p.CostPerGallon || '/' || p.FederalExciseTax || '/' || p.StateExciseTax || '/' || p.OtherStateTax || '/'
+    || p.SalesTax || '/' || p.TaxAmount || '/' || p.TotalCostPerGallon AS entry FROM FuelPurchase p
+    JOIN Supplier v ON v.tyxuid = p.SupplierID JOIN FuelTank k ON k.tyxuid = p.TankID
+    JOIN FuelType t ON t.tyxuid = p.FuelTypeID)")" \
+    "Delta Fuels/INV-100/$yesterday/1/Regular/1000/1000/2.1/0.184/0.2/0.01/0.05/444/2.544"
+expect "the store sales" "$(query "SELECT group_concat(entry, ',') FROM (SELECT p.Name || '/' || s.EntryDate || '/'
+    || s.Quantity || '/' || s.Amount AS entry FROM GasStationStoreSale s JOIN Product p ON p.tyxuid = s.ProductID
+    ORDER BY p.Name)")" "Motor Oil/$yesterday/3/18,Spring Water/$yesterday/10/12.5"
+expect "the price adjustment" "$(query "SELECT group_concat(entry, ',') FROM (SELECT p.Name || '/' || a.EntryDate || '/'
+    || a.Quantity || '/' || a.PricePerUnit || '/' || a.QuantityPerPackage || '/' || a.PackagePrice || '/'
+    || a.CalculatedAmount || '/' || a.SaleAmount || '/' || a.AdjustmentAmount AS entry FROM PriceAdjustment a
+    JOIN Product p ON p.tyxuid = a.ProductID)")" "Motor Oil/$yesterday/5/1/2/1.5/5/4/-1"
+expect "the income" "$(query "SELECT group_concat(entry, ',') FROM (SELECT c.Name || '/' || i.EntryDate || '/'
+    || i.Amount AS entry FROM DailyIncome i JOIN CurrencyType c ON c.tyxuid = i.CurrencyTypeID)")" \
+    "CARWASH/$yesterday/75.5"
+[ -n "$problems" ] && fail "the gas station's day was not right"
+rm -rf "$data"
+echo "$drive: passed"
