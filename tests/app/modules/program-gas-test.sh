@@ -323,18 +323,19 @@ at_cell
 closed "Price Adjustments for .*"
 
 # ---- Income, "Edit" on the third section's first day grid ("Daily Income", 600 x 400):
-# the car wash's amount in the grid's first row; Save.
+# the car wash's amount in the grid's first row (under the caption's bar of 25 and the
+# one-line column header: the font's 18 px, half of it and 5; rows of 20), in the right
+# third; Save.
 income_form() { form_cell 600 400 "20 20 20 20" "100 100 100 -1 80 80" "-1 10 30" "$@"; }
 edit_button 3 0
 press_button
 focus "Daily Income"
 income_form 0 0 6 1
 income_x=$((cell_left + cell_width * 5 / 6))
-income_y=$((cell_top + ${income_row_top:-60}))
+income_y=$((cell_top + 25 + 18 + 9 + 5 + 1 + 10))
 click_in "$income_x" "$income_y"
 clear_field
 xdotool type --delay 30 "75.50"
-xdotool key Return
 sleep 0.5
 shoot vexapos-gas-income.png
 income_form 4 2
