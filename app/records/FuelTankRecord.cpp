@@ -35,7 +35,9 @@ const Record::Schema& Record::schema()
 
 int Record::save(tyxString& error)
 {
-    if (!requireTrimmed(TankNo, u"Tank Number is not set", error) ||
+    // The number is kept as typed (" 7" is not "7"); blanks alone are no number.
+    tyxString number = TankNo;
+    if (!requireTrimmed(number, u"Tank Number is not set", error) ||
         !requireTrimmed(FuelTypeID, u"Fuel Type is not set", error))
         return 0;
     return saveRow(error);

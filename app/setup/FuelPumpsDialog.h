@@ -1,10 +1,10 @@
 #pragma once
-#include "framework/ui/tyxDialog.h"
+#include "app/records/FuelPumpRecord.h"
+#include "app/setup/FuelPumpDialog.h"
+#include "app/setup/FuelSetupList.h"
 
-// The active rows of one forecourt table with Add, Edit and Delete.
-class FuelPumpsDialog : public tyxDialog {
+// "Fuel Pumps Setup": the active pumps by number and description.
+class FuelPumpsDialog : public FuelSetupList<FuelPumpRecord, FuelPumpDialog> {
 public:
     FuelPumpsDialog();
-
-    void windowOpened(WindowEvent& event) override;
 };

@@ -1,10 +1,10 @@
 #pragma once
-#include "framework/ui/tyxDialog.h"
+#include "app/records/FuelTankRecord.h"
+#include "app/setup/FuelSetupList.h"
+#include "app/setup/FuelTankDialog.h"
 
-// The active rows of one forecourt table with Add, Edit and Delete.
-class FuelTanksDialog : public tyxDialog {
+// "Fuel Tanks Setup": the active tanks by number and description.
+class FuelTanksDialog : public FuelSetupList<FuelTankRecord, FuelTankDialog> {
 public:
     FuelTanksDialog();
-
-    void windowOpened(WindowEvent& event) override;
 };

@@ -1,10 +1,10 @@
 #pragma once
-#include "framework/ui/tyxDialog.h"
+#include "app/records/FuelTypeRecord.h"
+#include "app/setup/FuelSetupList.h"
+#include "app/setup/FuelTypeDialog.h"
 
-// The active rows of one forecourt table with Add, Edit and Delete.
-class FuelTypesDialog : public tyxDialog {
+// "Fuel Types Setup": the active grades, each with whether it is a blend.
+class FuelTypesDialog : public FuelSetupList<FuelTypeRecord, FuelTypeDialog> {
 public:
     FuelTypesDialog();
-
-    void windowOpened(WindowEvent& event) override;
 };

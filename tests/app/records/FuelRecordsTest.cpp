@@ -103,6 +103,23 @@ TEST_F(FuelRecordsTest, GradeTakesItsNameAsCodeAndDeactivatedRowsAreGone)
     EXPECT_EQ(error, u"as passed");
 }
 
+TEST_F(FuelRecordsTest, TankNumberIsStoredAsTyped)
+{
+    // A blank around the number is part of it: " 7" is another tank than "7".
+    const char16_t* const numbers[] = {u" 7", u"7", u" T 2"};
+    for (const char16_t* number : numbers) {
+        SCOPED_TRACE(utf8(tyxString(number)));
+        FuelTankRecord tank;
+        tank.TankNo = number;
+        tank.FuelTypeID = u"F1";
+        tyxString error;
+        ASSERT_EQ(tank.save(error), 1) << utf8(error);
+        EXPECT_EQ(tank.TankNo, tyxString(number));
+        EXPECT_EQ(single("SELECT TankNo, LENGTH(TankNo) FROM FuelTank WHERE tyxuid = '" + utf8(tank.getUid()) + "'"),
+                  utf8(tyxString(number)) + "|" + std::to_string(tyxString(number).length()));
+    }
+}
+
 TEST_F(FuelRecordsTest, InitialInventoryIsStoredUnroundedWithSixDecimals)
 {
     SQLITE_ONLY();

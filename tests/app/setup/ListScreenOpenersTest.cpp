@@ -2,6 +2,9 @@
 
 #include "app/setup/CurrencyDenominationsSetupDialog.h"
 #include "app/setup/CurrencyTypeSetupDialog.h"
+#include "app/setup/FuelPumpsDialog.h"
+#include "app/setup/FuelTanksDialog.h"
+#include "app/setup/FuelTypesDialog.h"
 #include "app/setup/PaymentMethodDialog.h"
 #include "app/setup/SetupScreens.h"
 #include "app/shell/AdminScreens.h"
@@ -49,6 +52,15 @@ TEST_F(ListScreenOpeners, TheInstallCallOpensEachListScreenModallyOverTheParent)
         {AdminScreen::PaymentMethods,
          isOpenAndCloses<PaymentMethodDialog>(
              "Payment Method Setup", [](PaymentMethodDialog& d) -> const tyxComponent& { return d.getCloseButton(); })},
+        {AdminScreen::FuelTypeSetup,
+         isOpenAndCloses<FuelTypesDialog>(
+             "Fuel Types Setup", [](FuelTypesDialog& d) -> const tyxComponent& { return d.getCloseButton(); })},
+        {AdminScreen::FuelTankSetup,
+         isOpenAndCloses<FuelTanksDialog>(
+             "Fuel Tanks Setup", [](FuelTanksDialog& d) -> const tyxComponent& { return d.getCloseButton(); })},
+        {AdminScreen::FuelPumpSetup,
+         isOpenAndCloses<FuelPumpsDialog>(
+             "Fuel Pumps Setup", [](FuelPumpsDialog& d) -> const tyxComponent& { return d.getCloseButton(); })},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.screen));
