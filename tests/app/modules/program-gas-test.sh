@@ -79,11 +79,16 @@ add_fuel_type() {
     focus "Fuel Type"
     type_form 1 0 4 1
     fill_cell "$1"
-    # Name, category, the blend's box, grade 1, its percentage, grade 2, its percentage.
+    # Tab goes from the name to the category, and from grade 1 to its percentage, grade 2
+    # and its percentage; the blend's box (at its cell's left) takes a click.
     xdotool key Tab
     xdotool type --delay 30 "$2"
     if [ $# -gt 2 ]; then
-        xdotool key Tab space Tab
+        type_form 1 2 4 1
+        click_in $((cell_left + 8)) "$cell_y"
+        type_form 4 3
+        at_cell
+        xdotool key shift+Tab
         xdotool type --delay 30 "$3"
         xdotool key Tab
         clear_field
