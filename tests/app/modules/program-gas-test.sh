@@ -124,32 +124,7 @@ add_fuel_tank() {
     closed "Fuel Tank"
 }
 
-open_screen 7 1 "Fuel Types Setup"
-add_fuel_type "Regular" "U"
-add_fuel_type "Premium" "U"
-# Sorted by name the grades read Premium, Regular: R and P pick them.
-add_fuel_type "Midgrade" "U" "R" "60" "P" "40"
-focus "Fuel Types Setup"
-shoot vexapos-gas-fuel-types.png
-setup_list 4 2
-at_cell
-closed "Fuel Types Setup"
-
-open_screen 7 3 "Fuel Tanks Setup"
-add_fuel_tank "1" "Regular tank" "10000" "R"
-add_fuel_tank "2" "Premium tank" "8000" "P"
-focus "Fuel Tanks Setup"
-shoot vexapos-gas-fuel-tanks.png
-setup_list 4 2
-at_cell
-closed "Fuel Tanks Setup"
-focus "$edition"
-exit_administration
-focus "$edition"
-sleep 1
-shoot vexapos-gas-home-grades.png
-
-# ---- The home (the maximised frame under its 24 px menu bar): the tool bar's row of 50 and
+# The home (the maximised frame under its 24 px menu bar): the tool bar's row of 50 and
 # a gap of 10, then the gas station's dashboard, a plain panel in a plain panel. The
 # dashboard: the title's row of 30, a gap of 5, the day strip's 120, a gap of 5, then the
 # multi-grid.
@@ -218,6 +193,26 @@ add_button() {
     button_x=$((button_x - 51))
 }
 press_button() { at "$button_x" "$button_y"; }
+# The cards' lines as the multi-grid's own Print (at its top right) puts them on the "PDF"
+# printer: each line that ends in a figure, its blanks trimmed, sorted (two rows saved
+# together come in either order), each followed by a comma. Empty when nothing printed.
+print_cards() {
+    focus "$edition"
+    prints_now
+    at $((grid_x + grid_width - 1 - 82 + 40)) $((grid_y + 2 + 15))
+    if appears "Print" 3; then
+        focus "Print"
+        xdotool key Return
+    fi
+    new_print
+    cards=
+    if [ -z "$printed" ]; then
+        problem "the home printed nothing"
+        return 0
+    fi
+    cards=$(printed_text "$printed" | sed 's/^ *//; s/ *$//' | grep -E '^[A-Za-z].* -?[0-9]+(\.[0-9]+)?$' | sort |
+        tr '\n' ',')
+}
 
 # An entry sheet of a day laid out in the form cell found last: 5 px inside its bounds, the
 # title's line (the font's height and 4), 2 px, the captions' band of $2 lines, 5 px, then
@@ -246,6 +241,35 @@ type_cells() {
         xdotool key Tab
     done
 }
+
+open_screen 7 1 "Fuel Types Setup"
+add_fuel_type "Regular" "U"
+add_fuel_type "Premium" "U"
+# Sorted by name the grades read Premium, Regular: R and P pick them.
+add_fuel_type "Midgrade" "U" "R" "60" "P" "40"
+focus "Fuel Types Setup"
+shoot vexapos-gas-fuel-types.png
+setup_list 4 2
+at_cell
+closed "Fuel Types Setup"
+
+open_screen 7 3 "Fuel Tanks Setup"
+add_fuel_tank "1" "Regular tank" "10000" "R"
+add_fuel_tank "2" "Premium tank" "8000" "P"
+focus "Fuel Tanks Setup"
+shoot vexapos-gas-fuel-tanks.png
+setup_list 4 2
+at_cell
+closed "Fuel Tanks Setup"
+focus "$edition"
+exit_administration
+focus "$edition"
+sleep 1
+shoot vexapos-gas-home-grades.png
+# Today's cards: every grade in both fuel grids, nothing else.
+print_cards
+expect "the cards after the setup" "$cards" \
+    "Midgrade 0 0.00,Midgrade 0 0.00,Premium 0 0.00,Premium 0 0.00,Regular 0 0.00,Regular 0 0.00,"
 
 # ---- Yesterday on the strip.
 focus "$edition"
@@ -290,6 +314,26 @@ xdotool key shift+Tab
 xdotool type --delay 30 "D"
 sleep 0.5
 shoot vexapos-gas-fuel-invoice.png
+invoice_form 5 9
+at_cell
+closed "Fuel Purchase Invoice"
+
+# ---- The invoice again: "Edit" on the same day grid, the day's one invoice from the list
+# (a short list is a popup menu under it), "Edit Invoice": the stored rows in edit mode; Save writes
+# them again in place.
+edit_button 1 6
+press_button
+focus "Fuel Purchase Invoice"
+invoice_form 4 0 3 1
+untitled_now
+at_cell
+focus_new_untitled
+click_in 60 12
+focus "Fuel Purchase Invoice"
+invoice_form 5 2
+at_cell
+sleep 0.5
+shoot vexapos-gas-fuel-invoice-edit.png
 invoice_form 5 9
 at_cell
 closed "Fuel Purchase Invoice"
@@ -347,28 +391,13 @@ income_form 4 2
 at_cell
 closed "Daily Income"
 
-# ---- The home's cards: what the day grids show, printed by the multi-grid's own Print (at
-# its top right) on the "PDF" printer.
+# ---- The home's cards: what the day grids show.
 focus "$edition"
 sleep 1
 shoot vexapos-gas-dashboard.png
-prints_now
-at $((grid_x + grid_width - 1 - 82 + 40)) $((grid_y + 2 + 15))
-if appears "Print" 3; then
-    focus "Print"
-    xdotool key Return
-fi
-new_print
-if [ -n "$printed" ]; then
-    # Each card's line, its blanks trimmed; sorted, as two store sales saved together
-    # come in either order.
-    cards=$(printed_text "$printed" | sed 's/^ *//; s/ *$//' | grep -E '^[A-Za-z].* -?[0-9]+(\.[0-9]+)?$' | sort |
-        tr '\n' ',')
-    expect "the cards" "$cards" "CARWASH 75.50,Midgrade 0 0.00,Midgrade 0 0.00,Motor Oil -1.00,Motor Oil 3 18.00,\
+print_cards
+expect "the cards" "$cards" "CARWASH 75.50,Midgrade 0 0.00,Midgrade 0 0.00,Motor Oil -1.00,Motor Oil 3 18.00,\
 Premium 0 0.00,Premium 80 290.00,Regular 1000 2544.00,Regular 120 401.25,Spring Water 10 12.50,"
-else
-    problem "the dashboard printed nothing"
-fi
 
 log_out_and_exit vexapos-gas-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
