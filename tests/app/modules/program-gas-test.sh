@@ -124,52 +124,51 @@ add_fuel_tank() {
     closed "Fuel Tank"
 }
 
-# The home (the maximised frame under its 24 px menu bar): the tool bar's row of 50 and
-# a gap of 10, then the gas station's dashboard, a plain panel in a plain panel. The
-# dashboard: the title's row of 30, a gap of 5, the day strip's 120, a gap of 5, then the
-# multi-grid.
-dash_x=2
-dash_y=88
-dash_width=1276
-dash_height=934
+# The home, maximised (1280 x 1024): under the 24 px menu bar and the tool bar's row, 8 px
+# in from the sides and above the status line, the gas station's dashboard, a plain panel:
+# the title's row of 30, a gap of 5, the day strip's 120, a gap of 5, then the multi-grid.
+dash_x=8
+dash_y=94
+dash_width=1263
+dash_height=888
 strip_x=$((dash_x + 1))
 strip_y=$((dash_y + 1 + 30 + 1 + 5 + 1))
 strip_width=$((dash_width - 2))
 grid_x=$strip_x
 grid_y=$((strip_y + 120 + 1 + 5 + 1))
 grid_width=$strip_width
-grid_height=$((dash_height - 2 - 4 - 30 - 5 - 120 - 5))
-# The day strip: 10 px inside its bounds, 5 more to the year's and the months' band (rows
-# of 22: the font's 16 px and 6), the weekday header of 25 under it and the month's days in
-# two rows of 21 cells under that, the cells' spare pixels shared on both sides; the months
-# are the band's last twelve buttons.
+# The day strip: 10 px inside its bounds, 5 more to the band of the year and the months
+# (22 px: the font's 16 and 6), the weekday header of 25 two pixels under it, and two more
+# under that the month's days in two rows of 21 cells, 23 px apart; the cells share the
+# band's width, their spare pixels on both sides. Sets day_x and day_y of cell $1.
 strip_row=22
+band_y=$((strip_y + 15 + strip_row / 2))
 day_cell() {
-    band_x=$((strip_x + 15))
     band_width=$((strip_width - 30))
     day_width=$((band_width / 21))
     day_offset=$(((band_width - 21 * day_width) / 2))
     day_x=$((strip_x + 10 + day_offset + ($1 % 21) * day_width + day_width / 2))
-    day_y=$((strip_y + 15 + strip_row + 1 + 1 + 25 + 1 + 1 + strip_row / 2))
+    day_y=$((strip_y + 15 + strip_row + 1 + 1 + 25 + 1 + strip_row / 2))
     [ "$1" -ge 21 ] && day_y=$((day_y + strip_row + 1))
     return 0
 }
-month_width=${month_width:-80}
+# The band's left end: " Year:" (37 px in this font), then the year's left arrow of 20; its
+# right end: the twelve months, each a twelfth of what the year, its arrows and "Today"
+# leave (89 px in this font).
+year_down_x=$((strip_x + 10 + 37 + 1 + 10))
+month_width=89
+# The day $1 (YYYYMMDD) on the strip, seen from today: the year back by its arrow, the
+# month by its button, then the day's cell (Sunday first).
 choose_day() {
-    if [ "$(date -d "$1" +%Y)" != "$(date +%Y)" ]; then
-        # The year's left arrow: after " Year:" at the band's start.
-        at $((strip_x + 15 + year_label_width + 1 + 10)) $((strip_y + 15 + strip_row / 2))
-    fi
+    if [ "$(date -d "$1" +%Y)" != "$(date +%Y)" ]; then at "$year_down_x" "$band_y"; fi
     if [ "$(date -d "$1" +%m)" != "$(date +%m)" ]; then
         band_right=$((strip_x + 15 + strip_width - 30 - 1))
-        at $((band_right - 12 * month_width + ($(date -d "$1" +%-m) - 1) * month_width + month_width / 2)) \
-            $((strip_y + 15 + strip_row / 2))
+        at $((band_right + 1 - 12 * month_width + ($(date -d "$1" +%-m) - 1) * month_width + month_width / 2)) "$band_y"
     fi
     first_weekday=$(date -d "$(date -d "$1" +%Y-%m-01)" +%w)
     day_cell $((first_weekday + $(date -d "$1" +%-d) - 1))
     at "$day_x" "$day_y"
 }
-year_label_width=${year_label_width:-40}
 # The multi-grid: its title band takes 54 px, then rows of the font's height and 8; three
 # sections side by side by the shares 35, 35 and 30, each a stack of day grids, their rows
 # 20 px in from the section's sides. A day grid is its header (the caption with Edit at the
