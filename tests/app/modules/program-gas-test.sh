@@ -22,10 +22,12 @@ drive="gas station test"
 
 database="$data/$edition.db"
 yesterday=$(date -d yesterday +%Y%m%d)
+# Its display form, in the entries' titles.
+shown_yesterday=$(date -d yesterday +%m/%d/%Y)
 
 # First run: the new database, the administrator's password and the shop, with what the
-# day entries list: two products (the older first in the newest-first lists), a vendor and
-# an income type.
+# day entries list: two products (Motor Oil changed last, so first in the lists that put
+# the latest change first), a vendor and an income type.
 first_run_shop <<SQL
 INSERT INTO Product (tyxuid, isactive, lastupdatedate, lastupdatetime, Sku, Name, Price, CategoryID,
     InitialInventory, CurrentInventory) VALUES
@@ -130,7 +132,6 @@ add_fuel_tank() {
 dash_x=8
 dash_y=94
 dash_width=1263
-dash_height=888
 strip_x=$((dash_x + 1))
 strip_y=$((dash_y + 1 + 30 + 1 + 5 + 1))
 strip_width=$((dash_width - 2))
@@ -194,7 +195,8 @@ add_button() {
 press_button() { at "$button_x" "$button_y"; }
 # The cards' lines as the multi-grid's own Print (at its top right) puts them on the "PDF"
 # printer: each line that ends in a figure, its blanks trimmed, sorted (two rows saved
-# together come in either order), each followed by a comma. Empty when nothing printed.
+# together come in either order), each followed by a comma; and day, the printed title
+# (the day's display form). Empty when nothing printed.
 print_cards() {
     focus "$edition"
     prints_now
@@ -205,12 +207,14 @@ print_cards() {
     fi
     new_print
     cards=
+    day=
     if [ -z "$printed" ]; then
         problem "the home printed nothing"
         return 0
     fi
     cards=$(printed_text "$printed" | sed 's/^ *//; s/ *$//' | grep -E '^[A-Za-z].* -?[0-9]+(\.[0-9]+)?$' | sort |
         tr '\n' ',')
+    day=$(printed_text "$printed" | sed 's/^ *//; s/ *$//' | grep -v '^$' | head -n 1)
 }
 
 # An entry sheet of a day laid out in the form cell found last: 5 px inside its bounds, the
@@ -252,6 +256,7 @@ setup_list 4 2
 at_cell
 closed "Fuel Types Setup"
 
+# The tanks hold the two plain grades; the blend is mixed at the pump.
 open_screen 7 3 "Fuel Tanks Setup"
 add_fuel_tank "1" "Regular tank" "10000" "R"
 add_fuel_tank "2" "Premium tank" "8000" "P"
@@ -267,6 +272,7 @@ sleep 1
 shoot vexapos-gas-home-grades.png
 # Today's cards: every grade in both fuel grids, nothing else.
 print_cards
+expect "the home's day" "$day" "$(date +%m/%d/%Y)"
 expect "the cards after the setup" "$cards" \
     "Midgrade 0 0.00,Midgrade 0 0.00,Premium 0 0.00,Premium 0 0.00,Regular 0 0.00,Regular 0 0.00,"
 
@@ -282,7 +288,7 @@ shoot vexapos-gas-yesterday.png
 sales_form() { form_cell 1000 620 "20 20 20 20" "-1 120 120" "-1 15 30" "$@"; }
 edit_button 1 0
 press_button
-focus "Fuel Sales for .*"
+focus "Fuel Sales for $shown_yesterday"
 sales_form 0 0 3 1
 sheet_cell 4 2 0 0
 at_cell
@@ -291,7 +297,7 @@ sleep 0.5
 shoot vexapos-gas-fuel-sales.png
 sales_form 1 2
 at_cell
-closed "Fuel Sales for .*"
+closed "Fuel Sales for $shown_yesterday"
 
 # ---- A fuel purchase invoice, "Add" on the second day grid (under the first's header,
 # caption, three cards and separator): the regular tank's gross and net volume, cost and
@@ -342,7 +348,7 @@ closed "Fuel Purchase Invoice"
 store_form() { form_cell 800 620 "20 20 20 20" "-1 120 120" "-1 15 30" "$@"; }
 edit_button 2 0
 press_button
-focus "Store Sales for .*"
+focus "Store Sales for $shown_yesterday"
 store_form 0 0 3 1
 sheet_cell 3 2 0 0
 at_cell
@@ -351,7 +357,7 @@ sleep 0.5
 shoot vexapos-gas-store-sales.png
 store_form 1 2
 at_cell
-closed "Store Sales for .*"
+closed "Store Sales for $shown_yesterday"
 
 # ---- Price adjustments, "Edit" on the third section's second day grid (under the income's
 # header, caption and separator while the day has no income): Motor Oil's quantity, unit
@@ -359,7 +365,7 @@ closed "Store Sales for .*"
 adjustments_form() { form_cell 1200 620 "20 20 20 20" "-1 120 120" "-1 15 30" "$@"; }
 edit_button 3 3
 press_button
-focus "Price Adjustments for .*"
+focus "Price Adjustments for $shown_yesterday"
 adjustments_form 0 0 3 1
 sheet_cell 6 2 0 0
 at_cell
@@ -368,7 +374,7 @@ sleep 0.5
 shoot vexapos-gas-price-adjustments.png
 adjustments_form 1 2
 at_cell
-closed "Price Adjustments for .*"
+closed "Price Adjustments for $shown_yesterday"
 
 # ---- Income, "Edit" on the third section's first day grid ("Daily Income", 600 x 400):
 # the car wash's amount in the grid's first row (under the caption's bar of 25 and the
@@ -395,6 +401,7 @@ focus "$edition"
 sleep 1
 shoot vexapos-gas-dashboard.png
 print_cards
+expect "the home's day after the entries" "$day" "$shown_yesterday"
 expect "the cards" "$cards" "CARWASH 75.50,Midgrade 0 0.00,Midgrade 0 0.00,Motor Oil -1.00,Motor Oil 3 18.00,\
 Premium 0 0.00,Premium 80 290.00,Regular 1000 2544.00,Regular 120 401.25,Spring Water 10 12.50,"
 
