@@ -2,7 +2,7 @@
 
 namespace {
 
-using Table = FuelSetupTable<FuelPumpRecord, FuelPumpDialog>;
+using Table = FuelPumpsDialog::Table;
 
 const Table& fuelPumps()
 {

@@ -7,47 +7,44 @@
 #include <array>
 #include <vector>
 
-// What sets one forecourt list apart from the others: its texts, the two columns it shows,
-// its duplicate test and how a row goes into its entry dialog and back.
-template <class Record, class Entry>
-struct FuelSetupTable {
-    struct Column {
-        const char16_t* caption;
-        const char16_t* name;
-        int weight;
-        // A flag column, shown "Y" or "N".
-        bool yesNo = false;
-    };
-    using Shown = std::array<tyxString, 2>;
-
-    const char16_t* title;
-    const char16_t* caption;
-    std::array<Column, 2> columns;
-    const char16_t* addRefused;
-    const char16_t* addRefusedTitle;
-    const char16_t* editRefused;
-    const char16_t* editRefusedTitle;
-    const char16_t* editNothingSelected;
-    const char16_t* deleteNothingSelected;
-    const char16_t* deleteQuestion;
-    // The finder of the duplicate test (active rows only) and the entered value it takes.
-    int (Record::*findByKey)(const tyxString&);
-    tyxString Entry::*enteredKey;
-    // Fills an entry dialog from a stored row, for an edit.
-    void (*toEntry)(const Record& record, Entry& entry);
-    // Copies an accepted entry into the record to save.
-    void (*toRecord)(const Entry& entry, Record& record);
-    // The two shown values of a saved record.
-    Shown (*shown)(const Record& record);
-};
-
 // The active rows of one forecourt table with Add, Edit and Delete. Every change is written
 // at once and put into its list row; the table is read only when the list is made. A failed
 // save or deactivation leaves the list as it was, without a message.
 template <class Record, class Entry>
 class FuelSetupList : public tyxListDialog {
 public:
-    using Table = FuelSetupTable<Record, Entry>;
+    // What sets one forecourt list apart from the others: its texts, the two columns it shows,
+    // its duplicate test and how a row goes into its entry dialog and back.
+    struct Table {
+        struct Column {
+            const char16_t* caption;
+            const char16_t* name;
+            int weight;
+            // A flag column, shown "Y" or "N".
+            bool yesNo = false;
+        };
+        using Shown = std::array<tyxString, 2>;
+
+        const char16_t* title;
+        const char16_t* caption;
+        std::array<Column, 2> columns;
+        const char16_t* addRefused;
+        const char16_t* addRefusedTitle;
+        const char16_t* editRefused;
+        const char16_t* editRefusedTitle;
+        const char16_t* editNothingSelected;
+        const char16_t* deleteNothingSelected;
+        const char16_t* deleteQuestion;
+        // The finder of the duplicate test (active rows only) and the entered value it takes.
+        int (Record::*findByKey)(const tyxString&);
+        tyxString Entry::*enteredKey;
+        // Fills an entry dialog from a stored row, for an edit.
+        void (*toEntry)(const Record& record, Entry& entry);
+        // Copies an accepted entry into the record to save.
+        void (*toRecord)(const Entry& entry, Record& record);
+        // The two shown values of a saved record.
+        Shown (*shown)(const Record& record);
+    };
 
     explicit FuelSetupList(const Table& table_) : table(table_)
     {

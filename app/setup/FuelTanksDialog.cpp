@@ -4,7 +4,7 @@
 
 namespace {
 
-using Table = FuelSetupTable<FuelTankRecord, FuelTankDialog>;
+using Table = FuelTanksDialog::Table;
 
 // The tank's measures in the order of the dialog's.
 const std::array<tyxString FuelTankRecord::*, FuelTankDialog::measureCount>& measureColumns()

@@ -2,7 +2,7 @@
 
 namespace {
 
-using Table = FuelSetupTable<FuelTypeRecord, FuelTypeDialog>;
+using Table = FuelTypesDialog::Table;
 
 const Table& fuelTypes()
 {

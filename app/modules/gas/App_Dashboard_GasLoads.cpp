@@ -179,8 +179,9 @@ void App_Dashboard_Gas::loadStorePurchases(bool pausePainting)
     const int gridId = grids.storePurchases;
     multiGrid.clearColumn(gridId);
     DaySums day;
-    for (const std::vector<tyxString>& row : dayRows(u"GasStationStorePurchase", u"InvoiceDate",
-                                                     dayStrip.getSelectedDate(), {u"ProductID", u"Quantity", u"Amount"}))
+    const Rows purchases = dayRows(u"GasStationStorePurchase", u"InvoiceDate", dayStrip.getSelectedDate(),
+                                   {u"ProductID", u"Quantity", u"Amount"});
+    for (const std::vector<tyxString>& row : purchases)
         day.add(row[0], row[1].toDouble(), row[2].toDouble());
     std::unordered_map<std::u16string, int> cards;
     std::vector<tyxString> keys;

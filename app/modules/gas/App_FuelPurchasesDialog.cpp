@@ -66,9 +66,10 @@ bool App_FuelPurchasesDialog::readNewRows(std::vector<NewRow>& out)
 {
     IDatabase* db = theApplication().getDatabase();
     std::vector<std::vector<tyxString>> types, tanks;
+    // The tanks as they were set up (keys grow with time), not latest changed first.
     if (db == nullptr ||
         db->selectRows(FuelTypeRecord::getTableName(), {}, {u"tyxuid", u"Name"}, tyxString(), 1, 0, types) != 1 ||
-        db->selectRows(FuelTankRecord::getTableName(), {}, {u"tyxuid", u"TankNo", u"FuelTypeID"}, tyxString(), 1, 0,
+        db->selectRows(FuelTankRecord::getTableName(), {}, {u"tyxuid", u"TankNo", u"FuelTypeID"}, u"tyxuid", 1, 0,
                        tanks) != 1)
         return false;
     std::unordered_map<std::u16string, tyxString> typeNames;

@@ -121,7 +121,8 @@ void App_FuelSalesDialog::recompute(int rowId)
     if (!grid.getRowValues(rowId, u"Volume", key, caption, volume) ||
         !grid.getRowValues(rowId, u"SalesAmount", key, caption, amount))
         return;
-    grid.setCellText(rowId, u"AveragePricePerGallon", tyxString::fromDouble(gasday::averagePerWhole(amount, volume), 2));
+    grid.setCellText(rowId, u"AveragePricePerGallon",
+                     tyxString::fromDouble(gasday::averagePerWhole(amount, volume), 2));
 }
 
 void App_FuelSalesDialog::addStoredValues(const tyxGroupedRow& row, std::vector<tyxStringPair>& fields) const

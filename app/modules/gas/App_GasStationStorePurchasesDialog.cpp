@@ -46,9 +46,10 @@ bool App_GasStationStorePurchasesDialog::readNewRows(std::vector<NewRow>& out)
 {
     IDatabase* db = theApplication().getDatabase();
     std::vector<std::vector<tyxString>> products;
-    // Thousands of products: one statement for all of them.
+    // Thousands of products: one statement for all of them, in the order they were set up
+    // (keys grow with time).
     if (db == nullptr ||
-        db->selectRows(ProductRecord::getTableName(), {}, {u"tyxuid", u"Name"}, tyxString(), 1, 0, products) != 1)
+        db->selectRows(ProductRecord::getTableName(), {}, {u"tyxuid", u"Name"}, u"tyxuid", 1, 0, products) != 1)
         return false;
     out.reserve(products.size());
     for (std::vector<tyxString>& product : products)

@@ -32,7 +32,9 @@ App_GasStationStoreSalesDialog::App_GasStationStoreSalesDialog(const tyxString& 
 
 void App_GasStationStoreSalesDialog::createControls()
 {
-    addColumns({{u"Quantity", u"Quantity", 1}, {u"Amount", u"Sales<br>Amount", 1}, {u"AveragePrice", u"Average<br>Price", 0}});
+    addColumns({{u"Quantity", u"Quantity", 1},
+                {u"Amount", u"Sales<br>Amount", 1},
+                {u"AveragePrice", u"Average<br>Price", 0}});
     IDatabase* database = theApplication().getDatabase();
     if (database == nullptr)
         return;

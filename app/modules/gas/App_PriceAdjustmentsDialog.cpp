@@ -78,8 +78,11 @@ void App_PriceAdjustmentsDialog::createControls()
         if (row < 0)
             continue; // a product no longer listed: its row stays as stored
         grid.setCellTextAt(row, quantity, gasday::storedNumberText(sale[1].toDouble(), 0));
-        for (int column = pricePerUnit; column < columnCount; ++column)
-            grid.setCellTextAt(row, column, gasday::storedNumberText(sale[static_cast<std::size_t>(column) + 1].toDouble(), 2));
+        // The stored columns follow the key in the grid's order.
+        for (int column = pricePerUnit; column < columnCount; ++column) {
+            const tyxString& value = sale[static_cast<std::size_t>(column) + 1];
+            grid.setCellTextAt(row, column, gasday::storedNumberText(value.toDouble(), 2));
+        }
     }
 }
 

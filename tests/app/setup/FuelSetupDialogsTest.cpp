@@ -7,6 +7,7 @@
 #include "app/setup/FuelTanksDialog.h"
 #include "app/setup/FuelTypesDialog.h"
 #include "framework/core/MessageHook.h"
+#include "framework/platform/VirtualKey.h"
 
 #include <functional>
 #include <string>
@@ -77,6 +78,15 @@ protected:
                 }
             }
             ADD_FAILURE() << "no row shows " << utf8(tyxString(text));
+        });
+    }
+    static Step doubleClickList()
+    {
+        return with<tyxListDialog>([](tyxListDialog& d) {
+            MouseEvent doubleClick;
+            doubleClick.sourceId = d.getGrid().getId();
+            doubleClick.clickCount = 2;
+            d.mouseEvent(doubleClick);
         });
     }
     // The list's rows as "first|second", with "no key" when the hidden key is missing.
@@ -162,6 +172,8 @@ TEST_F(FuelSetupBlends, TheNameCategoryAndWholePercentagesDecideWhatIsStored)
          "Mid 60/40|Mid 60/40|UNLEADED|Y|Regular|Super", 60, 40},
         {"39.9 counts as 39", u"Mid 60/39", u"UNLEADED", true, u"Regular", u"60", u"Super", u"39.9",
          ": The total percentage of the blend must be 100", "", 0, 0},
+        {"40.5 counts as 40", u"Mid Plus", u"UNLEADED", true, u"Regular", u"60", u"Super", u"40.5", "",
+         "Mid Plus|Mid Plus|UNLEADED|Y|Regular|Super", 60, 40},
         {"one grade at 100.00", u"All Regular", u"UNLEADED", true, u"Regular", u"100.00", u"", u"", "",
          "All Regular|All Regular|UNLEADED|Y|Regular|<null>", 100, 0},
         {"an unchosen grade counts 0", u"All Super", u"OTHER", true, u"", u"50", u"Super", u"100", "",
@@ -171,7 +183,8 @@ TEST_F(FuelSetupBlends, TheNameCategoryAndWholePercentagesDecideWhatIsStored)
          "to make up this fuel", "", 0, 0},
         {"not a blend keeps its grades at 0", u"  Premium  ", u"NATURAL GAS", false, u"Regular", u"60", u"Super",
          u"40", "", "Premium|Premium|NATURAL GAS|N|Regular|Super", 0, 0},
-        {"a name of blanks", u"   ", u"DIESEL", false, u"", u"", u"", u"", ": Please enter the name of the fuel type", "", 0, 0},
+        {"a name of blanks", u"   ", u"DIESEL", false, u"", u"", u"", u"",
+         ": Please enter the name of the fuel type", "", 0, 0},
         {"no category", u"Kerosene", u"", false, u"", u"", u"", u"", ": Please select the fuel category", "", 0, 0},
     };
     for (const Case& c : cases) {
@@ -206,7 +219,7 @@ TEST_F(FuelSetupBlends, TheNameCategoryAndWholePercentagesDecideWhatIsStored)
             EXPECT_TRUE(stored.empty());
         }
     }
-    EXPECT_EQ(single("SELECT COUNT(*) FROM FuelType"), "6");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM FuelType"), "7");
 }
 
 TEST_F(FuelSetupBlends, AnEditShowsTheStoredBlendAndTheCombosHoldActiveGradesSorted)
@@ -231,7 +244,8 @@ TEST_F(FuelSetupBlends, AnEditShowsTheStoredBlendAndTheCombosHoldActiveGradesSor
              d.getPercent1Field().setText(u"60");
              d.getPercent2Field().setText(u"40");
          }),
-         snapshot("fuel-type"), ok<FuelTypeDialog>(), listIs(u"Name", u"IsBlended", {"[Super]|N", "[regular]|N", "[Plus]|Y"}),
+         snapshot("fuel-type"), ok<FuelTypeDialog>(),
+         listIs(u"Name", u"IsBlended", {"[Super]|N", "[regular]|N", "[Plus]|Y"}),
          selectRow(u"Name", u"Plus"), edit(), with<FuelTypeDialog>([](FuelTypeDialog& d) {
              EXPECT_EQ(utf8(d.getTitle()), "Fuel Type");
              EXPECT_EQ(utf8(d.getNameField().getText()), "Plus");
@@ -332,10 +346,11 @@ TEST_F(FuelSetupLists, DuplicatesAreActiveRowsOfAnotherKey)
         append(kind.enter(u"A1"));
         append({add()});
         append(kind.enter(u"Gone"));
-        // An edit may keep its own key, in another case too, but not take another row's.
+        // An edit (the button or a double click) may keep its own key, in another case too,
+        // but not take another row's.
         append({selectRow(kind.firstColumn, u"B2"), edit()});
         append(kind.enter(u"a1"));
-        append({selectRow(kind.firstColumn, u"B2"), edit()});
+        append({selectRow(kind.firstColumn, u"B2"), doubleClickList()});
         append(kind.enter(u"b2"));
         append({closeList()});
         run(std::move(script), kind.open);
@@ -452,7 +467,7 @@ TEST_F(FuelSetupNumbers, AnEditShowsTheInventoryWholeAndKeepsTheFederalDailyVolu
              d.getFuelTypeCombo().setSelectedText(u"Premium");
              d.getDescriptionField().setText(u"South");
          }),
-         ok<FuelTankDialog>(), listIs(u"TankNo", u"Description", {"[T1]|South"}), closeList()});
+         snapshot("fuel-tank"), ok<FuelTankDialog>(), listIs(u"TankNo", u"Description", {"[T1]|South"}), closeList()});
     EXPECT_TRUE(shown.empty()) << shown.front();
     EXPECT_EQ(rows("SELECT TankNo, Description, FuelTypeID, InitialInventory = 1000, FederalDailyVolume, Position "
                    "FROM FuelTank"),
@@ -482,7 +497,8 @@ TEST_F(FuelSetupEntries, MissingValuesAreSaidAndATankNeedsAGrade)
              FuelTanksDialog list;
              list.showModal(&main);
          },
-         {add(), ok<FuelTankDialog>(), with<FuelTankDialog>([](FuelTankDialog& d) { d.getTankNoField().setText(u"  "); }),
+         {add(), ok<FuelTankDialog>(),
+          with<FuelTankDialog>([](FuelTankDialog& d) { d.getTankNoField().setText(u"  "); }),
           ok<FuelTankDialog>(), with<FuelTankDialog>([](FuelTankDialog& d) { d.getTankNoField().setText(u"T9"); }),
           ok<FuelTankDialog>(), cancel<FuelTankDialog>(), closeList()},
          {": Please enter the tank number", ": Please enter the tank number",
@@ -503,6 +519,31 @@ TEST_F(FuelSetupEntries, MissingValuesAreSaidAndATankNeedsAGrade)
         run(std::move(c.script), c.open);
         EXPECT_EQ(shown, c.boxes);
         EXPECT_EQ(single("SELECT (SELECT COUNT(*) FROM FuelTank) + (SELECT COUNT(*) FROM FuelPump)"), "0");
+    }
+}
+
+TEST_F(FuelSetupEntries, EnterChecksAndConfirmsEscapeCancels)
+{
+    struct Case {
+        const char* what;
+        std::vector<Step> script;
+        std::vector<std::string> boxes;
+        std::string stored;
+    } cases[] = {
+        {"Escape in the entry, then Escape on the list",
+         {add(), pumpEntry(u"P1"), pressKey(native::vk::escape), pressKey(native::vk::escape)}, {}, "0"},
+        {"Enter checks the entry, then confirms it; Enter closes the list",
+         {add(), pressKey(native::vk::returnKey), pumpEntry(u"P1"), pressKey(native::vk::returnKey),
+          listIs(u"PumpNo", u"Description", {"[P1]|"}), pressKey(native::vk::returnKey)},
+         {": Please enter the pump number"},
+         "1"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        runList<FuelPumpsDialog>(std::move(c.script));
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(single("SELECT COUNT(*) FROM FuelPump"), c.stored);
     }
 }
 
