@@ -300,8 +300,8 @@ at_cell
 closed "Fuel Sales for $shown_yesterday"
 
 # ---- A fuel purchase invoice, "Add" on the second day grid (under the first's header,
-# caption, three cards and separator): the regular tank's gross and net volume, cost and
-# the four taxes; the vendor (the list before the invoice number: Shift+Tab, its first
+# caption, three cards and separator): its tanks in the order they were set up, so the
+# first is the regular tank: its gross and net volume, cost and the four taxes; the vendor (the list before the invoice number: Shift+Tab, its first
 # letter) and the invoice number; Save.
 invoice_form() {
     form_cell 1200 670 "20 20 20 20" "130 140 5 210 -1 120 120" "30 2 30 10 -1 10 30 30 30 30" "$@"
@@ -310,7 +310,7 @@ add_button 1 6
 press_button
 focus "Fuel Purchase Invoice"
 invoice_form 0 4 7 1
-sheet_cell 9 2 0 1
+sheet_cell 9 2 0 0
 at_cell
 type_cells 1000 1000 2.1 0.184 0.2 0.01 0.05
 invoice_form 1 7
