@@ -201,10 +201,9 @@ print_cards() {
     focus "$edition"
     prints_now
     at $((grid_x + grid_width - 1 - 82 + 40)) $((grid_y + 2 + 15))
-    if appears "Print" 3; then
-        focus "Print"
-        xdotool key Return
-    fi
+    # No report printer is set up: the print dialog offers its one printer.
+    focus "Print"
+    xdotool key Return
     new_print
     cards=
     day=
