@@ -297,6 +297,16 @@ shoot vexapos-gas-fuel-sales.png
 sales_form 1 2
 at_cell
 closed "Fuel Sales for $shown_yesterday"
+# Again, saved untouched: the stored 120.5 is shown and kept as it is, and the day still
+# holds one row per tank.
+edit_button 1 0
+press_button
+focus "Fuel Sales for $shown_yesterday"
+sleep 0.5
+shoot vexapos-gas-fuel-sales-again.png
+sales_form 1 2
+at_cell
+closed "Fuel Sales for $shown_yesterday"
 
 # ---- A fuel purchase invoice, "Add" on the second day grid (under the first's header,
 # caption, three cards and separator): its tanks in the order they were set up, so the
