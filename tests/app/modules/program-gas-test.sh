@@ -4,11 +4,13 @@
 # administrator's password; the test then stores two products, a vendor and an income type
 # with the sqlite3 shell. The second run logs in; "System Administration": "Fuel Type Setup"
 # adds two plain grades and a 60/40 blend of them, "Fuel Tank Setup" two tanks; back on the
-# home its fuel cards list every grade. Yesterday on the day strip: the fuel sales ("Edit"),
-# a fuel purchase invoice ("Add"), the store sales, the price adjustments and the income
-# ("Edit" each) are entered and saved, and the cards show what was saved. Log Out and Exit
-# must give exit code 0; the rows are read back with sqlite3. Every fault found is listed
-# at the end; pictures of the screen are left in the output folder.
+# home its fuel cards list every grade. Yesterday on the day strip: the fuel sales ("Edit",
+# saved, then reopened and saved untouched), a fuel purchase invoice ("Add", then reopened
+# in edit mode and saved again), the store sales, the price adjustments and the income
+# ("Edit" each) are entered and saved, and the cards, printed by the home's own Print, show
+# what was saved. Log Out and Exit must give exit code 0; the rows are read back with
+# sqlite3. Every fault found is listed at the end; pictures of the screen are left in the
+# output folder.
 set -u
 program="$1"
 out="${2:-.}"
