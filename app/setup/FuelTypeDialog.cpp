@@ -19,13 +19,14 @@ void FuelTypeDialog::layOut(tyxFormLayout& layout)
     layout.columns({120, 100, 100, 40, 60})
         .repeatRows(5, 30)
         .rows({20, 30})
-        .fields({{0, u"Name:", &nameField, 4},
-                 {1, u"Fuel Category:", &categoryCombo, 2},
-                 {3, u"Blend Grade-1:", &grade1Combo, 2},
+        // Added in the order Tab visits them: the blend box before the grades it enables.
+        .fields({{0, u"Name:", &nameField, 4}, {1, u"Fuel Category:", &categoryCombo, 2}})
+        .cells({{&blendedCheckBox, 1, 2, 4}})
+        .fields({{3, u"Blend Grade-1:", &grade1Combo, 2},
                  {3, u"%:", &percent1Field, 1, 3},
                  {4, u"Blend Grade-2:", &grade2Combo, 2},
                  {4, u"%:", &percent2Field, 1, 3}})
-        .cells({{&blendedCheckBox, 1, 2, 4}, {&okButton, 1, 6}, {&cancelButton, 2, 6}});
+        .cells({{&okButton, 1, 6}, {&cancelButton, 2, 6}});
     addActiveFuelTypes(grade1Combo);
     addActiveFuelTypes(grade2Combo);
 }

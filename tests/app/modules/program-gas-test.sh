@@ -284,8 +284,8 @@ sleep 1
 shoot vexapos-gas-yesterday.png
 
 # ---- Fuel sales, "Edit" on the first day grid (1000 x 620: the sheet over the three
-# columns, Save and Cancel under it). The tanks are listed newest first: tank 2 (premium),
-# then tank 1 (regular). Volume, sales amount and stick reading of each.
+# columns, Save and Cancel under it). The tanks are listed as they were set up: tank 1
+# (regular), then tank 2 (premium). Volume, sales amount and stick reading of each.
 sales_form() { form_cell 1000 620 "20 20 20 20" "-1 120 120" "-1 15 30" "$@"; }
 edit_button 1 0
 press_button
@@ -293,7 +293,7 @@ focus "Fuel Sales for $shown_yesterday"
 sales_form 0 0 3 1
 sheet_cell 4 2 0 0
 at_cell
-type_cells 80 290 3000 120.5 401.25 5000
+type_cells 120.5 401.25 5000 80 290 3000
 sleep 0.5
 shoot vexapos-gas-fuel-sales.png
 sales_form 1 2
