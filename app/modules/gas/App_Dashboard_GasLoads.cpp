@@ -31,8 +31,9 @@ Rows dayRows(const tyxString& table, const tyxString& dateColumn, const tyxStrin
 
 tyxString twoDecimals(double value) { return tyxString::fromDouble(value, 2); }
 
-// The dashboard shows whole units: the stored value cut toward zero.
-tyxString wholeText(double value) { return tyxString::fromLong(static_cast<long>(std::trunc(value))); }
+// The dashboard shows whole units: the stored value cut toward zero. Formatted as a double,
+// so no stored figure overflows a whole-number type; + 0.0 turns -0 into 0.
+tyxString wholeText(double value) { return tyxString::fromDouble(std::trunc(value) + 0.0, 0); }
 
 // Sums per key in the order the keys first appear.
 struct DaySums {

@@ -243,6 +243,21 @@ TEST_F(GasDashboard, ShowsTheDaysFiguresCardByCard)
           {"income", {}},
           {"price adjustments", {}},
           {"expenses", {}}}},
+        {"a quantity beyond every whole-number type is shown whole, not wrapped",
+         [this](App_Dashboard_Gas& d) {
+             stored("GasStationStoreSale", "BIG", "20200103090000",
+                    {{"ProductID", "P1"}, {"EntryDate", "20200103"}, {"Quantity", "100000000000000000000.5"},
+                     {"Amount", "1"}});
+             d.getDayStrip().setSelectedDate(2020, 1, 3);
+             d.reloadDay();
+         },
+         {{"fuel sales", {"F1|Regular|0|0.00", "F2|Premium|0|0.00"}},
+          {"fuel purchases", {"F1|Regular|0|0.00", "F2|Premium|0|0.00"}},
+          {"store sales", {"P1|Milk|100000000000000000000|1.00"}},
+          {"store purchases", {}},
+          {"income", {}},
+          {"price adjustments", {}},
+          {"expenses", {}}}},
         {"a grade deactivated in setup, after the refresh",
          [this](App_Dashboard_Gas& d) {
              exec("UPDATE FuelType SET isactive = 'N' WHERE tyxuid = 'F2'");
