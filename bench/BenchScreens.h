@@ -5,6 +5,7 @@
 #include "framework/platform/Platform.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxDrawable.h"
+#include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxGrid.h"
 #include "framework/ui/tyxWindow.h"
 
@@ -33,6 +34,26 @@ struct HeadlessBoxes {
     HeadlessBoxes(const HeadlessBoxes&) = delete;
     HeadlessBoxes& operator=(const HeadlessBoxes&) = delete;
 };
+
+// The frame shown maximised at width x height, as its loop shows it, with home laid over
+// its whole content area.
+template <class Frame>
+void showOverMaximisedFrame(Frame& frame, tyxComponent& home, int width, int height)
+{
+    const native::WindowHandle handle = frame.getHandle();
+    native::moveWindow(handle, native::Rect{0, 0, width, height}, false);
+    native::showWindow(handle, native::ShowCommand::showMaximized);
+    tyxRect client;
+    frame.getClientRect(client);
+    auto* content = frame.getContentPanel();
+    content->addColumn(-1);
+    content->addRow(-1);
+    content->add(&home, 0, 0);
+    content->setLocation(0, 0);
+    content->setSize(client.width, client.height);
+    home.setLocation(0, 0);
+    home.setSize(client.width, client.height);
+}
 
 // A screen shown modal over the frame, as its opener shows it: once it is up, work runs on
 // it (nothing by default) and it closes. Paints are counted.

@@ -440,19 +440,7 @@ App_Dashboard_Gas& home()
     Shop& s = shop();
     if (!s.home) {
         s.home = std::make_unique<App_Dashboard_Gas>();
-        const native::WindowHandle handle = s.frame->getHandle();
-        native::moveWindow(handle, native::Rect{0, 0, screenWidth, screenHeight}, false);
-        native::showWindow(handle, native::ShowCommand::showMaximized);
-        tyxRect client;
-        s.frame->getClientRect(client);
-        tyxTablePanel* content = s.frame->getContentPanel();
-        content->addColumn(-1);
-        content->addRow(-1);
-        content->add(s.home.get(), 0, 0);
-        content->setLocation(0, 0);
-        content->setSize(client.width, client.height);
-        s.home->setLocation(0, 0);
-        s.home->setSize(client.width, client.height);
+        showOverMaximisedFrame(*s.frame, *s.home, screenWidth, screenHeight);
         s.frame->repaint();
     }
     return *s.home;
