@@ -40,6 +40,8 @@ protected:
         editionVariable.set("");
         installSalesScreens();
         installDashboardScreens();
+        // Without the wholesale home in its slot the container lays out its generic one.
+        setDashboardFactory(DashboardSlot::Wholesale, nullptr);
     }
     void TearDown() override
     {
@@ -135,7 +137,7 @@ TEST_F(ProgramHome, AfterLoginTheMainCardShowsTheHomeDashboardWhoseToolBarReache
                   frame.repaint();
                   EXPECT_TRUE(home->isShowing());
                   EXPECT_GT(home->getToolBar().getBounds().width, 0);
-                  // The wholesale edition has no dashboard of its own yet: the generic layout.
+                  // The slot left empty: the generic layout.
                   EXPECT_EQ(home->getCurrentDashboard(), nullptr);
                   EXPECT_GT(home->getLastNameField().getBounds().width, 0);
 

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -230,8 +231,13 @@ TEST_F(MarketingDialog, AClosedPortCountsEverySendFailedWithTheClientsText)
     ASSERT_EQ(sendThroughEmailAccount(account, utf8ToWide(address("probe")), u"x", u"x", clientText), 0);
     ASSERT_FALSE(clientText.isEmpty());
     runMarketing({press(&Marketing::getSendEmailsButton), note(u"hello"), press(&Marketing::getCloseButton)});
-    EXPECT_EQ(shown, (std::vector<std::string>{"Email Marketing: Emails sent: 0\nFailed: 2\nSkipped: 1\nFirst failure: " +
-                                               clientText.toUtf8()}));
+    // The client's text names how long the refused connect took, which differs between tries.
+    const auto sansElapsed = [](const std::string& text) {
+        return std::regex_replace(text, std::regex("after [0-9]+ ms"), "after N ms");
+    };
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(sansElapsed(shown[0]), sansElapsed("Email Marketing: Emails sent: 0\nFailed: 2\nSkipped: 1\nFirst failure: " +
+                                                 clientText.toUtf8()));
 }
 
 TEST_F(MarketingDialog, SmsGoesToEachCarrierGatewayWithOneBox)

@@ -1,0 +1,5 @@
+#include "app/dashboards/SendEmailDialog.h"
+
+SendEmailDialog::SendEmailDialog() = default;
+
+SendEmailDialog::~SendEmailDialog() = default;
