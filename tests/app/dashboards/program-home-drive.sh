@@ -1,0 +1,60 @@
+# Steps shared by the drives of the edition homes in the real program under xvfb-run (no
+# window manager), sourced after tests/support/program-drive.sh. The script sets what that
+# file asks for, password and database.
+
+# The recording xdg-open, first on PATH: the path of each document the program hands over,
+# and a copy of the file (the program's private temporary folder goes with the program).
+opener="$data/opener"
+mkdir -p "$opener"
+cat > "$opener/xdg-open" <<'SH'
+#!/bin/sh
+printf '%s\n' "$1" >> "$VEXA_OPENED_LIST"
+cp "$1" "$VEXA_OPENED_LIST.$(wc -l < "$VEXA_OPENED_LIST" | tr -d ' ')" 2>/dev/null
+exit 0
+SH
+chmod +x "$opener/xdg-open"
+VEXA_OPENED_LIST="$data/opened.txt"
+export VEXA_OPENED_LIST
+PATH="$opener:$PATH"
+export PATH
+
+# A later run: ADMIN logs in and the edition's home fills the maximised frame.
+log_in() {
+    start
+    focus "$edition"
+    sleep 1
+    xdotool type --delay 30 "$password"
+    xdotool key Return
+    sleep 2
+    no_window "Warning"
+    focus "$edition"
+}
+
+# The homes built around one picked customer (jewelry, rental, wholesale), in screen
+# coordinates: the command column at the left (its buttons 104 px apart from 194 down),
+# "Save Note" at the top right with the note under it.
+account_command() {
+    focus "$edition"
+    at 134 $((194 + ($1 - 1) * 104))
+}
+# The customer selection dialog: the last name, Search, the first row, Select.
+find_customer() {
+    focus "Customer Selection"
+    at 260 515
+    xdotool type --delay 30 "$1"
+    at 274 550
+    at 651 399
+    at 966 658
+}
+# The note typed after the stored one and saved: "Note Saved!" in a box without a title.
+save_note() {
+    focus "$edition"
+    at 993 225
+    xdotool type --delay 30 "$1"
+    untitled_now
+    at 1210 151
+    focus_new_untitled
+    shoot "$2"
+    xdotool key Return
+    focus "$edition"
+}
