@@ -31,11 +31,12 @@ log_in() {
 }
 
 # The homes built around one picked customer (jewelry, rental, wholesale), in screen
-# coordinates: the command column at the left (its buttons 104 px apart from 194 down),
-# "Save Note" at the top right with the note under it.
+# coordinates: the command column at the left, its $2 buttons sharing 832 px from 142 down
+# (button $1 pressed), "Save Note" at the top right with the note under it.
 account_command() {
     focus "$edition"
-    at 134 $((194 + ($1 - 1) * 104))
+    command_height=$((832 / $2))
+    at 134 $((142 + ($1 - 1) * command_height + command_height / 2))
 }
 # The customer selection dialog: the last name, Search, the first row, Select.
 find_customer() {

@@ -37,7 +37,7 @@ log_in
 shoot vexapos-wholesale-home.png
 
 # ---- The customer, then her note.
-account_command 1
+account_command 1 8
 find_customer "Lee"
 focus "$edition"
 sleep 1
@@ -46,7 +46,7 @@ save_note "Net 30 <invoices> & statements" vexapos-wholesale-note.png
 expect "the saved note" "$(query "SELECT Note FROM Customer WHERE tyxuid = '$ann'")" "Net 30 <invoices> & statements"
 
 # ---- "Quote", the seventh command: the maximised customer quote (screen coordinates).
-account_command 7
+account_command 7 8
 focus "Customer Quote"
 # "Existing Customer" in its tool bar, then the SKU typed in "Search By:" and the first
 # result's "Add To Quote".
