@@ -1,8 +1,8 @@
 #!/bin/sh
 # The cellular-store home in the real program on the X server of xvfb-run (no window
 # manager), cellular edition. A first run on a fresh data folder sets the administrator's
-# password; the test then stores a carrier, a customer, two airtime payments and two repair
-# orders (one phone of each queue under the IMEI looked up later) with the sqlite3 shell.
+# password; the test then stores a carrier (a supplier), two customers, two airtime payments
+# still to pass on and two queued repairs, one of each for two phones, with the sqlite3 shell.
 # The second run logs in to the cellular home. Log Out and Exit must give exit code 0; the
 # rows are read back with sqlite3. Every fault found is listed at the end; pictures of the
 # screen are left in the output folder.
@@ -20,25 +20,26 @@ drive="cellular home test"
 
 database="$data/$edition.db"
 ann=20260101000000000000000091
+bob=20260101000000000000000092
 carrier=20260101000000000000000081
 today=$(date +%Y%m%d)
 
 first_run_shop <<SQL
 INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, InitialInventory, CurrentInventory)
   VALUES ('20260101000000000000000041', 'Y', 'CASE-1', 'Phone Case', 12, 50, 50);
-INSERT INTO SMSCarrier (tyxuid, isactive, CarrierName, Prefix, EmailDomain)
-  VALUES ('$carrier', 'Y', 'Harbour Mobile', '1', 'sms.example.test');
+INSERT INTO Supplier (tyxuid, isactive, Name) VALUES ('$carrier', 'Y', 'Harbour Mobile');
 INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, AddressLine1, AddressLine2, Telephone, Email)
-  VALUES ('$ann', 'Y', 'Ann Lee', 'Ann', 'Lee', '1 Main St', 'Portland, OR', '555-0101', 'ann@example.test');
+  VALUES ('$ann', 'Y', 'Ann Lee', 'Ann', 'Lee', '1 Main St', 'Portland, OR', '555-0101', 'ann@example.test'),
+    ('$bob', 'Y', 'Bob Ray', 'Bob', 'Ray', '2 Oak Ave', 'Salem, OR', '555-0199', '');
 INSERT INTO AirtimePayment (tyxuid, isactive, CarrierID, CustomerID, IMEI, Telephone, ReferenceNumber, EntryDate,
     PaymentAmount) VALUES
-  ('20260101000000000000000061', 'Y', '$carrier', '$ann', '356938035643809', '555-0101', 'REF-1', '$today', 25),
-  ('20260101000000000000000062', 'Y', '$carrier', '$ann', '490154203237518', '555-0199', 'REF-2', '$today', 40);
+  ('20260101000000000000000061', 'Y', '$carrier', '$ann', '356938035643809', '555-0101', '', '$today', 25),
+  ('20260101000000000000000062', 'Y', '$carrier', '$bob', '490154203237518', '555-0199', NULL, '$today', 40);
 INSERT INTO RepairOrder (tyxuid, isactive, CarrierID, CustomerID, IMEI, Telephone, Description, RepairStatus,
     EntryDate, EstimatedRepairAmount, ReturnedToOwner) VALUES
   ('20260101000000000000000071', 'Y', '$carrier', '$ann', '356938035643809', '555-0101', 'Cracked screen', 'OPEN',
     '$today', 80, 'N'),
-  ('20260101000000000000000072', 'Y', '$carrier', '$ann', '490154203237518', '555-0199', 'Dead battery', 'OPEN',
+  ('20260101000000000000000072', 'Y', '$carrier', '$bob', '490154203237518', '555-0199', 'Dead battery', 'OPEN',
     '$today', 30, 'N');
 SQL
 
