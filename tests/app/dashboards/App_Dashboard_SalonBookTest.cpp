@@ -450,6 +450,16 @@ TEST_F(SalonDashboardBook, TheStylistsWeekShowsADayPerColumnAndStoresOnThatDay)
               1);
     EXPECT_EQ(single("SELECT AppointmentDate, AppointmentTime FROM Appointment WHERE tyxuid = '" + newId.toUtf8() + "'"),
               "20300110|1500");
+    // A move lands on the day of the column clicked.
+    salon->beginMoveAppointment(values(newId, App_Dashboard_Salon::dayColumnId(ann, u"20300110"), 15, 0, 15, 30));
+    shown.clear();
+    refreshHome();
+    native::pushModalAnswer({AnswerYes, ""});
+    clickOn(cellAt(3, 14, 0));
+    EXPECT_EQ(single("SELECT ScheduleeID, AppointmentDate, AppointmentTime, AppointmentLengthInMinutes FROM "
+                     "Appointment WHERE tyxuid = '" + newId.toUtf8() + "'"),
+              ann.toUtf8() + "|20300109|1400|30");
+    EXPECT_EQ(salon->isWaitingForFreeSpot(), 0);
 
     // "Show All Stylists" goes back to the day of every stylist.
     clickOn(book().getShowAllRect());

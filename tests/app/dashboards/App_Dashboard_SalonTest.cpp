@@ -142,6 +142,19 @@ TEST_F(SalonDashboardCommands, TheHomeHoldsTheDayStripTheCommandsAndTheCustomerP
     EXPECT_TRUE(salon->getLookupButton().isShowing());
     EXPECT_FALSE(salon->getAppointmentHistoryButton().isShowing()) << "hidden until a lookup";
     EXPECT_FALSE(salon->getCustomerHistoryButton().isShowing());
+
+    // A click on another day of the strip shows that day.
+    const tyxHorizontalCalendar& days = salon->getDayStrip();
+    for (int i = 0; i < tyxHorizontalCalendar::cellCount; ++i) {
+        const tyxRect cell = days.getCell(i).rect;
+        if (days.getCell(i).flag != 1 || days.getSelectedDate() != todayYYYYMMDD())
+            continue;
+        clickOn(cell);
+    }
+    repaintHome();
+    EXPECT_NE(salon->getShownDate(), todayYYYYMMDD());
+    EXPECT_EQ(salon->getShownDate(), days.getSelectedDate());
+    EXPECT_EQ(book().getTitleText(), u"Appointments for the day of " + formatDateForDisplay(salon->getShownDate()));
 }
 
 TEST_F(SalonDashboardCommands, ALookedUpCustomerOpensItsHistoriesAndTheEmailDialog)
