@@ -2,9 +2,12 @@
 # The salon home in the real program on the X server of xvfb-run (no window manager), salon
 # edition. A first run on a fresh data folder sets the administrator's password; the test
 # then stores two stylists working every day from 09:00 to 17:00, a customer and one of her
-# appointments today with the sqlite3 shell. The second run logs in to the salon home. Log
-# Out and Exit must give exit code 0; the rows are read back with sqlite3. Every fault found
-# is listed at the end; pictures of the screen are left in the output folder.
+# appointments today with the sqlite3 shell. The second run logs in to the salon home, whose
+# book shows today from the business hours' 10:00: a double click on Dana Holt's free 14:00
+# books a walk-in for 45 minutes in "New Appointment"; "Waiting List Request" stores Ann
+# Lee's request for 45 minutes (no time window given, so no free time is offered). Log Out
+# and Exit must give exit code 0; the rows are read back with sqlite3. Every fault found is
+# listed at the end; pictures of the screen are left in the output folder.
 set -u
 program="$1"
 out="${2:-.}"
@@ -48,11 +51,63 @@ SQL
 log_in
 shoot vexapos-salon-home.png
 
+# A spinner's right arrow, at the right end of the form cell found last.
+spin_up() { click_in $((cell_left + cell_width - 8)) "$cell_y"; }
+
+# ---- The book in screen coordinates: Dana Holt's column (the first as the staff is read)
+# at x 655, the quarter hours 18 px apart from 10:00 at y 384; 14:00 is free.
+xdotool mousemove 655 $((384 + 16 * 18)) click --repeat 2 --delay 100 1
+focus "New Appointment"
+# Its form (520 x 360): the stylist, Customer and Walk-In, the customer, the description,
+# the telephone, the time, the length, the status, a gap and OK with Cancel.
+new_form() { form_cell 520 360 "20 20 20 20" "140 -1 -1" "30 30 30 30 30 30 30 30 10 30 -1" "$@"; }
+new_form 2 1
+at_cell
+new_form 1 3 2
+at_cell
+xdotool type --delay 30 "Colour & cut"
+# 15 minutes and two steps of 15.
+new_form 1 6
+spin_up
+spin_up
+shoot vexapos-salon-new-appointment.png
+new_form 1 9
+at_cell
+closed "New Appointment"
+focus "$edition"
+sleep 0.5
+shoot vexapos-salon-booked.png
+
+# ---- "Waiting List Request", the first command: Ann Lee found by "Customer", the service
+# typed, 45 minutes; OK stores the request.
+at 97 411
+focus "Appointment Request - Waiting list"
+request_form() { form_cell 650 400 "10 20 10 10" "-1 170 100 170" "30 30 30 30 30 15 30 30 30 10 30" "$@"; }
+request_form 3 0
+at_cell
+find_customer "Lee"
+focus "Appointment Request - Waiting list"
+request_form 1 4 3
+at_cell
+xdotool type --delay 30 "Highlights, any stylist"
+request_form 1 8
+spin_up
+spin_up
+shoot vexapos-salon-request.png
+request_form 2 10
+at_cell
+closed "Appointment Request - Waiting list"
+
 log_out_and_exit vexapos-salon-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
 
-expect "the appointments" "$(query "SELECT group_concat(ScheduleeID || '/' || AppointmentDate || '/' || AppointmentTime,
-    ',') FROM Appointment")" "$cora/$today/1000"
+expect "the appointments" "$(query "SELECT group_concat(entry, ',') FROM (SELECT ScheduleeID || '/' || AppointmentDate
+    || '/' || AppointmentTime || '/' || AppointmentLengthInMinutes || '/' || AppointmentStatus || '/' || Name || '/'
+    || COALESCE(Description, '') AS entry FROM Appointment ORDER BY AppointmentTime)")" \
+    "$cora/$today/1000/45/ACTIVE/Ann Lee/,$dana/$today/1400/45/ACTIVE/Walk-in Customer/Colour & cut"
+expect "the waiting request" "$(query "SELECT CustomerID || '/' || CustomerName || '/' || COALESCE(StylistID, '') || '/'
+    || Note || '/' || AppointmentLengthInMinutes || '/' || EmployeeID FROM AppointmentRequest")" \
+    "$ann/Ann Lee//Highlights, any stylist/45/0"
 [ -n "$problems" ] && fail "the salon home's day was not right"
 rm -rf "$data"
 echo "$drive: passed"
