@@ -35,21 +35,24 @@ App_Dashboard_TitleRental::~App_Dashboard_TitleRental() = default;
 void App_Dashboard_TitleRental::fillList(const tyxString& customerId)
 {
     std::vector<Card> cards;
+    std::vector<tyxString> productIds;
     // The parts out, the oldest rental first; the rental stamp shows as stored.
     readListRows(getCustomerRentalsOut(customerId, 0), {customerId},
-                 [](ReadOnlyCursor& row) {
+                 [&productIds](ReadOnlyCursor& row) {
+                     productIds.push_back(row.getFieldValue(u"ProductID"));
                      return Card{{u"itemid", row.getFieldValue(u"NativeID")},
-                                 {u"ProductID", row.getFieldValue(u"ProductID")},
+                                 {u"ProductID", productIds.back()},
                                  {u"SerialNumber", row.getFieldValue(u"SerialNumber")},
                                  {u"Rental Date", row.getFieldValue(u"RentalStartDateTime")}};
                  },
                  cards);
+    // The names are read once the parts' statement is closed.
     ProductRecord product;
-    for (Card& card : cards) {
-        const tyxString& productId = card[1].text;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
         // A title whose product row is gone goes by its product key.
-        card.push_back({u"Title Name", product.findByUid(productId) == 1 ? product.Name : productId});
-        addListCard(card);
+        const tyxString& productId = productIds[i];
+        cards[i].push_back({u"Title Name", product.findByUid(productId) == 1 ? product.Name : productId});
+        addListCard(cards[i]);
     }
 }
 
