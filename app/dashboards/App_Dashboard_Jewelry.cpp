@@ -33,8 +33,9 @@ App_Dashboard_Jewelry::~App_Dashboard_Jewelry() = default;
 
 tyxString App_Dashboard_Jewelry::openRepairsStatement()
 {
-    // A NULL ReturnedToOwner fails the comparison, as in the cellular store's queue.
-    return u"SELECT * FROM RepairOrder WHERE ReturnedToOwner <> ? AND (RepairStatus = ? OR RepairStatus = ?) AND "
+    // The flag compares ignoring case; a NULL one fails the comparison, as in the cellular
+    // store's queue.
+    return u"SELECT * FROM RepairOrder WHERE UPPER(ReturnedToOwner) <> ? AND (RepairStatus = ? OR RepairStatus = ?) AND "
            u"CustomerID = ? ORDER BY EntryDate DESC";
 }
 

@@ -88,6 +88,7 @@ TEST_F(JewelryDashboard, RepairsShowTheCustomersQueuedRepairsLatestFirst)
     repair(13, ann, "Polish", "Completed", "20260113");
     repair(14, ann, "Engrave", "Not Started", "20260114", "'Y'");
     repair(15, ann, "Restring pearls", "In Progress", "20260115", "NULL");
+    repair(16, ann, "Set stone", "In Progress", "20260116", "'y'");
     repair(17, bob, "Bob watch", "In Progress", "20260117");
     account(ann, 100, 10, 50, 5);
     select(ann);
