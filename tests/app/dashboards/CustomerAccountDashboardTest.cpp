@@ -83,7 +83,7 @@ protected:
         return rows("SELECT CustomerID, RefundDate, PaymentType, Note, RefundAmount, OrderID, EmployeeID FROM Refund "
                     "ORDER BY RefundDate");
     }
-    CustomerCardsDashboard* cards() { return dynamic_cast<CustomerCardsDashboard*>(home); }
+    bool showsCards() { return dynamic_cast<CustomerCardsDashboard*>(home) != nullptr; }
 
     tyxString ann;
 };
@@ -153,7 +153,7 @@ TEST_P(CustomerAccountDashboard, ARefundNeedsACustomerIsStoredWithTheCashierAndA
     EXPECT_TRUE(shown.empty());
     const std::vector<std::string> stored = {ann.toUtf8() + "|20260115|Cash|broken clasp|12.5||" + cashier.toUtf8()};
     EXPECT_EQ(refunds(), stored) << "no order; paid back by the logged-in cashier";
-    if (cards()) {
+    if (showsCards()) {
         EXPECT_EQ(summaryCards().at(3), "Refunds|(+) 12.50") << "the cards are read again";
     }
 
@@ -166,7 +166,7 @@ TEST_P(CustomerAccountDashboard, ARefundNeedsACustomerIsStoredWithTheCashierAndA
     EXPECT_EQ(shown[0].rfind(": Error saving this refund: ", 0), 0u) << shown[0];
     EXPECT_NE(shown[0].find("refunds are closed"), std::string::npos) << "the database's text: " << shown[0];
     EXPECT_EQ(refunds(), stored);
-    if (cards()) {
+    if (showsCards()) {
         EXPECT_EQ(summaryCards().at(0), "Sales|(+) 0.00");
     }
 }
@@ -176,23 +176,24 @@ TEST_P(CustomerAccountDashboard, SaveNoteRefusesWithoutACustomerAndForTheWalkInA
     walkInRow();
     exec("CREATE TRIGGER notesClosed BEFORE UPDATE ON Customer WHEN NEW.Note = 'refused' BEGIN SELECT "
          "RAISE(ABORT, 'notes are closed'); END");
+    const tyxString walkIn = u"99999999";
     struct Case {
         const char* what;
-        const char16_t* select; // nullptr: nobody picked yet
+        const tyxString* select; // nullptr: nobody picked yet
         const char16_t* note;
-        std::string box, storedNote;
+        std::string box, storedNote; // box empty: the refusal's
     };
     const Case cases[] = {
         {"no customer", nullptr, u"lost", ": No customer is currently selected", "sizes 6 and 7"},
-        {"walk-in", u"99999999", u"lost", ": You cannot save a note for a walk-in customer", "sizes 6 and 7"},
-        {"saved", u"ann", u"engraving: 'A & L'", ": Note Saved!", "engraving: 'A & L'"},
-        {"refused", u"ann", u"refused", "", "engraving: 'A & L'"},
+        {"walk-in", &walkIn, u"lost", ": You cannot save a note for a walk-in customer", "sizes 6 and 7"},
+        {"saved", &ann, u"engraving: 'A & L'", ": Note Saved!", "engraving: 'A & L'"},
+        {"refused", &ann, u"refused", "", "engraving: 'A & L'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shown.clear();
         if (c.select)
-            select(tyxString(c.select) == u"ann" ? ann : tyxString(c.select));
+            select(*c.select);
         home->getNoteArea().setText(c.note);
         saveNote();
         if (c.box.empty()) {
