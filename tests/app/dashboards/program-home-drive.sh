@@ -59,3 +59,20 @@ save_note() {
     xdotool key Return
     focus "$edition"
 }
+
+# The jewelry and rental homes' cards as their own Print (at the top right of the cards)
+# puts them on the "PDF" printer, blanks trimmed, in cards; empty when nothing printed.
+print_cards() {
+    focus "$edition"
+    prints_now
+    at 1226 299
+    focus "Print"
+    xdotool key Return
+    new_print
+    cards=
+    if [ -z "$printed" ]; then
+        problem "the home printed nothing"
+        return 0
+    fi
+    cards=$(printed_text "$printed" | sed 's/^ *//; s/ *$//')
+}

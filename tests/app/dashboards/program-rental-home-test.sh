@@ -46,22 +46,6 @@ focus "$edition"
 sleep 1
 shoot vexapos-rental-customer.png
 
-# The cards' lines as the home's Print (at the top right of the cards) puts them on the
-# "PDF" printer, blanks trimmed; empty when nothing printed.
-print_cards() {
-    focus "$edition"
-    prints_now
-    at 1226 299
-    focus "Print"
-    xdotool key Return
-    new_print
-    cards=
-    if [ -z "$printed" ]; then
-        problem "the home printed nothing"
-        return 0
-    fi
-    cards=$(printed_text "$printed" | sed 's/^ *//; s/ *$//')
-}
 print_cards
 case "$cards" in
 *"Harbour Lights"*) ;;
