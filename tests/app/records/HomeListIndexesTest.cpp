@@ -1,0 +1,65 @@
+#include "app/records/SchemaCreation.h"
+
+#include "RecordsFixture.h"
+
+// The edition homes list a few rows among years of them: the cellular queues the latest
+// payments and repairs (a walk down the entry dates that stops after 251 rows, never a sort
+// of every row; the payments still to pass on, a few hundred, have an index of their own),
+// the jewelry and rental homes one customer's open repairs and titles out.
+class HomeListIndexesTest : public RecordsFixture {};
+
+TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
+{
+    ASSERT_TRUE(createAllTables(database.get()));
+    if (onMariaDb()) {
+        EXPECT_EQ(indexColumns("AirtimePayment", "AirtimePayment_EntryDate"), "EntryDate");
+        EXPECT_EQ(indexColumns("RepairOrder", "RepairOrder_EntryDate"), "EntryDate");
+        EXPECT_EQ(indexColumns("ProductPart", "ProductPart_RentedByCustomerID"), "RentedByCustomerID");
+        return;
+    }
+    const std::string payments = "SELECT Customer.Name AS CustomerName, AirtimePayment.* FROM AirtimePayment INNER JOIN "
+                                 "Customer ON Customer.tyxuid = AirtimePayment.CustomerID WHERE ";
+    const std::string repairs = "SELECT Customer.Name AS CustomerName, RepairOrder.* FROM RepairOrder INNER JOIN "
+                                "Customer ON Customer.tyxuid = RepairOrder.CustomerID WHERE ";
+    const std::string queued = "(RepairOrder.ReturnedToOwner <> 'Y' AND (RepairOrder.RepairStatus = 'Not Started' OR "
+                               "RepairOrder.RepairStatus = 'In Progress'))";
+    const std::string unprocessed =
+        "(AirtimePayment.ReferenceNumber IS NULL OR LENGTH(AirtimePayment.ReferenceNumber) = 0)";
+    const std::string customer = "2026010112000000048100004242";
+    const std::vector<IndexPlanCase> cases = {
+        // The queue to pass on: only its own few rows, from the partial index, even narrowed by a lookup.
+        {payments + unprocessed + " ORDER BY AirtimePayment.EntryDate DESC",
+         "SCAN AirtimePayment USING INDEX AirtimePayment_unprocessed", false},
+        {payments + unprocessed + " AND AirtimePayment.Telephone LIKE '%5551%' ESCAPE '!' ORDER BY "
+                    "AirtimePayment.EntryDate DESC",
+         "SCAN AirtimePayment USING INDEX AirtimePayment_unprocessed", false},
+        {payments + "(AirtimePayment.ReferenceNumber IS NOT NULL AND LENGTH(AirtimePayment.ReferenceNumber) > 0) AND "
+                    "AirtimePayment.IMEI LIKE '%4711%' ESCAPE '!' ORDER BY AirtimePayment.EntryDate DESC",
+         "SCAN AirtimePayment USING INDEX AirtimePayment_EntryDate", false},
+        {repairs + queued + " ORDER BY RepairOrder.EntryDate DESC",
+         "SCAN RepairOrder USING INDEX RepairOrder_EntryDate", false},
+        {repairs + "(RepairOrder.ReturnedToOwner <> 'Y') AND RepairOrder.Telephone LIKE '%5551%' ESCAPE '!' ORDER BY "
+                   "RepairOrder.EntryDate DESC",
+         "SCAN RepairOrder USING INDEX RepairOrder_EntryDate", false},
+        // One customer's rows come from the customer's key, not from a walk down every date.
+        {"SELECT * FROM RepairOrder WHERE " + queued + " AND CustomerID = '" + customer + "' ORDER BY EntryDate DESC",
+         "SEARCH RepairOrder USING INDEX RepairOrder_CustomerID (CustomerID=?)", true},
+        {"SELECT * FROM ProductPart WHERE RentedByCustomerID = '" + customer +
+             "' AND RentalStartDateTime > RentalLastReturnDateTime ORDER BY RentalStartDateTime ASC",
+         "SEARCH ProductPart USING INDEX ProductPart_RentedByCustomerID (RentedByCustomerID=?)", true},
+    };
+    expectIndexPlans(cases);
+}
+
+TEST_F(HomeListIndexesTest, AnOlderShopFileGainsTheQueueIndex)
+{
+    if (onMariaDb())
+        GTEST_SKIP() << "a server has no partial index";
+    ASSERT_TRUE(createAllTables(database.get()));
+    exec("DROP INDEX AirtimePayment_unprocessed");
+    exec("DROP INDEX AirtimePayment_EntryDate");
+    ASSERT_TRUE(createAllTables(database.get()));
+    EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
+                     "('AirtimePayment_unprocessed', 'AirtimePayment_EntryDate')"),
+              "2");
+}
