@@ -795,36 +795,62 @@ void RawSelectCustomer(benchmark::State& state)
 }
 BENCHMARK(RawSelectCustomer)->Arg(jewelry)->Arg(rental)->Arg(wholesale)->Unit(benchmark::kMillisecond);
 
-// The cards alone: the customer's account view refilled (as after a pick or a dialog) and
-// painted, the two accounts in turn.
+// The index of one customer's rows that a home's cards read by: the runs with range(1) 0
+// drop it (the rental home's titles out), to show what the cards would cost without it.
+struct CardsIndex {
+    std::unique_ptr<benchSqlite::IndexCase> index;
+    std::string label;
+    CardsIndex(benchmark::State& state, int edition)
+    {
+        label = editions[edition].name;
+        if (edition != rental)
+            return;
+        index = std::make_unique<benchSqlite::IndexCase>(state, shop().raw, "%ON ProductPart%(RentedByCustomerID)%",
+                                                         "titles' renter index", state.range(1));
+        label += ", " + index->label;
+    }
+    bool usable() const { return index == nullptr || index->usable; }
+};
+
+// The cards alone: the customer's account view refilled (as after a pick or a dialog), each
+// control painting itself once refilled; the two accounts in turn.
 void CardsRefresh(benchmark::State& state)
 {
     const int edition = static_cast<int>(state.range(0));
     Home& home = homeOf(edition);
     CustomerAccountDashboard& dashboard = accountHome(edition);
+    CardsIndex index(state, edition);
+    if (!index.usable())
+        return;
     std::int64_t round = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
         dashboard.onCustomerChanged(utf8ToWide(customerKey(heavy[round++ % 2])), tyxString(), 0);
-    }
     snapshot(home.frame->getHandle(), (std::string("home-") + editions[edition].name + "-cards").c_str());
-    state.SetLabel(editions[edition].name);
+    state.SetLabel(index.label);
 }
-BENCHMARK(CardsRefresh)->Arg(jewelry)->Arg(rental)->Arg(wholesale)->Unit(benchmark::kMillisecond);
 
 void RawCardsRefresh(benchmark::State& state)
 {
     const int edition = static_cast<int>(state.range(0));
     CustomerAccountDashboard& dashboard = accountHome(edition);
+    CardsIndex index(state, edition);
+    if (!index.usable())
+        return;
     std::vector<const std::vector<RanStatement>*> lists;
     for (int account = 0; account < 2; ++account)
-        lists.push_back(&recorded("cards-" + std::string(editions[edition].name) + std::to_string(account),
-                                  [&dashboard, account] {
-                                      dashboard.onCustomerChanged(utf8ToWide(customerKey(heavy[account])), tyxString(), 0);
-                                  }));
+        lists.push_back(&recorded("cards-" + index.label + std::to_string(account), [&dashboard, account] {
+            dashboard.onCustomerChanged(utf8ToWide(customerKey(heavy[account])), tyxString(), 0);
+        }));
     rawRun(state, lists);
-    state.SetLabel(editions[edition].name);
+    state.SetLabel(index.label);
 }
-BENCHMARK(RawCardsRefresh)->Arg(jewelry)->Arg(rental)->Arg(wholesale)->Unit(benchmark::kMillisecond);
+
+void cardsArgs(benchmark::internal::Benchmark* b)
+{
+    b->Args({jewelry, 1})->Args({rental, 1})->Args({rental, 0})->Args({wholesale, 1});
+}
+BENCHMARK(CardsRefresh)->Apply(cardsArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawCardsRefresh)->Apply(cardsArgs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
