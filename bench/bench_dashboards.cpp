@@ -481,9 +481,10 @@ private:
         if (event == SQLITE_TRACE_ROW) {
             ++ran.rows;
         } else {
-            // The run ends: stepped to its end, or reset or finalized before it.
+            // The run ends: stepped to its end, or reset or finalized before it. A statement
+            // prepared before a change of the schema ends once and goes on, prepared again,
+            // without a new start: its rows stay with the same run.
             ran.toTheEnd = sqlite3_stmt_busy(statement) == 0;
-            self->running.erase(found);
         }
         return 0;
     }
@@ -669,7 +670,7 @@ void rawRun(benchmark::State& state, const std::vector<const std::vector<RanStat
         reads = readsOf(statements);
     }
     if (rows != expected)
-        state.SkipWithError("the statements did not give the program's rows again");
+        state.SkipWithError(("the statements did not give the program's rows again: " + std::to_string(rows) + " of " + std::to_string(expected)).c_str());
     state.counters["statements"] = static_cast<double>(reads);
     state.counters["rows"] = static_cast<double>(rows);
 }

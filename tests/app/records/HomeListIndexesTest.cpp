@@ -2,10 +2,11 @@
 
 #include "RecordsFixture.h"
 
-// The edition homes list a few rows among years of them: the cellular queues the latest
+// The edition homes list a few rows among years of them: the cellular grids the latest
 // payments and repairs (a walk down the entry dates that stops after 251 rows, never a sort
-// of every row; the payments still to pass on, a few hundred, have an index of their own),
-// the jewelry and rental homes one customer's open repairs and titles out.
+// of every row), their queues (the payments still to pass on, the repairs not started or in
+// progress: a few hundred) from indexes of their own, the jewelry and rental homes one
+// customer's open repairs and titles out.
 class HomeListIndexesTest : public RecordsFixture {};
 
 TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
@@ -14,6 +15,7 @@ TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
     if (onMariaDb()) {
         EXPECT_EQ(indexColumns("AirtimePayment", "AirtimePayment_EntryDate"), "EntryDate");
         EXPECT_EQ(indexColumns("RepairOrder", "RepairOrder_EntryDate"), "EntryDate");
+        EXPECT_EQ(indexColumns("RepairOrder", "RepairOrder_RepairStatus"), "RepairStatus");
         EXPECT_EQ(indexColumns("ProductPart", "ProductPart_RentedByCustomerID"), "RentedByCustomerID");
         return;
     }
@@ -21,8 +23,8 @@ TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
                                  "Customer ON Customer.tyxuid = AirtimePayment.CustomerID WHERE ";
     const std::string repairs = "SELECT Customer.Name AS CustomerName, RepairOrder.* FROM RepairOrder INNER JOIN "
                                 "Customer ON Customer.tyxuid = RepairOrder.CustomerID WHERE ";
-    const std::string queued = "(RepairOrder.ReturnedToOwner <> 'Y' AND (RepairOrder.RepairStatus = 'Not Started' OR "
-                               "RepairOrder.RepairStatus = 'In Progress'))";
+    const std::string queued = "(RepairOrder.ReturnedToOwner <> ? AND (RepairOrder.RepairStatus = ? OR "
+                               "RepairOrder.RepairStatus = ?))";
     const std::string unprocessed =
         "(AirtimePayment.ReferenceNumber IS NULL OR LENGTH(AirtimePayment.ReferenceNumber) = 0)";
     const std::string customer = "2026010112000000048100004242";
@@ -36,13 +38,16 @@ TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
         {payments + "(AirtimePayment.ReferenceNumber IS NOT NULL AND LENGTH(AirtimePayment.ReferenceNumber) > 0) AND "
                     "AirtimePayment.IMEI LIKE '%4711%' ESCAPE '!' ORDER BY AirtimePayment.EntryDate DESC",
          "SCAN AirtimePayment USING INDEX AirtimePayment_EntryDate", false},
+        // The repair queue, its status texts bound, from the status index: a few hundred rows sorted.
         {repairs + queued + " ORDER BY RepairOrder.EntryDate DESC",
-         "SCAN RepairOrder USING INDEX RepairOrder_EntryDate", false},
+         "SEARCH RepairOrder USING INDEX RepairOrder_RepairStatus (RepairStatus=?)", true},
+        {repairs + queued + " AND RepairOrder.IMEI LIKE ? ESCAPE '!' ORDER BY RepairOrder.EntryDate DESC",
+         "SEARCH RepairOrder USING INDEX RepairOrder_RepairStatus (RepairStatus=?)", true},
         {repairs + "(RepairOrder.ReturnedToOwner <> 'Y') AND RepairOrder.Telephone LIKE '%5551%' ESCAPE '!' ORDER BY "
                    "RepairOrder.EntryDate DESC",
          "SCAN RepairOrder USING INDEX RepairOrder_EntryDate", false},
         // One customer's rows come from the customer's key, not from a walk down every date.
-        {"SELECT * FROM RepairOrder WHERE " + queued + " AND CustomerID = '" + customer + "' ORDER BY EntryDate DESC",
+        {"SELECT * FROM RepairOrder WHERE " + queued + " AND CustomerID = ? ORDER BY EntryDate DESC",
          "SEARCH RepairOrder USING INDEX RepairOrder_CustomerID (CustomerID=?)", true},
         {"SELECT * FROM ProductPart WHERE RentedByCustomerID = '" + customer +
              "' AND RentalStartDateTime > RentalLastReturnDateTime ORDER BY RentalStartDateTime ASC",

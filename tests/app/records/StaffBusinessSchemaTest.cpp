@@ -183,7 +183,7 @@ std::vector<Expected> expectedTables()
           {"Telephone", v(20)}, {"Password", v(40)}, {"Description", v(255)}, {"RepairStatus", v(40)},
           {"EntryDate", v(10)}, {"EstimatedRepairAmount", D}, {"PaymentAmount", D}, {"ReturnedToOwner", v(1)},
           {"ReturnedToOwnerDate", v(10)}},
-         {"CarrierID", "CustomerID", "IMEI", "Telephone", "EntryDate"}},
+         {"CarrierID", "CustomerID", "IMEI", "Telephone", "EntryDate", "RepairStatus"}},
         {"CashierShift", CashierShiftRecord::createTable, shiftColumns(), {"EntryDate", "EmployeeID", "IsCheckedOut"}},
         {"ClockInOutRecord", ClockInOutRecord::createTable,
          {{"ClockedInEmployeeID", v(40)}, {"ClockedOutEmployeeID", v(40)}, {"ClockInDate", v(10)},
