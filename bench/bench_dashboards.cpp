@@ -1,19 +1,21 @@
 // The edition homes over a shop's years: 20,000 customers, 200,000 airtime payments and
 // 50,000 repair orders over five years (the carrier's queue of the last days and a few old
 // payments never passed on, repairs queued and done but not picked up), 500,000 orders of two
-// lines each with a payment, a refund per ten and a return per five (two wholesale accounts
-// hold one order in a hundred, some of their lines not yet shipped), 5,000 titles of 8
+// lines each with a payment, a refund per ten and a return per five (two accounts hold one
+// order in a hundred between them, some of their lines not yet shipped), 5,000 titles of 8
 // copies each rented out over the years, and 100,000 appointments of 20 stylists.
 //
 // Timed: the home container built with all eight slots' dashboards, laid over the maximised
-// frame and painted; the customer homes' Select Customer (the search answered at once) and
-// their cards refilled and painted. Each next to raw sqlite3 running the very statements the
+// frame and painted; the cellular home's queues in both views and its two lookups, each
+// grid refilled and painted, also without the indexes they are read by; the customer homes'
+// Select Customer (the search answered at once) and their cards refilled and painted. Each next to raw sqlite3 running the very statements the
 // program ran ("Raw"): they are recorded once from the program's own run, each with the rows
 // it read, and prepared, stepped and read as text the same way.
 //
 // The file is made once in the build folder, and again when this program is rebuilt or the
 // days no longer end today.
 #include "app/dashboards/App_CustomerDashboard.h"
+#include "app/dashboards/App_Dashboard_Cellphone.h"
 #include "app/dashboards/CustomerAccountDashboard.h"
 #include "app/dashboards/DashboardScreens.h"
 #include "app/dashboards/DashboardSlots.h"
@@ -852,6 +854,129 @@ void cardsArgs(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(CardsRefresh)->Apply(cardsArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawCardsRefresh)->Apply(cardsArgs)->Unit(benchmark::kMillisecond);
+
+// --- The cellular home: both queues' loads and the lookups -------------------------------------
+
+constexpr int cellular = 0;
+
+App_Dashboard_Cellphone& cellularHome()
+{
+    Home& home = homeOf(cellular);
+    auto* dashboard = dynamic_cast<App_Dashboard_Cellphone*>(home.container->getDashboard(DashboardSlot::Cellphone));
+    if (dashboard == nullptr)
+        std::abort();
+    return *dashboard;
+}
+
+// The indexes the queues are read by: each grid's walk down the entry dates, newest first,
+// and the payments still to pass on in date order.
+constexpr const char* paymentDateIndex = "%ON AirtimePayment(EntryDate)";
+constexpr const char* queueIndex = "%ON AirtimePayment(EntryDate) WHERE%";
+constexpr const char* repairDateIndex = "%ON RepairOrder(EntryDate)";
+
+// What a case of the cellular home does: the grid it loads (0 payments, 1 repairs) and its
+// view, or a lookup (2 by IMEI, 3 by telephone) of a recent payment's customer.
+struct CellularCase {
+    const char* name;
+    int grid;
+    int view;
+};
+const CellularCase cellularCases[] = {
+    {"payments to process", 0, 0}, {"processed payments", 0, 1}, {"queued repairs", 1, 0},
+    {"completed repairs", 1, 1},   {"Find IMEI", 2, 0},          {"Find Telephone", 3, 0},
+};
+constexpr int cellularCaseCount = 6;
+
+// Four characters of a payment's IMEI and telephone number from the queue, as a clerk types
+// them (the latest one's customer was removed).
+tyxString imeiLookup() { return utf8ToWide(imeiOf(payments - 2).substr(6, 4)); }
+tyxString telephoneLookup() { return utf8ToWide(telephoneOf(((payments - 2) * 104729) % customers).substr(5, 4)); }
+
+void runCellularCase(App_Dashboard_Cellphone& dashboard, const CellularCase& c)
+{
+    if (c.grid == 0) {
+        dashboard.loadAirtimePayments(c.view, tyxString(), tyxString());
+    } else if (c.grid == 1) {
+        dashboard.loadRepairOrders(c.view, tyxString(), tyxString());
+    } else {
+        tyxTextField& field = c.grid == 2 ? dashboard.getImeiField() : dashboard.getTelephoneField();
+        field.setText(c.grid == 2 ? imeiLookup() : telephoneLookup());
+        ActionEvent press;
+        press.sourceId = c.grid == 2 ? dashboard.getFindImeiButton().getId() : dashboard.getFindTelephoneButton().getId();
+        dashboard.actionPerformed(press);
+    }
+}
+
+std::int64_t cellularRows(App_Dashboard_Cellphone& dashboard, const CellularCase& c)
+{
+    if (c.grid == 0)
+        return dashboard.getPaymentsGrid().getRowCount();
+    if (c.grid == 1)
+        return dashboard.getRepairsGrid().getRowCount();
+    return dashboard.getPaymentsGrid().getRowCount() + dashboard.getRepairsGrid().getRowCount();
+}
+
+// range(1) 2 keeps every index; 1 drops the queue's own index; 0 drops the date indexes too.
+struct CellularIndexes {
+    benchSqlite::IndexCase queue;
+    benchSqlite::IndexCase payments;
+    benchSqlite::IndexCase repairs;
+    explicit CellularIndexes(benchmark::State& state)
+        : queue(state, shop().raw, queueIndex, "payment queue's index", state.range(1) > 1),
+          payments(state, shop().raw, paymentDateIndex, "payments' date index", state.range(1) > 0),
+          repairs(state, shop().raw, repairDateIndex, "repairs' date index", state.range(1) > 0)
+    {
+    }
+    bool usable() const { return queue.usable && payments.usable && repairs.usable; }
+    static std::string label(benchmark::State& state)
+    {
+        const char* const labels[] = {", without the date indexes", ", without the payment queue's index", ""};
+        return labels[state.range(1)];
+    }
+};
+
+// Each round the case's grid (both for a lookup) is refilled and paints itself.
+void CellularLoad(benchmark::State& state)
+{
+    App_Dashboard_Cellphone& dashboard = cellularHome();
+    const CellularCase& c = cellularCases[state.range(0)];
+    CellularIndexes indexes(state);
+    if (!indexes.usable())
+        return;
+    for (auto _ : state)
+        runCellularCase(dashboard, c);
+    state.counters["rows"] = static_cast<double>(cellularRows(dashboard, c));
+    state.SetLabel(c.name + CellularIndexes::label(state));
+    if (state.range(1) == 2)
+        snapshot(homeOf(cellular).frame->getHandle(), ("home-cellular-" + std::to_string(state.range(0))).c_str());
+    // The next case starts from the home's first view.
+    dashboard.loadAirtimePayments(0, tyxString(), tyxString());
+    dashboard.loadRepairOrders(0, tyxString(), tyxString());
+}
+
+void RawCellularLoad(benchmark::State& state)
+{
+    App_Dashboard_Cellphone& dashboard = cellularHome();
+    const CellularCase& c = cellularCases[state.range(0)];
+    CellularIndexes indexes(state);
+    if (!indexes.usable())
+        return;
+    const auto& statements = recorded(std::string("cellular-") + c.name + std::to_string(state.range(1)),
+                                      [&dashboard, &c] { runCellularCase(dashboard, c); });
+    rawRun(state, {&statements});
+    state.SetLabel(c.name + CellularIndexes::label(state));
+    dashboard.loadAirtimePayments(0, tyxString(), tyxString());
+    dashboard.loadRepairOrders(0, tyxString(), tyxString());
+}
+
+void cellularArgs(benchmark::internal::Benchmark* b)
+{
+    for (int c = 0; c < cellularCaseCount; ++c)
+        for (int kept : {2, 1, 0})
+            b->Args({c, kept});
+}
+BENCHMARK(CellularLoad)->Apply(cellularArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawCellularLoad)->Apply(cellularArgs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
