@@ -336,7 +336,7 @@ void fillOrders(sqlite3* raw)
             // are all shipped but those of one order in ten, back-ordered.
             const bool recent = day > days - 30;
             int shipped = quantity;
-            if ((recent && n % 3 != 0) || (account && (o / 100) % 10 == 3))
+            if ((recent && n % 3 != 0) || (account && (o / 200) % 10 == 1))
                 shipped = static_cast<int>(n % quantity);
             bindStandard(line, keyOf(41, n), date, time);
             bindText(line, 5, customerKey(owner));

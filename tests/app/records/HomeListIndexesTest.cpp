@@ -6,7 +6,7 @@
 // payments and repairs (a walk down the entry dates that stops after 251 rows, never a sort
 // of every row), their queues (the payments still to pass on, the repairs not started or in
 // progress: a few hundred) from indexes of their own, the jewelry and rental homes one
-// customer's open repairs and titles out.
+// customer's open repairs and titles out, the wholesale home a customer's lines still to ship.
 class HomeListIndexesTest : public RecordsFixture {};
 
 TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
@@ -52,19 +52,26 @@ TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
         {"SELECT * FROM ProductPart WHERE RentedByCustomerID = '" + customer +
              "' AND RentalStartDateTime > RentalLastReturnDateTime ORDER BY RentalStartDateTime ASC",
          "SEARCH ProductPart USING INDEX ProductPart_RentedByCustomerID (RentedByCustomerID=?)", true},
+        // A wholesale customer's lines still to ship, a window at a time newest first, and their count.
+        {"SELECT * FROM OrderDetail WHERE CustomerID=? and OrderQuantity>ShippedQuantity and (isActive<>'N' COLLATE "
+         "NOCASE or isActive IS NULL  ) ORDER BY updatedatetime DESC, NativeID DESC LIMIT 50 OFFSET 0",
+         "SEARCH OrderDetail USING INDEX OrderDetail_unshipped (CustomerID=?)", false},
+        {"SELECT COUNT(*) FROM OrderDetail WHERE CustomerID=? and OrderQuantity>ShippedQuantity",
+         "SEARCH OrderDetail USING INDEX OrderDetail_unshipped (CustomerID=?)", false},
     };
     expectIndexPlans(cases);
 }
 
-TEST_F(HomeListIndexesTest, AnOlderShopFileGainsTheQueueIndex)
+TEST_F(HomeListIndexesTest, AnOlderShopFileGainsThePartialIndexes)
 {
     if (onMariaDb())
         GTEST_SKIP() << "a server has no partial index";
     ASSERT_TRUE(createAllTables(database.get()));
     exec("DROP INDEX AirtimePayment_unprocessed");
     exec("DROP INDEX AirtimePayment_EntryDate");
+    exec("DROP INDEX OrderDetail_unshipped");
     ASSERT_TRUE(createAllTables(database.get()));
     EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name IN "
-                     "('AirtimePayment_unprocessed', 'AirtimePayment_EntryDate')"),
-              "2");
+                     "('AirtimePayment_unprocessed', 'AirtimePayment_EntryDate', 'OrderDetail_unshipped')"),
+              "3");
 }
