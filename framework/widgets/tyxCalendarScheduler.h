@@ -71,6 +71,7 @@ public:
 
     void setListener(tyxCalendarSchedulerListener* newListener) { listener = newListener; }
     void setTitle(const tyxString& text);
+    const tyxString& getTitleText() const { return titleText; }
     void setDayRange(int fromHour, int fromMinute, int toHour, int toMinute);
     void addSchedulee(const tyxString& scheduleeId, const tyxString& name);
     void setScheduleeHours(const tyxString& scheduleeId, const tyxString& fromHHMM, const tyxString& toHHMM);
