@@ -1,14 +1,16 @@
 // The edition homes over a shop's years: 20,000 customers, 200,000 airtime payments and
 // 50,000 repair orders over five years (the carrier's queue of the last days and a few old
 // payments never passed on, repairs queued and done but not picked up), 500,000 orders of two
-// lines each with a payment, a refund per ten and a return per five (two accounts hold one
-// order in a hundred between them, some of their lines not yet shipped), 5,000 titles of 8
+// lines each with a payment, a refund per ten and a return per five (two wholesale accounts
+// hold one order in a hundred, some of their lines not yet shipped), 5,000 titles of 8
 // copies each rented out over the years, and 100,000 appointments of 20 stylists.
 //
 // Timed: the home container built with all eight slots' dashboards, laid over the maximised
 // frame and painted; the cellular home's queues in both views and its two lookups, each
 // grid refilled and painted, also without the indexes they are read by; the customer homes'
-// Select Customer (the search answered at once) and their cards refilled and painted. Each next to raw sqlite3 running the very statements the
+// Select Customer (the search answered at once) and their cards refilled and painted; the
+// wholesale home's unshipped lines opened and paged; the salon's day change, of all stylists
+// and of one stylist's week. Each next to raw sqlite3 running the very statements the
 // program ran ("Raw"): they are recorded once from the program's own run, each with the rows
 // it read, and prepared, stepped and read as text the same way.
 //
@@ -16,6 +18,8 @@
 // days no longer end today.
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/dashboards/App_Dashboard_Cellphone.h"
+#include "app/dashboards/App_Dashboard_Salon.h"
+#include "app/dashboards/App_Dashboard_Wholesale.h"
 #include "app/dashboards/CustomerAccountDashboard.h"
 #include "app/dashboards/DashboardScreens.h"
 #include "app/dashboards/DashboardSlots.h"
@@ -34,6 +38,7 @@
 #include "framework/platform/Timers.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxFrame.h"
+#include "framework/widgets/tyxHorizontalCalendar.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -241,7 +246,7 @@ void fillServiceDesk(sqlite3* raw)
         bindText(repair, 9, telephoneOf(owner));
         bindText(repair, 10, handsets[i % 6]);
         const std::int64_t fromEnd = repairs - 1 - i;
-        const bool queued = fromEnd < queuedRepairs || ((owner == heavy[0] || owner == heavy[1]) && i % 500 == 0);
+        const bool queued = fromEnd < queuedRepairs || ((owner == heavy[0] || owner == heavy[1]) && (i / 50) % 10 < 2);
         const bool waiting = !queued && fromEnd < queuedRepairs + waitingRepairs;
         bindText(repair, 11, queued ? (i % 2 ? "In Progress" : "Not Started") : "Completed");
         bindText(repair, 12, date);
@@ -367,7 +372,9 @@ void fillOrders(sqlite3* raw)
         sqlite3_bind_double(payment, 7, static_cast<double>(std::llround(total * 90)) / 100);
         bindText(payment, 8, date);
         step(payment);
-        if (o % 10 == 0) {
+        // One order in ten gets a refund and one in five a return, the accounts' too.
+        const std::int64_t spread = o + o / 100;
+        if (spread % 10 == 2) {
             bindStandard(refund, keyOf(43, o), date, time);
             bindText(refund, 5, customerKey(owner));
             sqlite3_bind_double(refund, 6, static_cast<double>(o % 700) / 100);
@@ -375,7 +382,7 @@ void fillOrders(sqlite3* raw)
             bindText(refund, 8, "Goodwill");
             step(refund);
         }
-        if (o % 5 == 0) {
+        if (spread % 5 == 1) {
             const int product = static_cast<int>((o * 31) % products);
             bindStandard(returned, keyOf(44, o), date, time);
             bindText(returned, 5, customerKey(owner));
@@ -672,7 +679,9 @@ void rawRun(benchmark::State& state, const std::vector<const std::vector<RanStat
         reads = readsOf(statements);
     }
     if (rows != expected)
-        state.SkipWithError(("the statements did not give the program's rows again: " + std::to_string(rows) + " of " + std::to_string(expected)).c_str());
+        state.SkipWithError(("the statements gave " + std::to_string(rows) + " of the program's " +
+                             std::to_string(expected) + " rows")
+                                .c_str());
     state.counters["statements"] = static_cast<double>(reads);
     state.counters["rows"] = static_cast<double>(rows);
 }
@@ -977,6 +986,157 @@ void cellularArgs(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(CellularLoad)->Apply(cellularArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(RawCellularLoad)->Apply(cellularArgs)->Unit(benchmark::kMillisecond);
+
+// --- The salon home: a day change -------------------------------------------------------------
+
+constexpr int salon = 2;
+
+App_Dashboard_Salon& salonHome()
+{
+    Home& home = homeOf(salon);
+    auto* dashboard = dynamic_cast<App_Dashboard_Salon*>(home.container->getDashboard(DashboardSlot::Salon));
+    if (dashboard == nullptr)
+        std::abort();
+    return *dashboard;
+}
+
+// The strip's cells of the 1st and the 2nd of the month shown.
+std::vector<tyxRect> twoDays(tyxHorizontalCalendar& strip)
+{
+    std::vector<tyxRect> cells;
+    for (int i = 0; i < tyxHorizontalCalendar::cellCount && cells.size() < 2; ++i)
+        if (strip.getCell(i).flag == 1)
+            cells.push_back(strip.getCell(i).rect);
+    return cells;
+}
+
+void pressDay(tyxHorizontalCalendar& strip, const tyxRect& cell)
+{
+    MouseEvent press;
+    press.sourceId = strip.getId();
+    press.x = cell.x + cell.width / 2;
+    press.y = cell.y + cell.height / 2;
+    strip.mousePressed(press);
+}
+
+// The day view of all stylists (range 0), or one stylist's week (1): a press on the strip's
+// cell of another day (the 1st and the 2nd of the month in turn) reloads the book's columns
+// and boxes, which paint once refilled.
+void SalonDayChange(benchmark::State& state)
+{
+    App_Dashboard_Salon& dashboard = salonHome();
+    dashboard.scheduleeFilterChanged(state.range(0) ? utf8ToWide(stylistKey(3)) : tyxString());
+    tyxHorizontalCalendar& strip = dashboard.getDayStrip();
+    const std::vector<tyxRect> cells = twoDays(strip);
+    if (cells.size() != 2) {
+        state.SkipWithError("the strip shows no days");
+        return;
+    }
+    tyxString previous = strip.getSelectedDate();
+    std::int64_t round = previous.toUtf8().ends_with("01") ? 1 : 0;
+    for (auto _ : state) {
+        pressDay(strip, cells[static_cast<std::size_t>(round++ % 2)]);
+        if (strip.getSelectedDate() == previous) {
+            state.SkipWithError("the day did not change");
+            break;
+        }
+        previous = strip.getSelectedDate();
+    }
+    state.counters["boxes"] = static_cast<double>(dashboard.getAppointmentBook().getAppointments().size());
+    state.SetLabel(state.range(0) ? "one stylist's week" : "all stylists' day");
+    snapshot(homeOf(salon).frame->getHandle(), state.range(0) ? "home-salon-stylist" : "home-salon");
+    dashboard.scheduleeFilterChanged(tyxString());
+}
+BENCHMARK(SalonDayChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void RawSalonDayChange(benchmark::State& state)
+{
+    App_Dashboard_Salon& dashboard = salonHome();
+    dashboard.scheduleeFilterChanged(state.range(0) ? utf8ToWide(stylistKey(3)) : tyxString());
+    tyxHorizontalCalendar& strip = dashboard.getDayStrip();
+    const std::vector<tyxRect> cells = twoDays(strip);
+    if (cells.size() != 2) {
+        state.SkipWithError("the strip shows no days");
+        return;
+    }
+    std::vector<const std::vector<RanStatement>*> lists;
+    for (std::size_t day = 0; day < 2; ++day)
+        lists.push_back(&recorded("salon-" + std::to_string(state.range(0)) + "-" + std::to_string(day),
+                                  [&strip, &cells, day] { pressDay(strip, cells[day]); }));
+    rawRun(state, lists);
+    state.SetLabel(state.range(0) ? "one stylist's week" : "all stylists' day");
+    dashboard.scheduleeFilterChanged(tyxString());
+}
+BENCHMARK(RawSalonDayChange)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// --- The wholesale home: the unshipped lines opened and paged ---------------------------------
+
+App_Dashboard_Wholesale& wholesaleHome()
+{
+    return dynamic_cast<App_Dashboard_Wholesale&>(accountHome(wholesale));
+}
+
+// The lines grid opened for a customer as the home opens it: its filters (the customer's
+// lines whose ordered quantity is above the shipped one), the table newest first, painted.
+void openUnshipped(tyxGridDatabase& grid, std::int64_t customer)
+{
+    grid.setPaintEnabled(0);
+    grid.clearFilters();
+    grid.addFilter(u"CustomerID", u"=", utf8ToWide(customerKey(customer)));
+    grid.addFilter(u"OrderQuantity", u">", u"ShippedQuantity", 0, 1);
+    grid.openTable(u"OrderDetail", u"updatedatetime", false);
+    grid.setPaintEnabled(1);
+}
+
+// The two accounts in turn.
+void UnshippedOpen(benchmark::State& state)
+{
+    tyxGridDatabase& grid = wholesaleHome().getUnshippedGrid();
+    std::int64_t round = 0;
+    for (auto _ : state)
+        openUnshipped(grid, heavy[round++ % 2]);
+    state.counters["lines"] = static_cast<double>(grid.getRowCount());
+    if (grid.getRowCount() == 0)
+        state.SkipWithError("no unshipped lines");
+}
+BENCHMARK(UnshippedOpen)->Unit(benchmark::kMillisecond);
+
+void RawUnshippedOpen(benchmark::State& state)
+{
+    tyxGridDatabase& grid = wholesaleHome().getUnshippedGrid();
+    std::vector<const std::vector<RanStatement>*> lists;
+    for (int account = 0; account < 2; ++account)
+        lists.push_back(&recorded("unshipped-open-" + std::to_string(account),
+                                  [&grid, account] { openUnshipped(grid, heavy[account]); }));
+    rawRun(state, lists);
+}
+BENCHMARK(RawUnshippedOpen)->Unit(benchmark::kMillisecond);
+
+// The next screenful of one account's lines, painted (the grid repaints itself when its
+// selection moves on).
+void UnshippedPage(benchmark::State& state)
+{
+    tyxGridDatabase& grid = wholesaleHome().getUnshippedGrid();
+    openUnshipped(grid, heavy[0]);
+    const std::int64_t page = pageDownEachRound(state, grid, [] {});
+    state.counters["rows"] = static_cast<double>(page);
+    state.counters["lines"] = static_cast<double>(grid.getRowCount());
+    snapshot(homeOf(wholesale).frame->getHandle(), "home-wholesale-paged");
+}
+BENCHMARK(UnshippedPage)->Unit(benchmark::kMillisecond);
+
+void RawUnshippedPage(benchmark::State& state)
+{
+    tyxGridDatabase& grid = wholesaleHome().getUnshippedGrid();
+    openUnshipped(grid, heavy[0]);
+    const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
+    std::vector<const std::vector<RanStatement>*> lists;
+    for (int p = 1; p <= 4; ++p)
+        lists.push_back(&recorded("unshipped-page-" + std::to_string(p),
+                                  [&grid, page, p] { grid.setSelectedRow(p * page + page - 1); }));
+    rawRun(state, lists);
+}
+BENCHMARK(RawUnshippedPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,7 +6,8 @@
 // payments and repairs (a walk down the entry dates that stops after 251 rows, never a sort
 // of every row), their queues (the payments still to pass on, the repairs not started or in
 // progress: a few hundred) from indexes of their own, the jewelry and rental homes one
-// customer's open repairs and titles out, the wholesale home a customer's lines still to ship.
+// customer's open repairs and titles out, the wholesale home a customer's lines still to ship,
+// the salon a day of all stylists or one stylist's week.
 class HomeListIndexesTest : public RecordsFixture {};
 
 TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
@@ -17,6 +18,7 @@ TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
         EXPECT_EQ(indexColumns("RepairOrder", "RepairOrder_EntryDate"), "EntryDate");
         EXPECT_EQ(indexColumns("RepairOrder", "RepairOrder_RepairStatus"), "RepairStatus");
         EXPECT_EQ(indexColumns("ProductPart", "ProductPart_RentedByCustomerID"), "RentedByCustomerID");
+        EXPECT_EQ(indexColumns("Appointment", "Appointment_ScheduleeID_AppointmentDate"), "ScheduleeID,AppointmentDate");
         return;
     }
     const std::string payments = "SELECT Customer.Name AS CustomerName, AirtimePayment.* FROM AirtimePayment INNER JOIN "
@@ -47,11 +49,21 @@ TEST_F(HomeListIndexesTest, HomeListsReadTheirIndexes)
                    "RepairOrder.EntryDate DESC",
          "SCAN RepairOrder USING INDEX RepairOrder_EntryDate", false},
         // One customer's rows come from the customer's key, not from a walk down every date.
-        {"SELECT * FROM RepairOrder WHERE " + queued + " AND CustomerID = ? ORDER BY EntryDate DESC",
+        {"SELECT * FROM RepairOrder WHERE UPPER(ReturnedToOwner) <> ? AND (RepairStatus = ? OR RepairStatus = ?) AND "
+         "CustomerID = ? ORDER BY EntryDate DESC",
          "SEARCH RepairOrder USING INDEX RepairOrder_CustomerID (CustomerID=?)", true},
         {"SELECT * FROM ProductPart WHERE RentedByCustomerID = '" + customer +
              "' AND RentalStartDateTime > RentalLastReturnDateTime ORDER BY RentalStartDateTime ASC",
          "SEARCH ProductPart USING INDEX ProductPart_RentedByCustomerID (RentedByCustomerID=?)", true},
+        // The salon's day of all stylists, and one stylist's week.
+        {"SELECT * FROM Appointment WHERE AppointmentDate=? and (isActive<>'N' COLLATE NOCASE or isActive IS NULL  ) "
+         "ORDER BY lastupdatetime DESC, NativeID DESC",
+         "SEARCH Appointment USING INDEX Appointment_AppointmentDate (AppointmentDate=?)", true},
+        {"SELECT * FROM Appointment WHERE ScheduleeID=? and AppointmentDate>=? and AppointmentDate<=? and (isActive<>'N' "
+         "COLLATE NOCASE or isActive IS NULL  ) ORDER BY lastupdatetime DESC, NativeID DESC",
+         "SEARCH Appointment USING INDEX Appointment_ScheduleeID_AppointmentDate (ScheduleeID=? AND AppointmentDate>? AND "
+         "AppointmentDate<?)",
+         true},
         // A wholesale customer's lines still to ship, a window at a time newest first, and their count.
         {"SELECT * FROM OrderDetail WHERE CustomerID=? and OrderQuantity>ShippedQuantity and (isActive<>'N' COLLATE "
          "NOCASE or isActive IS NULL  ) ORDER BY updatedatetime DESC, NativeID DESC LIMIT 50 OFFSET 0",
