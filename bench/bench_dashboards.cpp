@@ -1118,6 +1118,7 @@ void UnshippedPage(benchmark::State& state)
 {
     tyxGridDatabase& grid = wholesaleHome().getUnshippedGrid();
     openUnshipped(grid, heavy[0]);
+    grid.setSelectedRow(0);
     const std::int64_t page = pageDownEachRound(state, grid, [] {});
     state.counters["rows"] = static_cast<double>(page);
     state.counters["lines"] = static_cast<double>(grid.getRowCount());
@@ -1125,10 +1126,12 @@ void UnshippedPage(benchmark::State& state)
 }
 BENCHMARK(UnshippedPage)->Unit(benchmark::kMillisecond);
 
+// The statements of the first four pages down from the top.
 void RawUnshippedPage(benchmark::State& state)
 {
     tyxGridDatabase& grid = wholesaleHome().getUnshippedGrid();
     openUnshipped(grid, heavy[0]);
+    grid.setSelectedRow(0);
     const std::int64_t page = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
     std::vector<const std::vector<RanStatement>*> lists;
     for (int p = 1; p <= 4; ++p)
