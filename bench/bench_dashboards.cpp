@@ -281,7 +281,7 @@ void fillProducts(sqlite3* raw)
 
     // Each title's copies: one in three rented out now (the start after the last return),
     // one in three rented before and returned, the rest never rented. The two accounts hold
-    // one copy in 400, out or returned.
+    // one copy in 400, half of them out now.
     sqlite3_stmt* part = benchPrepareInsert(raw, "ProductPart",
         "ProductID, SerialNumber, IsInStock, IsConsignment, RentalStartDateTime, RentalLastReturnDateTime, "
         "RentedByCustomerID", 7);
@@ -294,7 +294,7 @@ void fillProducts(sqlite3* raw)
         const int kind = static_cast<int>(i % 3);
         const std::int64_t renter = i % 400 == 0 ? heavy[(i / 400) % 2] : (i * 7919) % customers;
         const bool heldByAccount = i % 400 == 0;
-        const bool out = heldByAccount ? i % 800 == 0 : kind == 0;
+        const bool out = heldByAccount ? (i / 400) % 4 < 2 : kind == 0;
         const std::string started = dayText(days - 1 - i % 900) + "1015" + "00";
         bindText(part, 7, out ? "N" : "Y");
         bindText(part, 8, "N");
@@ -361,7 +361,7 @@ void fillOrders(sqlite3* raw)
         bindText(header, 5, date);
         bindText(header, 6, customerKey(owner));
         bindText(header, 7, keyOf(14, stylists));
-        bindText(header, 8, o % 50 == 0 ? "Voided" : "Settled");
+        bindText(header, 8, (o + o / 100) % 50 == 7 ? "Voided" : "Settled");
         bindText(header, 9, account ? "Shipping" : "Pickup");
         sqlite3_bind_double(header, 10, 0);
         sqlite3_bind_double(header, 11, static_cast<double>(std::llround(total * 100)) / 100);
@@ -372,7 +372,8 @@ void fillOrders(sqlite3* raw)
         sqlite3_bind_double(payment, 7, static_cast<double>(std::llround(total * 90)) / 100);
         bindText(payment, 8, date);
         step(payment);
-        // One order in ten gets a refund and one in five a return, the accounts' too.
+        // One order in ten gets a refund and one in five a return, the accounts' too (as one in
+        // fifty is voided).
         const std::int64_t spread = o + o / 100;
         if (spread % 10 == 2) {
             bindStandard(refund, keyOf(43, o), date, time);
