@@ -1,5 +1,6 @@
 #include "app/dashboards/App_Dashboard_Cellphone.h"
 
+#include "app/dashboards/HomeHeading.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/dashboards/ScreenOpeners.h"
 #include "app/dashboards/ServiceScreens.h"
@@ -8,7 +9,6 @@
 #include "framework/database/IDatabase.h"
 #include "framework/database/ReadOnlyCursor.h"
 #include "framework/database/SqlQuoting.h"
-#include "framework/ui/tyxFont.h"
 #include "framework/ui/tyxPaintPause.h"
 
 #include <vector>
@@ -160,9 +160,7 @@ App_Dashboard_Cellphone::~App_Dashboard_Cellphone() = default;
 
 void App_Dashboard_Cellphone::createControls()
 {
-    titleLabel.setText(u"Cellular Store POS Software");
-    titleLabel.setAlignment(alignLeft);
-    titleLabel.setFont(defaultFontName(), 16, 1, 0);
+    setUpHomeTitle(titleLabel, u"Cellular Store POS Software");
     imeiField.setHint(u"IMEI");
     telephoneField.setHint(u"Telephone#");
 
@@ -221,12 +219,7 @@ void App_Dashboard_Cellphone::layoutControls()
 
 int App_Dashboard_Cellphone::getCurrentCustomer(tyxString& outId)
 {
-    outId = tyxString();
-    if (customerDashboard == nullptr)
-        return 0;
-    tyxString name;
-    int walkIn = 0;
-    return customerDashboard->getSelectedCustomer(outId, name, walkIn);
+    return currentCustomerOf(customerDashboard, outId);
 }
 
 void App_Dashboard_Cellphone::loadAirtimePayments(int processed, const tyxString& imei, const tyxString& telephone)

@@ -1,5 +1,6 @@
 #include "app/dashboards/App_Dashboard_Pos.h"
 
+#include "app/dashboards/HomeHeading.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/dashboards/ScreenOpeners.h"
 #include "app/records/ProductRecord.h"
@@ -10,7 +11,6 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/ValueDialogs.h"
-#include "framework/ui/tyxFont.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,8 +19,6 @@ namespace {
 
 // The style a new push button has.
 constexpr int standardButtonStyle = 3;
-constexpr int alignLeft = 0;
-constexpr int alignRight = 2;
 constexpr int fill = tyxTablePanel::fillMarker;
 
 struct Action {
@@ -68,12 +66,8 @@ App_Dashboard_Pos::~App_Dashboard_Pos() = default;
 void App_Dashboard_Pos::buildControls()
 {
     // Set once: the date shown is the day the program started.
-    dateLabel.setText(u"Today: " + todayForDisplay() + u"  ");
-    dateLabel.setForeground(tyxColor(128, 0, 0));
-    dateLabel.setAlignment(alignRight);
-    titleLabel.setText(u"Point-of-Sale Software");
-    titleLabel.setAlignment(alignLeft);
-    titleLabel.setFont(defaultFontName(), 16, 1, 0);
+    setUpHomeDate(dateLabel, todayForDisplay());
+    setUpHomeTitle(titleLabel, u"Point-of-Sale Software");
 
     buttonGrid.setTitle(tyxString());
     buttonGrid.setButtonStyle(standardButtonStyle);
@@ -113,12 +107,7 @@ void App_Dashboard_Pos::layoutControls()
 
 int App_Dashboard_Pos::getCurrentCustomer(tyxString& outId)
 {
-    outId = tyxString();
-    if (customerDashboard == nullptr)
-        return 0;
-    tyxString name;
-    int isWalkIn = 0;
-    return customerDashboard->getSelectedCustomer(outId, name, isWalkIn);
+    return currentCustomerOf(customerDashboard, outId);
 }
 
 void App_Dashboard_Pos::actionPerformed(ActionEvent& event)

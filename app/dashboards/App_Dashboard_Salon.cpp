@@ -1,6 +1,7 @@
 #include "app/dashboards/App_Dashboard_Salon.h"
 
 #include "app/dashboards/App_CustomerHistoryReport.h"
+#include "app/dashboards/HomeHeading.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/dashboards/ScreenOpeners.h"
 #include "app/dashboards/SendEmailDialog.h"
@@ -13,13 +14,10 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/ValueDialogs.h"
-#include "framework/ui/tyxFont.h"
 
 namespace {
 
 constexpr int fill = tyxTablePanel::fillMarker;
-constexpr int alignLeft = 0;
-constexpr int alignRight = 2;
 constexpr int alignCentre = 4;
 
 struct Command {
@@ -77,12 +75,8 @@ void App_Dashboard_Salon::createControls()
     appointmentBook.setListener(this);
     appointmentBook.setTitle(u"Appointments for the day of " + todayForDisplay());
 
-    dateLabel.setText(u"Today: " + todayForDisplay() + u"  ");
-    dateLabel.setForeground(tyxColor(128, 0, 0));
-    dateLabel.setAlignment(alignRight);
-    headingLabel.setText(u"Beauty Salon and Spa Software");
-    headingLabel.setAlignment(alignLeft);
-    headingLabel.setFont(defaultFontName(), 16, 1, 0);
+    setUpHomeDate(dateLabel, todayForDisplay());
+    setUpHomeTitle(headingLabel, u"Beauty Salon and Spa Software");
     customerLabel.setAlignment(alignCentre);
 
     refresh();
@@ -120,12 +114,7 @@ void App_Dashboard_Salon::layoutControls()
 
 int App_Dashboard_Salon::getCurrentCustomer(tyxString& outId)
 {
-    outId = tyxString();
-    if (customerDashboard == nullptr)
-        return 0;
-    tyxString name;
-    int walkIn = 0;
-    return customerDashboard->getSelectedCustomer(outId, name, walkIn);
+    return currentCustomerOf(customerDashboard, outId);
 }
 
 void App_Dashboard_Salon::refresh()
@@ -199,11 +188,9 @@ void App_Dashboard_Salon::lookupSelectedCustomer()
 
 void App_Dashboard_Salon::sendSms()
 {
-    CustomerSearchDialog search(0, 0, 0, 0);
-    search.showModal(this);
     tyxString key;
     tyxString display;
-    if (search.getSelection(key, display) != 1)
+    if (!CustomerSearchDialog::pickStoredCustomer(this, key, display))
         return;
     tyxString message;
     if (!askString(this, u"Message Text:", message, 0, u"SMS Message", -1) || message.isEmpty())

@@ -1,5 +1,6 @@
 #include "app/dashboards/CustomerAccountDashboard.h"
 
+#include "app/dashboards/HomeHeading.h"
 #include "app/dashboards/ICustomerDashboard.h"
 #include "app/dashboards/QueryViewerDialog.h"
 #include "app/dashboards/ScreenOpeners.h"
@@ -12,13 +13,11 @@
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/DefaultColors.h"
-#include "framework/ui/tyxFont.h"
 
 namespace {
 
 constexpr int fill = tyxTablePanel::fillMarker;
 constexpr int alignLeft = 0;
-constexpr int alignRight = 2;
 constexpr int waitCursor = 4;
 constexpr int arrowCursor = 1;
 
@@ -90,12 +89,8 @@ CustomerAccountDashboard::~CustomerAccountDashboard() = default;
 void CustomerAccountDashboard::buildControls(const tyxString& heading, std::initializer_list<Command> commands)
 {
     // Set once: the date shown is the day the program started.
-    dateLabel.setText(u"Today: " + todayForDisplay() + u"  ");
-    dateLabel.setForeground(tyxColor(128, 0, 0));
-    dateLabel.setAlignment(alignRight);
-    titleLabel.setText(heading);
-    titleLabel.setAlignment(alignLeft);
-    titleLabel.setFont(defaultFontName(), 16, 1, 0);
+    setUpHomeDate(dateLabel, todayForDisplay());
+    setUpHomeTitle(titleLabel, heading);
 
     nameLabel.setText(u"Customer Name:");
     addressLabel.setText(u"Address:");
@@ -169,12 +164,7 @@ void CustomerAccountDashboard::setCustomerDashboard(ICustomerDashboard* dashboar
 
 int CustomerAccountDashboard::getCurrentCustomer(tyxString& outId)
 {
-    outId = tyxString();
-    if (customerDashboard == nullptr)
-        return 0;
-    tyxString name;
-    int walkIn = 0;
-    return customerDashboard->getSelectedCustomer(outId, name, walkIn);
+    return currentCustomerOf(customerDashboard, outId);
 }
 
 bool CustomerAccountDashboard::isWalkIn(const tyxString& customerId) const

@@ -14,3 +14,15 @@ public:
     // Replaces the listener: only the one registered last is told.
     virtual void setCustomerChangeListener(CustomerChangeListener* listener) = 0;
 };
+
+// What a dashboard answers as the sale screens' current customer: the home dashboard's
+// selection. outId is emptied first; 0 without the home dashboard or a selection.
+inline int currentCustomerOf(ICustomerDashboard* dashboard, tyxString& outId)
+{
+    outId = tyxString();
+    if (dashboard == nullptr)
+        return 0;
+    tyxString name;
+    int isWalkIn = 0;
+    return dashboard->getSelectedCustomer(outId, name, isWalkIn);
+}

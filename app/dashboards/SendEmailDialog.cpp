@@ -84,11 +84,9 @@ void SendEmailDialog::actionPerformed(ActionEvent& event)
 
 void SendEmailDialog::pickCustomer()
 {
-    CustomerSearchDialog search(0, 0, 0, 0);
-    search.showModal(this);
     tyxString key;
     tyxString display;
-    if (search.getSelection(key, display) != 1)
+    if (!CustomerSearchDialog::pickStoredCustomer(this, key, display))
         return;
     CustomerRecord customer;
     if (customer.findByUid(key) == 1)

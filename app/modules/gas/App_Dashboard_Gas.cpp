@@ -1,5 +1,6 @@
 #include "app/modules/gas/App_Dashboard_Gas.h"
 
+#include "app/dashboards/HomeHeading.h"
 #include "app/modules/gas/App_FuelPurchasesDialog.h"
 #include "app/modules/gas/App_FuelSalesDialog.h"
 #include "app/modules/gas/App_GasStationStorePurchasesDialog.h"
@@ -11,7 +12,6 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/ui/DefaultColors.h"
-#include "framework/ui/tyxFont.h"
 #include "framework/ui/tyxPaintPause.h"
 
 namespace {
@@ -41,12 +41,8 @@ App_Dashboard_Gas::~App_Dashboard_Gas() = default;
 
 void App_Dashboard_Gas::createControls()
 {
-    dateLabel.setText(tyxString(u"Today: ") + formatDateForDisplay(dayStrip.getSelectedDate()) + u"  ");
-    dateLabel.setForeground(tyxColor(128, 0, 0));
-    dateLabel.setAlignment(right);
-    titleLabel.setText(u"Gas Station Back-office Software");
-    titleLabel.setAlignment(left);
-    titleLabel.setFont(defaultFontName(), 16, 1, 0);
+    setUpHomeDate(dateLabel, formatDateForDisplay(dayStrip.getSelectedDate()));
+    setUpHomeTitle(titleLabel, u"Gas Station Back-office Software");
     dayStrip.setSelectionHandler(this);
     multiGrid.setListener(this);
     multiGrid.setTitle(formatDateForDisplay(dayStrip.getSelectedDate()));

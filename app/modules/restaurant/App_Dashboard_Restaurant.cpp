@@ -1,5 +1,6 @@
 #include "app/modules/restaurant/App_Dashboard_Restaurant.h"
 
+#include "app/dashboards/HomeHeading.h"
 #include "app/modules/restaurant/App_ReservationsDialog.h"
 #include "app/records/OrderRecord.h"
 #include "app/sales/App_CashTips.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int fill = tyxFormLayout::fill;
 constexpr int alignLeft = 0;
 constexpr int alignCentre = 1;
-constexpr int alignRight = 2;
 constexpr int textColumn = 1;
 
 constexpr const char16_t* homeCard = u"Home";
@@ -112,9 +112,7 @@ void App_Dashboard_Restaurant::buildTablesCard()
     refreshButton.setImage(theApplication().getImagePath(u"refresh.gif"), 0);
     refreshButton.setActionHandler(this);
     // Set once: the date shown is the day the program started.
-    dateLabel.setText(u"Today: " + todayForDisplay() + u"  ");
-    dateLabel.setForeground(tyxColor(128, 0, 0));
-    dateLabel.setAlignment(alignRight);
+    setUpHomeDate(dateLabel, todayForDisplay());
     for (tyxLabel* label : {&tablesLabel, &hintLabel}) {
         label->setAlignment(alignCentre);
         label->setFont(u"Arial", 12, 1, 0);

@@ -43,39 +43,16 @@ protected:
 TEST_F(JewelryDashboard, TheHomeShowsItsTitleEightCommandsAndTwoCardColumns)
 {
     EXPECT_EQ(jewelry->getTitleLabel().getText().toUtf8(), "Jewelry POS Software");
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Select Customer", "SelectCustomer"},
-        {"Order", "ViewCreateOrder"},
-        {"Repair", "CustomerRepair"},
-        {"Returns / Receipt", "CustomerReturnsWithReceipt"},
-        {"Returns / No Receipt", "CustomerReturnsNoReceipt"},
-        {"Issue Refund", "CustomerRefund"},
-        {"Quote", "Quote"},
-        {"Layaway", "Layaway"},
-    };
-    std::vector<std::pair<std::string, std::string>> buttons;
-    for (const ButtonGridItem& item : jewelry->getButtonGrid().getButtons()) {
-        std::string caption;
-        for (const tyxString& line : item.captionLines)
-            caption += (caption.empty() ? "" : " ") + line.toUtf8();
-        buttons.emplace_back(caption, item.id.toUtf8());
-        EXPECT_GT(item.bounds.width, 0) << caption << " is on the one page";
-    }
-    EXPECT_EQ(buttons, expected);
-
-    std::vector<std::string> columns;
-    for (const tyxMultiGridSection& section : jewelry->getSummaryGrid().getSections())
-        for (const tyxMultiGridColumn& column : section.columns) {
-            std::string text = column.caption.toUtf8() + ":";
-            for (const tyxMultiGridField& field : column.fields)
-                text += " " + field.name.toUtf8() + "/" + std::to_string(field.alignment) + "/" +
-                        std::to_string(field.widthWeight) + "/" + std::to_string(field.kind);
-            columns.push_back(text);
-        }
-    EXPECT_EQ(columns, (std::vector<std::string>{
-                           "C U S T O M E R   S U M M A R Y: Type/0/50/1 Total/2/25/1 Details/2/25/17",
-                           "R E P A I R S: Description/0/50/1 Entry Date/2/25/1 Repair Status/2/25/1 Details/2/25/17",
-                       }));
+    EXPECT_EQ(buttonsOf(jewelry->getButtonGrid()),
+              (std::vector<std::string>{"Select Customer=SelectCustomer", "Order=ViewCreateOrder",
+                                        "Repair=CustomerRepair", "Returns / Receipt=CustomerReturnsWithReceipt",
+                                        "Returns / No Receipt=CustomerReturnsNoReceipt", "Issue Refund=CustomerRefund",
+                                        "Quote=Quote", "Layaway=Layaway"}));
+    EXPECT_EQ(cardColumnsOf(jewelry->getSummaryGrid()),
+              (std::vector<std::string>{
+                  "C U S T O M E R   S U M M A R Y: Type/0/50/1 Total/2/25/1 Details/2/25/17",
+                  "R E P A I R S: Description/0/50/1 Entry Date/2/25/1 Repair Status/2/25/1 Details/2/25/17",
+              }));
 }
 
 // The open repairs: queued, not back with the owner, of this customer, the latest entry

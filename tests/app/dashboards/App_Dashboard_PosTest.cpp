@@ -101,19 +101,7 @@ protected:
     {
         return click<Entry>([button](Entry& d) -> const tyxButton& { return (d.*button)(); });
     }
-    // A cashier with a login of its own, logged in; its key.
-    tyxString logInCashier()
-    {
-        EmployeeRecord cashier;
-        cashier.FirstName = u"Cas";
-        cashier.LastName = u"Hier";
-        cashier.UserName = u"cas";
-        cashier.setPassword(u"pw");
-        tyxString error;
-        EXPECT_EQ(cashier.save(error), 1) << error.toUtf8();
-        theApplication().setCurrentUser(cashier.getUid(), u"cas", u"pw");
-        return cashier.getUid();
-    }
+    tyxString logInCashier() { return logInEmployee(u"Cas", u"Hier", u"cas"); }
     std::vector<std::string> refunds() const
     {
         return rows("SELECT CustomerID || '|' || RefundDate || '|' || ifnull(PaymentType, '') || '|' || "

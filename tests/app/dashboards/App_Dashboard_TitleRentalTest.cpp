@@ -64,32 +64,17 @@ protected:
 TEST_F(RentalDashboard, TheHomeShowsItsTitleSixCommandsAndTwoCardColumns)
 {
     EXPECT_EQ(rental->getTitleLabel().getText().toUtf8(), "Rental Management Software");
-    std::vector<std::string> buttons;
-    for (const ButtonGridItem& item : rental->getButtonGrid().getButtons()) {
-        std::string caption;
-        for (const tyxString& line : item.captionLines)
-            caption += (caption.empty() ? "" : " ") + line.toUtf8();
-        buttons.push_back(caption + "=" + item.id.toUtf8());
-        EXPECT_GT(item.bounds.width, 0) << caption << " is on the one page";
-    }
-    EXPECT_EQ(buttons, (std::vector<std::string>{"Select Customer=SelectCustomer", "Order=ViewCreateOrder",
-                                                 "Returns / Receipt=CustomerReturnsWithReceipt",
-                                                 "Returns / No Receipt=CustomerReturnsNoReceipt",
-                                                 "Issue Refund=CustomerRefund", "Layaway=Layaway"}));
-    std::vector<std::string> columns;
-    for (const tyxMultiGridSection& section : rental->getSummaryGrid().getSections())
-        for (const tyxMultiGridColumn& column : section.columns) {
-            std::string text = column.caption.toUtf8() + ":";
-            for (const tyxMultiGridField& field : column.fields)
-                text += " " + field.name.toUtf8() + "/" + std::to_string(field.alignment) + "/" +
-                        std::to_string(field.widthWeight) + "/" + std::to_string(field.kind);
-            columns.push_back(text);
-        }
-    EXPECT_EQ(columns, (std::vector<std::string>{
-                           "C U S T O M E R   S U M M A R Y: Type/0/50/1 Total/2/25/1 Details/2/25/17",
-                           "T I T L E S   R E N T E D   B Y   C U S T O M E R: Title Name/0/50/1 Rental Date/2/25/1 "
-                           "Return/2/25/17",
-                       }));
+    EXPECT_EQ(buttonsOf(rental->getButtonGrid()),
+              (std::vector<std::string>{"Select Customer=SelectCustomer", "Order=ViewCreateOrder",
+                                        "Returns / Receipt=CustomerReturnsWithReceipt",
+                                        "Returns / No Receipt=CustomerReturnsNoReceipt", "Issue Refund=CustomerRefund",
+                                        "Layaway=Layaway"}));
+    EXPECT_EQ(cardColumnsOf(rental->getSummaryGrid()),
+              (std::vector<std::string>{
+                  "C U S T O M E R   S U M M A R Y: Type/0/50/1 Total/2/25/1 Details/2/25/17",
+                  "T I T L E S   R E N T E D   B Y   C U S T O M E R: Title Name/0/50/1 Rental Date/2/25/1 "
+                  "Return/2/25/17",
+              }));
 }
 
 // The customer's parts that are out, the oldest rental first with its stamp as stored; a

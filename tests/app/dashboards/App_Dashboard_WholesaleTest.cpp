@@ -198,18 +198,7 @@ protected:
         tyxString error;
         ASSERT_EQ(method.save(error), 1) << error.toUtf8();
     }
-    tyxString logInClerk()
-    {
-        EmployeeRecord clerk;
-        clerk.FirstName = u"Cleo";
-        clerk.LastName = u"Clerk";
-        clerk.UserName = u"cleo";
-        clerk.setPassword(u"pw");
-        tyxString error;
-        EXPECT_EQ(clerk.save(error), 1) << error.toUtf8();
-        theApplication().setCurrentUser(clerk.getUid(), u"cleo", u"pw");
-        return clerk.getUid();
-    }
+    tyxString logInClerk() { return logInEmployee(u"Cleo", u"Clerk", u"cleo"); }
     std::vector<std::string> payments() const
     {
         return rows("SELECT CustomerID || '|' || ifnull(OrderID, '') || '|' || ifnull(EmployeeID, '') || '|' || "

@@ -50,19 +50,7 @@ protected:
         ASSERT_GT(bounds.width, 0);
         run({}, [this, bounds](tyxFrame&) { DashboardFixture::clickAt(bounds); });
     }
-    // A cashier with a login of its own, logged in; its key.
-    tyxString logInCashier()
-    {
-        EmployeeRecord cashier;
-        cashier.FirstName = u"Cas";
-        cashier.LastName = u"Hier";
-        cashier.UserName = u"cas";
-        cashier.setPassword(u"pw");
-        tyxString error;
-        EXPECT_EQ(cashier.save(error), 1) << error.toUtf8();
-        theApplication().setCurrentUser(cashier.getUid(), u"cas", u"pw");
-        return cashier.getUid();
-    }
+    tyxString logInCashier() { return logInEmployee(u"Cas", u"Hier", u"cas"); }
     // The refund entry for the selected customer: date, Cash, amount and note, then OK.
     Step refund(const char16_t* date, const char16_t* amount, const char16_t* note, bool accept = true)
     {

@@ -163,4 +163,33 @@ protected:
     }
 
     AccountDashboard* home = nullptr;
+
+    // Each button of a home's grid as "caption=command id", the caption's lines joined by a
+    // blank; every one must be on the grid's one page.
+    static std::vector<std::string> buttonsOf(tyxButtonGrid& grid)
+    {
+        std::vector<std::string> buttons;
+        for (const ButtonGridItem& item : grid.getButtons()) {
+            std::string caption;
+            for (const tyxString& line : item.captionLines)
+                caption += (caption.empty() ? "" : " ") + line.toUtf8();
+            buttons.push_back(caption + "=" + item.id.toUtf8());
+            EXPECT_GT(item.bounds.width, 0) << caption << " is on the one page";
+        }
+        return buttons;
+    }
+    // Each card column as "caption: field/alignment/width/kind ...".
+    static std::vector<std::string> cardColumnsOf(const tyxMultiGrid& grid)
+    {
+        std::vector<std::string> columns;
+        for (const tyxMultiGridSection& section : grid.getSections())
+            for (const tyxMultiGridColumn& column : section.columns) {
+                std::string text = column.caption.toUtf8() + ":";
+                for (const tyxMultiGridField& field : column.fields)
+                    text += " " + field.name.toUtf8() + "/" + std::to_string(field.alignment) + "/" +
+                            std::to_string(field.widthWeight) + "/" + std::to_string(field.kind);
+                columns.push_back(text);
+            }
+        return columns;
+    }
 };
