@@ -1139,6 +1139,7 @@ void RawUnshippedPage(benchmark::State& state)
         lists.push_back(&recorded("unshipped-page-" + std::to_string(p),
                                   [&grid, page, p] { grid.setSelectedRow(p * page + page - 1); }));
     rawRun(state, lists);
+    state.counters["page"] = static_cast<double>(page);
 }
 BENCHMARK(RawUnshippedPage)->Unit(benchmark::kMillisecond);
 
