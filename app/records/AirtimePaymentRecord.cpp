@@ -1,6 +1,7 @@
 #include "app/records/AirtimePaymentRecord.h"
 
 #include "app/records/RecordChecks.h"
+#include "framework/database/IDatabase.h"
 
 using Record = AirtimePaymentRecord;
 
@@ -18,8 +19,21 @@ const Record::Schema& Record::schema()
                                   text(u"EntryDate", 10, &Record::EntryDate),
                                   amount(u"PaymentAmount", &Record::PaymentAmount),
                               },
-                              {u"CarrierID", u"CustomerID", u"IMEI", u"Telephone", u"ReferenceNumber"}};
+                              // The cellular home lists the latest payments first among years of them.
+                              {u"CarrierID", u"CustomerID", u"IMEI", u"Telephone", u"ReferenceNumber", u"EntryDate"}};
     return table;
+}
+
+int Record::createTable(IDatabase* database)
+{
+    RecordTable::createTable(database, schema());
+    if (database == nullptr || database->getDatabaseType() != IDatabase::typeSqlite)
+        return 1;
+    // The cellular home's queue is a few hundred payments among years of processed ones, and
+    // its condition (a length of 0, not an empty text) is one no plain index serves. This one
+    // holds just those rows in date order; SQLite wants the columns bare in its condition.
+    return database->executeSql(u"CREATE INDEX IF NOT EXISTS AirtimePayment_unprocessed ON AirtimePayment(EntryDate) "
+                                u"WHERE ReferenceNumber IS NULL OR LENGTH(ReferenceNumber) = 0");
 }
 
 int Record::save(tyxString& error)

@@ -6,6 +6,9 @@ class AirtimePaymentRecord : public RecordTable<AirtimePaymentRecord> {
 public:
     AirtimePaymentRecord() { clear(); }
     static const Schema& schema();
+    // The table, and on SQLite the partial index of the payments still to pass on to the
+    // carrier (made when missing, so an older database gains it too).
+    static int createTable(IDatabase* database);
 
     int save(tyxString& error);
     using RecordTable::findByUid;

@@ -23,8 +23,9 @@ const Record::Schema& Record::schema()
                               // The slot search reads one day's bookings among years of them.
                               {u"CustomerID", u"Name", u"Telephone", u"ScheduleeID", u"AppointmentDate"},
                               {},
-                              // A customer's history in date order, without a sort.
-                              {{u"CustomerID", u"AppointmentDate"}}};
+                              // A customer's history in date order, without a sort; a stylist's week
+                              // on the salon's home.
+                              {{u"CustomerID", u"AppointmentDate"}, {u"ScheduleeID", u"AppointmentDate"}}};
     return table;
 }
 

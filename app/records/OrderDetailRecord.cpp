@@ -58,6 +58,17 @@ const OrderDetailRecord::Schema& OrderDetailRecord::schema()
     return table;
 }
 
+int OrderDetailRecord::createUnshippedIndex(IDatabase* database)
+{
+    if (database == nullptr || database->getDatabaseType() != IDatabase::typeSqlite)
+        return 1;
+    // A wholesale customer's lines still to ship are a few among years of shipped ones, and
+    // their condition compares two columns, which no plain index serves: the home pages them
+    // newest first from this one. SQLite wants the columns bare in its condition.
+    return database->executeSql(u"CREATE INDEX IF NOT EXISTS OrderDetail_unshipped ON OrderDetail(CustomerID, "
+                                u"updatedatetime) WHERE OrderQuantity > ShippedQuantity");
+}
+
 bool OrderDetailRecord::listForOrder(const tyxString& orderId, std::vector<OrderDetailRecord>& out)
 {
     return listWhere({{u"OrderID", orderId}}, out, u"NativeID");

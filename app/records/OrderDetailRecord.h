@@ -20,6 +20,9 @@ class OrderDetailRecord : public RecordTable<OrderDetailRecord> {
 public:
     OrderDetailRecord() { clear(); }
     static const Schema& schema();
+    // On SQLite the partial index of the lines not yet fully shipped, by customer and newest
+    // change (made when missing, so an older database gains it too).
+    static int createUnshippedIndex(IDatabase* database);
 
     // Every member empty or 0, no add-ons.
     int clear();

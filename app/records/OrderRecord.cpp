@@ -51,6 +51,7 @@ int OrderRecord::createTables(IDatabase* database)
     OrderDetailAddOnRecord::createTable(database);
     // Made when missing, so a database from before gains it too.
     OpenOrderLines::createIndex(database);
+    OrderDetailRecord::createUnshippedIndex(database);
     return 1;
 }
 

@@ -19,7 +19,8 @@ const Record::Schema& Record::schema()
                                   text(u"RentalLastReturnDateTime", 20, &Record::RentalLastReturnDateTime),
                                   text(u"RentedByCustomerID", 40, &Record::RentedByCustomerID),
                               },
-                              {u"ProductID", u"SerialNumber"},
+                              // The rental home lists one customer's titles out.
+                              {u"ProductID", u"SerialNumber", u"RentedByCustomerID"},
                               {u"ProductID", u"SerialNumber"}};
     return table;
 }

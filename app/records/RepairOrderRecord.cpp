@@ -23,7 +23,9 @@ const Record::Schema& Record::schema()
                                   flagNumber(u"ReturnedToOwner", 1, &Record::ReturnedToOwner),
                                   text(u"ReturnedToOwnerDate", 10, &Record::ReturnedToOwnerDate),
                               },
-                              {u"CarrierID", u"CustomerID", u"IMEI", u"Telephone"}};
+                              // The cellular home lists the latest repairs first among years of them,
+                              // and its queue, the few not started or in progress, by their status.
+                              {u"CarrierID", u"CustomerID", u"IMEI", u"Telephone", u"EntryDate", u"RepairStatus"}};
     return table;
 }
 
