@@ -9,6 +9,7 @@
 #include "app/shell/CompanyInformation.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/platform/ModalAnswers.h"
+#include "tests/support/CupsQueueLock.h"
 
 #include <algorithm>
 #include <chrono>
@@ -447,6 +448,7 @@ TEST_F(ServiceReceiptQueue, AReceiptPrintsThroughTheTestQueue)
     const char* output = std::getenv("VEXA_CUPS_OUTPUT");
     ASSERT_TRUE(queue != nullptr && output != nullptr)
         << "the CUPS test server is not running (scripts/servers/cups.sh)";
+    const CupsQueueLock queueTurn(output);
     const tyxString number = storePayment([](AirtimePaymentRecord& p) { p.Description = u"QUEUED-RECEIPT-5521"; });
     native::pushModalAnswer({1, queue});
     printAirtimePaymentReceipt(number);

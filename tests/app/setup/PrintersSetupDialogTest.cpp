@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/support/CupsQueueLock.h"
 #include "tests/support/PdfReader.h"
 
 namespace {
@@ -502,6 +503,7 @@ TEST_F(PrintersSetupTest, AReceiptPrintsThroughTheStoredReceiptPrinterOnTheTestQ
     const std::string queue = testQueue();
     const char* output = std::getenv("VEXA_CUPS_OUTPUT");
     ASSERT_TRUE(!queue.empty() && output != nullptr) << "the CUPS test server is not running (scripts/servers/cups.sh)";
+    const CupsQueueLock queueTurn(output);
     runSetup({with<PrinterSetup>([&queue](PrinterSetup& d) {
                   EXPECT_TRUE(d.getReceiptSection().getPrinterList().setSelectedText(utf8ToWide(queue)));
                   // The port is kept as chosen; printing goes by the printer's name alone.

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/support/CupsQueueLock.h"
 #include "tests/support/PdfReader.h"
 
 namespace {
@@ -386,6 +387,7 @@ TEST_F(Printing, GiftCertificateThroughTheTestQueue)
     const char* queue = std::getenv("VEXA_CUPS_QUEUE");
     const char* output = std::getenv("VEXA_CUPS_OUTPUT");
     ASSERT_TRUE(queue != nullptr && output != nullptr) << "the CUPS test server is not running (scripts/servers/cups.sh)";
+    const CupsQueueLock queueTurn(output);
     native::pushModalAnswer({1, queue});
     tyxGiftCertificate certificate;
     certificate.setTexts(u"", u"Queue Shop", u"GC-Q1", u"Dee", u"Eve", u"Fay", u"20301231", u"", u"40");
