@@ -94,6 +94,37 @@ log_out_and_exit() {
     exit_from_login "$window"
 }
 
+# A later run: ADMIN logs in with $password and the edition's home fills the maximised frame.
+log_in_admin() {
+    start
+    focus "$edition"
+    sleep 1
+    xdotool type --delay 30 "$password"
+    xdotool key Return
+    sleep 2
+    no_window "Warning"
+    focus "$edition"
+}
+
+# A recording xdg-open first on PATH: the path of each document the program hands over goes
+# into $VEXA_OPENED_LIST, and a copy of the file beside it (the program's private temporary
+# folder goes with the program).
+record_opened_documents() {
+    opener="$data/opener"
+    mkdir -p "$opener"
+    cat > "$opener/xdg-open" <<'SH'
+#!/bin/sh
+printf '%s\n' "$1" >> "$VEXA_OPENED_LIST"
+cp "$1" "$VEXA_OPENED_LIST.$(wc -l < "$VEXA_OPENED_LIST" | tr -d ' ')" 2>/dev/null
+exit 0
+SH
+    chmod +x "$opener/xdg-open"
+    VEXA_OPENED_LIST="$data/opened.txt"
+    export VEXA_OPENED_LIST
+    PATH="$opener:$PATH"
+    export PATH
+}
+
 # First run of a new shop: the administrator's password, then the tax rate and the cash
 # payment method a sale needs, and the drive's own rows read as SQL from standard input.
 first_run_shop() {

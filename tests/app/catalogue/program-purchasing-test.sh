@@ -40,21 +40,7 @@ log_in() {
     focus "$edition"
 }
 
-# The recording xdg-open: the path it is handed, and a copy of the file (the program's
-# private temporary folder goes with the program).
-opener="$data/opener"
-mkdir -p "$opener"
-cat > "$opener/xdg-open" <<'SH'
-#!/bin/sh
-printf '%s\n' "$1" >> "$VEXA_OPENED_LIST"
-cp "$1" "$VEXA_OPENED_LIST.$(wc -l < "$VEXA_OPENED_LIST" | tr -d ' ')" 2>/dev/null
-exit 0
-SH
-chmod +x "$opener/xdg-open"
-VEXA_OPENED_LIST="$data/opened.txt"
-export VEXA_OPENED_LIST
-PATH="$opener:$PATH"
-export PATH
+record_opened_documents
 
 # First run: the new database, the administrator's password and the shop.
 first_run_shop <<SQL

@@ -48,7 +48,7 @@ INSERT INTO RepairOrder (tyxuid, isactive, CarrierID, CustomerID, IMEI, Telephon
     '$yesterday', 30, 'N');
 SQL
 
-log_in
+log_in_admin
 shoot vexapos-cellular-home.png
 
 # The home in screen coordinates: the IMEI field under "Find IMEI" at the top right of the

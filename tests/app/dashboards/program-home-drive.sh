@@ -2,33 +2,7 @@
 # window manager), sourced after tests/support/program-drive.sh. The script sets what that
 # file asks for, password and database.
 
-# The recording xdg-open, first on PATH: the path of each document the program hands over,
-# and a copy of the file (the program's private temporary folder goes with the program).
-opener="$data/opener"
-mkdir -p "$opener"
-cat > "$opener/xdg-open" <<'SH'
-#!/bin/sh
-printf '%s\n' "$1" >> "$VEXA_OPENED_LIST"
-cp "$1" "$VEXA_OPENED_LIST.$(wc -l < "$VEXA_OPENED_LIST" | tr -d ' ')" 2>/dev/null
-exit 0
-SH
-chmod +x "$opener/xdg-open"
-VEXA_OPENED_LIST="$data/opened.txt"
-export VEXA_OPENED_LIST
-PATH="$opener:$PATH"
-export PATH
-
-# A later run: ADMIN logs in and the edition's home fills the maximised frame.
-log_in() {
-    start
-    focus "$edition"
-    sleep 1
-    xdotool type --delay 30 "$password"
-    xdotool key Return
-    sleep 2
-    no_window "Warning"
-    focus "$edition"
-}
+record_opened_documents
 
 # The homes built around one picked customer (jewelry, rental, wholesale), in screen
 # coordinates: the command column at the left, its $2 buttons sharing 832 px from 142 down

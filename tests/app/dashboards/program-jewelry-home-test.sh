@@ -45,7 +45,7 @@ INSERT INTO OrderPayment (tyxuid, isactive, OrderID, CustomerID, EmployeeID, Pay
   VALUES ('20260101000000000000000081', 'Y', '$order', '$ann', 'ADMIN', 'Cash', 'Cash', '$(date +%Y%m%d)', 100);
 SQL
 
-log_in
+log_in_admin
 shoot vexapos-jewelry-home.png
 
 # ---- The customer (the first of eight commands), then her note.

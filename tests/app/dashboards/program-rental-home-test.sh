@@ -36,7 +36,7 @@ INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, AddressLine1,
   VALUES ('$ann', 'Y', 'Ann Lee', 'Ann', 'Lee', '1 Main St', 'Portland, OR', '555-0101', 'ann@example.test');
 SQL
 
-log_in
+log_in_admin
 shoot vexapos-rental-home.png
 
 # ---- The customer, the first of six commands.

@@ -48,7 +48,7 @@ INSERT INTO Appointment (tyxuid, isactive, CustomerID, Name, Telephone, Appointm
   ('20260101000000000000000071', 'Y', '$ann', 'Ann Lee', '555-0101', '$today', '1000', 45, 'ACTIVE', '$cora');
 SQL
 
-log_in
+log_in_admin
 shoot vexapos-salon-home.png
 
 # A spinner's right arrow, at the right end of the form cell found last.

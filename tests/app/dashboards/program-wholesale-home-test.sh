@@ -48,7 +48,7 @@ INSERT INTO OrderDetail (tyxuid, isactive, updatedatetime, CustomerID, EmployeeI
    '', 'Washers M8', 10, 10, 0, 2, 0, 0, 0, 0, 0, 0, 1);
 SQL
 
-log_in
+log_in_admin
 shoot vexapos-wholesale-home.png
 
 # ---- The customer, then her note.

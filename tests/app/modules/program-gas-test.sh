@@ -43,14 +43,7 @@ INSERT INTO CurrencyType (tyxuid, isactive, Name, Description) VALUES
 SQL
 
 # Second run: ADMIN logs in to the gas station's home.
-start
-focus "$edition"
-sleep 1
-xdotool type --delay 30 "$password"
-xdotool key Return
-sleep 2
-no_window "Warning"
-focus "$edition"
+log_in_admin
 shoot vexapos-gas-home.png
 
 # ---- "System Administration", "Fuel Type Setup" (column 7's first button).

@@ -119,14 +119,7 @@ INSERT INTO FloorLayoutItem (tyxuid, isactive, Name, ActionName, ImagePath, Back
 SQL
 
 # Second run: ADMIN logs in to the Home menu.
-start
-focus "$edition"
-sleep 1
-xdotool type --delay 30 "$password"
-xdotool key Return
-sleep 2
-no_window "Warning"
-focus "$edition"
+log_in_admin
 shoot vexapos-restaurant-home.png
 
 # ---- "System Administration", "Floor Layout": a second table on a free cell; OK.

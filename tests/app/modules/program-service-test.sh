@@ -91,14 +91,7 @@ summary_box() {
 }
 
 # Second run: ADMIN logs in.
-start
-focus "$edition"
-sleep 1
-xdotool type --delay 30 "$password"
-xdotool key Return
-sleep 2
-no_window "Warning"
-focus "$edition"
+log_in_admin
 shoot vexapos-service-home.png
 
 # ---- "System Administration", "Email Account Settings" (650 x 375): the listener's
