@@ -184,7 +184,17 @@ void App_Dashboard_Salon::loadAppointments(const tyxString& date)
     } else {
         filters = {RecordsetFilter(u"AppointmentDate", u"=", date)};
     }
-    enum { uid, schedulee, customer, name, description, day, time, length, status };
+    enum {
+        readUid,
+        readSchedulee,
+        readCustomer,
+        readName,
+        readDescription,
+        readDay,
+        readTime,
+        readLength,
+        readStatus
+    };
     const std::vector<tyxString> read = {u"tyxuid",          u"ScheduleeID",     u"CustomerID",
                                             u"Name",            u"Description",     u"AppointmentDate",
                                             u"AppointmentTime", u"AppointmentLengthInMinutes",
@@ -195,15 +205,16 @@ void App_Dashboard_Salon::loadAppointments(const tyxString& date)
         for (const std::vector<tyxString>& row : bookings) {
             int startHour = 0;
             int startMinute = 0;
-            if (row[time].length() == 4)
-                splitHHMM(row[time], startHour, startMinute);
+            if (row[readTime].length() == 4)
+                splitHHMM(row[readTime], startHour, startMinute);
             int endHour = 0;
             int endMinute = 0;
-            addMinutesToTime(startHour, startMinute, storedLength(row[length]), endHour, endMinute);
-            const tyxString columnId = employeeView ? dayColumnId(selectedScheduleeId, row[day]) : row[schedulee];
-            appointmentBook.addAppointment(row[uid], columnId, row[customer], row[name], row[description], startHour,
-                                           startMinute, endHour, endMinute, row[status], tyxColor(52, 102, 153),
-                                           tyxColor(255, 255, 255));
+            addMinutesToTime(startHour, startMinute, storedLength(row[readLength]), endHour, endMinute);
+            const tyxString columnId =
+                employeeView ? dayColumnId(selectedScheduleeId, row[readDay]) : row[readSchedulee];
+            appointmentBook.addAppointment(row[readUid], columnId, row[readCustomer], row[readName],
+                                           row[readDescription], startHour, startMinute, endHour, endMinute,
+                                           row[readStatus], tyxColor(52, 102, 153), tyxColor(255, 255, 255));
         }
     }
     appointmentBook.setPaintEnabled(1);
