@@ -91,6 +91,8 @@ private:
     // The employee and the day a column stands for: the column id and the shown day in the
     // all-staff view, the two parts of a day column's id in the stylist's view.
     void placeOf(const tyxString& columnId, tyxString& employeeId, tyxString& date) const;
+    // Saves the row; false after showing the record's reason, when it gives one.
+    bool saveShowingError(AppointmentRecord& appointment);
     bool isShownDayPast() const;
 
     void runCommand(const tyxString& commandId);

@@ -91,6 +91,16 @@ void setWorkingHours(tyxCalendarScheduler& book, const tyxString& columnId, cons
 
 } // namespace
 
+bool App_Dashboard_Salon::saveShowingError(AppointmentRecord& appointment)
+{
+    tyxString error;
+    if (appointment.save(error) == 1)
+        return true;
+    if (!error.isEmpty())
+        showErrorMessage(error, tyxString());
+    return false;
+}
+
 tyxString App_Dashboard_Salon::dayColumnId(const tyxString& employeeId, const tyxString& date)
 {
     return employeeId + u"|" + date;
@@ -289,12 +299,8 @@ int App_Dashboard_Salon::updateAppointment(const tyxAppointmentValues& values)
     minutesBetween(values.startHour, values.startMinute, values.endHour, values.endMinute,
                    appointment.AppointmentLengthInMinutes);
     appointment.AppointmentStatus = values.status;
-    tyxString error;
-    if (appointment.save(error) != 1) {
-        if (!error.isEmpty())
-            showErrorMessage(error, tyxString());
+    if (!saveShowingError(appointment))
         return 0;
-    }
     return 1;
 }
 
@@ -305,12 +311,8 @@ int App_Dashboard_Salon::cancelAppointment(const tyxAppointmentValues& values)
     if (appointment.findByUid(values.appointmentId) != 1)
         return 0;
     appointment.AppointmentStatus = values.status;
-    tyxString error;
-    if (appointment.save(error) != 1) {
-        if (!error.isEmpty())
-            showErrorMessage(error, tyxString());
+    if (!saveShowingError(appointment))
         return 0;
-    }
     int length = 0;
     minutesBetween(values.startHour, values.startMinute, values.endHour, values.endMinute, length);
     if (length > 0) {
@@ -389,12 +391,8 @@ void App_Dashboard_Salon::freeSpotClicked(const tyxString& scheduleeId, int hour
     appointment.ScheduleeID = employeeId;
     appointment.AppointmentDate = date;
     appointment.AppointmentTime = makeHHMM(hour, minute);
-    tyxString error;
-    if (appointment.save(error) != 1) {
-        if (!error.isEmpty())
-            showErrorMessage(error, tyxString());
+    if (!saveShowingError(appointment))
         return;
-    }
     moveInProgress = 0;
     loadAppointments(shownDate);
 }
