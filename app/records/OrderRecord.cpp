@@ -286,9 +286,12 @@ int OrderRecord::loadLines()
         clear();
         return 0;
     }
+    // An order loaded without its add-ons would drop them at its next save.
     std::vector<OrderDetailAddOnRecord> addOns;
-    if (!OrderDetailAddOnRecord::listForOrder(tyxuid, addOns))
-        return 1;
+    if (!OrderDetailAddOnRecord::listForOrder(tyxuid, addOns)) {
+        clear();
+        return 0;
+    }
     for (OrderDetailAddOnRecord& addOn : addOns) {
         for (OrderDetailRecord& line : lines) {
             if (line.tyxuid.equalsIgnoreCase(addOn.OrderDetailID)) {

@@ -122,7 +122,7 @@ public:
 
 private:
     // After the header is loaded: its lines and their add-ons. 0 (and the record cleared)
-    // when the lines cannot be read.
+    // when the lines or the add-ons cannot be read.
     int loadLines();
     // The line at index, or null for an index out of range.
     const OrderDetailRecord* lineAt(int index) const;

@@ -411,6 +411,25 @@ TEST_F(OrderRecordTest, LoadAndStatusOperations)
     EXPECT_EQ(utf8(error), "untouched");
 }
 
+TEST_F(OrderRecordTest, AnOrderWhoseAddOnsCannotBeReadDoesNotLoad)
+{
+    OrderRecord order = simpleOrder(u"C1", 2);
+    order.addLineAddOn(0, u"Side", 1);
+    tyxString error;
+    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1);
+    exec("ALTER TABLE OrderDetailAddOn RENAME TO OrderDetailAddOnAway");
+
+    // Loaded without them, its next save would delete the stored add-ons.
+    OrderRecord loaded;
+    EXPECT_EQ(loaded.load(order.getUid()), 0);
+    EXPECT_TRUE(loaded.getUid().isEmpty());
+    EXPECT_EQ(loaded.getLineCount(), 0);
+    exec("ALTER TABLE OrderDetailAddOnAway RENAME TO OrderDetailAddOn");
+    EXPECT_EQ(loaded.load(order.getUid()), 1);
+    ASSERT_EQ(loaded.lines.size(), 1u);
+    EXPECT_EQ(loaded.lines[0].addOns.size(), 1u);
+}
+
 TEST_F(OrderRecordTest, RemovingAPaymentOrARefundGivesItsEffectBack)
 {
     OrderRecord order = simpleOrder(u"C1", 2);
