@@ -179,7 +179,8 @@ void PreviewToFirstPaintedPage(benchmark::State& state)
             d.repaint();
             seconds = std::chrono::duration<double>(Clock::now() - start).count();
             rows = d.getDataGrid().getRowCount();
-            shownRows = d.getDataGrid().getLastShownRow() + 1;
+            if (d.getDataGrid().getFirstVisibleRow() == 0)
+                shownRows = d.getDataGrid().getLastShownRow() + 1;
         };
         dialog.showModal(s.frame.get());
         state.SetIterationTime(seconds);
