@@ -4,6 +4,7 @@
 #include "app/dashboards/App_CustomerHistoryReport.h"
 #include "app/dashboards/App_SMSCarrierSetupDialog.h"
 #include "app/dashboards/CustomerDialog.h"
+#include "app/dashboards/DataImportDialog.h"
 #include "app/dashboards/EditionDashboards.h"
 #include "app/dashboards/EmailSettingsDialog.h"
 #include "app/dashboards/SupplierDialog.h"
@@ -31,6 +32,7 @@ void installDashboardScreens()
         dialog.showModal(parent);
     });
     installSupplierForm();
+    setModalAdminScreen<DataImportDialog>(AdminScreen::ImportData);
 
     // "Customer History" of the reports menu: no customer yet, the user picks one in it.
     setAdminReportRunner(16, [](tyxComponent* parent, const AdminReportRequest&) {

@@ -70,6 +70,7 @@ tyxDatabaseCache::~tyxDatabaseCache()
 {
     while (!m_recordsets.empty())
         RecordsetClose(m_recordsets.back().handle);
+    finalizePreparedStatements();
     if (m_open) {
         sqlite3_exec(m_database, "ROLLBACK TRANSACTION", nullptr, nullptr, nullptr);
         m_open = 0;
@@ -124,13 +125,17 @@ int tyxDatabaseCache::runStatement(const tyxString& sql, const std::vector<tyxSt
 {
     if (!m_open)
         return 0;
-    sqlite3_stmt* statement = nullptr;
     const std::string text = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_database, text.c_str(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK
-        || !statement) {
+    sqlite3_stmt*& statement = m_preparedStatements[text];
+    if (!statement
+        && (sqlite3_prepare_v2(m_database, text.c_str(), static_cast<int>(text.size()), &statement, nullptr)
+                != SQLITE_OK
+            || !statement)) {
         m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
         if (m_lastError.isEmpty())
             m_lastError = tyxString(u"Error executing ") + sql;
+        sqlite3_finalize(statement);
+        m_preparedStatements.erase(text);
         return 0;
     }
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -139,8 +144,16 @@ int tyxDatabaseCache::runStatement(const tyxString& sql, const std::vector<tyxSt
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
-    sqlite3_finalize(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     return rc == SQLITE_DONE || rc == SQLITE_ROW ? 1 : 0;
+}
+
+void tyxDatabaseCache::finalizePreparedStatements()
+{
+    for (auto& [text, statement] : m_preparedStatements)
+        sqlite3_finalize(statement);
+    m_preparedStatements.clear();
 }
 
 int tyxDatabaseCache::executeSql(const tyxString& sql)
@@ -180,6 +193,7 @@ int tyxDatabaseCache::dropTable(const tyxString& table)
             m_lastError = tyxString(u"The table ") + table + u" is still open in a recordset";
             return 0;
         }
+    finalizePreparedStatements();
     return runScript(tyxString(u"DROP TABLE IF EXISTS ") + quotedIdentifier(table));
 }
 
@@ -600,6 +614,75 @@ CachedRow* tyxDatabaseCache::findLoadedRow(RecordsetEntry& entry)
         if (row.rowNumber == entry.position)
             return &row;
     return nullptr;
+}
+
+// --- Cursors ------------------------------------------------------------------------------
+
+tyxDatabaseCache::RowCursor::~RowCursor() { close(); }
+
+void tyxDatabaseCache::RowCursor::close()
+{
+    if (statement)
+        sqlite3_finalize(statement);
+    statement = nullptr;
+    database = nullptr;
+    indexes.clear();
+}
+
+bool tyxDatabaseCache::RowCursor::next(std::vector<tyxString>& values)
+{
+    values.assign(indexes.size(), tyxString());
+    if (!statement)
+        return false;
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW) {
+        if (rc != SQLITE_DONE)
+            error = utf8ToWide(sqlite3_errmsg(database));
+        close();
+        return false;
+    }
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        if (const void* text = sqlite3_column_text16(statement, indexes[i]))
+            values[i] = tyxString(static_cast<const char16_t*>(text));
+        values[i].trim();
+    }
+    return true;
+}
+
+int tyxDatabaseCache::RecordsetOpenCursor(int handle, const std::vector<tyxString>& columns, RowCursor& cursor)
+{
+    cursor.close();
+    cursor.error = tyxString();
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry || !m_open)
+        return 0;
+    writeBackLoadedRows(*entry);
+    std::vector<int> indexes;
+    for (const tyxString& column : columns) {
+        const int index = columnIndexOf(*entry, column);
+        if (index < 0) {
+            m_lastError = tyxString(u"Table column not found: ") + column;
+            return 0;
+        }
+        indexes.push_back(index);
+    }
+    sqlite3_stmt* statement = nullptr;
+    const std::string text = entry->selectText.toUtf8();
+    if (sqlite3_prepare_v2(m_database, text.c_str(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK
+        || !statement) {
+        m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
+        sqlite3_finalize(statement);
+        return 0;
+    }
+    int index = 1;
+    for (const SqlParameter& parameter : entry->selectParameters) {
+        const tyxString& value = parameter.text();
+        sqlite3_bind_text16(statement, index++, value.c_str(), value.length() * 2, SQLITE_TRANSIENT);
+    }
+    cursor.statement = statement;
+    cursor.database = m_database;
+    cursor.indexes = std::move(indexes);
+    return 1;
 }
 
 std::vector<std::int64_t> tyxDatabaseCache::loadedRowNumbers(int handle) const

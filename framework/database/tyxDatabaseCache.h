@@ -3,9 +3,12 @@
 #include "framework/database/RecordsetEntry.h"
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The scratch database: a private SQLite file in which grids keep rows they build or edit
 // themselves, with a recordset interface keyed by integer handles (parallel to the main
@@ -108,6 +111,34 @@ public:
     // The row numbers now loaded for a recordset, in order (empty for an unknown handle).
     std::vector<std::int64_t> loadedRowNumbers(int handle) const;
 
+    // Every row of an open recordset read once by one statement, for a caller that walks all
+    // of them (a grid handed to a writer) instead of one look-up per row. Close it (or let it
+    // go) before the table is dropped or the scratch database goes.
+    class RowCursor {
+    public:
+        RowCursor() = default;
+        ~RowCursor();
+        RowCursor(const RowCursor&) = delete;
+        RowCursor& operator=(const RowCursor&) = delete;
+
+        // The next row's values of the columns asked for, trimmed as the recordset gives them;
+        // false after the last row or at an error (getError() then says which).
+        bool next(std::vector<tyxString>& values);
+        const tyxString& getError() const { return error; }
+        void close();
+
+    private:
+        friend class tyxDatabaseCache;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3* database = nullptr;
+        std::vector<int> indexes;
+        tyxString error;
+    };
+    // Opens cursor over the recordset's rows in the order of its SELECT (filters and order
+    // kept), after writing back loaded rows that hold values not yet stored. A column that is
+    // not the table's is refused with the last error set.
+    int RecordsetOpenCursor(int handle, const std::vector<tyxString>& columns, RowCursor& cursor);
+
 private:
     int openCacheFile();
     RecordsetEntry* findRecordset(int handle);
@@ -116,8 +147,10 @@ private:
     RecordsetEntry* findOpenRecordset(int handle);
     // sqlite3_exec of a text; on failure SQLite's message becomes the last error.
     int runScript(const tyxString& sql);
-    // One statement with text values bound in order.
+    // One statement with text values bound in order; kept prepared by its text, since a
+    // grid's rows are inserted and updated by the same few texts.
     int runStatement(const tyxString& sql, const std::vector<tyxString>& values);
+    void finalizePreparedStatements();
     // The table's column names in table order; empty when it has none.
     std::vector<tyxString> getColumnNames(const tyxString& table);
     // The filters as a condition (without WHERE) and its values; false with the last error
@@ -155,4 +188,7 @@ private:
     std::uint64_t m_keyCounter = 0;
     // One slot per created recordset, in creation order.
     std::vector<RecordsetEntry> m_recordsets;
+    // runStatement's statements by their UTF-8 text; all finalized when a table is dropped
+    // (the names of grid tables are never used again) and with the connection.
+    std::map<std::string, sqlite3_stmt*> m_preparedStatements;
 };

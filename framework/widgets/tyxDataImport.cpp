@@ -4,10 +4,14 @@
 #include "framework/widgets/TextFileEncoding.h"
 #include "framework/widgets/tyxExcel.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -16,13 +20,27 @@ void trimBlanks(tyxString& text)
     text.trim();
 }
 
-bool readWholeFile(const tyxString& path, std::string& bytes)
+// False with the reason in error, worded as the workbook reader words it.
+bool readWholeFile(const tyxString& path, std::string& bytes, tyxString& error)
 {
-    std::ifstream in(path.toUtf8(), std::ios::binary);
-    if (!in)
+    error = tyxString();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path.toUtf8(), ignored)) {
+        error = utf8ToWide(std::string("the file could not be read: ") + std::strerror(EISDIR));
         return false;
+    }
+    errno = 0;
+    std::ifstream in(path.toUtf8(), std::ios::binary);
+    if (!in) {
+        error = utf8ToWide(std::string("the file could not be read: ") + std::strerror(errno ? errno : ENOENT));
+        return false;
+    }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    if (in.bad()) {
+        error = utf8ToWide(std::string("the file could not be read: ") + std::strerror(errno ? errno : EIO));
+        return false;
+    }
+    return true;
 }
 
 // UTF-16 without a mark is the program's own piped export, which never quotes: a text that
@@ -49,10 +67,13 @@ bool tyxDataImport::importTextBytes(std::string_view bytes, char16_t separator, 
 
 bool tyxDataImport::importTextFile(const tyxString& path, char16_t separator, tyxDataImportListener* listener)
 {
-    if (path.isEmpty() || !listener)
+    lastError = tyxString();
+    if (path.isEmpty() || !listener) {
+        lastError = u"the file could not be read: no file named";
         return false;
+    }
     std::string bytes;
-    if (!readWholeFile(path, bytes))
+    if (!readWholeFile(path, bytes, lastError))
         return false;
     importTextBytes(bytes, separator, *listener);
     return true;
@@ -61,10 +82,13 @@ bool tyxDataImport::importTextFile(const tyxString& path, char16_t separator, ty
 int tyxDataImport::getTextFileColumns(const tyxString& path, char16_t separator, std::vector<tyxString>& out)
 {
     out.clear();
-    if (path.isEmpty())
+    lastError = tyxString();
+    if (path.isEmpty()) {
+        lastError = u"the file could not be read: no file named";
         return 0;
+    }
     std::string bytes;
-    if (!readWholeFile(path, bytes))
+    if (!readWholeFile(path, bytes, lastError))
         return 0;
     const DecodedTextFile file = decodeTextFile(bytes);
     DelimitedRowReader reader(file.text, separator, quotesOf(file));

@@ -20,7 +20,8 @@ public:
 
     // The columns and the rows of one import come from one load: the workbook a step loads
     // is kept, and a later step on the same path reads the kept one. loadWorkbook loads
-    // (again) on purpose. A failed load keeps no workbook; getLastError() says why.
+    // (again) on purpose. A failed load keeps no workbook; getLastError() says why, as it
+    // does when a text file cannot be read.
     bool loadWorkbook(const tyxString& path);
     bool importWorkbook(const tyxString& path, const tyxString& sheet, tyxDataImportListener* listener);
     // The trimmed texts of row 0, one per used column; the number of texts.

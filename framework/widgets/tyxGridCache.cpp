@@ -136,3 +136,8 @@ bool tyxGridCache::getCellValue(std::int64_t row, const tyxString& column, tyxSt
         return false;
     return scratch.RecordsetGetFieldValue(handle, column, out) != 0;
 }
+
+bool tyxGridCache::openRowCursor(const std::vector<tyxString>& columnNames, tyxDatabaseCache::RowCursor& cursor)
+{
+    return open && theScratchDatabase().RecordsetOpenCursor(handle, columnNames, cursor) != 0;
+}

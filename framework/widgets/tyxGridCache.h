@@ -1,5 +1,8 @@
 #pragma once
+#include "framework/database/tyxDatabaseCache.h"
 #include "framework/widgets/tyxGrid.h"
+
+#include <vector>
 
 // A grid over a private table of the scratch database, one text column per grid column;
 // rows are added with addRow and filled with setCellText. Each createCacheTable makes a
@@ -13,6 +16,9 @@ public:
     bool openCacheTable(const tyxString& orderBy, bool ascending);
     const tyxString& getCacheTableName() const { return tableName; }
     bool isOpen() const { return open; }
+    // Every row in the grid's order, the columns named (edits included), by one statement:
+    // for reading all rows, where getCellValue would look each row up by itself.
+    bool openRowCursor(const std::vector<tyxString>& columnNames, tyxDatabaseCache::RowCursor& cursor);
 
     std::int64_t getRowCount() override;
     std::int64_t addRow() override;
