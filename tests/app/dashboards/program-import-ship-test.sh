@@ -58,6 +58,92 @@ system_administration
 focus "$edition"
 shoot vexapos-import-admin.png
 
+# ---- "Import Data" (1000 x 650): its content (insets 20) holds the two cards, each a plain
+# panel over the whole of it.
+open_screen 7 17 "Data Import"
+dialog=$window
+select_card() {
+    form_cell 1000 650 "20 20 20 20" "-1" "-1" 0 0
+    panel_cell plain "0 0 0 0" "150 50 -1 150 150" "30 30 10 -1 10 30" "$@"
+}
+commit_card() {
+    form_cell 1000 650 "20 20 20 20" "-1" "-1" 0 0
+    panel_cell plain "0 0 0 0" "-1 200 200" "-1 10 30" "$@"
+}
+# The type's list drops open as a menu of its own: PRODUCTS is the last but one.
+select_card 2 0
+untitled_now
+at_cell
+focus_new_untitled
+xdotool key End Up Return
+sleep 0.5
+window=$dialog
+# "Select Text File": the program's file dialog "csv" (800 x 520), the path typed into its
+# "File Name:" field, OK.
+select_card 3 0 2
+at_cell
+focus "csv"
+file_form() { form_cell 800 520 "20 20 20 20" "120 -1 20 100 5 100" "-1 10 30" "$@"; }
+file_form 1 2
+at_cell
+xdotool type --delay 20 "$products"
+file_form 3 2
+at_cell
+closed "csv"
+focus "Data Import"
+# The mapping grid (card row 3): its caption (25) and header (29) above rows of 20, the row
+# numbers' 80 px at the left, then the three columns by 200, 100 and 200. A click on the
+# first row's "Source Column#" gives it the keyboard; Down keeps the column.
+select_card 0 3 5
+grid_width=$((cell_width - 80))
+click_in $((cell_left + 80 + grid_width * 2 / 5 + grid_width / 10)) $((cell_top + 64))
+# PRODUCT ID 1, SKU 2, CATEGORY (sixth) 4, PRODUCT NAME (ninth) 3, PRICE (15th) 5,
+# QUANTITY (19th) 6.
+map_source() {
+    for _ in $(seq 1 "$1"); do xdotool key Down; done
+    xdotool type --delay 30 "$2"
+    sleep 0.2
+}
+map_source 0 1
+map_source 1 2
+map_source 4 4
+map_source 3 3
+map_source 6 5
+map_source 4 6
+no_window "No file selected"
+shoot vexapos-import-mapping.png
+
+# Preview, yes to "Confirm Import": the commit card's grid holds both rows as read.
+select_card 3 5
+at_cell
+focus "Confirm Import"
+xdotool key Return
+focus "Data Import"
+sleep 0.5
+shoot vexapos-import-preview.png
+# "Import Now", yes again; the summary is a box of the dialog's own title, then the dialog
+# closes.
+commit_card 1 2
+at_cell
+focus "Confirm Import"
+xdotool key Return
+summary=
+for _ in $(seq 1 50); do
+    summary=$(xdotool search --onlyvisible --name '^Data Import$' 2>/dev/null | grep -vx "$dialog" | tail -n 1)
+    [ -n "$summary" ] && break
+    sleep 0.1
+done
+if [ -z "$summary" ]; then
+    shoot vexapos-import-no-summary.png
+    fail "no summary of the import"
+fi
+window=$summary
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.3
+shoot vexapos-import-summary.png
+xdotool key Return
+closed "Data Import"
+
 log_out_and_exit vexapos-import-ship-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
 [ -n "$problems" ] && fail "the import and the shipment were not right"
