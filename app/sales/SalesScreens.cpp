@@ -3,6 +3,7 @@
 #include "app/sales/App_CashDrawerSetupDialog.h"
 #include "app/sales/App_CashTips.h"
 #include "app/sales/App_Expenses.h"
+#include "app/sales/App_OrderFullfilmentDialog.h"
 #include "app/sales/App_PaymentGatewaySetupDialog.h"
 #include "app/sales/App_PaymentHistoryDialog.h"
 #include "app/sales/App_Refunds.h"
@@ -24,6 +25,7 @@ void installSalesScreens()
     setModalAdminScreen<App_ExpensesDialog>(AdminScreen::ExpenseHistory);
     setModalAdminScreen<App_RefundsDialog>(AdminScreen::RefundHistory);
     setModalAdminScreen<App_PaymentHistoryDialog>(AdminScreen::PaymentHistory);
+    setModalAdminScreen<App_OrderFullfilmentDialog>(AdminScreen::ShipOrder);
 
     // "Rebuild Customers Balance" of the reports menu.
     setAdminReportRunner(36, [](tyxComponent*, const AdminReportRequest&) { rebuildCustomerBalances(); });
