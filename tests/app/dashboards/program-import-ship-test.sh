@@ -144,8 +144,65 @@ shoot vexapos-import-summary.png
 xdotool key Return
 closed "Data Import"
 
+# ---- "Ship Order" (1200 x 720): the panel over the three columns of the first row, OK and
+# Cancel under it. In the panel the customer block (120 high) over the lines grid, the
+# command menu at the right over both rows.
+open_screen 7 1 "Order Fullfilment"
+shipping=$window
+ship_form() { form_cell 1200 720 "20 20 20 20" "-1 120 120" "-1 15 30" "$@"; }
+ship_panel() {
+    ship_form 0 0 3 1
+    panel_cell plain "0 0 0 0" "-1 10 180" "120 -1" "$@"
+}
+# The menu's entries of 45 px start 28 px down (the scroll arrow above them): "Select
+# Order" is the second. The order search: the number typed, Search, the first row, Select.
+ship_panel 2 0 1 2
+click_in "$cell_x" $((cell_top + 28 + 45 + 22))
+focus "Sales Order Selection"
+at 260 515
+xdotool type --delay 30 "1"
+at 260 550
+at 446 399
+at 966 658
+focus "Order Fullfilment"
+sleep 0.5
+# The lines grid (panel row 1): its caption (25) and header (29) above rows of 20, no row
+# numbers; "Qty To Ship" is the last of the visible columns by 30, 70, 20, 20 and 20. A
+# click on the bolts' cell gives it the keyboard; Down keeps the column.
+ship_panel 0 1
+click_in $((cell_left + cell_width * 150 / 160)) $((cell_top + 64))
+xdotool type --delay 30 "4"
+xdotool key Down
+xdotool type --delay 30 "2"
+sleep 0.3
+shoot vexapos-ship-quantities.png
+# OK saves the shipment and closes.
+ship_form 1 2
+at_cell
+no_window "Invalid shipping quantity"
+closed "Order Fullfilment"
+
+focus "$edition"
+exit_administration
+
 log_out_and_exit vexapos-import-ship-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
+
+# The products as the file gave them: the accented name intact, QUANTITY as the opening
+# count and the stock both.
+expect "the imported products" "$(query "SELECT group_concat(ImportedProductID || '/' || Sku || '/' || Name || '/'
+    || CategoryID || '/' || printf('%.2f', Price) || '/' || CAST(InitialInventory AS INTEGER) || '/'
+    || CAST(CurrentInventory AS INTEGER), ',') FROM (SELECT * FROM Product WHERE Sku IN ('CAFE-1', 'TEA-1')
+    ORDER BY Sku)")" "P-100/CAFE-1/Café crème/Drinks/3.50/12/12,P-101/TEA-1/Green tea/Drinks/2.25/8/8"
+expect "the products in all" "$(query "SELECT COUNT(*) FROM Product")" 4
+# One shipment row per line shipped, keyed by the line, by the logged-in administrator.
+expect "the shipment rows" "$(query "SELECT group_concat(OrderID || '/' || ProductID || '/' || CustomerID || '/'
+    || CAST(Quantity AS INTEGER) || '/' || EmployeeID, ',') FROM (SELECT * FROM OrderFullfilment
+    ORDER BY ProductID)")" "$order/$bolt_line/$ann/4/0,$order/$washer_line/$ann/2/0"
+expect "the lines' shipped quantities" "$(query "SELECT group_concat(CAST(ShippedQuantity AS INTEGER), ',') FROM
+    (SELECT ShippedQuantity FROM OrderDetail WHERE OrderID = '$order' ORDER BY tyxuid)")" "4,3"
+expect "the stock shipped from" "$(query "SELECT group_concat(CAST(CurrentInventory AS INTEGER), ',') FROM
+    (SELECT CurrentInventory FROM Product WHERE tyxuid IN ('$bolts', '$washers') ORDER BY tyxuid)")" "46,28"
 [ -n "$problems" ] && fail "the import and the shipment were not right"
 rm -rf "$data"
 echo "$drive: passed"
