@@ -148,7 +148,6 @@ closed "Data Import"
 # Cancel under it. In the panel the customer block (120 high) over the lines grid, the
 # command menu at the right over both rows.
 open_screen 7 1 "Order Fullfilment"
-shipping=$window
 ship_form() { form_cell 1200 720 "20 20 20 20" "-1 120 120" "-1 15 30" "$@"; }
 ship_panel() {
     ship_form 0 0 3 1
