@@ -174,6 +174,8 @@ bool DataImportDialog::loadRows()
                                                   : reader.importTextFile(filePath, separator, this);
         if (!read || rowRefused)
             dataGrid.removeAllRows();
+        else if (dataGrid.getRowCount() > 0)
+            dataGrid.setSelectedRow(0); // each added row was selected: the preview opens at its top
         dataGrid.clearModified();
     }
     if (read && !rowRefused)

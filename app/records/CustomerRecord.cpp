@@ -3,6 +3,8 @@
 #include "app/records/PaymentData.h"
 #include "framework/core/tyxApplication.h"
 
+#include <utility>
+#include <variant>
 #include <vector>
 
 using Record = CustomerRecord;
@@ -59,6 +61,47 @@ tyxString Record::getMaskedCardNumber() const
     return PaymentData::maskCardNumber(CreditCardNumber);
 }
 
+namespace {
+
+// Characters as a server's varchar counts them: a surrogate pair is one.
+int characterCount(const tyxString& text)
+{
+    int count = 0;
+    for (char16_t c : text.view())
+        if (c < 0xDC00 || c > 0xDFFF)
+            ++count;
+    return count;
+}
+
+// The declared length of a text column of the table.
+int columnLength(tyxString Record::*member)
+{
+    for (const auto& column : Record::schema().columns)
+        if (const auto* held = std::get_if<tyxString Record::*>(&column.member); held && *held == member)
+            return column.length;
+    return 0;
+}
+
+// A name made from the others can outgrow its column (two names of 40 characters make 81),
+// which a server refuses at the write; refused here, before anything is written.
+bool namesFitTheirColumns(const CustomerRecord& customer, tyxString& error)
+{
+    const std::pair<tyxString Record::*, const char16_t*> names[] = {
+        {&Record::Name, u"Name is too long"},
+        {&Record::FirstName, u"First name is too long"},
+        {&Record::LastName, u"Last name is too long"},
+    };
+    for (const auto& [member, message] : names) {
+        if (characterCount(customer.*member) > columnLength(member)) {
+            error = message;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 int Record::save(tyxString& error)
 {
     // The names derived here stay in the record even when a later step fails.
@@ -81,7 +124,7 @@ int Record::save(tyxString& error)
             LastName = rest;
         }
     }
-    if (!checkPersonNames(error))
+    if (!namesFitTheirColumns(*this, error) || !checkPersonNames(error))
         return 0;
     return saveRow(error);
 }

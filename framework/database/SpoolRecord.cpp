@@ -2,16 +2,20 @@
 #include "framework/database/SpoolRecord.h"
 
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr std::size_t keyOffset = 24;
 
-bool seekTo(std::FILE* file, std::int64_t index)
+// Records move by positioned transfers on the stream's descriptor, never through its
+// buffer: one call each, no seek, and nothing buffered that a later transfer could miss.
+bool offsetOf(std::FILE* file, std::int64_t index, off_t& offset)
 {
-    if (!file || index < 0)
+    if (!file || index < 0 || ::fileno(file) < 0)
         return false;
-    return ::fseeko(file, static_cast<off_t>(index) * static_cast<off_t>(SpoolRecord::size), SEEK_SET) == 0;
+    offset = static_cast<off_t>(index) * static_cast<off_t>(SpoolRecord::size);
+    return true;
 }
 
 } // namespace
@@ -62,10 +66,11 @@ SpoolRecord SpoolRecord::decode(const Bytes& bytes)
 
 bool SpoolRecord::read(std::FILE* file, std::int64_t index, SpoolRecord& out)
 {
-    if (!seekTo(file, index))
+    off_t offset = 0;
+    if (!offsetOf(file, index, offset))
         return false;
     Bytes bytes{};
-    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
+    if (::pread(::fileno(file), bytes.data(), bytes.size(), offset) != static_cast<ssize_t>(bytes.size()))
         return false;
     out = decode(bytes);
     return true;
@@ -73,10 +78,9 @@ bool SpoolRecord::read(std::FILE* file, std::int64_t index, SpoolRecord& out)
 
 bool SpoolRecord::write(std::FILE* file, std::int64_t index, const SpoolRecord& record)
 {
-    if (!seekTo(file, index))
+    off_t offset = 0;
+    if (!offsetOf(file, index, offset))
         return false;
     const Bytes bytes = record.encode();
-    // Every transfer seeks first, which is what switching between reading and writing
-    // a stream needs; no flush is required.
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return ::pwrite(::fileno(file), bytes.data(), bytes.size(), offset) == static_cast<ssize_t>(bytes.size());
 }

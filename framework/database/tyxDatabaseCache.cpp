@@ -14,6 +14,8 @@
 // 4. A loaded row whose spool record is marked modified holds values not yet in the
 //    table; it is written back before it is dropped (window move, requery, close), so a
 //    value that was set is never lost by moving.
+// 5. A loaded row's changed is 1 exactly while its spool record is marked modified, so
+//    a row filled cell by cell reads and writes its record once.
 #include "framework/database/tyxDatabaseCache.h"
 
 #include "framework/core/DataFolders.h"
@@ -123,9 +125,13 @@ int tyxDatabaseCache::runScript(const tyxString& sql)
 
 int tyxDatabaseCache::runStatement(const tyxString& sql, const std::vector<tyxString>& values)
 {
+    return runPrepared(sql.toUtf8(), values);
+}
+
+int tyxDatabaseCache::runPrepared(const std::string& text, const std::vector<tyxString>& values)
+{
     if (!m_open)
         return 0;
-    const std::string text = sql.toUtf8();
     sqlite3_stmt*& statement = m_preparedStatements[text];
     if (!statement
         && (sqlite3_prepare_v2(m_database, text.c_str(), static_cast<int>(text.size()), &statement, nullptr)
@@ -133,7 +139,7 @@ int tyxDatabaseCache::runStatement(const tyxString& sql, const std::vector<tyxSt
             || !statement)) {
         m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
         if (m_lastError.isEmpty())
-            m_lastError = tyxString(u"Error executing ") + sql;
+            m_lastError = tyxString(u"Error executing ") + utf8ToWide(text);
         sqlite3_finalize(statement);
         m_preparedStatements.erase(text);
         return 0;
@@ -572,6 +578,7 @@ bool tyxDatabaseCache::loadRow(RecordsetEntry& entry, std::int64_t row, CachedRo
         return false;
     out.rowNumber = row;
     out.key = record.key;
+    out.changed = record.modified ? 1 : 0;
     return true;
 }
 
@@ -610,10 +617,12 @@ CachedRow* tyxDatabaseCache::findLoadedRow(RecordsetEntry& entry)
         return nullptr;
     if (!ensureRowLoaded(entry, entry.position))
         return nullptr;
-    for (CachedRow& row : entry.window)
-        if (row.rowNumber == entry.position)
-            return &row;
-    return nullptr;
+    // The loaded rows are consecutive (invariant 3).
+    const std::int64_t offset = entry.position - entry.window.front().rowNumber;
+    if (offset < 0 || offset >= static_cast<std::int64_t>(entry.window.size()))
+        return nullptr;
+    CachedRow& row = entry.window[static_cast<std::size_t>(offset)];
+    return row.rowNumber == entry.position ? &row : nullptr;
 }
 
 // --- Cursors ------------------------------------------------------------------------------
@@ -721,13 +730,18 @@ int tyxDatabaseCache::RecordsetSetFieldValue(int handle, const tyxString& column
     if (index < 0)
         return 0;
     row->values[static_cast<std::size_t>(index)] = value;
+    if (row->changed)
+        return 1;
     SpoolRecord record;
     if (!SpoolRecord::read(entry->spoolFile, row->rowNumber, record))
         return 0;
-    if (record.modified)
-        return 1;
-    record.modified = true;
-    return SpoolRecord::write(entry->spoolFile, row->rowNumber, record) ? 1 : 0;
+    if (!record.modified) {
+        record.modified = true;
+        if (!SpoolRecord::write(entry->spoolFile, row->rowNumber, record))
+            return 0;
+    }
+    row->changed = 1;
+    return 1;
 }
 
 int tyxDatabaseCache::RecordsetAddNew(int handle)
@@ -755,6 +769,8 @@ int tyxDatabaseCache::RecordsetUpdate(int handle, tyxString& outKey)
 int tyxDatabaseCache::insertOrUpdateLoaded(RecordsetEntry& entry, CachedRow& row, tyxString& outKey)
 {
     outKey = tyxString();
+    if (!row.changed)
+        return 1;
     SpoolRecord record;
     if (!SpoolRecord::read(entry.spoolFile, row.rowNumber, record))
         return 0;
@@ -773,6 +789,7 @@ int tyxDatabaseCache::insertOrUpdateLoaded(RecordsetEntry& entry, CachedRow& row
         m_lastError = u"The spool file could not be written";
         return 0;
     }
+    row.changed = 0;
     row.key = key;
     outKey = key;
     return 1;
@@ -787,24 +804,35 @@ void tyxDatabaseCache::writeBackLoadedRows(RecordsetEntry& entry)
 
 int tyxDatabaseCache::insertRow(RecordsetEntry& entry, const CachedRow& row, tyxString& newKey)
 {
+    InsertText& insert = m_insertTexts[entry.handle];
+    if (insert.sql.empty() || !insert.table.equalsIgnoreCase(entry.table) || insert.columnCount != entry.columns.size()) {
+        tyxString names(u"tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, createddate");
+        tyxString markers(u"?, ?, ?, ?, ?, ?, ?");
+        insert.valueColumns.clear();
+        for (std::size_t i = 0; i < entry.columns.size(); ++i) {
+            if (isColumnNameOneOf(entry.columns[i].name, insertStandardColumns))
+                continue;
+            names += tyxString(u", ") + quotedIdentifier(entry.columns[i].name);
+            markers += u", ?";
+            insert.valueColumns.push_back(i);
+        }
+        insert.table = entry.table;
+        insert.columnCount = entry.columns.size();
+        insert.sql = (tyxString(u"INSERT INTO ") + quotedIdentifier(entry.table) + u"(" + names + u") VALUES(" + markers
+                      + u")")
+                         .toUtf8();
+    }
     ++m_keyCounter;
     // One reading of the clock for the key and every stamp.
     const tyxString stamp = nowStampMillis();
     const tyxString date = stamp.left(8);
     const tyxString time = stamp.substring(8);
     const tyxString key = date + time + tyxString::fromInt64(static_cast<std::int64_t>(m_keyCounter));
-    tyxString names(u"tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, createddate");
-    tyxString markers(u"?, ?, ?, ?, ?, ?, ?");
     std::vector<tyxString> values = {key, date, time, date + time, u"1", u"Y", date};
-    for (std::size_t i = 0; i < entry.columns.size(); ++i) {
-        if (isColumnNameOneOf(entry.columns[i].name, insertStandardColumns))
-            continue;
-        names += tyxString(u", ") + quotedIdentifier(entry.columns[i].name);
-        markers += u", ?";
-        values.push_back(row.values[i]);
-    }
-    if (!runStatement(tyxString(u"INSERT INTO ") + quotedIdentifier(entry.table) + u"(" + names + u") VALUES(" + markers + u")",
-                      values))
+    values.reserve(values.size() + insert.valueColumns.size());
+    for (std::size_t column : insert.valueColumns)
+        values.push_back(row.values[column]);
+    if (!runPrepared(insert.sql, values))
         return 0;
     newKey = key;
     return 1;
@@ -917,6 +945,7 @@ int tyxDatabaseCache::RecordsetClose(int handle)
         if (it->spoolFile)
             writeBackLoadedRows(*it);
         closeSpool(*it);
+        m_insertTexts.erase(handle);
         m_recordsets.erase(it);
         return 1;
     }

@@ -150,6 +150,7 @@ private:
     // One statement with text values bound in order; kept prepared by its text, since a
     // grid's rows are inserted and updated by the same few texts.
     int runStatement(const tyxString& sql, const std::vector<tyxString>& values);
+    int runPrepared(const std::string& sql, const std::vector<tyxString>& values);
     void finalizePreparedStatements();
     // The table's column names in table order; empty when it has none.
     std::vector<tyxString> getColumnNames(const tyxString& table);
@@ -191,4 +192,13 @@ private:
     // runStatement's statements by their UTF-8 text; all finalized when a table is dropped
     // (the names of grid tables are never used again) and with the connection.
     std::map<std::string, sqlite3_stmt*> m_preparedStatements;
+    // The INSERT text of each recordset's rows (UTF-8) and the columns it binds after the
+    // standard ones, made again when the recordset's table or column list changes.
+    struct InsertText {
+        tyxString table;
+        std::size_t columnCount = 0;
+        std::string sql;
+        std::vector<std::size_t> valueColumns;
+    };
+    std::map<int, InsertText> m_insertTexts;
 };

@@ -68,7 +68,9 @@ bool tyxDataImport::importTextBytes(std::string_view bytes, char16_t separator, 
 bool tyxDataImport::importTextFile(const tyxString& path, char16_t separator, tyxDataImportListener* listener)
 {
     lastError = tyxString();
-    if (path.isEmpty() || !listener) {
+    if (!listener)
+        return false;
+    if (path.isEmpty()) {
         lastError = u"the file could not be read: no file named";
         return false;
     }

@@ -231,6 +231,8 @@ TEST_F(DataImportDialogTest, ThePreviewShowsEveryNonBlankRowInTheMappedColumns)
                        names.push_back(d.getDataGrid().getColumn(c)->name.toUtf8());
                    EXPECT_EQ(names, (std::vector<std::string>{"FirstName", "LastName", "AddressLine1", "AddressLine2",
                                                               "Telephone", "Note", "Note_26"}));
+                   // It opens at its first row, not at the last one added.
+                   EXPECT_EQ(d.getDataGrid().getSelectedRow(), 0);
                }),
                pressKey(native::vk::escape)});
     EXPECT_EQ(preview, (std::vector<std::string>{

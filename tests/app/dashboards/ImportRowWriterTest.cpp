@@ -272,6 +272,9 @@ TEST_F(ImportRowWriterTest, EachValueKindIsStoredAsItsColumnHoldsIt)
         {"PRODUCTS", {{"SKU", emoji}}, "Sku", emoji},
         {"PRODUCTS", {{"SKU", longText}}, "", "skipped: SKU is too long"},
         {"EMPLOYEES", {{"DEPARTMENT", longText}}, "", "skipped: DEPARTMENT is too long"},
+        // Two names that fit make a customer name that would not.
+        {"CUSTOMERS", {{"FIRST NAME", std::string(40, 'f')}, {"LAST NAME", std::string(40, 'l')}}, "",
+         "skipped: Name is too long"},
         // Gender by the first letter.
         {"EMPLOYEES", {{"GENDER", "male"}}, "Gender", "M"},
         {"EMPLOYEES", {{"GENDER", "Female"}}, "Gender", "F"},

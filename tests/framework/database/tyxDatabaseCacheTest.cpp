@@ -330,6 +330,38 @@ TEST_F(ScratchDatabaseTest, ValuesSetAreKeptWhenTheirRowLeavesTheWindow)
     EXPECT_EQ(value.toUtf8(), "changed");
 }
 
+TEST_F(ScratchDatabaseTest, ACursorReadsEveryRowInTheRecordsetsOrderWithValuesNotYetWritten)
+{
+    makeTable(*cache);
+    addRows(*cache, 40);
+    ASSERT_EQ(cache->addColumn(u"Grid", u"Note", u"varchar", 80, 100), 1);
+    const int handle = open(*cache, u"Grid", u"Name", u"<>", u"Row0003");
+    // Set and left unwritten: one in the loaded rows, one that left them (written back then).
+    ASSERT_EQ(cache->RecordsetMoveTo(handle, 0), 1);
+    ASSERT_EQ(cache->RecordsetSetFieldValue(handle, u"Note", u" first "), 1);
+    ASSERT_EQ(cache->RecordsetMoveTo(handle, 38), 1);
+    ASSERT_EQ(cache->RecordsetSetFieldValue(handle, u"Note", u"last"), 1);
+    tyxDatabaseCache::RowCursor cursor;
+    ASSERT_EQ(cache->RecordsetOpenCursor(handle, {u"Note", u"Name"}, cursor), 1);
+    std::vector<std::string> rows;
+    std::vector<tyxString> values;
+    while (cursor.next(values))
+        rows.push_back(values[0].toUtf8() + "|" + values[1].toUtf8());
+    EXPECT_TRUE(cursor.getError().isEmpty());
+    EXPECT_FALSE(cursor.next(values)) << "stays at its end";
+    ASSERT_EQ(rows.size(), 39u);
+    EXPECT_EQ(rows.front(), "first|Row0000");
+    EXPECT_EQ(rows[3], "|Row0004") << "the filter holds";
+    EXPECT_EQ(rows.back(), "last|Row0039");
+
+    tyxString error;
+    EXPECT_EQ(cache->RecordsetOpenCursor(handle, {u"Name", u"Name) FROM Grid; --"}, cursor), 0);
+    cache->getLastError(error);
+    EXPECT_EQ(error.toUtf8(), "Table column not found: Name) FROM Grid; --");
+    EXPECT_FALSE(cursor.next(values));
+    EXPECT_EQ(cache->RecordsetOpenCursor(9999, {u"Name"}, cursor), 0);
+}
+
 TEST_F(ScratchDatabaseTest, DeleteShowsEachPositionsNewRow)
 {
     makeTable(*cache);
