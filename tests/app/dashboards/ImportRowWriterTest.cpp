@@ -14,8 +14,9 @@
 #include "app/sales/InventoryRebuild.h"
 #include "framework/core/FieldCipher.h"
 
-#include <functional>
+#include <cctype>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
