@@ -3,6 +3,9 @@
 #include "app/dashboards/DataImportDialog.h"
 
 #include "app/dashboards/ImportRowWriter.h"
+#include "app/records/RecordTransaction.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/database/IDatabase.h"
 #include "framework/database/ScratchDatabase.h"
 #include "framework/database/tyxDatabaseCache.h"
 #include "framework/widgets/tyxGridColumn.h"
@@ -234,9 +237,19 @@ bool DataImportDialog::importRows()
     for (const PreviewColumn& column : previewColumns)
         columns.push_back(column.name);
     tyxDatabaseCache::RowCursor cursor;
+    tyxString error;
     if (!dataGrid.openRowCursor(columns, cursor)) {
-        tyxString error;
         theScratchDatabase().getLastError(error);
+        showErrorMessage(tyxString(u"Error importing the data: ") + error, tyxString());
+        return false;
+    }
+    // The writer's transaction joins this one, so rows are kept only when the grid was also
+    // read to its end: a grid that fails halfway keeps nothing.
+    IDatabase* db = theApplication().getDatabase();
+    RecordTransaction whole(db);
+    if (!whole.isOpen()) {
+        if (db)
+            db->getLastError(error);
         showErrorMessage(tyxString(u"Error importing the data: ") + error, tyxString());
         return false;
     }
@@ -249,13 +262,17 @@ bool DataImportDialog::importRows()
             row[previewColumns[c].target] = std::move(values[c]);
         return true;
     });
-    if (!summary.failed && !cursor.getError().isEmpty()) {
-        // FIXME: the rows read before the scratch database failed were committed.
-        showErrorMessage(tyxString(u"Error importing the data: ") + cursor.getError(), tyxString());
-        return false;
-    }
-    if (summary.failed) {
-        showErrorMessage(tyxString(u"Error importing the data: ") + summary.error, tyxString());
+    if (summary.failed)
+        error = summary.error;
+    else if (!cursor.getError().isEmpty())
+        error = cursor.getError();
+    else if (whole.commit(error))
+        error = tyxString();
+    else if (error.isEmpty())
+        error = u"The changes could not be saved";
+    if (!error.isEmpty()) {
+        whole.rollback();
+        showErrorMessage(tyxString(u"Error importing the data: ") + error, tyxString());
         return false;
     }
     showInfoMessage(summary.text(), u"Data Import");

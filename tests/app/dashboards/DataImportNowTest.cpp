@@ -5,6 +5,7 @@
 
 #include "framework/widgets/tyxGridMemory.h"
 
+#include <functional>
 #include <regex>
 
 namespace {
@@ -96,18 +97,41 @@ TEST_F(DataImportNow, ADatabaseRefusalKeepsNothingAndStaysOnThePreview)
         lines += "First" + std::to_string(i) + "|Last|" + std::to_string(i) + " Main St|Town\n";
     const std::string file = writeFile("customers.txt", lines);
     const std::string before = single("SELECT COUNT(*) FROM Customer");
-    refuseInserts("Customer");
-    std::vector<std::string> after;
-    runDialog(then(previewCustomers(file), {answer(1), press(&Dialog::getImportButton), act([&after](Dialog& d) {
-                                                after.push_back(card(d));
-                                                after.push_back(std::to_string(d.getDataGrid().getRowCount()));
-                                            }),
-                                            pressKey(native::vk::escape)}));
-    EXPECT_EQ(after, (std::vector<std::string>{"CommitDataPanel", "5"}));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].rfind(": Error importing the data: ", 0), 0u) << shown[0];
-    EXPECT_NE(shown[0].find("the import is closed"), std::string::npos) << shown[0];
-    EXPECT_EQ(single("SELECT COUNT(*) FROM Customer"), before);
+    struct Case {
+        const char* what;
+        std::function<void()> refuse;
+        std::string reason;
+    };
+    std::vector<Case> cases = {{"an insert", [this] { refuseInserts("Customer"); }, "the import is closed"}};
+    if (!onMariaDb())
+        // Every row is written and only the commit refuses: a deferred key is checked by it alone.
+        cases.push_back({"the commit",
+                         [this] {
+                             exec("DROP TRIGGER refuse_Customer");
+                             exec("PRAGMA foreign_keys = ON");
+                             exec("CREATE TABLE ImportParent (id TEXT PRIMARY KEY)");
+                             exec("CREATE TABLE ImportCheck (parent TEXT REFERENCES ImportParent(id) DEFERRABLE "
+                                  "INITIALLY DEFERRED)");
+                             exec("CREATE TRIGGER check_customer AFTER INSERT ON Customer BEGIN INSERT INTO "
+                                  "ImportCheck VALUES ('none'); END");
+                         },
+                         "FOREIGN KEY"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        c.refuse();
+        std::vector<std::string> after;
+        runDialog(then(previewCustomers(file), {answer(1), press(&Dialog::getImportButton), act([&after](Dialog& d) {
+                                                    after.push_back(card(d));
+                                                    after.push_back(std::to_string(d.getDataGrid().getRowCount()));
+                                                }),
+                                                pressKey(native::vk::escape)}));
+        EXPECT_EQ(after, (std::vector<std::string>{"CommitDataPanel", "5"}));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind(": Error importing the data: ", 0), 0u) << shown[0];
+        EXPECT_NE(shown[0].find(c.reason), std::string::npos) << shown[0];
+        EXPECT_EQ(single("SELECT COUNT(*) FROM Customer"), before);
+    }
 }
 
 TEST_F(DataImportNow, TheProgramsPipedExportAndAUtf8FileComeBackEqual)
