@@ -84,16 +84,6 @@ constexpr CellSource repairCells[] = {
     {u"EntryDate", u"EntryDate"},
 };
 
-// Characters as the clerk typed them: a pair of surrogates counts once.
-int characterCount(const tyxString& text)
-{
-    int count = 0;
-    for (char16_t c : text.view())
-        if (c < 0xDC00 || c > 0xDFFF)
-            ++count;
-    return count;
-}
-
 // The contains conditions of a lookup; typed "%" and "_" match as themselves.
 void addContains(tyxString& sql, SqlParameters& parameters, const tyxString& column, const tyxString& text,
                  bool escapeBracket)
@@ -329,7 +319,7 @@ void App_Dashboard_Cellphone::actionPerformed(ActionEvent& event)
 void App_Dashboard_Cellphone::findImei()
 {
     const tyxString imei = imeiField.getText();
-    if (characterCount(imei) < shortestLookup) {
+    if (imei.characterCount() < shortestLookup) {
         showErrorMessage(u"Please enter at least 4 characters of the IMEI you wish to lookup", tyxString());
         return;
     }
@@ -340,7 +330,7 @@ void App_Dashboard_Cellphone::findImei()
 void App_Dashboard_Cellphone::findTelephone()
 {
     const tyxString telephone = telephoneField.getText();
-    if (characterCount(telephone) < shortestLookup) {
+    if (telephone.characterCount() < shortestLookup) {
         showErrorMessage(u"Please enter at least 4 digits of the Telephone number you wish to find", tyxString());
         return;
     }

@@ -27,16 +27,6 @@ const tyxString* valueAt(const ImportRow& row, std::size_t index)
     return &*row[index];
 }
 
-// Characters as a server's varchar counts them: a surrogate pair is one.
-int characterCount(const tyxString& text)
-{
-    int count = 0;
-    for (char16_t c : text.view())
-        if (c < 0xDC00 || c > 0xDFFF)
-            ++count;
-    return count;
-}
-
 std::u16string upperKey(const char16_t* name)
 {
     tyxString key(name);
@@ -66,7 +56,7 @@ const RecordColumn<R>* columnNamed(const tyxString& name)
 template <class R>
 bool fitsColumn(const RecordColumn<R>& column, const tyxString& text, const tyxString& caption, tyxString& reason)
 {
-    int length = characterCount(text);
+    int length = text.characterCount();
     if (column.kind == ColumnKind::Enciphered) {
         tyxString cipher;
         if (!text.isEmpty())

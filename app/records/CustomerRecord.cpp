@@ -63,16 +63,6 @@ tyxString Record::getMaskedCardNumber() const
 
 namespace {
 
-// Characters as a server's varchar counts them: a surrogate pair is one.
-int characterCount(const tyxString& text)
-{
-    int count = 0;
-    for (char16_t c : text.view())
-        if (c < 0xDC00 || c > 0xDFFF)
-            ++count;
-    return count;
-}
-
 // The declared length of a text column of the table.
 int columnLength(tyxString Record::*member)
 {
@@ -92,7 +82,7 @@ bool namesFitTheirColumns(const CustomerRecord& customer, tyxString& error)
         {&Record::LastName, u"Last name is too long"},
     };
     for (const auto& [member, message] : names) {
-        if (characterCount(customer.*member) > columnLength(member)) {
+        if ((customer.*member).characterCount() > columnLength(member)) {
             error = message;
             return false;
         }

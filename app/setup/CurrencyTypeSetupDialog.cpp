@@ -11,16 +11,6 @@ namespace {
 
 constexpr int wholeRow = -1;
 
-// Characters as the columns count them: a pair of surrogates is one.
-int characterCount(const tyxString& text)
-{
-    int count = 0;
-    for (char16_t unit : text.view())
-        if (unit < 0xDC00 || unit > 0xDFFF)
-            ++count;
-    return count;
-}
-
 } // namespace
 
 CurrencyTypeSetupDialog::CurrencyTypeSetupDialog()
@@ -77,12 +67,12 @@ bool CurrencyTypeSetupDialog::askNameAndDescription(tyxString& name, tyxString& 
 
 bool CurrencyTypeSetupDialog::textsFit(const tyxString& name, const tyxString& description)
 {
-    if (characterCount(name) > nameLimit) {
+    if (name.characterCount() > nameLimit) {
         showErrorMessage(u"Name is too long, at most " + tyxString::fromInt(nameLimit) + u" characters are allowed",
                          u"Name too long");
         return false;
     }
-    if (characterCount(description) > descriptionLimit) {
+    if (description.characterCount() > descriptionLimit) {
         showErrorMessage(u"Description is too long, at most " + tyxString::fromInt(descriptionLimit) +
                              u" characters are allowed",
                          u"Description too long");

@@ -164,6 +164,14 @@ tyxString& tyxString::fill(char16_t c, int count)
 // Access
 
 int tyxString::length() const { return static_cast<int>(m_text.size()); }
+int tyxString::characterCount() const
+{
+    int count = 0;
+    for (char16_t c : m_text)
+        if (c < 0xDC00 || c > 0xDFFF)
+            ++count;
+    return count;
+}
 bool tyxString::isEmpty() const { return m_text.empty(); }
 const char16_t* tyxString::c_str() const { return m_text.c_str(); }
 std::u16string_view tyxString::view() const { return m_text; }

@@ -43,6 +43,8 @@ public:
 
     // Access. charAt and operator[] give 0 outside the text.
     int length() const;
+    // Characters as a reader (or a server's varchar) counts them: a surrogate pair is one.
+    int characterCount() const;
     bool isEmpty() const;
     // Never null; valid until the next change of the string.
     const char16_t* c_str() const;

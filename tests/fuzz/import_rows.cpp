@@ -64,15 +64,6 @@ SourceRows workbookRows(std::string_view bytes, const char* extension)
 
 bool isTrueFlag(const tyxString& text) { return text.equalsIgnoreCase(u"Y") || text.equalsIgnoreCase(u"TRUE"); }
 
-int characterCount(const tyxString& text)
-{
-    int count = 0;
-    for (char16_t c : text.view())
-        if (c < 0xDC00 || c > 0xDFFF)
-            ++count;
-    return count;
-}
-
 // What every converted record of class R must hold, column by column and by the mapped
 // targets' kinds.
 template <class R>
@@ -85,7 +76,7 @@ void checkRecord(const R& record, const std::vector<ImportTargetColumn>& targets
         }
         if (const auto* text = std::get_if<tyxString R::*>(&column.member);
             text && column.kind == ColumnKind::Text && column.length > 0)
-            FUZZ_CHECK(characterCount(record.**text) <= column.length);
+            FUZZ_CHECK((record.**text).characterCount() <= column.length);
     }
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (i >= row.size() || !row[i])
