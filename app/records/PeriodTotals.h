@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/core/tyxProperty.h"
 #include "framework/core/tyxString.h"
+#include "framework/database/SqlParameter.h"
 
 #include <vector>
 
@@ -22,3 +23,53 @@ bool getRefundsTotal(const tyxString& from, const tyxString& to, const tyxString
 // The sum of the paid-outs, dated by the row's last change.
 bool getExpensesTotal(const tyxString& from, const tyxString& to, const tyxString& paidToId,
                       const tyxString& paidById, double& total, tyxString& error);
+
+// The order lines of a range, the part after the select list: OrderDetail joined to its
+// order, lines of voided orders (or without an order) left out, each line dated by its own
+// last change. The two dates are appended to parameters; callers add " AND ..." filters
+// after it. Every sales, tax and listing statement reads lines through this one source.
+tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters);
+
+// A statement for a grid or report viewer to run, with its values in order.
+struct ReportQuery {
+    tyxString sql;
+    SqlParameters parameters;
+};
+// One row per order line: ProductID, Name, SalesTotal, DiscountTotal, TaxTotal, LineTotal,
+// CostTotal, CommissionsTotal. Product, customer and employee keys filter when not empty.
+ReportQuery getSalesByProductQuery(const tyxString& from, const tyxString& to, const tyxString& productId,
+                                   const tyxString& customerId, const tyxString& employeeId);
+// The same figures summed per product (grouped by ProductID and Name).
+ReportQuery getSalesByProductSummaryQuery(const tyxString& from, const tyxString& to, const tyxString& productId,
+                                          const tyxString& customerId, const tyxString& employeeId);
+
+// The order lines' gross sales, discount, tax (the three line taxes), cost and commission,
+// filtered by the keys that are not empty; and the whole store's returns of the range.
+bool getSalesTotals(const tyxString& from, const tyxString& to, double& sales, double& returns, double& discount,
+                    double& tax, double& cost, double& commissions, const tyxString& productId,
+                    const tyxString& customerId, const tyxString& employeeId, tyxString& error);
+// The three line taxes and the VAT of the order lines.
+bool getTaxTotals(const tyxString& from, const tyxString& to, double& tax1, double& tax2, double& tax3, double& vat,
+                  tyxString& error);
+
+// The gas station's day entries.
+bool getStoreSalesTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error);
+bool getStorePurchasesTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error);
+bool getFuelSalesTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error);
+bool getFuelPurchasesTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error);
+bool getPriceAdjustmentsTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error);
+
+// The payments received, voided orders' too.
+bool getPaymentsTotal(const tyxString& from, const tyxString& to, const tyxString& customerId,
+                      const tyxString& employeeId, double& total, tyxString& error);
+// The daily income entered.
+bool getIncomeTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error);
+// The cash the checked-out shifts took in: counted at check-out less counted at check-in
+// and the amount added then.
+bool getShiftCashTotal(const tyxString& from, const tyxString& to, const tyxString& employeeId, double& total,
+                       tyxString& error);
+// The cellular store's airtime and repair payments.
+bool getAirtimePaymentsTotal(const tyxString& from, const tyxString& to, double& total, const tyxString& employeeId,
+                             tyxString& error);
+bool getRepairPaymentsTotal(const tyxString& from, const tyxString& to, double& total, const tyxString& employeeId,
+                            tyxString& error);

@@ -6,6 +6,7 @@
 #include "app/modules/GasStationScreens.h"
 #include "app/modules/RestaurantScreens.h"
 #include "app/modules/ServiceDeskScreens.h"
+#include "app/reports/ReportScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/setup/SetupScreens.h"
 #include "app/shell/StartUp.h"
@@ -18,6 +19,7 @@ int main()
     installCatalogueScreens();
     installDocumentScreens();
     installStaffScreens();
+    installReportScreens();
     installSetupScreens();
     installRestaurantScreens();
     installServiceScreens();

@@ -176,7 +176,7 @@ void tyxReportViewer::showPreview(tyxComponent* opener)
     previewShown = 1;
 
     tyxDialog dialog;
-    dialog.setTitle(u"");
+    dialog.setTitle(previewTitle);
     dialog.setSize(1800, 800);
     tyxTablePanel* panel = dialog.getContentPanel();
     panel->setInsets(10, 10, 10, 10);

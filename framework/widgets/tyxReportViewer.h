@@ -65,6 +65,9 @@ public:
     // Shown for a field the query leaves empty; the first default of a field wins, and
     // an empty field name or text adds nothing.
     void setFieldDefault(const tyxString& field, const tyxString& text);
+    // The preview window's title (empty by default).
+    void setPreviewTitle(const tyxString& text) { previewTitle = text; }
+    const tyxString& getPreviewTitle() const { return previewTitle; }
     // Spools the rows and runs the preview dialog over opener; only the first call does.
     void showPreview(tyxComponent* opener);
     // Prints the whole report (the toolbar's Print).
@@ -129,4 +132,5 @@ private:
     tyxFileDB pageStore;
     tyxString storeName{u"tyxReportViewer"};
     tyxString outputFile;
+    tyxString previewTitle;
 };

@@ -4,6 +4,7 @@
 #include "app/modules/GasStationScreens.h"
 #include "app/modules/RestaurantScreens.h"
 #include "app/modules/ServiceDeskScreens.h"
+#include "app/reports/ReportScreens.h"
 #include "app/setup/SetupScreens.h"
 
 // The business modules over a fresh shop database on the headless backend, with every
@@ -15,6 +16,7 @@ protected:
         StaffFixture::SetUp();
         if (HasFatalFailure())
             return;
+        installReportScreens();
         installSetupScreens();
         installRestaurantScreens();
         installServiceScreens();
