@@ -574,4 +574,22 @@ TEST_F(ShopTotals, ListingsAddUpToTheSalesTotals)
     }
 }
 
+// A year of a busy shop: each statement starts from an index on its range.
+TEST_F(ShopTotals, StatementsReadTheirRangeFromAnIndex)
+{
+    SQLITE_ONLY();
+    const ReportQuery lines = getSalesByProductQuery(u"20260301", u"20260331", u"", u"", u"");
+    const ReportQuery summary = getSalesByProductSummaryQuery(u"20260301", u"20260331", u"P1", u"", u"");
+    expectIndexPlans({
+        {utf8(lines.sql), "SEARCH OrderDetail USING INDEX OrderDetail_lastupdatedate", false},
+        {utf8(summary.sql), "SEARCH OrderDetail USING INDEX OrderDetail_ProductID_lastupdatedate", true},
+        // Nearly every shift is checked out: the flag alone would read them all.
+        {"SELECT SUM(InAdditionalAmount) FROM CashierShift WHERE EntryDate >= '20260301' AND EntryDate <= "
+         "'20260331' AND EmployeeID = '101' AND IsCheckedOut = 'Y'",
+         "SEARCH CashierShift USING INDEX CashierShift_IsCheckedOut_EntryDate (IsCheckedOut=? AND EntryDate>? AND "
+         "EntryDate<?)",
+         false},
+    });
+}
+
 } // namespace
