@@ -233,6 +233,13 @@ TEST_F(ShopTotals, SeedHoldsTheCasesTheReportsName)
 
 TEST_F(ShopTotals, OrderLineFiguresMatchPlainSelects)
 {
+    // A line whose order is gone and one whose order has no status: neither counts.
+    exec("INSERT INTO OrderHeader (tyxuid, lastupdatedate, isactive, OrderDate, CustomerID) VALUES "
+         "('NOSTATUS', '20260302', 'Y', '20260302', 'C1')");
+    exec("INSERT INTO OrderDetail (tyxuid, lastupdatedate, isactive, OrderID, CustomerID, EmployeeID, ProductID, "
+         "OrderQuantity, UnitPrice, Tax1Amount, Tax2Amount, Tax3Amount, DiscountRate, ProductCost, CommissionAmount) "
+         "VALUES ('ORPHAN', '20260302', 'Y', 'GONE', 'C1', '101', 'P1', 1, 1000, 1, 0, 0, 0, 1, 1), "
+         "('UNSET', '20260302', 'Y', 'NOSTATUS', 'C1', '101', 'P1', 1, 2000, 1, 0, 0, 0, 1, 1)");
     struct Keys {
         std::string product, customer, employee;
     };
