@@ -28,12 +28,9 @@ void addRun(std::vector<Record::Column>& columns, const char16_t* prefix, const 
 const Record::Schema& Record::schema()
 {
     static const Schema table = [] {
-        // The cash of the checked-out shifts of a range: the flag alone selects nearly all.
-        Schema made{u"CashierShift",
-                    {},
-                    {u"EntryDate", u"EmployeeID", u"IsCheckedOut"},
-                    {u"EmployeeID"},
-                    {{u"IsCheckedOut", u"EntryDate"}}};
+        Schema made{u"CashierShift", {}, {u"EntryDate", u"EmployeeID", u"IsCheckedOut"}, {u"EmployeeID"}};
+        // The checked-out shifts of a period, without reading every checked-out shift.
+        made.multiColumnIndexes.push_back({u"IsCheckedOut", u"EntryDate"});
         std::vector<Column>& columns = made.columns;
         columns.push_back(text(u"EntryDate", 10, &Record::EntryDate));
         columns.push_back(text(u"InDateTime", 20, &Record::InDateTime));
