@@ -370,9 +370,9 @@ const Listing& listing(int which)
 {
     static const std::vector<Listing> listings = {
         {&showDetailedSalesReport, u"DETAILED SALES REPORT", {salesByProduct, salesTotals, returnsTotal}},
-        {&showTaxSummaryReport, u"TAX SUMMARY REPORT", {taxByDay, taxTotals}},
+        {&showTaxSummaryReport, u"TAX REPORT SUMMARY BY DAY", {taxByDay, taxTotals}},
         {&showTaxDetailReport, u"DETAILED TAX REPORT", {taxDetail, taxTotals}},
-        {&showYearPayments, u"PAYMENTS RECEIVED REPORT", {paymentsListing, paymentsTotal}},
+        {&showYearPayments, u"RECEIVED PAYMENTS REPORT", {paymentsListing}},
     };
     return listings.at(static_cast<std::size_t>(which));
 }
