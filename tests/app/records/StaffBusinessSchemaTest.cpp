@@ -132,7 +132,7 @@ std::vector<Expected> expectedTables()
          {{"PaidToID", v(40)}, {"PaidToName", v(40)}, {"InvoiceNo", v(40)}, {"PaidByID", v(40)},
           {"PaymentType", v(40)}, {"PaymentDate", v(10)}, {"PaymentNumber", v(25)}, {"Description", v(50)},
           {"PaymentAmount", D}},
-         {"PaidToID", "PaidToName", "InvoiceNo"}},
+         {"PaidToID", "PaidToName", "InvoiceNo", "PaymentDate"}},
         {"CashTip", CashTipRecord::createTable,
          {{"ReportedByID", v(40)}, {"TippedEmployeeID", v(40)}, {"ReportedDate", v(10)}, {"Amount", D}},
          {"TippedEmployeeID", "ReportedDate"}},
