@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +36,34 @@ std::string squeezed(const std::string& text)
     for (char c : text)
         if (!(c == ' ' && !out.empty() && out.back() == ' '))
             out += c;
+    return out;
+}
+
+// The fields of a "|"-joined row with each number written without trailing zeros, so a
+// row reads alike whether the engine gives 2.5 or 2.5000.
+std::string numbersPlain(const std::string& row)
+{
+    std::string out, field;
+    auto flush = [&] {
+        char* end = nullptr;
+        std::strtod(field.c_str(), &end);
+        if (!field.empty() && end == field.c_str() + field.size() && field.find('.') != std::string::npos) {
+            while (field.back() == '0')
+                field.pop_back();
+            if (field.back() == '.')
+                field.pop_back();
+        }
+        out += field;
+        field.clear();
+    };
+    for (char c : row) {
+        if (c == '|') {
+            flush();
+            out += '|';
+        } else
+            field += c;
+    }
+    flush();
     return out;
 }
 
@@ -534,7 +563,9 @@ TEST_F(DailyReport, EachDetailListsTheRowsBehindItsFigure)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         App_Software::instance()->setEditionForTesting(c.edition);
-        std::vector<std::string> expected = rows(c.select);
+        std::vector<std::string> expected;
+        for (const std::string& row : rows(c.select))
+            expected.push_back(numbersPlain(row));
         std::vector<std::string> listed, names;
         std::string title;
         std::vector<std::string> columns;
@@ -555,7 +586,7 @@ TEST_F(DailyReport, EachDetailListsTheRowsBehindItsFigure)
                     grid.getCellText(row, utf8ToWide(c.columns[i].key), text);
                     line += (i ? "|" : "") + text.toUtf8();
                 }
-                listed.push_back(line);
+                listed.push_back(numbersPlain(line));
                 if (!c.shownNames.empty()) {
                     tyxString code, name;
                     grid.getCellText(row, utf8ToWide(c.columns[0].key), code);
@@ -564,10 +595,13 @@ TEST_F(DailyReport, EachDetailListsTheRowsBehindItsFigure)
                 }
             }
         };
-        runSummary({chooseDay(shownDayOfMonth), clickDetail(c.figure), look,
-                    click<QueryViewerDialog>(
-                        [](QueryViewerDialog& v) -> const tyxComponent& { return v.getOkButton(); }),
-                    press(&Daily::getCloseButton)});
+        std::vector<Step> script = {chooseDay(shownDayOfMonth), clickDetail(c.figure), look};
+        if (c.figure == Daily::sales)
+            script.push_back(snapshot("daily_summary_sales_detail"));
+        script.push_back(
+            click<QueryViewerDialog>([](QueryViewerDialog& v) -> const tyxComponent& { return v.getOkButton(); }));
+        script.push_back(press(&Daily::getCloseButton));
+        runSummary(std::move(script));
         EXPECT_EQ(title, c.title + displayDay());
         std::vector<std::string> expectedColumns;
         for (const Column& column : c.columns)
