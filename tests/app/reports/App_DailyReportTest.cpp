@@ -3,6 +3,7 @@
 // button in the real query viewer, the printout read back from its PDF, and a figure that
 // cannot be read.
 #include "tests/app/reports/ReportsFixture.h"
+#include "tests/app/records/ReportShopSeed.h"
 #include "tests/support/PdfReader.h"
 
 #include "app/dashboards/QueryViewerDialog.h"
@@ -76,10 +77,6 @@ protected:
             return;
         previousEdition = App_Software::instance()->getEdition();
         App_Software::instance()->setEditionForTesting(u"VexaRetail");
-        exec("INSERT INTO Product (tyxuid, Name) VALUES ('P1', 'Widget'), ('P2', 'Gadget')");
-        exec("INSERT INTO Customer (tyxuid, Name) VALUES ('C1', 'Ann Lee')");
-        exec("INSERT INTO CurrencyType (tyxuid, Name) VALUES ('T1', 'Cash'), ('T2', 'Checks')");
-        exec("INSERT INTO Supplier (tyxuid, Name) VALUES ('S1', 'Fuel Co'), ('S2', 'Acme Oil')");
     }
     void TearDown() override
     {
@@ -91,6 +88,10 @@ protected:
     // shown day, and rows on the days around it and of a voided order that must not count.
     void seedExample()
     {
+        exec("INSERT INTO Product (tyxuid, Name) VALUES ('P1', 'Widget'), ('P2', 'Gadget')");
+        exec("INSERT INTO Customer (tyxuid, Name) VALUES ('C1', 'Ann Lee')");
+        exec("INSERT INTO CurrencyType (tyxuid, Name) VALUES ('T1', 'Cash'), ('T2', 'Checks')");
+        exec("INSERT INTO Supplier (tyxuid, Name) VALUES ('S1', 'Fuel Co'), ('S2', 'Acme Oil')");
         exec("INSERT INTO OrderHeader (tyxuid, OrderStatus) VALUES ('O1', 'Settled'), ('O2', 'Voided')");
         exec("INSERT INTO OrderDetail (tyxuid, OrderID, ProductID, Name, OrderQuantity, UnitPrice, DiscountRate, "
              "Tax1Amount, Tax2Amount, Tax3Amount, lastupdatedate) VALUES "
@@ -141,23 +142,28 @@ protected:
         native::clearModalAnswers();
     }
 
-    // Shows the strip's month of the shown day and clicks that day's cell: the user's way.
-    static Step chooseDay(int dayOfMonth)
+    // Shows the strip's month of the date (YYYYMMDD) and clicks that day's cell: the user's way.
+    static Step chooseDate(const std::string& date)
     {
-        return [dayOfMonth](tyxWindow& w, native::WindowHandle h) {
+        return [date](tyxWindow& w, native::WindowHandle h) {
             auto* d = dynamic_cast<Daily*>(&w);
             ASSERT_NE(d, nullptr) << "the summary is not active";
             tyxHorizontalCalendar& strip = d->getDayStrip();
-            if (strip.getSelectedDate().toUtf8().substr(0, 6) != shownDay.substr(0, 6)) {
-                strip.setSelectedDate(2026, 4, 1);
+            if (strip.getSelectedDate().toUtf8().substr(0, 6) != date.substr(0, 6)) {
+                strip.setSelectedDate(std::stoi(date.substr(0, 4)), std::stoi(date.substr(4, 2)), 1);
                 w.repaint();
             }
             int first = 0;
             while (first < tyxHorizontalCalendar::cellCount && strip.getCell(first).flag != 1)
                 ++first;
+            const int dayOfMonth = std::stoi(date.substr(6, 2));
             ASSERT_LT(first + dayOfMonth - 1, tyxHorizontalCalendar::cellCount);
             clickAt(h, strip.getCell(first + dayOfMonth - 1).rect);
         };
+    }
+    static Step chooseDay(int dayOfMonth)
+    {
+        return chooseDate(shownDay.substr(0, 6) + (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth));
     }
     static Step clickDetail(Figure figure)
     {
@@ -244,28 +250,60 @@ protected:
     }
 
     static std::string displayDay() { return formatDateForDisplay(utf8ToWide(shownDay)).toUtf8(); }
-    // The sum of an amount column over the shown day, as the engine adds it, with two decimals.
-    std::string dayTotal(const std::string& expression, const std::string& table, const std::string& dateColumn) const
+    // The engine's sum of an expression over the rows of the day (the shown one unless
+    // given), 0 when none.
+    double daySum(const std::string& expression, const std::string& table, const std::string& dateColumn,
+                  const std::string& day = shownDay) const
     {
         const std::string sum = single("SELECT SUM(" + expression + ") FROM " + table + " WHERE " + dateColumn +
-                                       " >= '" + shownDay + "' AND " + dateColumn + " <= '" + shownDay + "'");
-        char text[64];
-        std::snprintf(text, sizeof text, "%.2f", sum == "<null>" ? 0.0 : std::stod(sum));
-        return text;
+                                       " >= '" + day + "' AND " + dateColumn + " <= '" + day + "'");
+        return sum == "<null>" || sum == "<none>" ? 0.0 : std::stod(sum);
     }
-    // The gas station's five figures of the shown day, by the engine, "caption|amount ".
-    std::vector<std::string> gasStationFigures() const
+    static std::string amount(double value) { return tyxString::fromDouble(value, 2).toUtf8(); }
+    std::string dayTotal(const std::string& expression, const std::string& table, const std::string& dateColumn,
+                         const std::string& day = shownDay) const
     {
-        return {"Price Adjustments: |" + dayTotal("AdjustmentAmount", "PriceAdjustment", "EntryDate") + " ",
-                "Fuel Sales: |" + dayTotal("Amount", "FuelSale", "EntryDate") + " ",
-                "Fuel Purchases: |" + dayTotal("TotalCostPerGallon*Volume", "FuelPurchase", "InvoiceDate") + " ",
-                "Store Sales: |" + dayTotal("Amount", "GasStationStoreSale", "EntryDate") + " ",
-                "Store Purchases: |" + dayTotal("Amount", "GasStationStorePurchase", "InvoiceDate") + " "};
+        return amount(daySum(expression, table, dateColumn, day));
     }
-    std::vector<std::string> cellularFigures() const
+    // The gas station's five figures of the day, by the engine, "caption|amount ".
+    std::vector<std::string> gasStationFigures(const std::string& day = shownDay) const
     {
-        return {"Airtime Payments: |" + dayTotal("PaymentAmount", "AirtimePayment", "EntryDate") + " ",
-                "Repairs Payments: |" + dayTotal("PaymentAmount", "RepairOrder", "EntryDate") + " "};
+        return {"Price Adjustments: |" + dayTotal("AdjustmentAmount", "PriceAdjustment", "EntryDate", day) + " ",
+                "Fuel Sales: |" + dayTotal("Amount", "FuelSale", "EntryDate", day) + " ",
+                "Fuel Purchases: |" + dayTotal("TotalCostPerGallon*Volume", "FuelPurchase", "InvoiceDate", day) + " ",
+                "Store Sales: |" + dayTotal("Amount", "GasStationStoreSale", "EntryDate", day) + " ",
+                "Store Purchases: |" + dayTotal("Amount", "GasStationStorePurchase", "InvoiceDate", day) + " "};
+    }
+    std::vector<std::string> cellularFigures(const std::string& day = shownDay) const
+    {
+        return {"Airtime Payments: |" + dayTotal("PaymentAmount", "AirtimePayment", "EntryDate", day) + " ",
+                "Repairs Payments: |" + dayTotal("PaymentAmount", "RepairOrder", "EntryDate", day) + " "};
+    }
+    // The till's eight figures of the day, in panel order, from the engine's sums: the
+    // lines of orders not voided dated by their own last change, the whole store's returns,
+    // payments by their date, expenses by their last change, income by its entry date.
+    std::vector<std::string> tillFigures(const std::string& day) const
+    {
+        const std::string lines = "FROM OrderDetail d JOIN OrderHeader h ON h.tyxuid = d.OrderID WHERE "
+                                  "h.OrderStatus <> 'Voided' AND d.lastupdatedate = '" + day + "'";
+        auto total = [this](const std::string& sql) {
+            const std::string sum = single(sql);
+            return sum == "<null>" || sum == "<none>" ? 0.0 : std::stod(sum);
+        };
+        const double sales = total("SELECT SUM(d.OrderQuantity*d.UnitPrice) " + lines);
+        const double discount = total("SELECT SUM(d.OrderQuantity*d.UnitPrice*d.DiscountRate/100.0) " + lines);
+        // A NULL line tax counts as none, the line's other taxes still counting.
+        const double tax = total(
+            "SELECT SUM(COALESCE(d.Tax1Amount, 0)+COALESCE(d.Tax2Amount, 0)+COALESCE(d.Tax3Amount, 0)) " + lines);
+        const double returns = daySum("Quantity*UnitPrice", "Returns", "lastupdatedate", day);
+        const double payments = daySum("PaymentAmount", "OrderPayment", "PaymentDate", day);
+        const double expenses = daySum("PaymentAmount", "Expense", "lastupdatedate", day);
+        const double income = daySum("Amount", "DailyIncome", "EntryDate", day);
+        const double should = sales - returns - discount + tax - payments - expenses;
+        return {"Sales: |" + amount(sales - discount + tax) + " ", "Payments Received: |" + amount(payments) + " ",
+                "Returns: |" + amount(returns) + " ",                "Expenses: |" + amount(expenses) + " ",
+                "Income: |" + amount(income) + " ",                  "Should Have: |" + amount(should) + " ",
+                "Have: |" + amount(income) + " ",                    "Short/Over: |" + amount(income - should) + " "};
     }
 
     tyxString previousEdition;
@@ -405,6 +443,45 @@ TEST_F(DailyReport, AFigureThatCannotBeReadShowsTheErrorAndNoFigure)
             with<Daily>([this](Daily&) { EXPECT_EQ(shown.size(), 1u); }),
             press(&Daily::getCloseButton),
         });
+    }
+}
+
+// Over the seeded shop, each day of its cases (two orders, the voided one, the line edited
+// later and the day it moved to, the NULL line tax, an empty day, the year before) in each
+// edition: the panels' figures are the engine's own sums of the day.
+TEST_F(DailyReport, EachDaysFiguresAreTheEnginesSumsOfThatDay)
+{
+    reportshop::Orders orders;
+    std::string error;
+    ASSERT_TRUE(reportshop::seed(orders, error)) << error;
+    const std::vector<std::string> days = {
+        utf8(reportshop::firstDay), utf8(reportshop::voidDay), utf8(reportshop::thirdDay),  utf8(reportshop::editDay),
+        utf8(reportshop::lastDay),  utf8(reportshop::emptyDay), utf8(reportshop::yearBefore)};
+    // The voided order's lines are left out of its day, the edited line counts on its new day.
+    ASSERT_EQ(tillFigures(utf8(reportshop::voidDay))[0], "Sales: |0.00 ");
+    ASSERT_NE(tillFigures(utf8(reportshop::editDay))[0], "Sales: |0.00 ");
+    for (const char16_t* edition : {u"VexaRetail", u"VexaGasStation", u"VexaCellular"}) {
+        SCOPED_TRACE(tyxString(edition).toUtf8());
+        App_Software::instance()->setEditionForTesting(edition);
+        std::vector<Step> script;
+        for (const std::string& day : days) {
+            std::vector<std::string> edited;
+            if (App_Software::instance()->isGasStation())
+                edited = gasStationFigures(day);
+            else if (App_Software::instance()->isCellular())
+                edited = cellularFigures(day);
+            const std::vector<std::string> till = tillFigures(day);
+            script.push_back(chooseDate(day));
+            script.push_back(with<Daily>([day, till, edited](Daily& d) {
+                SCOPED_TRACE(day);
+                EXPECT_EQ(d.getShownDay().toUtf8(), day);
+                EXPECT_EQ(panelFigures(d, d.getCommonPanel()), till);
+                EXPECT_EQ(panelFigures(d, d.getEditionPanel()), edited);
+            }));
+        }
+        script.push_back(press(&Daily::getCloseButton));
+        runSummary(std::move(script));
+        EXPECT_TRUE(shown.empty());
     }
 }
 
