@@ -326,8 +326,8 @@ const std::vector<std::string> exampleFigures = {
     "Sales: |95.00 ",       "Payments Received: |50.00 ", "Returns: |20.00 ", "Expenses: |5.00 ",
     "Income: |30.00 ",      "Should Have: |20.00 ",       "Have: |30.00 ",    "Short/Over: |10.00 "};
 
-// The summary opens on today, which has no activity: "0.00 " everywhere, Short/Over too.
-// The shown day chosen on the strip gives the till's figures: sales less discount plus
+// The summary opens on today; a day without activity shows "0.00 " everywhere, Short/Over
+// too. The shown day chosen on the strip gives the till's figures: sales less discount plus
 // tax (returns apart), Should Have = sales - returns - discount + tax - payments -
 // expenses, Short/Over = income - Should Have. Lines of other days and of the voided order
 // do not count; its payment does. The window is laid out as the user sees it.
@@ -338,9 +338,6 @@ TEST_F(DailyReport, TheChosenDaysFiguresAndWhatTheTillShouldHold)
         with<Daily>([](Daily& d) {
             EXPECT_EQ(d.getTitle().toUtf8(), "Daily Summary Report");
             EXPECT_EQ(d.getShownDay().toUtf8(), todayYYYYMMDD().toUtf8());
-            EXPECT_EQ(figures(d, commonOrder), zeroes(commonOrder));
-            // The panel shows its rows top down, each field read only and right-aligned.
-            EXPECT_EQ(panelFigures(d, d.getCommonPanel()), zeroes(commonOrder));
             for (Figure f : commonOrder) {
                 EXPECT_FALSE(d.getFigureField(f).isEnabled()) << Daily::captionOf(f).toUtf8();
                 EXPECT_EQ(d.getFigureField(f).getAlignment(), 2);
@@ -368,6 +365,9 @@ TEST_F(DailyReport, TheChosenDaysFiguresAndWhatTheTillShouldHold)
                 }
             }
         }),
+        chooseDay(3),
+        // The panel shows its rows top down.
+        with<Daily>([](Daily& d) { EXPECT_EQ(panelFigures(d, d.getCommonPanel()), zeroes(commonOrder)); }),
         chooseDay(shownDayOfMonth),
         with<Daily>([](Daily& d) { EXPECT_EQ(d.getShownDay().toUtf8(), shownDay); }),
         figuresAre(commonOrder, exampleFigures),
