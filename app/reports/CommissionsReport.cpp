@@ -1,5 +1,51 @@
 #include "app/reports/CommissionsReport.h"
 
 #include "app/reports/ReportFrame.h"
+#include "framework/widgets/tyxReportViewer.h"
 
-void showAllEmployeeCommissions(tyxComponent*, const tyxString&, const tyxString&) {}
+void showAllEmployeeCommissions(tyxComponent* parent, const tyxString& from, const tyxString& to)
+{
+    if (reportHiddenInThisEdition())
+        return;
+    double sales = 0;
+    double returns = 0;
+    double discount = 0;
+    double tax = 0;
+    double cost = 0;
+    double commissions = 0;
+    tyxString error;
+    const tyxString none;
+    if (!getSalesTotals(from, to, sales, returns, discount, tax, cost, commissions, none, none, none, error)) {
+        showReportReadError(parent, error);
+        return;
+    }
+
+    // One pass over the lines, grouped by the line's employee; the names joined outside the
+    // grouping so the order-line source stays the one every sales figure reads.
+    ReportQuery query;
+    query.sql = u"SELECT ByEmployee.EmployeeID AS EmployeeID, "
+                u"TRIM(COALESCE(Employee.FirstName, '') || ' ' || COALESCE(Employee.LastName, '')) AS EmployeeName, "
+                u"ByEmployee.SalesTotal - ByEmployee.DiscountTotal AS NetSales, "
+                u"ByEmployee.CommissionsTotal AS CommissionsTotal "
+                u"FROM (SELECT OrderDetail.EmployeeID AS EmployeeID, "
+                u"sum(OrderDetail.OrderQuantity*OrderDetail.UnitPrice) AS SalesTotal, "
+                u"sum((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0) "
+                u"AS DiscountTotal, sum(OrderDetail.CommissionAmount) AS CommissionsTotal";
+    query.sql += orderLineSource(from, to, query.parameters);
+    query.sql += u" GROUP BY OrderDetail.EmployeeID) ByEmployee "
+                 u"LEFT OUTER JOIN Employee ON ByEmployee.EmployeeID = Employee.tyxuid "
+                 u"ORDER BY EmployeeName, ByEmployee.EmployeeID";
+
+    const tyxString title = u"COMMISSIONS REPORT";
+    tyxReportViewer viewer;
+    addReportHead(viewer, title, from, to);
+    addListing(viewer,
+               {{u"Employee", 3, reportAlign::left, u"EmployeeName", reportFormat::text, -1, u"TOTAL:",
+                 reportFormat::text},
+                {u"Total Sales (Excluding Taxes)", 2, reportAlign::right, u"NetSales", reportFormat::amount, -1,
+                 reportAmount(sales - discount), reportFormat::amount},
+                {u"Total Commission", 2, reportAlign::right, u"CommissionsTotal", reportFormat::amount, -1,
+                 reportAmount(commissions), reportFormat::amount}},
+               true, query);
+    showReport(viewer, parent, title);
+}

@@ -1,0 +1,106 @@
+#pragma once
+#include "tests/app/reports/ReportsFixture.h"
+#include "tests/support/PdfReader.h"
+#include "tests/support/TestFolders.h"
+
+#include "framework/platform/ModalAnswers.h"
+#include "framework/ui/tyxDialog.h"
+#include "framework/ui/tyxTablePanel.h"
+#include "framework/widgets/tyxReportViewer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Reports read back as the user reads the paper: the files the "PDF" printer kept, their
+// lines with blanks squeezed, and the preview's tool bar for printing from the preview.
+class ReportPrintouts : public ReportsFixture {
+protected:
+    static std::string squeezed(const std::string& text)
+    {
+        std::string out;
+        for (char c : text)
+            if (!(c == ' ' && !out.empty() && out.back() == ' '))
+                out += c;
+        return out;
+    }
+    std::vector<std::filesystem::path> prints() const
+    {
+        std::vector<std::filesystem::path> files;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/prints", ignored))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+    // Every page's lines of the one file printed, squeezed; empty (and a failure) when not
+    // exactly one file was printed.
+    std::vector<std::string> printedLines()
+    {
+        const auto files = prints();
+        EXPECT_EQ(files.size(), 1u);
+        if (files.size() != 1)
+            return {};
+        std::vector<std::string> lines;
+        const int pages = pdfReader::pageCount(files[0].string());
+        for (int page = 1; page <= pages; ++page)
+            for (const std::string& line : pdfReader::pageLines(files[0].string(), page))
+                lines.push_back(squeezed(line));
+        return lines;
+    }
+    // The first page of the one printed file as a picture in the screenshot folder.
+    void pagePicture(const std::string& name)
+    {
+        const auto files = prints();
+        if (files.size() != 1)
+            return;
+        std::error_code ignored;
+        std::filesystem::create_directories(screenshotFolder(), ignored);
+        pdfReader::runOutput("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + files[0].string() + "' '" +
+                             screenshotFolder() + "/" + name + "' 2>/dev/null");
+    }
+    void removePrints()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder + "/prints", ignored);
+    }
+
+    static tyxReportViewer* previewViewer(tyxWindow& window)
+    {
+        auto* dialog = dynamic_cast<tyxDialog*>(&window);
+        if (dialog == nullptr)
+            return nullptr;
+        for (tyxComponent* child : dialog->getContentPanel()->getChildren())
+            if (auto* viewer = dynamic_cast<tyxReportViewer*>(child))
+                return viewer;
+        return nullptr;
+    }
+    // Steps in the open preview: a picture of it when named, Print to "PDF" from its tool
+    // bar (the window's title kept in title), then close it.
+    static std::vector<Step> printFromPreview(std::string& title, const std::string& picture = {})
+    {
+        std::vector<Step> steps;
+        if (!picture.empty())
+            steps.push_back(snapshot(picture));
+        steps.push_back([&title](tyxWindow& w, native::WindowHandle h) {
+            title = w.getTitle().toUtf8();
+            tyxReportViewer* viewer = previewViewer(w);
+            ASSERT_NE(viewer, nullptr) << "no preview is active";
+            const tyxToolBar& bar = viewer->getToolBar();
+            for (int i = 0; i < bar.getButtonCount(); ++i)
+                if (bar.getButton(i).commandId == tyxReportViewer::printCommand) {
+                    native::pushModalAnswer({1, "PDF"});
+                    clickAt(h, bar.getButton(i).buttonRect);
+                    return;
+                }
+            ADD_FAILURE() << "no Print on the tool bar";
+        });
+        steps.push_back([](tyxWindow&, native::WindowHandle h) {
+            native::Message close;
+            close.code = native::MessageCode::close;
+            native::postMessage(h, close);
+        });
+        return steps;
+    }
+};
