@@ -215,7 +215,9 @@ ask_month() {
     closed "$range_title"
 }
 # The preview (as wide as the screen, 800 high, titled with the report's title): its tool
-# bar of 35 px over the page, "Print" first and "Next Page" the fifth.
+# bar of 35 px over the page, "Print" first and "Next Page" the fifth (after a gap).
+print_x=50
+next_page_x=545
 preview_print() {
     prints_now
     click_in "$print_x" 27
@@ -224,11 +226,7 @@ preview_print() {
     closed "Print"
     new_print
 }
-close_preview() {
-    focus "$1"
-    xdotool key Escape
-    closed "$1"
-}
+close_preview() { close_window "$1"; }
 
 log_in_admin
 system_administration
@@ -250,7 +248,9 @@ close_preview "TAX REPORT TOTALS"
 # ---- "Daily Report" (1000 x 600): the strip of days across the top (120 px), the two
 # figure panels under it, Print and Close at the foot. On the strip (a 10 px margin, 5 more
 # above and beside) the year and month row, the weekday band and the month's days in two
-# rows of 21; the first of this month is the cell of its weekday in the first row.
+# rows of 21 (rows of 22 px); the first of this month is the cell of its weekday in the
+# first row.
+strip_row=22
 daily_form() { form_cell 1000 600 "20 20 20 20" "-1 100 100 70 -1 100 100" "120 20 -1 10 30" "$@"; }
 report 1
 focus "Daily Summary Report"
