@@ -28,7 +28,12 @@ void addRun(std::vector<Record::Column>& columns, const char16_t* prefix, const 
 const Record::Schema& Record::schema()
 {
     static const Schema table = [] {
-        Schema made{u"CashierShift", {}, {u"EntryDate", u"EmployeeID", u"IsCheckedOut"}, {u"EmployeeID"}};
+        // The cash of the checked-out shifts of a range: the flag alone selects nearly all.
+        Schema made{u"CashierShift",
+                    {},
+                    {u"EntryDate", u"EmployeeID", u"IsCheckedOut"},
+                    {u"EmployeeID"},
+                    {{u"IsCheckedOut", u"EntryDate"}}};
         std::vector<Column>& columns = made.columns;
         columns.push_back(text(u"EntryDate", 10, &Record::EntryDate));
         columns.push_back(text(u"InDateTime", 20, &Record::InDateTime));

@@ -1,8 +1,20 @@
 #include "app/records/PeriodTotals.h"
 
+#include "app/records/AirtimePaymentRecord.h"
+#include "app/records/CashierShiftRecord.h"
+#include "app/records/DailyIncomeRecord.h"
 #include "app/records/ExpenseRecord.h"
+#include "app/records/FuelPurchaseRecord.h"
+#include "app/records/FuelSaleRecord.h"
+#include "app/records/GasStationStorePurchaseRecord.h"
+#include "app/records/GasStationStoreSaleRecord.h"
+#include "app/records/OrderDetailRecord.h"
 #include "app/records/OrderPaymentRecord.h"
+#include "app/records/OrderRecord.h"
+#include "app/records/PriceAdjustmentRecord.h"
 #include "app/records/RefundRecord.h"
+#include "app/records/RepairOrderRecord.h"
+#include "app/records/ReturnsRecord.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/database/ReadOnlyCursor.h"
@@ -72,6 +84,98 @@ bool singleTotal(const tyxString& sql, const SqlParameters& parameters, const ch
     return ok;
 }
 
+// sum(expression) AS alias over the table's rows of the range, with the optional key
+// (length test) and employee (number test) filters and a fixed condition when given.
+bool rangeTotal(const tyxString& table, const tyxString& expression, const char16_t* alias,
+                const char16_t* dateColumn, const tyxString& from, const tyxString& to, const char16_t* keyColumn,
+                const tyxString& key, const char16_t* employeeColumn, const tyxString& employeeKey, double& total,
+                tyxString& error, const char16_t* fixedCondition = nullptr)
+{
+    total = 0;
+    SqlParameters parameters;
+    tyxString sql = u"SELECT sum(" + expression + u") AS " + alias + u" FROM " + table;
+    sql += conditions(dateColumn, keyColumn, key, employeeColumn, employeeKey, parameters, from, to);
+    if (fixedCondition != nullptr) {
+        sql += u" AND ";
+        sql += fixedCondition;
+    }
+    return singleTotal(sql, parameters, alias, total, error);
+}
+
+// A column of the order line, qualified: the order header has columns of the same names.
+tyxString lineColumn(const char16_t* column)
+{
+    return OrderDetailRecord::getTableName() + u"." + column;
+}
+
+tyxString lineSales() { return lineColumn(u"OrderQuantity") + u"*" + lineColumn(u"UnitPrice"); }
+tyxString lineDiscount() { return u"(" + lineSales() + u")*" + lineColumn(u"DiscountRate") + u"/100.0"; }
+// A NULL tax amount counts as none; summed bare it would drop the line's other taxes,
+// and in a line total the line's whole amount.
+tyxString lineTax()
+{
+    tyxString tax;
+    for (const char16_t* column : {u"Tax1Amount", u"Tax2Amount", u"Tax3Amount"}) {
+        if (!tax.isEmpty())
+            tax += u"+";
+        tax += u"COALESCE(" + lineColumn(column) + u",0)";
+    }
+    return tax;
+}
+
+struct LineFigure {
+    const char16_t* alias;
+    tyxString expression;
+};
+
+// The order-line figures in the listing's column order; the totals leave LineTotal out.
+std::vector<LineFigure> lineFigures(bool withLineTotal)
+{
+    std::vector<LineFigure> figures{{u"SalesTotal", lineSales()},
+                                    {u"DiscountTotal", lineDiscount()},
+                                    {u"TaxTotal", lineTax()}};
+    if (withLineTotal)
+        figures.push_back({u"LineTotal", u"((" + lineSales() + u")-(" + lineDiscount() + u")+(" + lineTax() + u"))"});
+    figures.push_back({u"CostTotal", lineColumn(u"OrderQuantity") + u"*" + lineColumn(u"ProductCost")});
+    figures.push_back({u"CommissionsTotal", lineColumn(u"CommissionAmount")});
+    return figures;
+}
+
+// The three order-line filters, each when its key is not empty.
+void addLineFilters(tyxString& sql, SqlParameters& parameters, const tyxString& productId,
+                    const tyxString& customerId, const tyxString& employeeId)
+{
+    const std::pair<const char16_t*, const tyxString*> filters[] = {
+        {u"ProductID", &productId}, {u"CustomerID", &customerId}, {u"EmployeeID", &employeeId}};
+    for (const auto& [column, key] : filters) {
+        if (key->isEmpty())
+            continue;
+        sql += u" AND " + lineColumn(column) + u"=?";
+        parameters.emplace_back(*key);
+    }
+}
+
+// The listing of the lines, or with summed set one row per product.
+ReportQuery salesListing(bool summed, const tyxString& from, const tyxString& to, const tyxString& productId,
+                         const tyxString& customerId, const tyxString& employeeId)
+{
+    ReportQuery query;
+    const tyxString product = lineColumn(u"ProductID");
+    const tyxString name = lineColumn(u"Name");
+    query.sql = u"SELECT " + product + u" AS ProductID," + name + u" AS Name";
+    for (const LineFigure& figure : lineFigures(true)) {
+        query.sql += u",";
+        query.sql += summed ? u"SUM(" + figure.expression + u")" : figure.expression;
+        query.sql += u" AS ";
+        query.sql += figure.alias;
+    }
+    query.sql += orderLineSource(from, to, query.parameters);
+    addLineFilters(query.sql, query.parameters, productId, customerId, employeeId);
+    if (summed)
+        query.sql += u" GROUP BY " + product + u"," + name;
+    return query;
+}
+
 } // namespace
 
 bool getPaymentsByMethod(const tyxString& from, const tyxString& to, const tyxString& customerId,
@@ -98,19 +202,174 @@ bool getPaymentsByMethod(const tyxString& from, const tyxString& to, const tyxSt
 bool getRefundsTotal(const tyxString& from, const tyxString& to, const tyxString& customerId,
                      const tyxString& employeeId, double& total, tyxString& error)
 {
-    SqlParameters parameters;
-    tyxString sql = u"SELECT sum(RefundAmount) AS RefundsTotal FROM ";
-    sql += RefundRecord::getTableName();
-    sql += conditions(u"RefundDate", u"CustomerID", customerId, u"EmployeeID", employeeId, parameters, from, to);
-    return singleTotal(sql, parameters, u"RefundsTotal", total, error);
+    return rangeTotal(RefundRecord::getTableName(), u"RefundAmount", u"RefundsTotal", u"RefundDate", from, to,
+                      u"CustomerID", customerId, u"EmployeeID", employeeId, total, error);
 }
 
 bool getExpensesTotal(const tyxString& from, const tyxString& to, const tyxString& paidToId,
                       const tyxString& paidById, double& total, tyxString& error)
 {
+    return rangeTotal(ExpenseRecord::getTableName(), u"PaymentAmount", u"ExpensesTotal", u"lastupdatedate", from, to,
+                      u"PaidToID", paidToId, u"PaidByID", paidById, total, error);
+}
+
+tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters)
+{
+    const tyxString header = OrderRecord::getTableName();
+    tyxString source = u" FROM " + OrderDetailRecord::getTableName() + u" LEFT OUTER JOIN " + header + u" ON " +
+                       lineColumn(u"OrderID") + u"=" + header + u".tyxuid";
+    // A line without its order has a NULL status, which fails the comparison too.
+    source += u" WHERE " + header + u".OrderStatus<>'Voided'";
+    source += u" AND " + lineColumn(u"lastupdatedate") + u">=? AND " + lineColumn(u"lastupdatedate") + u"<=?";
+    parameters.emplace_back(from);
+    parameters.emplace_back(to);
+    return source;
+}
+
+ReportQuery getSalesByProductQuery(const tyxString& from, const tyxString& to, const tyxString& productId,
+                                   const tyxString& customerId, const tyxString& employeeId)
+{
+    return salesListing(false, from, to, productId, customerId, employeeId);
+}
+
+ReportQuery getSalesByProductSummaryQuery(const tyxString& from, const tyxString& to, const tyxString& productId,
+                                          const tyxString& customerId, const tyxString& employeeId)
+{
+    return salesListing(true, from, to, productId, customerId, employeeId);
+}
+
+bool getSalesTotals(const tyxString& from, const tyxString& to, double& sales, double& returns, double& discount,
+                    double& tax, double& cost, double& commissions, const tyxString& productId,
+                    const tyxString& customerId, const tyxString& employeeId, tyxString& error)
+{
+    sales = returns = discount = tax = cost = commissions = 0;
     SqlParameters parameters;
-    tyxString sql = u"SELECT sum(PaymentAmount) AS ExpensesTotal FROM ";
-    sql += ExpenseRecord::getTableName();
-    sql += conditions(u"lastupdatedate", u"PaidToID", paidToId, u"PaidByID", paidById, parameters, from, to);
-    return singleTotal(sql, parameters, u"ExpensesTotal", total, error);
+    tyxString sql = u"SELECT ";
+    const std::vector<LineFigure> figures = lineFigures(false);
+    for (size_t i = 0; i < figures.size(); ++i) {
+        if (i > 0)
+            sql += u",";
+        sql += u"sum(" + figures[i].expression + u") AS " + figures[i].alias;
+    }
+    sql += orderLineSource(from, to, parameters);
+    addLineFilters(sql, parameters, productId, customerId, employeeId);
+    double read[5] = {0, 0, 0, 0, 0};
+    const bool ok = runQuery(sql, parameters, error, [&](ReadOnlyCursor& cursor) {
+        for (size_t i = 0; i < figures.size(); ++i)
+            read[i] = cursor.getFieldValue(figures[i].alias).toDouble();
+    });
+    // The whole store's returns, whatever the filters.
+    double returned = 0;
+    if (!ok || !rangeTotal(ReturnsRecord::getTableName(), u"Quantity*UnitPrice", u"ReturnsTotal", u"lastupdatedate",
+                           from, to, nullptr, tyxString(), nullptr, tyxString(), returned, error))
+        return false;
+    sales = read[0];
+    discount = read[1];
+    tax = read[2];
+    cost = read[3];
+    commissions = read[4];
+    returns = returned;
+    return true;
+}
+
+bool getTaxTotals(const tyxString& from, const tyxString& to, double& tax1, double& tax2, double& tax3, double& vat,
+                  tyxString& error)
+{
+    tax1 = tax2 = tax3 = vat = 0;
+    SqlParameters parameters;
+    tyxString sql = u"SELECT sum(" + lineColumn(u"Tax1Amount") + u") AS Tax1,sum(" + lineColumn(u"Tax2Amount") +
+                    u") AS Tax2,sum(" + lineColumn(u"Tax3Amount") + u") AS Tax3,sum(" +
+                    lineColumn(u"VATAmountPerUnit") + u"*((" + lineSales() + u")-(" + lineDiscount() + u"))) AS VAT";
+    sql += orderLineSource(from, to, parameters);
+    double read[4] = {0, 0, 0, 0};
+    const bool ok = runQuery(sql, parameters, error, [&](ReadOnlyCursor& cursor) {
+        read[0] += cursor.getFieldValue(u"Tax1").toDouble();
+        read[1] += cursor.getFieldValue(u"Tax2").toDouble();
+        read[2] += cursor.getFieldValue(u"Tax3").toDouble();
+        read[3] += cursor.getFieldValue(u"VAT").toDouble();
+    });
+    if (!ok)
+        return false;
+    tax1 = read[0];
+    tax2 = read[1];
+    tax3 = read[2];
+    vat = read[3];
+    return true;
+}
+
+bool getStoreSalesTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error)
+{
+    return rangeTotal(GasStationStoreSaleRecord::getTableName(), u"Amount", u"SalesTotal", u"EntryDate", from, to,
+                      nullptr, tyxString(), nullptr, tyxString(), total, error);
+}
+
+bool getStorePurchasesTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error)
+{
+    return rangeTotal(GasStationStorePurchaseRecord::getTableName(), u"Amount", u"PurchasesTotal", u"InvoiceDate",
+                      from, to, nullptr, tyxString(), nullptr, tyxString(), total, error);
+}
+
+bool getFuelSalesTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error)
+{
+    return rangeTotal(FuelSaleRecord::getTableName(), u"Amount", u"SalesTotal", u"EntryDate", from, to, nullptr,
+                      tyxString(), nullptr, tyxString(), total, error);
+}
+
+bool getFuelPurchasesTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error)
+{
+    return rangeTotal(FuelPurchaseRecord::getTableName(), u"TotalCostPerGallon*Volume", u"PurchasesTotal",
+                      u"InvoiceDate", from, to, nullptr, tyxString(), nullptr, tyxString(), total, error);
+}
+
+bool getPriceAdjustmentsTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error)
+{
+    return rangeTotal(PriceAdjustmentRecord::getTableName(), u"AdjustmentAmount", u"PriceAdjustments", u"EntryDate",
+                      from, to, nullptr, tyxString(), nullptr, tyxString(), total, error);
+}
+
+bool getPaymentsTotal(const tyxString& from, const tyxString& to, const tyxString& customerId,
+                      const tyxString& employeeId, double& total, tyxString& error)
+{
+    return rangeTotal(OrderPaymentRecord::getTableName(), u"PaymentAmount", u"PaymentsTotal", u"PaymentDate", from,
+                      to, u"CustomerID", customerId, u"EmployeeID", employeeId, total, error);
+}
+
+bool getIncomeTotal(const tyxString& from, const tyxString& to, double& total, tyxString& error)
+{
+    return rangeTotal(DailyIncomeRecord::getTableName(), u"Amount", u"IncomeTotal", u"EntryDate", from, to, nullptr,
+                      tyxString(), nullptr, tyxString(), total, error);
+}
+
+bool getShiftCashTotal(const tyxString& from, const tyxString& to, const tyxString& employeeId, double& total,
+                       tyxString& error)
+{
+    // Counted at check-out over the twelve denominations, less counted at check-in and
+    // the amount added then.
+    tyxString counted[2];
+    const char16_t* sides[2] = {u"Out", u"In"};
+    for (int side = 0; side < 2; ++side) {
+        for (int i = 1; i <= CashierShiftRecord::denominationCount; ++i) {
+            const tyxString column = tyxString(sides[side]) + u"Denomination" + tyxString::fromInt(i);
+            if (i > 1)
+                counted[side] += u"+";
+            counted[side] += column + u"*" + column + u"Count";
+        }
+    }
+    const tyxString expression = u"(" + counted[0] + u")-(" + counted[1] + u"+InAdditionalAmount)";
+    return rangeTotal(CashierShiftRecord::getTableName(), expression, u"IncomeTotal", u"EntryDate", from, to, nullptr,
+                      tyxString(), u"EmployeeID", employeeId, total, error, u"IsCheckedOut='Y'");
+}
+
+bool getAirtimePaymentsTotal(const tyxString& from, const tyxString& to, double& total, const tyxString& employeeId,
+                             tyxString& error)
+{
+    return rangeTotal(AirtimePaymentRecord::getTableName(), u"PaymentAmount", u"PaymentsTotal", u"EntryDate", from,
+                      to, nullptr, tyxString(), u"EmployeeID", employeeId, total, error);
+}
+
+bool getRepairPaymentsTotal(const tyxString& from, const tyxString& to, double& total, const tyxString& employeeId,
+                            tyxString& error)
+{
+    return rangeTotal(RepairOrderRecord::getTableName(), u"PaymentAmount", u"PaymentsTotal", u"EntryDate", from, to,
+                      nullptr, tyxString(), u"EmployeeID", employeeId, total, error);
 }
