@@ -7,10 +7,11 @@
 # and on the first of this month one day of the daily summary (sales 100, discount 10,
 # tax 5, returns 20, payments 50, expenses 5, income 30). The second run logs in, opens
 # "System Administration" and "Reports": "Tax Report Totals" for the month (the "Date
-# Range" prompt), printed to "PDF" from the preview's tool bar; "Daily Report", the first
-# of this month on the strip, the sales list behind its figure, Print; "Reconciliation
-# Report" for the month, printed straight to "PDF"; "Payments Received Report" for the
-# month, "Next Page", printed. Log Out and Exit must give exit code 0; every printout is
+# Range" prompt), printed to "PDF" from the preview's tool bar; "Sales Report - Detailed"
+# for the month, printed the same way; "Daily Report", the first of this month on the
+# strip, the sales list behind its figure, Print; "Reconciliation Report" for the month,
+# printed straight to "PDF"; "Payments Received Report" for the month, "Next Page",
+# printed. Log Out and Exit must give exit code 0; every printout is
 # read back with pdftotext against figures the test computes with sqlite3. Every fault
 # found is listed at the end; pictures of the screen are left in the output folder.
 set -u
@@ -134,6 +135,11 @@ tax3=$(money "SELECT SUM(Tax3Amount) $lines")
 vat=$(money "SELECT SUM(VATAmountPerUnit * (OrderQuantity * UnitPrice - OrderQuantity * UnitPrice * DiscountRate / 100.0))
     $lines")
 taxes=$(money "SELECT $tax1 + $tax2 + $tax3 + $vat")
+sales=$(money "SELECT SUM(OrderQuantity * UnitPrice) $lines")
+discount=$(money "SELECT SUM(OrderQuantity * UnitPrice * DiscountRate / 100.0) $lines")
+sales_tax=$(money "SELECT SUM(Tax1Amount + Tax2Amount + Tax3Amount) $lines")
+sales_total=$(money "SELECT SUM(OrderQuantity * UnitPrice) - SUM(OrderQuantity * UnitPrice * DiscountRate / 100.0)
+    + SUM(Tax1Amount + Tax2Amount + Tax3Amount) $lines")
 payments=$(money "SELECT SUM(PaymentAmount) FROM OrderPayment WHERE PaymentDate >= '$from' AND PaymentDate <= '$to'")
 refunds=$(money "SELECT SUM(RefundAmount) FROM Refund WHERE RefundDate >= '$from' AND RefundDate <= '$to'")
 expenses=$(money "SELECT SUM(PaymentAmount) FROM Expense WHERE lastupdatedate >= '$from' AND lastupdatedate <= '$to'")
@@ -245,6 +251,18 @@ tax_print=$printed
 [ -n "$tax_print" ] || problem "the tax totals were not printed"
 close_preview "TAX REPORT TOTALS"
 
+# ---- "Sales Report - Detailed" for the month: the sales per product, printed.
+report 5
+ask_month
+sales_title="DETAILED SALES REPORT"
+focus "$sales_title"
+sleep 0.5
+shoot vexapos-reports-detailed-sales.png
+preview_print
+sales_print=$printed
+[ -n "$sales_print" ] || problem "the detailed sales were not printed"
+close_preview "$sales_title"
+
 # ---- "Daily Report" (1000 x 600): the strip of days across the top (120 px), the two
 # figure panels under it, Print and Close at the foot. On the strip (a 10 px margin, 5 more
 # above and beside) the year and month row, the weekday band and the month's days in two
@@ -334,6 +352,14 @@ if [ -n "$tax_print" ]; then
     echo "$text" > "$out/vexapos-reports-tax-totals.txt"
     holds "TAX REPORT TOTALS" "$period" "Tax-1 Total: $tax1" "Tax-2 Total: $tax2" "Tax-3 Total: $tax3" \
         "VAT Total: $vat" "Total Collected Taxes: $taxes"
+fi
+if [ -n "$sales_print" ]; then
+    kind="detailed sales"
+    text=$(printed_text "$sales_print")
+    echo "$text" > "$out/vexapos-reports-detailed-sales.txt"
+    # One product: its row and the page foot carry the same figures.
+    holds "DETAILED SALES REPORT" "$period" "Product Subtotal Discount Taxes Total" \
+        "Coffee Mug $sales $discount $sales_tax $sales_total" "TOTAL: $sales $discount $sales_tax $sales_total"
 fi
 if [ -n "$daily_print" ]; then
     kind="daily summary"
