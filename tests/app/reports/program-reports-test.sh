@@ -87,7 +87,7 @@ INSERT INTO OrderPayment (tyxuid, isactive, lastupdatedate, OrderID, CustomerID,
 INSERT INTO Refund (tyxuid, isactive, lastupdatedate, CustomerID, EmployeeID, OrderID, RefundDate, PaymentType,
     RefundAmount) VALUES
   ('R1', 'Y', '${month}03', '', '0', 'O03', '${month}03', 'Cash', 12),
-  ('R2', 'Y', '${month}17', '$ann', '0', 'O17', '${month}17', 'Cash', 7.25),
+  ('R2', 'Y', '${month}17', '$ann', '0', 'O17', '${month}17', 'Cash', 7.246),
   ('R3', 'Y', '$day', '', '0', 'ODAY', '$day', 'Cash', 3);
 INSERT INTO Expense (tyxuid, isactive, lastupdatedate, PaidToID, PaidToName, PaidByID, PaymentType, PaymentDate,
     Description, PaymentAmount) VALUES
@@ -140,19 +140,26 @@ discount=$(money "SELECT SUM(OrderQuantity * UnitPrice * DiscountRate / 100.0) $
 sales_tax=$(money "SELECT SUM(Tax1Amount + Tax2Amount + Tax3Amount) $lines")
 sales_total=$(money "SELECT SUM(OrderQuantity * UnitPrice) - SUM(OrderQuantity * UnitPrice * DiscountRate / 100.0)
     + SUM(Tax1Amount + Tax2Amount + Tax3Amount) $lines")
-payments=$(money "SELECT SUM(PaymentAmount) FROM OrderPayment WHERE PaymentDate >= '$from' AND PaymentDate <= '$to'")
-refunds=$(money "SELECT SUM(RefundAmount) FROM Refund WHERE RefundDate >= '$from' AND RefundDate <= '$to'")
-expenses=$(money "SELECT SUM(PaymentAmount) FROM Expense WHERE lastupdatedate >= '$from' AND lastupdatedate <= '$to'")
+# A refund of three decimals: the reconciliation rounds its amounts (a cut would print
+# 19.24 and 349.47), and works them out before rounding.
+payments_sum="SELECT SUM(PaymentAmount) FROM OrderPayment WHERE PaymentDate >= '$from' AND PaymentDate <= '$to'"
+refunds_sum="SELECT SUM(RefundAmount) FROM Refund WHERE RefundDate >= '$from' AND RefundDate <= '$to'"
+expenses_sum="SELECT SUM(PaymentAmount) FROM Expense WHERE lastupdatedate >= '$from' AND lastupdatedate <= '$to'"
+payments=$(money "$payments_sum")
+refunds=$(money "$refunds_sum")
+expenses=$(money "$expenses_sum")
 shift_in=
 shift_out=
 for n in 1 2 3 4 5 6 7 8 9 10 11 12; do
     shift_in="$shift_in + InDenomination$n * InDenomination${n}Count"
     shift_out="$shift_out + OutDenomination$n * OutDenomination${n}Count"
 done
-have=$(money "SELECT SUM((0 $shift_out) - (0 $shift_in + InAdditionalAmount)) FROM CashierShift
-    WHERE IsCheckedOut = 'Y' AND EntryDate >= '$from' AND EntryDate <= '$to'")
-should=$(money "SELECT $payments - $refunds - $expenses")
-short=$(money "SELECT $have - $should")
+have_sum="SELECT SUM((0 $shift_out) - (0 $shift_in + InAdditionalAmount)) FROM CashierShift
+    WHERE IsCheckedOut = 'Y' AND EntryDate >= '$from' AND EntryDate <= '$to'"
+have=$(money "$have_sum")
+should_sum="SELECT COALESCE(($payments_sum), 0) - COALESCE(($refunds_sum), 0) - COALESCE(($expenses_sum), 0)"
+should=$(money "$should_sum")
+short=$(money "SELECT COALESCE(($have_sum), 0) - ($should_sum)")
 # The listing's rows: the payments last written in the month, newest first.
 listed=$(query "SELECT COUNT(*) FROM OrderPayment WHERE lastupdatedate >= '$from' AND lastupdatedate <= '$to'")
 # The day of the summary.
