@@ -246,7 +246,8 @@ system_administration
 focus "$edition"
 shoot vexapos-reports-admin.png
 
-# ---- "Tax Report Totals" for the month, printed from the preview's tool bar.
+# ---- "Tax Report Totals" for the month, printed from the preview's tool bar. The panel
+# asks for the period titled "Date Range"; the prompt's window shows its own request.
 range_title="Please select the start and end dates"
 report 2
 ask_month vexapos-reports-date-range.png
@@ -336,6 +337,10 @@ shoot vexapos-reports-payments.png
 click_in "$next_page_x" 27
 sleep 0.5
 shoot vexapos-reports-payments-next.png
+if [ -s "$out/vexapos-reports-payments.png" ] &&
+    cmp -s "$out/vexapos-reports-payments.png" "$out/vexapos-reports-payments-next.png"; then
+    problem "\"Next Page\" left the payments on their first page"
+fi
 preview_print
 payments_print=$printed
 [ -n "$payments_print" ] || problem "the payments were not printed"
