@@ -88,11 +88,14 @@ protected:
                 EXPECT_TRUE(native::writeWindowPng(handle, screenshotFolder() + "/" + snapshotName + ".png"));
             }
             const tyxToolBar& bar = shownViewer->getToolBar();
-            for (int i = 0; i < bar.getButtonCount(); ++i)
+            bool pressed = false;
+            for (int i = 0; i < bar.getButtonCount() && !pressed; ++i)
                 if (bar.getButton(i).commandId == tyxReportViewer::printCommand) {
                     native::pushModalAnswer({1, "PDF"});
                     clickAt(handle, bar.getButton(i).buttonRect);
+                    pressed = true;
                 }
+            EXPECT_TRUE(pressed) << "no Print on the tool bar";
         });
         script.push_back([&](tyxWindow&, native::WindowHandle handle) {
             if (shownViewer != nullptr)
