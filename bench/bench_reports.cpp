@@ -487,8 +487,7 @@ void ListingNextPage(benchmark::State& state)
 // Tax by day has one page of the year's days: the other three page.
 BENCHMARK(ListingNextPage)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// Raw: the next 40 rows of the open statement; run again (untimed) to its first row before
-// the first 1,000 rows are read.
+// Raw: the next 40 rows of the open statement, run again (untimed) to its first row at its end.
 void RawListingNextPage(benchmark::State& state)
 {
     nameListing(state);
@@ -496,19 +495,20 @@ void RawListingNextPage(benchmark::State& state)
     RawStatements raw({l.statements[0]}, yearFrom, yearTo);
     sqlite3_stmt* rows = raw.statements[0];
     std::string text;
-    std::int64_t read = tyxReportViewer::firstSliceRows;
+    bool atEnd = true;
     for (auto _ : state) {
-        if (read + 40 > tyxReportViewer::firstSliceRows) {
-            state.PauseTiming();
+        if (atEnd) {
             // A grouped statement gives its first row only once every line is read.
+            state.PauseTiming();
             sqlite3_reset(rows);
-            sqlite3_step(rows);
-            read = 1;
+            atEnd = sqlite3_step(rows) != SQLITE_ROW;
             state.ResumeTiming();
         }
-        for (int row = 0; row < 40 && sqlite3_step(rows) == SQLITE_ROW; ++row, ++read)
+        for (int row = 0; row < 40 && !atEnd; ++row) {
             for (int column = 0; column < sqlite3_column_count(rows); ++column)
                 text = columnText(rows, column);
+            atEnd = sqlite3_step(rows) != SQLITE_ROW;
+        }
     }
     benchmark::DoNotOptimize(text);
 }
