@@ -5,6 +5,7 @@
 #include "framework/database/SqlParameter.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A small shop for the reports, written on the application's database (a fresh one that
@@ -93,7 +94,8 @@ inline bool saveOrder(IDatabase* db, const char16_t* day, const char16_t* custom
            run(db, u"UPDATE OrderDetail SET lastupdatedate = ? WHERE OrderID = ?", {day, order.tyxuid}, error);
 }
 
-// Counts: the twelve denominations with the given counts (the rest 0).
+// A shift with all twelve denominations; in and out give the counts by denomination
+// index (0 to 11), the rest count 0.
 inline bool insertShift(IDatabase* db, const char16_t* key, const char16_t* day, const char16_t* employee,
                         const char16_t* checkedOut, const std::vector<std::pair<int, int>>& in, double added,
                         const std::vector<std::pair<int, int>>& out, std::string& error)
