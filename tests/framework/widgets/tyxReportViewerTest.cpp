@@ -1,5 +1,6 @@
 #include "DialogScriptFixture.h"
 #include "tests/support/PdfReader.h"
+#include "tests/support/TestFolders.h"
 
 #include "framework/database/tyxDatabase.h"
 #include "framework/platform/Input.h"
@@ -423,10 +424,19 @@ TEST_F(ReportViewer, TheStoreFilesLiveWhileTheViewerDoes)
 TEST_F(ReportViewer, ALongReportOpensOnItsFirstRowsAndTheTimerSpoolsTheRest)
 {
     tyxReportViewer viewer;
+    viewer.setPreviewTitle(u"LONG REPORT");
+    viewer.addRow(0, 1, 0);
+    viewer.addCell(u"LONG REPORT", 1, 4, 1, white, black, u"ARIAL", 14, 1, 0, 0, 0);
+    viewer.addFooterRow(0, 0, 1);
+    viewer.addFooterRow(0, 0, 0);
+    viewer.addFooterCell(u"End of every page", 1, 2, 1, white, black, u"ARIAL", 9, 1, 0, 0, 0);
     setLongQuery(viewer);
     std::int64_t atOpen = 0;
-    const Step pageOn = [&](tyxWindow&, native::WindowHandle) {
+    const Step pageOn = [&](tyxWindow&, native::WindowHandle handle) {
         atOpen = viewer.getRecordCount();
+        std::error_code ignored;
+        std::filesystem::create_directories(screenshotFolder(), ignored);
+        EXPECT_TRUE(native::writeWindowPng(handle, screenshotFolder() + "/report-viewer-spooling.png"));
         ASSERT_TRUE(viewer.isSpooling());
         EXPECT_GE(atOpen, tyxReportViewer::firstSliceRows);
         EXPECT_LT(atOpen, longRows);
