@@ -1,5 +1,6 @@
 // The reconciliation printed at once to the "PDF" printer (and once through the CUPS test
 // queue) and read back as the paper reads.
+#include "tests/app/records/ReportShopSeed.h"
 #include "tests/app/reports/ReportPrintouts.h"
 #include "tests/support/CupsQueueLock.h"
 
@@ -8,6 +9,7 @@
 #include "framework/core/DateTimeText.h"
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <cstdlib>
 #include <thread>
@@ -188,6 +190,44 @@ TEST_F(ReconciliationFigures, EachLineHoldsItsPrefixAndTheFigureRoundedToCents)
         EXPECT_TRUE(shown.empty()) << shown.front();
         shown.clear();
     }
+}
+
+// The seeded shop's month, each figure against the engine's own sum by the figures' rules:
+// payments and refunds by their own date, paid-outs by their last change, shifts checked out.
+TEST_F(ReconciliationReportTest, TheSeededMonthAgreesWithTheEnginesSums)
+{
+    reportshop::Orders orders;
+    std::string error;
+    ASSERT_TRUE(reportshop::seed(orders, error)) << error;
+    const std::string range = " BETWEEN '20260301' AND '20260331'";
+    auto sum = [&](const std::string& sql) { return std::strtod(single(sql).c_str(), nullptr); };
+    std::string counted = "0";
+    for (int i = 1; i <= 12; ++i) {
+        const std::string n = std::to_string(i);
+        counted += " + OutDenomination" + n + " * OutDenomination" + n + "Count - InDenomination" + n +
+                   " * InDenomination" + n + "Count";
+    }
+    const double payments = sum("SELECT SUM(PaymentAmount) FROM OrderPayment WHERE PaymentDate" + range);
+    const double refunds = sum("SELECT SUM(RefundAmount) FROM Refund WHERE RefundDate" + range);
+    const double expenses = sum("SELECT SUM(PaymentAmount) FROM Expense WHERE lastupdatedate" + range);
+    const double have = sum("SELECT SUM(" + counted + " - InAdditionalAmount) FROM CashierShift WHERE "
+                            "IsCheckedOut = 'Y' AND EntryDate" + range);
+    auto amount = [](double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return std::string(text);
+    };
+    const double should = payments - refunds - expenses;
+    EXPECT_EQ(printedMonth(),
+              (std::vector<std::string>{"RECONCILIATION REPORT", period(),
+                                        "Payments Received: " + amount(payments),
+                                        "Refunds Issued to Customers: -" + amount(refunds),
+                                        "Expenses Paid: -" + amount(expenses), "Should Have: " + amount(should),
+                                        "Have (Cashier Reported Income): " + amount(have),
+                                        "Short/Over: " + amount(have - should)}));
+    EXPECT_GT(payments, 0);
+    EXPECT_NE(have, 0) << "the seed's shifts are not in the month";
+    EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
 // The amounts sit in their own column, left-aligned after the labels' right edge, and the two
