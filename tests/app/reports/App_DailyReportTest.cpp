@@ -3,6 +3,7 @@
 // button in the real query viewer, the printout read back from its PDF, and a figure that
 // cannot be read.
 #include "tests/app/reports/ReportsFixture.h"
+#include "tests/app/records/ReportShopSeed.h"
 #include "tests/support/PdfReader.h"
 
 #include "app/dashboards/QueryViewerDialog.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,6 +40,34 @@ std::string squeezed(const std::string& text)
     return out;
 }
 
+// The fields of a "|"-joined row with each number written without trailing zeros, so a
+// row reads alike whether the engine gives 2.5 or 2.5000.
+std::string numbersPlain(const std::string& row)
+{
+    std::string out, field;
+    auto flush = [&] {
+        char* end = nullptr;
+        std::strtod(field.c_str(), &end);
+        if (!field.empty() && end == field.c_str() + field.size() && field.find('.') != std::string::npos) {
+            while (field.back() == '0')
+                field.pop_back();
+            if (field.back() == '.')
+                field.pop_back();
+        }
+        out += field;
+        field.clear();
+    };
+    for (char c : row) {
+        if (c == '|') {
+            flush();
+            out += '|';
+        } else
+            field += c;
+    }
+    flush();
+    return out;
+}
+
 class DailyReport : public ReportsFixture {
 protected:
     void SetUp() override
@@ -47,10 +77,6 @@ protected:
             return;
         previousEdition = App_Software::instance()->getEdition();
         App_Software::instance()->setEditionForTesting(u"VexaRetail");
-        exec("INSERT INTO Product (tyxuid, Name) VALUES ('P1', 'Widget'), ('P2', 'Gadget')");
-        exec("INSERT INTO Customer (tyxuid, Name) VALUES ('C1', 'Ann Lee')");
-        exec("INSERT INTO CurrencyType (tyxuid, Name) VALUES ('T1', 'Cash'), ('T2', 'Checks')");
-        exec("INSERT INTO Supplier (tyxuid, Name) VALUES ('S1', 'Fuel Co'), ('S2', 'Acme Oil')");
     }
     void TearDown() override
     {
@@ -62,6 +88,10 @@ protected:
     // shown day, and rows on the days around it and of a voided order that must not count.
     void seedExample()
     {
+        exec("INSERT INTO Product (tyxuid, Name) VALUES ('P1', 'Widget'), ('P2', 'Gadget')");
+        exec("INSERT INTO Customer (tyxuid, Name) VALUES ('C1', 'Ann Lee')");
+        exec("INSERT INTO CurrencyType (tyxuid, Name) VALUES ('T1', 'Cash'), ('T2', 'Checks')");
+        exec("INSERT INTO Supplier (tyxuid, Name) VALUES ('S1', 'Fuel Co'), ('S2', 'Acme Oil')");
         exec("INSERT INTO OrderHeader (tyxuid, OrderStatus) VALUES ('O1', 'Settled'), ('O2', 'Voided')");
         exec("INSERT INTO OrderDetail (tyxuid, OrderID, ProductID, Name, OrderQuantity, UnitPrice, DiscountRate, "
              "Tax1Amount, Tax2Amount, Tax3Amount, lastupdatedate) VALUES "
@@ -112,23 +142,28 @@ protected:
         native::clearModalAnswers();
     }
 
-    // Shows the strip's month of the shown day and clicks that day's cell: the user's way.
-    static Step chooseDay(int dayOfMonth)
+    // Shows the strip's month of the date (YYYYMMDD) and clicks that day's cell: the user's way.
+    static Step chooseDate(const std::string& date)
     {
-        return [dayOfMonth](tyxWindow& w, native::WindowHandle h) {
+        return [date](tyxWindow& w, native::WindowHandle h) {
             auto* d = dynamic_cast<Daily*>(&w);
             ASSERT_NE(d, nullptr) << "the summary is not active";
             tyxHorizontalCalendar& strip = d->getDayStrip();
-            if (strip.getSelectedDate().toUtf8().substr(0, 6) != shownDay.substr(0, 6)) {
-                strip.setSelectedDate(2026, 4, 1);
+            if (strip.getSelectedDate().toUtf8().substr(0, 6) != date.substr(0, 6)) {
+                strip.setSelectedDate(std::stoi(date.substr(0, 4)), std::stoi(date.substr(4, 2)), 1);
                 w.repaint();
             }
             int first = 0;
             while (first < tyxHorizontalCalendar::cellCount && strip.getCell(first).flag != 1)
                 ++first;
+            const int dayOfMonth = std::stoi(date.substr(6, 2));
             ASSERT_LT(first + dayOfMonth - 1, tyxHorizontalCalendar::cellCount);
             clickAt(h, strip.getCell(first + dayOfMonth - 1).rect);
         };
+    }
+    static Step chooseDay(int dayOfMonth)
+    {
+        return chooseDate(shownDay.substr(0, 6) + (dayOfMonth < 10 ? "0" : "") + std::to_string(dayOfMonth));
     }
     static Step clickDetail(Figure figure)
     {
@@ -215,28 +250,60 @@ protected:
     }
 
     static std::string displayDay() { return formatDateForDisplay(utf8ToWide(shownDay)).toUtf8(); }
-    // The sum of an amount column over the shown day, as the engine adds it, with two decimals.
-    std::string dayTotal(const std::string& expression, const std::string& table, const std::string& dateColumn) const
+    // The engine's sum of an expression over the rows of the day (the shown one unless
+    // given), 0 when none.
+    double daySum(const std::string& expression, const std::string& table, const std::string& dateColumn,
+                  const std::string& day = shownDay) const
     {
         const std::string sum = single("SELECT SUM(" + expression + ") FROM " + table + " WHERE " + dateColumn +
-                                       " >= '" + shownDay + "' AND " + dateColumn + " <= '" + shownDay + "'");
-        char text[64];
-        std::snprintf(text, sizeof text, "%.2f", sum == "<null>" ? 0.0 : std::stod(sum));
-        return text;
+                                       " >= '" + day + "' AND " + dateColumn + " <= '" + day + "'");
+        return sum == "<null>" || sum == "<none>" ? 0.0 : std::stod(sum);
     }
-    // The gas station's five figures of the shown day, by the engine, "caption|amount ".
-    std::vector<std::string> gasStationFigures() const
+    static std::string amount(double value) { return tyxString::fromDouble(value, 2).toUtf8(); }
+    std::string dayTotal(const std::string& expression, const std::string& table, const std::string& dateColumn,
+                         const std::string& day = shownDay) const
     {
-        return {"Price Adjustments: |" + dayTotal("AdjustmentAmount", "PriceAdjustment", "EntryDate") + " ",
-                "Fuel Sales: |" + dayTotal("Amount", "FuelSale", "EntryDate") + " ",
-                "Fuel Purchases: |" + dayTotal("TotalCostPerGallon*Volume", "FuelPurchase", "InvoiceDate") + " ",
-                "Store Sales: |" + dayTotal("Amount", "GasStationStoreSale", "EntryDate") + " ",
-                "Store Purchases: |" + dayTotal("Amount", "GasStationStorePurchase", "InvoiceDate") + " "};
+        return amount(daySum(expression, table, dateColumn, day));
     }
-    std::vector<std::string> cellularFigures() const
+    // The gas station's five figures of the day, by the engine, "caption|amount ".
+    std::vector<std::string> gasStationFigures(const std::string& day = shownDay) const
     {
-        return {"Airtime Payments: |" + dayTotal("PaymentAmount", "AirtimePayment", "EntryDate") + " ",
-                "Repairs Payments: |" + dayTotal("PaymentAmount", "RepairOrder", "EntryDate") + " "};
+        return {"Price Adjustments: |" + dayTotal("AdjustmentAmount", "PriceAdjustment", "EntryDate", day) + " ",
+                "Fuel Sales: |" + dayTotal("Amount", "FuelSale", "EntryDate", day) + " ",
+                "Fuel Purchases: |" + dayTotal("TotalCostPerGallon*Volume", "FuelPurchase", "InvoiceDate", day) + " ",
+                "Store Sales: |" + dayTotal("Amount", "GasStationStoreSale", "EntryDate", day) + " ",
+                "Store Purchases: |" + dayTotal("Amount", "GasStationStorePurchase", "InvoiceDate", day) + " "};
+    }
+    std::vector<std::string> cellularFigures(const std::string& day = shownDay) const
+    {
+        return {"Airtime Payments: |" + dayTotal("PaymentAmount", "AirtimePayment", "EntryDate", day) + " ",
+                "Repairs Payments: |" + dayTotal("PaymentAmount", "RepairOrder", "EntryDate", day) + " "};
+    }
+    // The till's eight figures of the day, in panel order, from the engine's sums: the
+    // lines of orders not voided dated by their own last change, the whole store's returns,
+    // payments by their date, expenses by their last change, income by its entry date.
+    std::vector<std::string> tillFigures(const std::string& day) const
+    {
+        const std::string lines = "FROM OrderDetail d JOIN OrderHeader h ON h.tyxuid = d.OrderID WHERE "
+                                  "h.OrderStatus <> 'Voided' AND d.lastupdatedate = '" + day + "'";
+        auto total = [this](const std::string& sql) {
+            const std::string sum = single(sql);
+            return sum == "<null>" || sum == "<none>" ? 0.0 : std::stod(sum);
+        };
+        const double sales = total("SELECT SUM(d.OrderQuantity*d.UnitPrice) " + lines);
+        const double discount = total("SELECT SUM(d.OrderQuantity*d.UnitPrice*d.DiscountRate/100.0) " + lines);
+        // A NULL line tax counts as none, the line's other taxes still counting.
+        const double tax = total(
+            "SELECT SUM(COALESCE(d.Tax1Amount, 0)+COALESCE(d.Tax2Amount, 0)+COALESCE(d.Tax3Amount, 0)) " + lines);
+        const double returns = daySum("Quantity*UnitPrice", "Returns", "lastupdatedate", day);
+        const double payments = daySum("PaymentAmount", "OrderPayment", "PaymentDate", day);
+        const double expenses = daySum("PaymentAmount", "Expense", "lastupdatedate", day);
+        const double income = daySum("Amount", "DailyIncome", "EntryDate", day);
+        const double should = sales - returns - discount + tax - payments - expenses;
+        return {"Sales: |" + amount(sales - discount + tax) + " ", "Payments Received: |" + amount(payments) + " ",
+                "Returns: |" + amount(returns) + " ",                "Expenses: |" + amount(expenses) + " ",
+                "Income: |" + amount(income) + " ",                  "Should Have: |" + amount(should) + " ",
+                "Have: |" + amount(income) + " ",                    "Short/Over: |" + amount(income - should) + " "};
     }
 
     tyxString previousEdition;
@@ -259,8 +326,8 @@ const std::vector<std::string> exampleFigures = {
     "Sales: |95.00 ",       "Payments Received: |50.00 ", "Returns: |20.00 ", "Expenses: |5.00 ",
     "Income: |30.00 ",      "Should Have: |20.00 ",       "Have: |30.00 ",    "Short/Over: |10.00 "};
 
-// The summary opens on today, which has no activity: "0.00 " everywhere, Short/Over too.
-// The shown day chosen on the strip gives the till's figures: sales less discount plus
+// The summary opens on today; a day without activity shows "0.00 " everywhere, Short/Over
+// too. The shown day chosen on the strip gives the till's figures: sales less discount plus
 // tax (returns apart), Should Have = sales - returns - discount + tax - payments -
 // expenses, Short/Over = income - Should Have. Lines of other days and of the voided order
 // do not count; its payment does. The window is laid out as the user sees it.
@@ -271,9 +338,6 @@ TEST_F(DailyReport, TheChosenDaysFiguresAndWhatTheTillShouldHold)
         with<Daily>([](Daily& d) {
             EXPECT_EQ(d.getTitle().toUtf8(), "Daily Summary Report");
             EXPECT_EQ(d.getShownDay().toUtf8(), todayYYYYMMDD().toUtf8());
-            EXPECT_EQ(figures(d, commonOrder), zeroes(commonOrder));
-            // The panel shows its rows top down, each field read only and right-aligned.
-            EXPECT_EQ(panelFigures(d, d.getCommonPanel()), zeroes(commonOrder));
             for (Figure f : commonOrder) {
                 EXPECT_FALSE(d.getFigureField(f).isEnabled()) << Daily::captionOf(f).toUtf8();
                 EXPECT_EQ(d.getFigureField(f).getAlignment(), 2);
@@ -301,6 +365,9 @@ TEST_F(DailyReport, TheChosenDaysFiguresAndWhatTheTillShouldHold)
                 }
             }
         }),
+        chooseDay(3),
+        // The panel shows its rows top down.
+        with<Daily>([](Daily& d) { EXPECT_EQ(panelFigures(d, d.getCommonPanel()), zeroes(commonOrder)); }),
         chooseDay(shownDayOfMonth),
         with<Daily>([](Daily& d) { EXPECT_EQ(d.getShownDay().toUtf8(), shownDay); }),
         figuresAre(commonOrder, exampleFigures),
@@ -376,6 +443,45 @@ TEST_F(DailyReport, AFigureThatCannotBeReadShowsTheErrorAndNoFigure)
             with<Daily>([this](Daily&) { EXPECT_EQ(shown.size(), 1u); }),
             press(&Daily::getCloseButton),
         });
+    }
+}
+
+// Over the seeded shop, each day of its cases (two orders, the voided one, the line edited
+// later and the day it moved to, the NULL line tax, an empty day, the year before) in each
+// edition: the panels' figures are the engine's own sums of the day.
+TEST_F(DailyReport, EachDaysFiguresAreTheEnginesSumsOfThatDay)
+{
+    reportshop::Orders orders;
+    std::string error;
+    ASSERT_TRUE(reportshop::seed(orders, error)) << error;
+    const std::vector<std::string> days = {
+        utf8(reportshop::firstDay), utf8(reportshop::voidDay), utf8(reportshop::thirdDay),  utf8(reportshop::editDay),
+        utf8(reportshop::lastDay),  utf8(reportshop::emptyDay), utf8(reportshop::yearBefore)};
+    // The voided order's lines are left out of its day, the edited line counts on its new day.
+    ASSERT_EQ(tillFigures(utf8(reportshop::voidDay))[0], "Sales: |0.00 ");
+    ASSERT_NE(tillFigures(utf8(reportshop::editDay))[0], "Sales: |0.00 ");
+    for (const char16_t* edition : {u"VexaRetail", u"VexaGasStation", u"VexaCellular"}) {
+        SCOPED_TRACE(tyxString(edition).toUtf8());
+        App_Software::instance()->setEditionForTesting(edition);
+        std::vector<Step> script;
+        for (const std::string& day : days) {
+            std::vector<std::string> edited;
+            if (App_Software::instance()->isGasStation())
+                edited = gasStationFigures(day);
+            else if (App_Software::instance()->isCellular())
+                edited = cellularFigures(day);
+            const std::vector<std::string> till = tillFigures(day);
+            script.push_back(chooseDate(day));
+            script.push_back(with<Daily>([day, till, edited](Daily& d) {
+                SCOPED_TRACE(day);
+                EXPECT_EQ(d.getShownDay().toUtf8(), day);
+                EXPECT_EQ(panelFigures(d, d.getCommonPanel()), till);
+                EXPECT_EQ(panelFigures(d, d.getEditionPanel()), edited);
+            }));
+        }
+        script.push_back(press(&Daily::getCloseButton));
+        runSummary(std::move(script));
+        EXPECT_TRUE(shown.empty());
     }
 }
 
@@ -534,7 +640,9 @@ TEST_F(DailyReport, EachDetailListsTheRowsBehindItsFigure)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         App_Software::instance()->setEditionForTesting(c.edition);
-        std::vector<std::string> expected = rows(c.select);
+        std::vector<std::string> expected;
+        for (const std::string& row : rows(c.select))
+            expected.push_back(numbersPlain(row));
         std::vector<std::string> listed, names;
         std::string title;
         std::vector<std::string> columns;
@@ -555,7 +663,7 @@ TEST_F(DailyReport, EachDetailListsTheRowsBehindItsFigure)
                     grid.getCellText(row, utf8ToWide(c.columns[i].key), text);
                     line += (i ? "|" : "") + text.toUtf8();
                 }
-                listed.push_back(line);
+                listed.push_back(numbersPlain(line));
                 if (!c.shownNames.empty()) {
                     tyxString code, name;
                     grid.getCellText(row, utf8ToWide(c.columns[0].key), code);
@@ -564,10 +672,13 @@ TEST_F(DailyReport, EachDetailListsTheRowsBehindItsFigure)
                 }
             }
         };
-        runSummary({chooseDay(shownDayOfMonth), clickDetail(c.figure), look,
-                    click<QueryViewerDialog>(
-                        [](QueryViewerDialog& v) -> const tyxComponent& { return v.getOkButton(); }),
-                    press(&Daily::getCloseButton)});
+        std::vector<Step> script = {chooseDay(shownDayOfMonth), clickDetail(c.figure), look};
+        if (c.figure == Daily::sales)
+            script.push_back(snapshot("daily_summary_sales_detail"));
+        script.push_back(
+            click<QueryViewerDialog>([](QueryViewerDialog& v) -> const tyxComponent& { return v.getOkButton(); }));
+        script.push_back(press(&Daily::getCloseButton));
+        runSummary(std::move(script));
         EXPECT_EQ(title, c.title + displayDay());
         std::vector<std::string> expectedColumns;
         for (const Column& column : c.columns)
