@@ -196,9 +196,11 @@ inline void fill(sqlite3* raw, const ShopYearCounts& c)
     exec("CREATE TEMP TABLE shop_totals (n INTEGER PRIMARY KEY, total REAL)");
     exec("INSERT INTO shop_totals SELECT n, round(sum(net + coalesce(tax1, 0) + tax2), 2) FROM shop_lines GROUP BY n");
 
-    auto orderDate = [&](const char* order) { return std::string("(SELECT date FROM shop_days WHERE d = ") + order + ".d)"; };
-    auto customerOf = [&](const char* order) {
-        return std::string("CASE WHEN ") + order + ".cust < 0 THEN '' ELSE " + keySql(customerKind, std::string(order) + ".cust") + " END";
+    auto orderDate = [](const std::string& order) {
+        return "(SELECT date FROM shop_days WHERE d = " + order + ".d)";
+    };
+    auto customerOf = [](const std::string& order) {
+        return "CASE WHEN " + order + ".cust < 0 THEN '' ELSE " + keySql(customerKind, order + ".cust") + " END";
     };
     exec("INSERT INTO OrderHeader (" + std::string(standardColumns()) +
          ", OrderDate, CustomerID, EmployeeID, OrderStatus, OrderType, OrderTotal, PaymentsTotal, RefundsTotal) "
@@ -212,9 +214,11 @@ inline void fill(sqlite3* raw, const ShopYearCounts& c)
          "Tax2Rate, Tax3Amount, Tax3Rate, DiscountRate, IsTaxExempt, VATIncluded, ProductCost, CommissionAmount) "
          "SELECT " + standardSql(lineKind, "l.line", dayDate("l.d"), "o.secs") + ", " + customerOf("o") + ", " +
          keySql(employeeKind, "o.emp") + ", " + keySql(orderKind, "o.n") + ", " + keySql(productKind, "l.p") +
-         ", 'SKU-' || (100000 + l.p), '" + key(otherKind, 1) + "', 'Shop item number ' || l.p, l.qty, l.qty, 0, l.price, 0, 0, l.tax1, 8.25, l.tax2, CASE WHEN l.tax2 <> 0 "
-         "THEN 1 ELSE 0 END, 0, 0, l.disc, 0, 0, " + costSql("l.p") + ", round(l.net * (1 + o.emp % 5) / 100.0, 2) "
-         "FROM shop_lines l JOIN shop_orders o ON o.n = l.n ORDER BY l.line");
+         ", 'SKU-' || (100000 + l.p), '" + key(otherKind, 1) +
+         "', 'Shop item number ' || l.p, l.qty, l.qty, 0, l.price, 0, 0, l.tax1, 8.25, l.tax2, CASE WHEN "
+         "l.tax2 <> 0 THEN 1 ELSE 0 END, 0, 0, l.disc, 0, 0, " + costSql("l.p") +
+         ", round(l.net * (1 + o.emp % 5) / 100.0, 2) FROM shop_lines l JOIN shop_orders o ON o.n = l.n "
+         "ORDER BY l.line");
     // Cash 9 in 20, cards 9 in 20, checks 1 in 10; a split order's second part by card.
     const std::string method = "CASE WHEN o.method < 9 THEN 'Cash' WHEN o.method < 18 THEN 'Credit Card' ELSE "
                                "'Check' END";
@@ -254,7 +258,8 @@ inline void fill(sqlite3* raw, const ShopYearCounts& c)
          standardSql(expenseKind, "i", dayDate("i / " + perDay + " + (" + h("i", 31) + " % 20 = 0)"),
                      "36000 + i % " + perDay + " * 600") +
          ", " + keySql(payeeKind, h("i", 32) + " % " + std::to_string(c.payees)) + ", 'Supplier ' || (" + h("i", 32) +
-         " % " + std::to_string(c.payees) + "), 'INV-' || i, " + keySql(employeeKind, "i % " + std::to_string(c.employees)) +
+         " % " + std::to_string(c.payees) + "), 'INV-' || i, " +
+         keySql(employeeKind, "i % " + std::to_string(c.employees)) +
          ", 'CASH', " + dayDate("i / " + perDay) + ", '', 'Paid out for the shop', round(20 + " + h("i", 33) +
          " % 48000 / 100.0, 2) FROM n");
     // The income each day reports: its cash and its other payments, a little off.

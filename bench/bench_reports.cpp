@@ -182,75 +182,79 @@ void checkPreview(benchmark::State& state, bool shown, const char* what)
 // The statements the period totals and the builders run, as they write them, with the period
 // bound as ?1 and ?2.
 const std::string salesTotals =
-    "SELECT sum(OrderDetail.OrderQuantity*OrderDetail.UnitPrice) AS SalesTotal,sum((OrderDetail.OrderQuan"
-    "tity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0) AS DiscountTotal,sum(COALESCE(OrderDetai"
-    "l.Tax1Amount,0)+COALESCE(OrderDetail.Tax2Amount,0)+COALESCE(OrderDetail.Tax3Amount,0)) AS TaxTotal,s"
-    "um(OrderDetail.OrderQuantity*OrderDetail.ProductCost) AS CostTotal,sum(OrderDetail.CommissionAmount)"
-    " AS CommissionsTotal FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader"
-    ".tyxuid WHERE OrderHeader.OrderStatus<>'Voided' AND OrderDetail.lastupdatedate>=?1 AND OrderDetail.l"
-    "astupdatedate<=?2";
+    "SELECT sum(OrderDetail.OrderQuantity*OrderDetail.UnitPrice) AS SalesTotal,"
+    "sum((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0) AS DiscountTotal,"
+    "sum(COALESCE(OrderDetail.Tax1Amount,0)+COALESCE(OrderDetail.Tax2Amount,0)+"
+    "COALESCE(OrderDetail.Tax3Amount,0)) AS TaxTotal,sum(OrderDetail.OrderQuantity*OrderDetail.ProductCost) "
+    "AS CostTotal,sum(OrderDetail.CommissionAmount) AS CommissionsTotal FROM OrderDetail LEFT OUTER JOIN "
+    "OrderHeader ON OrderDetail.OrderID=OrderHeader.tyxuid WHERE OrderHeader.OrderStatus<>'Voided' AND "
+    "OrderDetail.lastupdatedate>=?1 AND OrderDetail.lastupdatedate<=?2";
 const std::string taxTotals =
-    "SELECT sum(OrderDetail.Tax1Amount) AS Tax1,sum(OrderDetail.Tax2Amount) AS Tax2,sum(OrderDetail.Tax3A"
-    "mount) AS Tax3,sum(OrderDetail.VATAmountPerUnit*((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)-("
-    "(OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0))) AS VAT FROM Orde"
-    "rDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.tyxuid WHERE OrderHeader.Orde"
-    "rStatus<>'Voided' AND OrderDetail.lastupdatedate>=?1 AND OrderDetail.lastupdatedate<=?2";
+    "SELECT sum(OrderDetail.Tax1Amount) AS Tax1,sum(OrderDetail.Tax2Amount) AS Tax2,"
+    "sum(OrderDetail.Tax3Amount) AS Tax3,"
+    "sum(OrderDetail.VATAmountPerUnit*((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)-"
+    "((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0))) AS VAT FROM "
+    "OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.tyxuid WHERE "
+    "OrderHeader.OrderStatus<>'Voided' AND OrderDetail.lastupdatedate>=?1 AND OrderDetail.lastupdatedate<=?2";
 const std::string returnsTotal =
-    "SELECT sum(Quantity*UnitPrice) AS ReturnsTotal FROM Returns WHERE lastupdatedate>=?1 AND lastupdated"
-    "ate<=?2";
+    "SELECT sum(Quantity*UnitPrice) AS ReturnsTotal FROM Returns WHERE lastupdatedate>=?1 AND "
+    "lastupdatedate<=?2";
 const std::string paymentsTotal =
-    "SELECT sum(PaymentAmount) AS PaymentsTotal FROM OrderPayment WHERE PaymentDate>=?1 AND PaymentDate<="
-    "?2";
+    "SELECT sum(PaymentAmount) AS PaymentsTotal FROM OrderPayment WHERE PaymentDate>=?1 AND PaymentDate<=?2";
 const std::string refundsTotal =
     "SELECT sum(RefundAmount) AS RefundsTotal FROM Refund WHERE RefundDate>=?1 AND RefundDate<=?2";
 const std::string expensesTotal =
-    "SELECT sum(PaymentAmount) AS ExpensesTotal FROM Expense WHERE lastupdatedate>=?1 AND lastupdatedate<"
-    "=?2";
+    "SELECT sum(PaymentAmount) AS ExpensesTotal FROM Expense WHERE lastupdatedate>=?1 AND lastupdatedate<=?2";
 const std::string incomeTotal =
     "SELECT sum(Amount) AS IncomeTotal FROM DailyIncome WHERE EntryDate>=?1 AND EntryDate<=?2";
 const std::string shiftCashTotal =
-    "SELECT sum((OutDenomination1*OutDenomination1Count+OutDenomination2*OutDenomination2Count+OutDenomin"
-    "ation3*OutDenomination3Count+OutDenomination4*OutDenomination4Count+OutDenomination5*OutDenomination"
-    "5Count+OutDenomination6*OutDenomination6Count+OutDenomination7*OutDenomination7Count+OutDenomination"
-    "8*OutDenomination8Count+OutDenomination9*OutDenomination9Count+OutDenomination10*OutDenomination10Co"
-    "unt+OutDenomination11*OutDenomination11Count+OutDenomination12*OutDenomination12Count)-(InDenominati"
-    "on1*InDenomination1Count+InDenomination2*InDenomination2Count+InDenomination3*InDenomination3Count+I"
-    "nDenomination4*InDenomination4Count+InDenomination5*InDenomination5Count+InDenomination6*InDenominat"
-    "ion6Count+InDenomination7*InDenomination7Count+InDenomination8*InDenomination8Count+InDenomination9*"
-    "InDenomination9Count+InDenomination10*InDenomination10Count+InDenomination11*InDenomination11Count+I"
-    "nDenomination12*InDenomination12Count+InAdditionalAmount)) AS IncomeTotal FROM CashierShift WHERE En"
-    "tryDate>=?1 AND EntryDate<=?2 AND IsCheckedOut='Y'";
+    "SELECT sum((OutDenomination1*OutDenomination1Count+OutDenomination2*OutDenomination2Count+"
+    "OutDenomination3*OutDenomination3Count+OutDenomination4*OutDenomination4Count+"
+    "OutDenomination5*OutDenomination5Count+OutDenomination6*OutDenomination6Count+"
+    "OutDenomination7*OutDenomination7Count+OutDenomination8*OutDenomination8Count+"
+    "OutDenomination9*OutDenomination9Count+OutDenomination10*OutDenomination10Count+"
+    "OutDenomination11*OutDenomination11Count+OutDenomination12*OutDenomination12Count)-"
+    "(InDenomination1*InDenomination1Count+InDenomination2*InDenomination2Count+"
+    "InDenomination3*InDenomination3Count+InDenomination4*InDenomination4Count+"
+    "InDenomination5*InDenomination5Count+InDenomination6*InDenomination6Count+"
+    "InDenomination7*InDenomination7Count+InDenomination8*InDenomination8Count+"
+    "InDenomination9*InDenomination9Count+InDenomination10*InDenomination10Count+"
+    "InDenomination11*InDenomination11Count+InDenomination12*InDenomination12Count+InAdditionalAmount)) AS "
+    "IncomeTotal FROM CashierShift WHERE EntryDate>=?1 AND EntryDate<=?2 AND IsCheckedOut='Y'";
 const std::string taxDetail =
-    "SELECT OrderDetail.lastupdatedate AS lastupdatedate,'SALE' AS transactiontype,OrderDetail.Tax1Amount"
-    " AS Tax1,OrderDetail.Tax2Amount AS Tax2,OrderDetail.Tax3Amount AS Tax3,OrderDetail.VATAmountPerUnit*"
-    "((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)-(OrderDetail.OrderQuantity*OrderDetail.UnitPrice)"
-    "*OrderDetail.DiscountRate/100.0) AS VAT FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail."
-    "OrderID=OrderHeader.tyxuid WHERE OrderHeader.OrderStatus<>'Voided' AND OrderDetail.lastupdatedate>=?"
-    "1 AND OrderDetail.lastupdatedate<=?2 ORDER BY OrderDetail.lastupdatedate";
+    "SELECT OrderDetail.lastupdatedate AS lastupdatedate,'SALE' AS transactiontype,OrderDetail.Tax1Amount AS "
+    "Tax1,OrderDetail.Tax2Amount AS Tax2,OrderDetail.Tax3Amount AS Tax3,"
+    "OrderDetail.VATAmountPerUnit*((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)-"
+    "(OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0) AS VAT FROM "
+    "OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.tyxuid WHERE "
+    "OrderHeader.OrderStatus<>'Voided' AND OrderDetail.lastupdatedate>=?1 AND OrderDetail.lastupdatedate<=?2 "
+    "ORDER BY OrderDetail.lastupdatedate";
 const std::string taxByDay =
-    "SELECT OrderDetail.lastupdatedate AS lastupdatedate,SUM(OrderDetail.Tax1Amount) AS Tax1,SUM(OrderDet"
-    "ail.Tax2Amount) AS Tax2,SUM(OrderDetail.Tax3Amount) AS Tax3,SUM(OrderDetail.VATAmountPerUnit*((Order"
-    "Detail.OrderQuantity*OrderDetail.UnitPrice)-(OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderD"
-    "etail.DiscountRate/100.0)) AS VAT FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderI"
-    "D=OrderHeader.tyxuid WHERE OrderHeader.OrderStatus<>'Voided' AND OrderDetail.lastupdatedate>=?1 AND "
-    "OrderDetail.lastupdatedate<=?2 GROUP BY OrderDetail.lastupdatedate ORDER BY OrderDetail.lastupdateda"
-    "te";
+    "SELECT OrderDetail.lastupdatedate AS lastupdatedate,SUM(OrderDetail.Tax1Amount) AS Tax1,"
+    "SUM(OrderDetail.Tax2Amount) AS Tax2,SUM(OrderDetail.Tax3Amount) AS Tax3,"
+    "SUM(OrderDetail.VATAmountPerUnit*((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)-"
+    "(OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0)) AS VAT FROM "
+    "OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.tyxuid WHERE "
+    "OrderHeader.OrderStatus<>'Voided' AND OrderDetail.lastupdatedate>=?1 AND OrderDetail.lastupdatedate<=?2 "
+    "GROUP BY OrderDetail.lastupdatedate ORDER BY OrderDetail.lastupdatedate";
 const std::string salesByProduct =
-    "SELECT OrderDetail.ProductID AS ProductID,OrderDetail.Name AS Name,SUM(OrderDetail.OrderQuantity*Ord"
-    "erDetail.UnitPrice) AS SalesTotal,SUM((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail."
-    "DiscountRate/100.0) AS DiscountTotal,SUM(COALESCE(OrderDetail.Tax1Amount,0)+COALESCE(OrderDetail.Tax"
-    "2Amount,0)+COALESCE(OrderDetail.Tax3Amount,0)) AS TaxTotal,SUM(((OrderDetail.OrderQuantity*OrderDeta"
-    "il.UnitPrice)-((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0)+(CO"
-    "ALESCE(OrderDetail.Tax1Amount,0)+COALESCE(OrderDetail.Tax2Amount,0)+COALESCE(OrderDetail.Tax3Amount,"
-    "0)))) AS LineTotal,SUM(OrderDetail.OrderQuantity*OrderDetail.ProductCost) AS CostTotal,SUM(OrderDeta"
-    "il.CommissionAmount) AS CommissionsTotal FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail"
-    ".OrderID=OrderHeader.tyxuid WHERE OrderHeader.OrderStatus<>'Voided' AND OrderDetail.lastupdatedate>="
-    "?1 AND OrderDetail.lastupdatedate<=?2 GROUP BY OrderDetail.ProductID,OrderDetail.Name";
+    "SELECT OrderDetail.ProductID AS ProductID,OrderDetail.Name AS Name,"
+    "SUM(OrderDetail.OrderQuantity*OrderDetail.UnitPrice) AS SalesTotal,"
+    "SUM((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0) AS DiscountTotal,"
+    "SUM(COALESCE(OrderDetail.Tax1Amount,0)+COALESCE(OrderDetail.Tax2Amount,0)+"
+    "COALESCE(OrderDetail.Tax3Amount,0)) AS TaxTotal,SUM(((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)-"
+    "((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0)+"
+    "(COALESCE(OrderDetail.Tax1Amount,0)+COALESCE(OrderDetail.Tax2Amount,0)+COALESCE(OrderDetail.Tax3Amount,"
+    "0)))) AS LineTotal,SUM(OrderDetail.OrderQuantity*OrderDetail.ProductCost) AS CostTotal,"
+    "SUM(OrderDetail.CommissionAmount) AS CommissionsTotal FROM OrderDetail LEFT OUTER JOIN OrderHeader ON "
+    "OrderDetail.OrderID=OrderHeader.tyxuid WHERE OrderHeader.OrderStatus<>'Voided' AND "
+    "OrderDetail.lastupdatedate>=?1 AND OrderDetail.lastupdatedate<=?2 GROUP BY OrderDetail.ProductID,"
+    "OrderDetail.Name";
 const std::string paymentsListing =
-    "SELECT OrderPayment.*, Customer.Name AS CustomerName, OrderHeader.NativeID AS OrderNumber FROM Order"
-    "Payment LEFT OUTER JOIN OrderHeader ON OrderPayment.OrderID = OrderHeader.tyxuid LEFT OUTER JOIN Cus"
-    "tomer ON OrderPayment.CustomerID = Customer.tyxuid WHERE OrderPayment.lastupdatedate >= ?1 AND Order"
-    "Payment.lastupdatedate <= ?2 ORDER BY OrderPayment.lastupdatedate DESC";
+    "SELECT OrderPayment.*, Customer.Name AS CustomerName, OrderHeader.NativeID AS OrderNumber FROM "
+    "OrderPayment LEFT OUTER JOIN OrderHeader ON OrderPayment.OrderID = OrderHeader.tyxuid LEFT OUTER JOIN "
+    "Customer ON OrderPayment.CustomerID = Customer.tyxuid WHERE OrderPayment.lastupdatedate >= ?1 AND "
+    "OrderPayment.lastupdatedate <= ?2 ORDER BY OrderPayment.lastupdatedate DESC";
 
 // Prepared statements bound to a period, run to their end each round.
 class RawStatements {
@@ -483,8 +487,7 @@ void ListingNextPage(benchmark::State& state)
 // Tax by day has one page of the year's days: the other three page.
 BENCHMARK(ListingNextPage)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// Raw: the next 40 rows of the open statement; run again (untimed) to its first row before
-// the first 1,000 rows are read.
+// Raw: the next 40 rows of the open statement, run again (untimed) to its first row at its end.
 void RawListingNextPage(benchmark::State& state)
 {
     nameListing(state);
@@ -492,19 +495,20 @@ void RawListingNextPage(benchmark::State& state)
     RawStatements raw({l.statements[0]}, yearFrom, yearTo);
     sqlite3_stmt* rows = raw.statements[0];
     std::string text;
-    std::int64_t read = tyxReportViewer::firstSliceRows;
+    bool atEnd = true;
     for (auto _ : state) {
-        if (read + 40 > tyxReportViewer::firstSliceRows) {
-            state.PauseTiming();
+        if (atEnd) {
             // A grouped statement gives its first row only once every line is read.
+            state.PauseTiming();
             sqlite3_reset(rows);
-            sqlite3_step(rows);
-            read = 1;
+            atEnd = sqlite3_step(rows) != SQLITE_ROW;
             state.ResumeTiming();
         }
-        for (int row = 0; row < 40 && sqlite3_step(rows) == SQLITE_ROW; ++row, ++read)
+        for (int row = 0; row < 40 && !atEnd; ++row) {
             for (int column = 0; column < sqlite3_column_count(rows); ++column)
                 text = columnText(rows, column);
+            atEnd = sqlite3_step(rows) != SQLITE_ROW;
+        }
     }
     benchmark::DoNotOptimize(text);
 }
