@@ -1,7 +1,8 @@
-// The report viewer the way a report builder uses it: 100,000 query rows spooled into the
-// page store by showPreview (the preview dialog opened and closed at once), the store's
-// appends alone, and one preview page painted at the end of the report; beside raw
-// SQLite reading the rows into two plain files and raw pango-cairo drawing the same page.
+// The report viewer the way a report builder uses it: the preview of 100,000 query rows
+// opened on its first rows (and closed at once), the same preview left open until its
+// timer has spooled every row into the page store, the store's appends alone, and one
+// preview page painted at the end of the report; beside raw SQLite reading the rows into
+// two plain files and raw pango-cairo drawing the same page.
 #include "framework/core/DataFolders.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
@@ -142,25 +143,48 @@ void describe(tyxReportViewer& viewer)
     viewer.setQuery(utf8ToWide(query), {SqlParameter::number(u"0")});
 }
 
-// Closes the preview as soon as its loop runs.
+// The viewer whose preview closes once its rows are spooled; null: close at once.
+tyxReportViewer* spooling = nullptr;
+
+// Closes the preview as soon as its loop runs, or once the viewer spooled every row.
 void closePreview(native::WindowHandle frame, std::uint64_t, std::uint64_t)
 {
     const native::WindowHandle dialog = native::getActiveWindow();
-    if (dialog == frame || native::getUserData(dialog) == nullptr)
+    if (dialog == frame || native::getUserData(dialog) == nullptr || (spooling != nullptr && spooling->isSpooling()))
         return;
     native::Message close;
     close.code = native::MessageCode::close;
     native::postMessage(dialog, close);
 }
 
-void showAndClose(tyxReportViewer& viewer)
+void showAndClose(tyxReportViewer& viewer, bool wholeSpool)
 {
     tyxFrame& frame = *environment().frame;
+    spooling = wholeSpool ? &viewer : nullptr;
     native::setTimer(frame.getHandle(), 1, 1, &closePreview);
     viewer.showPreview(&frame);
     native::killTimer(frame.getHandle(), 1);
+    spooling = nullptr;
 }
 
+// From the call to the preview painted on its first rows.
+void ViewerOpen100k(benchmark::State& state)
+{
+    if (!environment().ready) {
+        state.SkipWithError("no payments database");
+        return;
+    }
+    for (auto _ : state) {
+        tyxReportViewer viewer;
+        describe(viewer);
+        showAndClose(viewer, false);
+        if (viewer.getRecordCount() >= reportRows || viewer.getRowsPerPage() == 0)
+            state.SkipWithError("the preview did not open on its first page");
+    }
+}
+BENCHMARK(ViewerOpen100k)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole spool: the preview open until its timer has read every row.
 void ViewerSpool100k(benchmark::State& state)
 {
     if (!environment().ready) {
@@ -170,7 +194,7 @@ void ViewerSpool100k(benchmark::State& state)
     for (auto _ : state) {
         tyxReportViewer viewer;
         describe(viewer);
-        showAndClose(viewer);
+        showAndClose(viewer, true);
         if (viewer.getRecordCount() != reportRows)
             state.SkipWithError("not every row was spooled");
     }
@@ -253,7 +277,7 @@ void PaintPreviewPage(benchmark::State& state)
     }
     tyxReportViewer viewer;
     describe(viewer);
-    showAndClose(viewer);
+    showAndClose(viewer, true);
     native::Surface surface;
     surface.create(pageWidth, pageHeight);
     tyxGraphics drawable;

@@ -29,6 +29,8 @@ const Record::Schema& Record::schema()
 {
     static const Schema table = [] {
         Schema made{u"CashierShift", {}, {u"EntryDate", u"EmployeeID", u"IsCheckedOut"}, {u"EmployeeID"}};
+        // The checked-out shifts of a period, without reading every checked-out shift.
+        made.multiColumnIndexes.push_back({u"IsCheckedOut", u"EntryDate"});
         std::vector<Column>& columns = made.columns;
         columns.push_back(text(u"EntryDate", 10, &Record::EntryDate));
         columns.push_back(text(u"InDateTime", 20, &Record::InDateTime));

@@ -18,7 +18,8 @@ const Record::Schema& Record::schema()
                                   text(u"Description", 50, &Record::Description),
                                   amount(u"PaymentAmount", &Record::PaymentAmount),
                               },
-                              {u"PaidToID", u"PaidToName", u"InvoiceNo"}};
+                              // PaymentDate: the daily summary lists a day's paid-outs by it.
+                              {u"PaidToID", u"PaidToName", u"InvoiceNo", u"PaymentDate"}};
     return table;
 }
 

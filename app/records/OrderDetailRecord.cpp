@@ -54,7 +54,12 @@ const OrderDetailRecord::Schema& OrderDetailRecord::schema()
         // sales cost base lists all lines, or one product's, newest update first.
         {{u"ProductID", u"ShippedQuantity"},
          {u"lastupdatedate", u"lastupdatetime", u"isactive"},
-         {u"ProductID", u"lastupdatedate", u"lastupdatetime", u"isactive"}}};
+         {u"ProductID", u"lastupdatedate", u"lastupdatetime", u"isactive"},
+         // The reports sum a period's lines joined to their orders: a year of lines reads
+         // from this index alone, without a visit to each row.
+         {u"lastupdatedate", u"OrderID", u"OrderQuantity", u"UnitPrice", u"DiscountRate", u"Tax1Amount", u"Tax2Amount",
+          u"Tax3Amount", u"VATAmountPerUnit", u"ProductCost", u"CommissionAmount", u"ProductID", u"Name",
+          u"EmployeeID"}}};
     return table;
 }
 

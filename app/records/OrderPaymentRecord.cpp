@@ -36,7 +36,9 @@ const OrderPaymentRecord::Schema& OrderPaymentRecord::schema()
                               // layaway item's payments are found by the item, a
                               // certificate's by its (enciphered) number.
                               {u"OrderID", u"CustomerID", u"PaymentDate", u"updatedatetime", u"LayawayItemID"},
-                              {u"OrderID", u"CustomerID", u"PaymentReferenceNo"}};
+                              {u"OrderID", u"CustomerID", u"PaymentReferenceNo"},
+                              // A period's payments summed from the index alone.
+                              {{u"PaymentDate", u"PaymentAmount"}}};
     return table;
 }
 

@@ -253,7 +253,7 @@ bool getSalesTotals(const tyxString& from, const tyxString& to, double& sales, d
     }
     sql += orderLineSource(from, to, parameters);
     addLineFilters(sql, parameters, productId, customerId, employeeId);
-    double read[5] = {0, 0, 0, 0, 0};
+    std::vector<double> read(figures.size(), 0);
     const bool ok = runQuery(sql, parameters, error, [&](ReadOnlyCursor& cursor) {
         for (size_t i = 0; i < figures.size(); ++i)
             read[i] = cursor.getFieldValue(figures[i].alias).toDouble();

@@ -7,6 +7,7 @@
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxDrawable.h"
 #include "framework/ui/tyxTablePanel.h"
+#include "framework/ui/tyxWaitCursor.h"
 #include "framework/widgets/TaggedRecordText.h"
 
 #include <algorithm>
@@ -133,46 +134,102 @@ void tyxReportViewer::setFieldDefault(const tyxString& field, const tyxString& t
     fieldDefaults.push_back(entry);
 }
 
-void tyxReportViewer::spool(tyxComponent* opener)
+bool tyxReportViewer::startSpool(tyxComponent* opener)
 {
     IDatabase* database = theApplication().getDatabase();
-    ReadOnlyCursor cursor;
-    tyxComponent* owner = opener != nullptr ? opener : this;
+    errorOwner = opener != nullptr ? opener : this;
+    auto cursor = std::make_unique<ReadOnlyCursor>();
     if (database == nullptr ||
-        !cursor.execute(database->getNativeConnection(), database->getDatabaseType(), query, queryParameters)) {
-        if (!cursor.getLastError().isEmpty())
-            owner->showErrorMessage(cursor.getLastError(), u"showPreview Error");
-        return;
+        !cursor->execute(database->getNativeConnection(), database->getDatabaseType(), query, queryParameters)) {
+        if (!cursor->getLastError().isEmpty())
+            errorOwner->showErrorMessage(cursor->getLastError(), u"showPreview Error");
+        return false;
     }
-    if (pageStore.open(storeName) && !dataRow.cells.empty()) {
-        while (cursor.next()) {
-            tyxString record;
-            for (const PrintCell& column : dataRow.cells) {
-                tyxString value = cursor.getFieldValue(column.spareText);
-                if (value.isEmpty())
-                    for (const tyxProperty& entry : fieldDefaults)
-                        if (entry.name.equalsIgnoreCase(column.spareText)) {
-                            value = entry.value;
-                            break;
-                        }
-                appendTaggedValue(record, column.spareText, value);
-            }
-            pageStore.append(storeName, record);
+    if (!pageStore.open(storeName) || dataRow.cells.empty())
+        return false;
+    spoolCursor = std::move(cursor);
+    return true;
+}
+
+void tyxReportViewer::spoolRows(std::int64_t count)
+{
+    for (std::int64_t j = 0; spoolCursor && j < count; ++j) {
+        if (!spoolCursor->next()) {
+            // Rows that stopped coming because the statement failed are not the whole report.
+            if (spoolCursor->hasFailed() && !spoolCursor->getLastError().isEmpty())
+                spoolError = spoolCursor->getLastError();
+            closeSpool();
+            return;
         }
-        pageStore.flush();
-        // Rows that stopped coming because the statement failed are not the whole report.
-        if (cursor.hasFailed() && !cursor.getLastError().isEmpty())
-            owner->showErrorMessage(cursor.getLastError(), u"showPreview Error");
+        tyxString record;
+        for (const PrintCell& column : dataRow.cells) {
+            tyxString value = spoolCursor->getFieldValue(column.spareText);
+            if (value.isEmpty())
+                for (const tyxProperty& entry : fieldDefaults)
+                    if (entry.name.equalsIgnoreCase(column.spareText)) {
+                        value = entry.value;
+                        break;
+                    }
+            appendTaggedValue(record, column.spareText, value);
+        }
+        pageStore.append(storeName, record);
     }
-    cursor.close();
+}
+
+void tyxReportViewer::spoolTo(std::int64_t rows)
+{
+    while (spoolCursor && getRecordCount() < rows)
+        spoolRows(rows - getRecordCount());
+}
+
+void tyxReportViewer::finishSpool()
+{
+    if (!spoolCursor)
+        return;
+    tyxWaitCursor wait(*this);
+    while (spoolCursor)
+        spoolRows(sliceRows);
+}
+
+void tyxReportViewer::closeSpool()
+{
+    if (!spoolCursor)
+        return;
+    spoolCursor->close();
+    spoolCursor.reset();
+    pageStore.flush();
+}
+
+void tyxReportViewer::showSpoolError()
+{
+    // Taken first: the box runs a loop of its own, where the timer may tick again.
+    const tyxString text = std::move(spoolError);
+    spoolError = tyxString();
+    if (!text.isEmpty() && errorOwner != nullptr)
+        errorOwner->showErrorMessage(text, u"showPreview Error");
+}
+
+void tyxReportViewer::timerFired(std::int64_t)
+{
+    spoolRows(sliceRows);
+    if (!spoolCursor) {
+        spoolTimer.stop();
+        showSpoolError();
+    }
 }
 
 void tyxReportViewer::showPreview(tyxComponent* opener)
 {
     if (previewShown)
         return;
-    if (!query.isEmpty())
-        spool(opener);
+    if (!query.isEmpty() && startSpool(opener)) {
+        spoolRows(firstSliceRows);
+        // Without a timer the rest could never follow: all of it now.
+        if (spoolCursor && !spoolTimer.start(this, 1, 0))
+            while (spoolCursor)
+                spoolRows(sliceRows);
+        showSpoolError();
+    }
     previewShown = 1;
 
     tyxDialog dialog;
@@ -186,10 +243,18 @@ void tyxReportViewer::showPreview(tyxComponent* opener)
     panel->addColumn(tyxTablePanel::fillMarker, -1);
     panel->add(&toolbar, 0, 0, 1, 1);
     panel->add(this, 0, 2, 1, 1);
+    errorOwner = this;
     dialog.showModal(opener);
+    // The rows not read by now are left unread: the cursor must not outlive the preview.
+    spoolTimer.stop();
+    spoolCut = spoolCursor != nullptr;
+    closeSpool();
+    pageStore.flush();
     // The dialog goes with this frame; the bar and the viewer stay with their owner.
     toolbar.setParent(nullptr);
     setParent(nullptr);
+    errorOwner = opener != nullptr ? opener : this;
+    showSpoolError();
 }
 
 bool tyxReportViewer::loadRecord(std::int64_t index)
@@ -230,14 +295,16 @@ void tyxReportViewer::paint(tyxDrawable* drawable, const tyxRect& rect)
             tyxLinePrinter::drawLine(*drawable, bottom - height, area.x, area.width, *row, drawn);
             bottom -= height;
         }
-        const std::int64_t count = getRecordCount();
-        if (firstRow < 0 || firstRow >= count)
-            firstRow = 0;
-        lastShownRow = firstRow - 1;
         rowsPerPage = 0;
         const int rowHeight = tyxLinePrinter::measureLineHeight(*drawable, dataRow.cells);
         if (rowHeight > 0)
             rowsPerPage = std::max(0, (bottom - top) / rowHeight);
+        // A page larger than the rows spooled so far is never drawn short.
+        spoolTo(firstRow + rowsPerPage);
+        const std::int64_t count = getRecordCount();
+        if (firstRow < 0 || firstRow >= count)
+            firstRow = 0;
+        lastShownRow = firstRow - 1;
         for (std::int64_t j = 0; count > 0 && j < rowsPerPage; ++j) {
             if (!loadRecord(firstRow + j))
                 continue;
@@ -254,6 +321,17 @@ void tyxReportViewer::print()
 {
     if (!previewShown) {
         showErrorMessage(u"showPreview was never called", u"Nothing to print");
+        return;
+    }
+    if (spoolCut) {
+        showErrorMessage(u"The preview was closed before every row was read; run the report again to print it",
+                         u"Nothing to print");
+        return;
+    }
+    finishSpool();
+    // The rows ran out on a failure just now: its box, and no print dialog after it.
+    if (!spoolError.isEmpty()) {
+        showSpoolError();
         return;
     }
     tyxLinePrinter printer;
@@ -308,6 +386,8 @@ void tyxReportViewer::previousPage()
 
 void tyxReportViewer::nextPage()
 {
+    spoolTo(lastShownRow + 1 + rowsPerPage);
+    showSpoolError();
     const std::int64_t count = getRecordCount();
     if (lastShownRow < count - 1) {
         lastShownRow = std::min(lastShownRow + rowsPerPage, count - 1);
@@ -319,6 +399,8 @@ void tyxReportViewer::nextPage()
 // Always a full page ending with the last row, so it may repeat rows of the page before.
 void tyxReportViewer::lastPage()
 {
+    finishSpool();
+    showSpoolError();
     const std::int64_t count = getRecordCount();
     if (lastShownRow < count - 1) {
         lastShownRow = count - 1;
@@ -382,6 +464,8 @@ void tyxReportViewer::keyUp(KeyEvent&)
 
 void tyxReportViewer::keyDown(KeyEvent&)
 {
+    spoolTo(lastShownRow + 2);
+    showSpoolError();
     if (lastShownRow < getRecordCount() - 1) {
         ++firstRow;
         repaint();

@@ -6,11 +6,16 @@
 #include "framework/ui/tyxActionHandler.h"
 #include "framework/ui/tyxComponent.h"
 #include "framework/ui/tyxLinePrinter.h"
+#include "framework/ui/tyxTimer.h"
+#include "framework/ui/tyxTimerHandler.h"
 #include "framework/ui/tyxToolBar.h"
 #include "framework/widgets/tyxFileDB.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class ReadOnlyCursor;
 
 // A report shown page by page in a modal preview and printed through the line printer,
 // so it looks the same on screen and on paper. A report builder describes three layers
@@ -25,16 +30,25 @@
 //     viewer.setQuery(u"SELECT ... WHERE PaymentDate BETWEEN ? AND ?", {from, to});
 //     viewer.showPreview(this);
 //
-// showPreview runs the query once and spools every row into the page store, one tagged
+// showPreview runs the query once and spools its rows into the page store, one tagged
 // record per row (see TaggedRecordText.h); a paint and a print read only the records
 // they draw. Every value of the query is bound, never pasted into the statement.
-class tyxReportViewer : public tyxComponent, public tyxActionHandler {
+//
+// So that a long report opens at once, only the first rows are spooled before the
+// preview opens; the rest follow in slices on a timer of the preview's loop. A page
+// beyond the spooled rows spools on to it, "Last Page" and "Print" finish the spool, and
+// the cursor closes when the rows end or the preview closes.
+class tyxReportViewer : public tyxComponent, public tyxActionHandler, public tyxTimerHandler {
 public:
     static constexpr int printCommand = 1001;
     static constexpr int firstPageCommand = 1002;
     static constexpr int nextPageCommand = 1003;
     static constexpr int prevPageCommand = 1004;
     static constexpr int lastPageCommand = 1005;
+    // Rows spooled before the preview opens: more than a page of the preview holds.
+    static constexpr int firstSliceRows = 1000;
+    // Rows spooled on each tick: a few milliseconds' work, so input keeps its pace.
+    static constexpr int sliceRows = 2000;
 
     tyxReportViewer();
     ~tyxReportViewer() override; // the store's files go with it
@@ -70,10 +84,15 @@ public:
     const tyxString& getPreviewTitle() const { return previewTitle; }
     // Spools the rows and runs the preview dialog over opener; only the first call does.
     void showPreview(tyxComponent* opener);
-    // Prints the whole report (the toolbar's Print).
+    // Prints the whole report (the toolbar's Print), finishing the spool first. Refused
+    // when the preview closed before the rows ended: the rest can no longer be read.
     void print();
 
     bool isPreviewShown() const { return previewShown != 0; }
+    // True while rows are still to be read (only while the preview is open).
+    bool isSpooling() const { return spoolCursor != nullptr; }
+    // True when the preview closed before every row was read.
+    bool isSpoolCut() const { return spoolCut; }
     std::int64_t getFirstRow() const { return firstRow; }
     std::int64_t getLastShownRow() const { return lastShownRow; }
     std::int64_t getRowsPerPage() const { return rowsPerPage; }
@@ -92,6 +111,8 @@ public:
 
     void paint(tyxDrawable* drawable, const tyxRect& rect) override;
     void actionPerformed(ActionEvent& event) override;
+    // A tick of the spool timer: the next slice.
+    void timerFired(std::int64_t timerId) override;
 
     // Event handlers.
     void mousePressed(MouseEvent& event) override;
@@ -110,7 +131,17 @@ private:
     static PrintCell makeCell(const tyxString& text, int relativeWidth, int alignment, int formatType,
                               const tyxColor& background, const tyxColor& textColor, const tyxString& fontFace,
                               int fontSize, int bold, int italic, int boxed, int underlined);
-    void spool(tyxComponent* opener);
+    // Runs the query and opens the store; false, with the box shown, when it cannot run.
+    bool startSpool(tyxComponent* opener);
+    // Appends up to count more rows; the cursor closes when the rows end or fail.
+    void spoolRows(std::int64_t count);
+    // Spools until the store holds at least rows records or the rows end.
+    void spoolTo(std::int64_t rows);
+    // Spools every row left, under the wait cursor.
+    void finishSpool();
+    void closeSpool();
+    // The box of a statement that failed part way, once.
+    void showSpoolError();
     // Sets each data column's text from the stored record; false when it cannot be read.
     bool loadRecord(std::int64_t index);
     void firstPage();
@@ -133,4 +164,11 @@ private:
     tyxString storeName{u"tyxReportViewer"};
     tyxString outputFile;
     tyxString previewTitle;
+    // The query's cursor while rows are left to spool.
+    std::unique_ptr<ReadOnlyCursor> spoolCursor;
+    tyxTimer spoolTimer;
+    // Where a failure's box goes: the opener before the preview opens, then the viewer.
+    tyxComponent* errorOwner = nullptr;
+    tyxString spoolError;
+    bool spoolCut = false;
 };

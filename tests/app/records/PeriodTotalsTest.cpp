@@ -233,6 +233,13 @@ TEST_F(ShopTotals, SeedHoldsTheCasesTheReportsName)
 
 TEST_F(ShopTotals, OrderLineFiguresMatchPlainSelects)
 {
+    // A line whose order is gone and one whose order has no status: neither counts.
+    exec("INSERT INTO OrderHeader (tyxuid, lastupdatedate, isactive, OrderDate, CustomerID) VALUES "
+         "('NOSTATUS', '20260302', 'Y', '20260302', 'C1')");
+    exec("INSERT INTO OrderDetail (tyxuid, lastupdatedate, isactive, OrderID, CustomerID, EmployeeID, ProductID, "
+         "OrderQuantity, UnitPrice, Tax1Amount, Tax2Amount, Tax3Amount, DiscountRate, ProductCost, CommissionAmount) "
+         "VALUES ('ORPHAN', '20260302', 'Y', 'GONE', 'C1', '101', 'P1', 1, 1000, 1, 0, 0, 0, 1, 1), "
+         "('UNSET', '20260302', 'Y', 'NOSTATUS', 'C1', '101', 'P1', 1, 2000, 1, 0, 0, 0, 1, 1)");
     struct Keys {
         std::string product, customer, employee;
     };
@@ -572,6 +579,24 @@ TEST_F(ShopTotals, ListingsAddUpToTheSalesTotals)
             EXPECT_EQ(std::adjacent_find(summary.products.begin(), summary.products.end()), summary.products.end());
         }
     }
+}
+
+// A year of a busy shop: each statement starts from an index on its range.
+TEST_F(ShopTotals, StatementsReadTheirRangeFromAnIndex)
+{
+    SQLITE_ONLY();
+    const ReportQuery lines = getSalesByProductQuery(u"20260301", u"20260331", u"", u"", u"");
+    const ReportQuery summary = getSalesByProductSummaryQuery(u"20260301", u"20260331", u"P1", u"", u"");
+    expectIndexPlans({
+        {utf8(lines.sql), "INDEX OrderDetail_lastupdatedate", false},
+        {utf8(summary.sql), "SEARCH OrderDetail USING INDEX OrderDetail_ProductID_lastupdatedate", true},
+        // Nearly every shift is checked out: the flag alone would read them all.
+        {"SELECT SUM(InAdditionalAmount) FROM CashierShift WHERE EntryDate >= '20260301' AND EntryDate <= "
+         "'20260331' AND EmployeeID = '101' AND IsCheckedOut = 'Y'",
+         "SEARCH CashierShift USING INDEX CashierShift_IsCheckedOut_EntryDate (IsCheckedOut=? AND EntryDate>? AND "
+         "EntryDate<?)",
+         false},
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/database/SqlParameter.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A small shop for the reports, written on the application's database (a fresh one that

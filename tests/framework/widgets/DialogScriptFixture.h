@@ -23,13 +23,14 @@ protected:
         drainQueue();
     }
 
-    // Runs show (which opens a dialog and returns when it closed) under the script.
+    // Runs show (which opens a dialog and returns when it closed) under the script, one
+    // step every intervalMs.
     template <typename Show>
-    auto run(std::vector<Step> script, Show show)
+    auto run(std::vector<Step> script, Show show, unsigned intervalMs = 10)
     {
         steps().assign(script.begin(), script.end());
         host() = frame.get();
-        native::setTimer(frame->getHandle(), 1, 10, &tick);
+        native::setTimer(frame->getHandle(), 1, intervalMs, &tick);
         auto answer = show();
         native::killTimer(frame->getHandle(), 1);
         EXPECT_TRUE(steps().empty()) << "steps left: the dialog closed early";

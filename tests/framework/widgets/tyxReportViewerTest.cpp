@@ -1,9 +1,13 @@
 #include "DialogScriptFixture.h"
 #include "tests/support/PdfReader.h"
+#include "tests/support/TestFolders.h"
 
 #include "framework/database/tyxDatabase.h"
+#include "framework/platform/Input.h"
 #include "framework/widgets/TaggedRecordText.h"
 #include "framework/widgets/tyxReportViewer.h"
+
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -15,6 +19,18 @@ using namespace pdfReader;
 
 const tyxColor white{255, 255, 255};
 const tyxColor black{0, 0, 0};
+
+// The first slice, several ticks' slices and part of one more.
+constexpr std::int64_t longRows = tyxReportViewer::firstSliceRows + 5 * tyxReportViewer::sliceRows + 321;
+
+const std::string arrowCursor = std::to_string(static_cast<int>(native::CursorKind::arrow));
+const std::string waitCursor = std::to_string(static_cast<int>(native::CursorKind::wait));
+
+// cursorKind(): the mouse cursor's shape while the row was read.
+void cursorKindFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_int(context, static_cast<int>(native::getCursor()));
+}
 
 class ReportViewer : public DialogScriptFixture {
 protected:
@@ -31,6 +47,9 @@ protected:
         ASSERT_EQ(database->executeSql(u"CREATE TABLE Payment (Line INTEGER, Name TEXT, CustomerName TEXT, "
                                        u"Amount TEXT)"),
                   1);
+        ASSERT_EQ(sqlite3_create_function(static_cast<sqlite3*>(database->getNativeHandle()), "cursorKind", 0,
+                                          SQLITE_UTF8, nullptr, &cursorKindFunction, nullptr, nullptr),
+                  SQLITE_OK);
     }
     void TearDown() override
     {
@@ -54,6 +73,51 @@ protected:
                           int type = 1)
     {
         viewer.addDataColumn(field, width, alignment, type, white, black, u"ARIAL", 9, 0, 0, 0, 0);
+    }
+
+    // longRows rows "Row 0", "Row 1", ... with the cursor's shape as Kind; the row failAt
+    // fails with "integer overflow" (-1: none).
+    static void setLongQuery(tyxReportViewer& viewer, std::int64_t failAt = -1)
+    {
+        addColumn(viewer, u"Name");
+        addColumn(viewer, u"Kind");
+        viewer.setQuery(u"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
+                        u"SELECT 'Row ' || i AS Name, cursorKind() AS Kind, "
+                        u"abs(-9223372036854775807 - (i = ?)) AS Big FROM n",
+                        {SqlParameter::number(tyxString::fromInt(longRows)),
+                         SqlParameter::number(tyxString::fromInt(failAt))});
+    }
+    // A tool bar command as the bar sends it, and the page painted after it.
+    void command(tyxReportViewer& viewer, int id)
+    {
+        ActionEvent event;
+        event.setSourceId(viewer.getToolBar().getId());
+        event.setId(id);
+        viewer.actionPerformed(event);
+        paint(viewer);
+    }
+    // Steps that only let the loop run: the spool timer ticks at least once in each.
+    static std::vector<Step> idle(std::size_t count)
+    {
+        return std::vector<Step>(count, [](tyxWindow&, native::WindowHandle) {});
+    }
+    static std::vector<Step> joined(std::vector<std::vector<Step>> parts)
+    {
+        std::vector<Step> script;
+        for (std::vector<Step>& part : parts)
+            script.insert(script.end(), part.begin(), part.end());
+        return script;
+    }
+    // The preview under script, one step each millisecond as the spool timer ticks.
+    void preview(tyxReportViewer& viewer, std::vector<Step> script)
+    {
+        run(
+            std::move(script),
+            [&] {
+                viewer.showPreview(frame.get());
+                return 0;
+            },
+            1);
     }
 
     // Runs the preview and closes it at once: the spooled rows stay with the viewer.
@@ -83,6 +147,13 @@ protected:
         if (!viewer.getPageStore().read(viewer.getStoreName(), row, record))
             return "<no row>";
         return extractTaggedValue(record, field).toUtf8();
+    }
+
+    std::string lastError() const
+    {
+        tyxString text;
+        database->getLastError(text);
+        return text.toUtf8();
     }
 
     std::vector<std::string> takeBoxes()
@@ -348,6 +419,202 @@ TEST_F(ReportViewer, TheStoreFilesLiveWhileTheViewerDoes)
         EXPECT_TRUE(std::filesystem::exists(header.toUtf8())) << "a query without rows still has its store";
     }
     EXPECT_FALSE(std::filesystem::exists(header.toUtf8()));
+}
+
+TEST_F(ReportViewer, ALongReportOpensOnItsFirstRowsAndTheTimerSpoolsTheRest)
+{
+    tyxReportViewer viewer;
+    viewer.setPreviewTitle(u"LONG REPORT");
+    viewer.addRow(0, 1, 0);
+    viewer.addCell(u"LONG REPORT", 1, 4, 1, white, black, u"ARIAL", 14, 1, 0, 0, 0);
+    viewer.addFooterRow(0, 0, 1);
+    viewer.addFooterRow(0, 0, 0);
+    viewer.addFooterCell(u"End of every page", 1, 2, 1, white, black, u"ARIAL", 9, 1, 0, 0, 0);
+    setLongQuery(viewer);
+    std::int64_t atOpen = 0;
+    const Step pageOn = [&](tyxWindow&, native::WindowHandle handle) {
+        atOpen = viewer.getRecordCount();
+        std::error_code ignored;
+        std::filesystem::create_directories(screenshotFolder(), ignored);
+        EXPECT_TRUE(native::writeWindowPng(handle, screenshotFolder() + "/report-viewer-spooling.png"));
+        ASSERT_TRUE(viewer.isSpooling());
+        EXPECT_GE(atOpen, tyxReportViewer::firstSliceRows);
+        EXPECT_LT(atOpen, longRows);
+        ASSERT_GT(viewer.getRowsPerPage(), 0) << "the first page painted";
+        EXPECT_EQ(viewer.getLastShownRow(), viewer.getRowsPerPage() - 1);
+        // Page on up to the last spooled row and past it: each page follows the one before.
+        paint(viewer);
+        while (viewer.getLastShownRow() < atOpen) {
+            const std::int64_t last = viewer.getLastShownRow();
+            command(viewer, tyxReportViewer::nextPageCommand);
+            ASSERT_EQ(viewer.getFirstRow(), last + 1) << "Next Page after row " << last;
+            ASSERT_EQ(viewer.getDataRow().cells[0].text, u"Row " + tyxString::fromInt(viewer.getLastShownRow()));
+        }
+        EXPECT_GT(viewer.getRecordCount(), atOpen);
+        EXPECT_TRUE(viewer.isSpooling());
+
+        // A page taller than the rows spooled is drawn whole.
+        const std::int64_t spooled = viewer.getRecordCount();
+        const int rowHeight = tyxLinePrinter::measureLineHeight(drawable, viewer.getDataRow().cells);
+        const tyxRect bounds = viewer.getBounds();
+        const tyxRect tall(bounds.x, bounds.y, bounds.width,
+                           static_cast<int>(bounds.height + (spooled - viewer.getFirstRow()) * rowHeight));
+        viewer.paint(&drawable, tall);
+        EXPECT_GT(viewer.getLastShownRow(), spooled - 1);
+        EXPECT_EQ(viewer.getLastShownRow(), viewer.getFirstRow() + viewer.getRowsPerPage() - 1);
+        EXPECT_EQ(viewer.getDataRow().cells[0].text, u"Row " + tyxString::fromInt(viewer.getLastShownRow()));
+        paint(viewer);
+    };
+    const Step spooled = [&](tyxWindow&, native::WindowHandle) {
+        EXPECT_FALSE(viewer.isSpooling()) << "the ticks read every row";
+        EXPECT_EQ(viewer.getRecordCount(), longRows);
+    };
+    preview(viewer, joined({{pageOn}, idle(12), {spooled, closeBox()}}));
+
+    ASSERT_EQ(viewer.getRecordCount(), longRows);
+    EXPECT_FALSE(viewer.isSpoolCut());
+    for (const std::int64_t row : {std::int64_t{0}, atOpen - 1, atOpen, atOpen + 1, longRows - 1}) {
+        EXPECT_EQ(stored(viewer, row, u"Name"), "Row " + std::to_string(row));
+        EXPECT_EQ(stored(viewer, row, u"Kind"), arrowCursor) << "row " << row << ": no wait while the timer spools";
+    }
+}
+
+TEST_F(ReportViewer, LastPageEndAndPrintFinishTheSpoolUnderTheWaitCursor)
+{
+    struct {
+        const char* name;
+        std::function<void(tyxReportViewer&)> act;
+        bool printed;
+    } cases[] = {
+        {"Last Page", [this](tyxReportViewer& v) { command(v, tyxReportViewer::lastPageCommand); },
+         false},
+        {"End",
+         [this](tyxReportViewer& v) {
+             KeyEvent key;
+             v.keyEnd(key);
+             paint(v);
+         },
+         false},
+        {"Print",
+         [this](tyxReportViewer& v) {
+             native::pushModalAnswer({1, "PDF"});
+             command(v, tyxReportViewer::printCommand);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tyxReportViewer viewer;
+        setLongQuery(viewer);
+        std::int64_t before = 0;
+        const Step act = [&](tyxWindow&, native::WindowHandle) {
+            before = viewer.getRecordCount();
+            ASSERT_TRUE(viewer.isSpooling());
+            c.act(viewer);
+            EXPECT_FALSE(viewer.isSpooling());
+            EXPECT_EQ(viewer.getRecordCount(), longRows);
+            EXPECT_EQ(native::getCursor(), native::CursorKind::arrow) << "the normal cursor after";
+            if (!c.printed) {
+                EXPECT_EQ(viewer.getLastShownRow(), longRows - 1);
+                EXPECT_EQ(viewer.getFirstRow(), longRows - viewer.getRowsPerPage());
+                EXPECT_EQ(viewer.getDataRow().cells[0].text, u"Row " + tyxString::fromInt(longRows - 1));
+            }
+        };
+        preview(viewer, joined({{act}, idle(3), {closeBox()}}));
+        ASSERT_EQ(viewer.getRecordCount(), longRows);
+        ASSERT_LT(before, longRows);
+        EXPECT_EQ(stored(viewer, before - 1, u"Kind"), arrowCursor);
+        EXPECT_EQ(stored(viewer, before, u"Kind"), waitCursor) << "the rest read under the wait cursor";
+        EXPECT_EQ(stored(viewer, longRows - 1, u"Kind"), waitCursor);
+        if (c.printed) {
+            const std::string pdf = viewer.getOutputFile().toUtf8();
+            ASSERT_FALSE(pdf.empty());
+            const std::string text = runOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+            std::int64_t rows = 0;
+            for (std::size_t at = text.find("Row "); at != std::string::npos; at = text.find("Row ", at + 4))
+                ++rows;
+            EXPECT_EQ(rows, longRows) << "the printout holds every row";
+        }
+    }
+}
+
+TEST_F(ReportViewer, AStatementFailingAfterTheFirstRowsShowsItsBoxOnce)
+{
+    struct {
+        const char* name;
+        std::int64_t failAt;
+        std::function<void(tyxReportViewer&)> act;
+    } cases[] = {
+        {"on a tick", tyxReportViewer::firstSliceRows + tyxReportViewer::sliceRows + 5,
+         [](tyxReportViewer&) {}},
+        {"on Last Page", longRows - 10,
+         [this](tyxReportViewer& v) { command(v, tyxReportViewer::lastPageCommand); }},
+        {"on Print", longRows - 10,
+         [this](tyxReportViewer& v) {
+             command(v, tyxReportViewer::printCommand); // the box, and no print dialog
+             EXPECT_TRUE(v.getOutputFile().isEmpty());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tyxReportViewer viewer;
+        setLongQuery(viewer, c.failAt);
+        const Step act = [&](tyxWindow&, native::WindowHandle) {
+            ASSERT_TRUE(viewer.isSpooling());
+            ASSERT_LT(viewer.getRecordCount(), c.failAt);
+            c.act(viewer);
+        };
+        const Step ended = [&](tyxWindow&, native::WindowHandle) {
+            EXPECT_FALSE(viewer.isSpooling());
+            EXPECT_EQ(viewer.getRecordCount(), c.failAt) << "the rows read before the failure";
+        };
+        preview(viewer, joined({{act}, idle(8), {ended, closeBox()}}));
+        EXPECT_EQ(takeBoxes(), std::vector<std::string>{"showPreview Error: integer overflow"});
+        EXPECT_FALSE(viewer.isSpoolCut());
+        EXPECT_EQ(stored(viewer, c.failAt - 1, u"Name"), "Row " + std::to_string(c.failAt - 1));
+    }
+}
+
+TEST_F(ReportViewer, ClosingMidSpoolReleasesTheTableAndRefusesAPartialPrint)
+{
+    const std::int64_t rows = tyxReportViewer::firstSliceRows + 3 * tyxReportViewer::sliceRows;
+    addPayments(static_cast<int>(rows));
+    tyxReportViewer viewer;
+    addColumn(viewer, u"Name");
+    viewer.setQuery(u"SELECT Name FROM Payment ORDER BY Line");
+    const Step close = [&](tyxWindow& dialog, native::WindowHandle handle) {
+        ASSERT_TRUE(viewer.isSpooling());
+        EXPECT_EQ(database->executeSql(u"DROP TABLE Payment"), 0) << "the open cursor holds the table";
+        closeBox()(dialog, handle);
+    };
+    preview(viewer, {close});
+
+    EXPECT_FALSE(viewer.isSpooling());
+    EXPECT_TRUE(viewer.isSpoolCut());
+    const std::int64_t spooled = viewer.getRecordCount();
+    EXPECT_LT(spooled, rows);
+    EXPECT_EQ(database->executeSql(u"DROP TABLE Payment"), 1) << lastError();
+
+    viewer.print();
+    EXPECT_EQ(takeBoxes(), std::vector<std::string>{"Nothing to print: The preview was closed before every row was "
+                                                    "read; run the report again to print it"});
+    EXPECT_TRUE(viewer.getOutputFile().isEmpty());
+    // The rows read stay to page through.
+    placeForRows(viewer, 10);
+    press(native::vk::end);
+    EXPECT_EQ(viewer.getLastShownRow(), spooled - 1);
+    EXPECT_EQ(viewer.getDataRow().cells[0].text, u"Row " + tyxString::fromInt(spooled - 1));
+}
+
+TEST_F(ReportViewer, WithoutAMainFrameTheWholeReportIsSpooledBeforeThePreview)
+{
+    tyxReportViewer viewer;
+    setLongQuery(viewer);
+    theApplication().setMainWindow(nullptr); // no window for the spool timer
+    previewAndClose(viewer);
+    theApplication().setMainWindow(frame.get());
+    EXPECT_EQ(viewer.getRecordCount(), longRows);
+    EXPECT_FALSE(viewer.isSpoolCut());
 }
 
 } // namespace
