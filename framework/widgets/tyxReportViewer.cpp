@@ -14,6 +14,13 @@
 
 namespace {
 
+// The preview closes on Escape too: without a window manager's close box nothing else would.
+class PreviewDialog : public tyxDialog {
+public:
+    PreviewDialog() { setEscapeCancels(1); }
+    void onCancel() override { dismiss(); }
+};
+
 constexpr int pageInset = 10;
 
 tyxString imagePath(const char16_t* file)
@@ -232,7 +239,7 @@ void tyxReportViewer::showPreview(tyxComponent* opener)
     }
     previewShown = 1;
 
-    tyxDialog dialog;
+    PreviewDialog dialog;
     dialog.setTitle(previewTitle);
     dialog.setSize(1800, 800);
     tyxTablePanel* panel = dialog.getContentPanel();
@@ -271,9 +278,11 @@ void tyxReportViewer::paint(tyxDrawable* drawable, const tyxRect& rect)
 {
     if (drawable == nullptr || !isPaintEnabled())
         return;
-    drawable->fillBackground(rect);
-    if (!isShowing() || rect.width <= 0 || rect.height <= 0)
+    // One fill per paint: the page covers the whole area once shown.
+    if (!isShowing() || rect.width <= 0 || rect.height <= 0) {
+        drawable->fillBackground(rect);
         return;
+    }
     drawable->fillWindowColor(rect);
     if (previewShown) {
         const tyxRect area(rect.x + pageInset, rect.y + pageInset, rect.width - 2 * pageInset,

@@ -373,6 +373,25 @@ TEST_F(ReportViewer, PrintsStaticAndFooterRowsOnEveryPageFromTheToolBar)
         std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
+TEST_F(ReportViewer, EscapeClosesThePreviewUnderItsTitle)
+{
+    addPayments(3);
+    tyxReportViewer viewer;
+    addColumn(viewer, u"Name");
+    viewer.setQuery(u"SELECT Name FROM Payment ORDER BY Line");
+    viewer.setPreviewTitle(u"PAYMENTS");
+    std::string title;
+    run({[&](tyxWindow& w, native::WindowHandle) { title = w.getTitle().toUtf8(); },
+         pressKey(native::vk::escape)},
+        [&] {
+            viewer.showPreview(frame.get());
+            return 0;
+        });
+    EXPECT_EQ(title, "PAYMENTS");
+    EXPECT_TRUE(viewer.isPreviewShown());
+    EXPECT_EQ(viewer.getRecordCount(), 3);
+}
+
 TEST_F(ReportViewer, PrintBeforeThePreviewRefusesAndAReportWithoutQueryPrintsItsFrame)
 {
     tyxReportViewer viewer;
