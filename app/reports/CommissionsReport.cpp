@@ -7,18 +7,9 @@ void showAllEmployeeCommissions(tyxComponent* parent, const tyxString& from, con
 {
     if (reportHiddenInThisEdition())
         return;
-    double sales = 0;
-    double returns = 0;
-    double discount = 0;
-    double tax = 0;
-    double cost = 0;
-    double commissions = 0;
-    tyxString error;
-    const tyxString none;
-    if (!getSalesTotals(from, to, sales, returns, discount, tax, cost, commissions, none, none, none, error)) {
-        showReportReadError(parent, error);
+    ReportSalesFigures figures;
+    if (!readReportSalesFigures(parent, from, to, figures))
         return;
-    }
 
     // One pass over the lines, grouped by the line's employee; the names joined outside the
     // grouping so the order-line source stays the one every sales figure reads.
@@ -43,9 +34,9 @@ void showAllEmployeeCommissions(tyxComponent* parent, const tyxString& from, con
                {{u"Employee", 3, reportAlign::left, u"EmployeeName", reportFormat::text, -1, u"TOTAL:",
                  reportFormat::text},
                 {u"Total Sales (Excluding Taxes)", 2, reportAlign::right, u"NetSales", reportFormat::amount, -1,
-                 reportAmount(sales - discount), reportFormat::amount},
+                 reportAmount(figures.sales - figures.discount), reportFormat::amount},
                 {u"Total Commission", 2, reportAlign::right, u"CommissionsTotal", reportFormat::amount, -1,
-                 reportAmount(commissions), reportFormat::amount}},
+                 reportAmount(figures.commissions), reportFormat::amount}},
                true, query);
     showReport(viewer, parent, title);
 }

@@ -73,6 +73,18 @@ void showReportReadError(tyxComponent* parent, const tyxString& error)
         parent->showErrorMessage(error, u"Database Error");
 }
 
+bool readReportSalesFigures(tyxComponent* parent, const tyxString& from, const tyxString& to,
+                            ReportSalesFigures& f)
+{
+    tyxString error;
+    const tyxString none;
+    if (getSalesTotals(from, to, f.sales, f.returns, f.discount, f.tax, f.cost, f.commissions, none, none, none,
+                       error))
+        return true;
+    showReportReadError(parent, error);
+    return false;
+}
+
 void addReportRow(tyxReportViewer& viewer, const std::vector<PrintCell>& cells, int separator)
 {
     viewer.addRow(0, 0, separator);

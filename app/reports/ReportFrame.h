@@ -55,6 +55,19 @@ bool reportHiddenInThisEdition();
 // One box titled "Database Error" with the database's text; builders show no figure after it.
 void showReportReadError(tyxComponent* parent, const tyxString& error);
 
+// The period's sales figures of every product, customer and employee.
+struct ReportSalesFigures {
+    double sales = 0;
+    double returns = 0;
+    double discount = 0;
+    double tax = 0;
+    double cost = 0;
+    double commissions = 0;
+};
+// False after the error box, so the caller shows nothing.
+bool readReportSalesFigures(tyxComponent* parent, const tyxString& from, const tyxString& to,
+                            ReportSalesFigures& figures);
+
 // Preview rows.
 void addReportRow(tyxReportViewer& viewer, const std::vector<PrintCell>& cells, int separator = 0);
 void addEmptyRow(tyxReportViewer& viewer);

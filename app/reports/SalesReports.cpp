@@ -5,27 +5,6 @@
 
 namespace {
 
-struct SalesFigures {
-    double sales = 0;
-    double returns = 0;
-    double discount = 0;
-    double tax = 0;
-    double cost = 0;
-    double commissions = 0;
-};
-
-// The period's sales of every product, customer and employee; false after the error box,
-// so the caller shows nothing.
-bool readSalesFigures(tyxComponent* parent, const tyxString& from, const tyxString& to, SalesFigures& f)
-{
-    tyxString error;
-    if (getSalesTotals(from, to, f.sales, f.returns, f.discount, f.tax, f.cost, f.commissions, tyxString(),
-                       tyxString(), tyxString(), error))
-        return true;
-    showReportReadError(parent, error);
-    return false;
-}
-
 ReportColumn amountColumn(const char16_t* heading, const char16_t* field, double total)
 {
     ReportColumn column;
@@ -44,8 +23,8 @@ void showDetailedSalesReport(tyxComponent* parent, const tyxString& from, const 
 {
     if (reportHiddenInThisEdition())
         return;
-    SalesFigures f;
-    if (!readSalesFigures(parent, from, to, f))
+    ReportSalesFigures f;
+    if (!readReportSalesFigures(parent, from, to, f))
         return;
     ReportColumn product;
     product.heading = u"Product";
@@ -67,8 +46,8 @@ void showRevenueSummaryReport(tyxComponent* parent, const tyxString& from, const
 {
     if (reportHiddenInThisEdition())
         return;
-    SalesFigures f;
-    if (!readSalesFigures(parent, from, to, f))
+    ReportSalesFigures f;
+    if (!readReportSalesFigures(parent, from, to, f))
         return;
     const tyxString title = u"REVENUE SUMMARY REPORT";
     tyxReportViewer viewer;
@@ -86,8 +65,8 @@ void showProfitSummaryReport(tyxComponent* parent, const tyxString& from, const 
 {
     if (reportHiddenInThisEdition())
         return;
-    SalesFigures f;
-    if (!readSalesFigures(parent, from, to, f))
+    ReportSalesFigures f;
+    if (!readReportSalesFigures(parent, from, to, f))
         return;
     // This one centres its period and goes straight from the head to the figures.
     const tyxString title = u"PROFIT SUMMARY REPORT";

@@ -56,6 +56,27 @@ inline std::vector<std::string> pageLines(const std::string& pdf, int page)
     return lines;
 }
 
+// Runs of blanks squeezed to one, so a printed line does not depend on the column widths.
+inline std::string squeezed(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (!(c == ' ' && !out.empty() && out.back() == ' '))
+            out += c;
+    return out;
+}
+
+// The non-empty lines of every page (or of the first pages), blanks squeezed.
+inline std::vector<std::string> squeezedLines(const std::string& pdf, int lastPage = 0)
+{
+    std::vector<std::string> lines;
+    const int pages = lastPage > 0 ? lastPage : pageCount(pdf);
+    for (int page = 1; page <= pages; ++page)
+        for (const std::string& line : pageLines(pdf, page))
+            lines.push_back(squeezed(line));
+    return lines;
+}
+
 // One word and its box in points from the page's top left corner.
 struct Word {
     double xMin = 0;

@@ -30,16 +30,6 @@ using Figure = App_DailyReport::Figure;
 const std::string shownDay = "20260415";
 const int shownDayOfMonth = 15;
 
-// Blanks squeezed to one, so a printed line does not depend on the column widths.
-std::string squeezed(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (!(c == ' ' && !out.empty() && out.back() == ' '))
-            out += c;
-    return out;
-}
-
 // The fields of a "|"-joined row with each number written without trailing zeros, so a
 // row reads alike whether the engine gives 2.5 or 2.5000.
 std::string numbersPlain(const std::string& row)
@@ -243,10 +233,7 @@ protected:
         std::filesystem::create_directories(screenshotFolder(), ignored);
         pdfReader::runOutput("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + files[0].string() + "' '" +
                              screenshotFolder() + "/" + picture + "' 2>/dev/null");
-        std::vector<std::string> lines = pdfReader::pageLines(files[0].string(), 1);
-        for (std::string& line : lines)
-            line = squeezed(line);
-        return lines;
+        return pdfReader::squeezedLines(files[0].string(), 1);
     }
 
     static std::string displayDay() { return formatDateForDisplay(utf8ToWide(shownDay)).toUtf8(); }

@@ -59,17 +59,6 @@ protected:
         std::string pdf;
     };
 
-    static tyxReportViewer* viewerOf(tyxWindow& window)
-    {
-        auto* dialog = dynamic_cast<tyxDialog*>(&window);
-        if (dialog == nullptr)
-            return nullptr;
-        for (tyxComponent* child : dialog->getContentPanel()->getChildren())
-            if (auto* viewer = dynamic_cast<tyxReportViewer*>(child))
-                return viewer;
-        return nullptr;
-    }
-
     // Runs the builder; a screenshot of the preview when snapshotName is given.
     Seen preview(Builder builder, const tyxString& from, const tyxString& to, const std::string& snapshotName = "")
     {
@@ -77,7 +66,7 @@ protected:
         tyxReportViewer* shownViewer = nullptr;
         std::vector<Step> script;
         script.push_back([&](tyxWindow& window, native::WindowHandle handle) {
-            shownViewer = viewerOf(window);
+            shownViewer = previewViewer(window);
             ASSERT_NE(shownViewer, nullptr) << "no report preview is active";
             seen.opened = true;
             seen.windowTitle = window.getTitle().toUtf8();
@@ -87,15 +76,7 @@ protected:
                 window.repaint();
                 EXPECT_TRUE(native::writeWindowPng(handle, screenshotFolder() + "/" + snapshotName + ".png"));
             }
-            const tyxToolBar& bar = shownViewer->getToolBar();
-            bool pressed = false;
-            for (int i = 0; i < bar.getButtonCount() && !pressed; ++i)
-                if (bar.getButton(i).commandId == tyxReportViewer::printCommand) {
-                    native::pushModalAnswer({1, "PDF"});
-                    clickAt(handle, bar.getButton(i).buttonRect);
-                    pressed = true;
-                }
-            EXPECT_TRUE(pressed) << "no Print on the tool bar";
+            EXPECT_TRUE(pressPreviewPrint(*shownViewer, handle)) << "no Print on the tool bar";
         });
         script.push_back([&](tyxWindow&, native::WindowHandle handle) {
             if (shownViewer != nullptr)
@@ -108,9 +89,7 @@ protected:
         if (seen.opened) {
             EXPECT_FALSE(seen.pdf.empty()) << "Print wrote no PDF";
             if (!seen.pdf.empty())
-                for (int page = 1; page <= pdfReader::pageCount(seen.pdf); ++page)
-                    for (const std::string& line : pdfReader::pageLines(seen.pdf, page))
-                        seen.lines.push_back(squeezed(line));
+                seen.lines = pdfReader::squeezedLines(seen.pdf);
         }
         return seen;
     }
@@ -123,14 +102,7 @@ protected:
         return openedWindows().empty();
     }
 
-    static std::string squeezed(const std::string& text)
-    {
-        std::string out;
-        for (char c : text)
-            if (!(c == ' ' && !out.empty() && out.back() == ' '))
-                out += c;
-        return out;
-    }
+    static std::string squeezed(const std::string& text) { return pdfReader::squeezed(text); }
     static std::string periodText(const tyxString& from, const tyxString& to)
     {
         return formatDateForDisplay(from).toUtf8() + " - " + formatDateForDisplay(to).toUtf8();

@@ -218,15 +218,7 @@ TEST_F(ReportFrame, APrintedReportHasItsHeadAndBodyLines)
     ASSERT_FALSE(pdf.empty());
     const std::string period =
         formatDateForDisplay(u"20260301").toUtf8() + " - " + formatDateForDisplay(u"20260331").toUtf8();
-    std::vector<std::string> lines = pdfReader::pageLines(pdf, 1);
-    for (std::string& line : lines) {
-        std::string squeezed;
-        for (char c : line)
-            if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' '))
-                squeezed += c;
-        line = squeezed;
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{"PRINTED", period, "Label 12.34", "After"}));
+    EXPECT_EQ(pdfReader::squeezedLines(pdf, 1), (std::vector<std::string>{"PRINTED", period, "Label 12.34", "After"}));
 
     const std::vector<pdfReader::Word> words = pdfReader::pageWords(pdf, 1);
     const pdfReader::Word title = pdfReader::findWord(words, "PRINTED");

@@ -17,14 +17,7 @@
 // lines with blanks squeezed, and the preview's tool bar for printing from the preview.
 class ReportPrintouts : public ReportsFixture {
 protected:
-    static std::string squeezed(const std::string& text)
-    {
-        std::string out;
-        for (char c : text)
-            if (!(c == ' ' && !out.empty() && out.back() == ' '))
-                out += c;
-        return out;
-    }
+    static std::string squeezed(const std::string& text) { return pdfReader::squeezed(text); }
     std::vector<std::filesystem::path> prints() const
     {
         std::vector<std::filesystem::path> files;
@@ -42,12 +35,7 @@ protected:
         EXPECT_EQ(files.size(), 1u);
         if (files.size() != 1)
             return {};
-        std::vector<std::string> lines;
-        const int pages = pdfReader::pageCount(files[0].string());
-        for (int page = 1; page <= pages; ++page)
-            for (const std::string& line : pdfReader::pageLines(files[0].string(), page))
-                lines.push_back(squeezed(line));
-        return lines;
+        return pdfReader::squeezedLines(files[0].string());
     }
     // The first page of the one printed file as a picture in the screenshot folder.
     void pagePicture(const std::string& name)
@@ -66,16 +54,6 @@ protected:
         std::filesystem::remove_all(folder + "/prints", ignored);
     }
 
-    static tyxReportViewer* previewViewer(tyxWindow& window)
-    {
-        auto* dialog = dynamic_cast<tyxDialog*>(&window);
-        if (dialog == nullptr)
-            return nullptr;
-        for (tyxComponent* child : dialog->getContentPanel()->getChildren())
-            if (auto* viewer = dynamic_cast<tyxReportViewer*>(child))
-                return viewer;
-        return nullptr;
-    }
     // Steps in the open preview: a picture of it when named, Print to "PDF" from its tool
     // bar (the window's title kept in title), then close it.
     static std::vector<Step> printFromPreview(std::string& title, const std::string& picture = {})
@@ -87,14 +65,7 @@ protected:
             title = w.getTitle().toUtf8();
             tyxReportViewer* viewer = previewViewer(w);
             ASSERT_NE(viewer, nullptr) << "no preview is active";
-            const tyxToolBar& bar = viewer->getToolBar();
-            for (int i = 0; i < bar.getButtonCount(); ++i)
-                if (bar.getButton(i).commandId == tyxReportViewer::printCommand) {
-                    native::pushModalAnswer({1, "PDF"});
-                    clickAt(h, bar.getButton(i).buttonRect);
-                    return;
-                }
-            ADD_FAILURE() << "no Print on the tool bar";
+            EXPECT_TRUE(pressPreviewPrint(*viewer, h)) << "no Print on the tool bar";
         });
         steps.push_back([](tyxWindow&, native::WindowHandle h) {
             native::Message close;
