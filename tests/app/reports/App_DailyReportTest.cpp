@@ -60,20 +60,6 @@ std::string numbersPlain(const std::string& row)
 
 class DailyReport : public ReportsFixture {
 protected:
-    void SetUp() override
-    {
-        ReportsFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        previousEdition = App_Software::instance()->getEdition();
-        App_Software::instance()->setEditionForTesting(u"VexaRetail");
-    }
-    void TearDown() override
-    {
-        App_Software::instance()->setEditionForTesting(previousEdition);
-        ReportsFixture::TearDown();
-    }
-
     // Sales 100, discount 10, tax 5, returns 20, payments 50, expenses 5 and income 30 on the
     // shown day, and rows on the days around it and of a voided order that must not count.
     void seedExample()
@@ -212,15 +198,6 @@ protected:
         return lines;
     }
 
-    std::vector<std::filesystem::path> prints() const
-    {
-        std::vector<std::filesystem::path> files;
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/prints", ignored))
-            files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        return files;
-    }
     // The lines of the one printout's first page, blanks squeezed.
     std::vector<std::string> printedLines(const std::string& picture)
     {
@@ -293,7 +270,6 @@ protected:
                 "Have: |" + amount(income) + " ",                    "Short/Over: |" + amount(income - should) + " "};
     }
 
-    tyxString previousEdition;
     int result = -1;
 };
 

@@ -27,8 +27,6 @@ protected:
         ReportPrintouts::SetUp();
         if (HasFatalFailure())
             return;
-        previousEdition = App_Software::instance()->getEdition();
-        App_Software::instance()->setEditionForTesting(u"VexaRetail");
         std::string error;
         ASSERT_TRUE(reportshop::seed(orders, error)) << error;
         // Commissions of their own per line, so each employee's sum tells the lines apart.
@@ -38,11 +36,6 @@ protected:
              "OrderQuantity, UnitPrice, DiscountRate, CommissionAmount) VALUES "
              "('LX1', '20260312', 'Y', '" + utf8(orders.counter) + "', 'P1', '', 1, 4, 0, 0.2), "
              "('LX2', '20260312', 'Y', 'NO-ORDER', 'P1', '101', 9, 10, 0, 9)");
-    }
-    void TearDown() override
-    {
-        App_Software::instance()->setEditionForTesting(previousEdition);
-        ReportPrintouts::TearDown();
     }
 
     // The rows the listing should show, as the engine sums them: a line counts on its own
@@ -83,7 +76,6 @@ protected:
     }
 
     reportshop::Orders orders;
-    tyxString previousEdition;
 };
 
 TEST_F(CommissionsReportTest, ARowPerEmployeeWithLinesAndTheTotalsFoot)

@@ -22,20 +22,6 @@ std::string period(const char16_t* from, const char16_t* to)
 
 class PaymentReportsTest : public ReportPrintouts {
 protected:
-    void SetUp() override
-    {
-        ReportPrintouts::SetUp();
-        if (HasFatalFailure())
-            return;
-        previousEdition = App_Software::instance()->getEdition();
-        App_Software::instance()->setEditionForTesting(u"VexaRetail");
-    }
-    void TearDown() override
-    {
-        App_Software::instance()->setEditionForTesting(previousEdition);
-        ReportPrintouts::TearDown();
-    }
-
     // The preview opened by open, printed from its tool bar: the window's title, then every
     // printed line.
     std::vector<std::string> printedPreview(const std::function<void(tyxFrame&)>& open,
@@ -77,8 +63,6 @@ protected:
         exec(std::string(columns) + "('X3', 'Y', '20260310', '20260228', 'V2', 'Cleaners', 'Floors', 30.25)");
         exec(std::string(columns) + "('X4', 'Y', '20260401', '20260331', 'V1', 'Power Co', 'Late fee', 5)");
     }
-
-    tyxString previousEdition;
 };
 
 TEST_F(PaymentReportsTest, ThePaymentsOfAPeriodByTheirLastWriteNewestFirst)

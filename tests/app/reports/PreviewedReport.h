@@ -41,14 +41,8 @@ protected:
         ReportsFixture::SetUp();
         if (HasFatalFailure())
             return;
-        App_Software::instance()->setEditionForTesting(u"VexaRetail");
         std::string error;
         ASSERT_TRUE(reportshop::seed(orders, error)) << error;
-    }
-    void TearDown() override
-    {
-        App_Software::instance()->setEditionForTesting(u"VexaRetail");
-        ReportsFixture::TearDown();
     }
 
     // What the user saw of one run.

@@ -21,16 +21,6 @@ const char16_t* const monthEnd = u"20260331";
 
 class ReconciliationReportTest : public ReportPrintouts {
 protected:
-    void SetUp() override
-    {
-        ReportPrintouts::SetUp();
-        previousEdition = App_Software::instance()->getEdition();
-    }
-    void TearDown() override
-    {
-        App_Software::instance()->setEditionForTesting(previousEdition);
-        ReportPrintouts::TearDown();
-    }
 
 public:
     void payment(const std::string& key, const std::string& day, const std::string& amount)
@@ -89,8 +79,6 @@ protected:
     {
         return formatDateForDisplay(monthStart).toUtf8() + " - " + formatDateForDisplay(monthEnd).toUtf8();
     }
-
-    tyxString previousEdition;
 };
 
 // The figures' lines as printed, squeezed: prefix and rounded amount after each label.

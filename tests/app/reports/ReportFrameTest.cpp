@@ -20,14 +20,7 @@
 
 namespace {
 
-class ReportFrame : public ReportsFixture {
-protected:
-    void TearDown() override
-    {
-        App_Software::instance()->setEditionForTesting(u"VexaRetail");
-        ReportsFixture::TearDown();
-    }
-};
+class ReportFrame : public ReportsFixture {};
 
 std::string colour(const tyxColor& c)
 {

@@ -18,15 +18,6 @@
 class ReportPrintouts : public ReportsFixture {
 protected:
     static std::string squeezed(const std::string& text) { return pdfReader::squeezed(text); }
-    std::vector<std::filesystem::path> prints() const
-    {
-        std::vector<std::filesystem::path> files;
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/prints", ignored))
-            files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        return files;
-    }
     // Every page's lines of the one file printed, squeezed; empty (and a failure) when not
     // exactly one file was printed.
     std::vector<std::string> printedLines()

@@ -2,13 +2,19 @@
 #include "tests/app/staff/StaffFixture.h"
 
 #include "app/reports/ReportScreens.h"
+#include "framework/core/App_Software.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxReportViewer.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 // The reports over a fresh shop database on the headless backend, with the folders up to
-// this one installed as main installs them.
+// this one installed as main installs them, in the retail edition (the edition a test sets
+// is put back after it).
 class ReportsFixture : public StaffFixture {
 protected:
     void SetUp() override
@@ -16,7 +22,26 @@ protected:
         StaffFixture::SetUp();
         if (HasFatalFailure())
             return;
+        previousEdition = App_Software::instance()->getEdition();
+        App_Software::instance()->setEditionForTesting(u"VexaRetail");
         installReportScreens();
+    }
+    void TearDown() override
+    {
+        if (!previousEdition.isEmpty())
+            App_Software::instance()->setEditionForTesting(previousEdition);
+        StaffFixture::TearDown();
+    }
+
+    // The files the "PDF" printer kept, in name order.
+    std::vector<std::filesystem::path> prints() const
+    {
+        std::vector<std::filesystem::path> files;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/prints", ignored))
+            files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        return files;
     }
 
     // The report viewer of an open preview window, or null.
@@ -42,4 +67,7 @@ protected:
             }
         return false;
     }
+
+private:
+    tyxString previousEdition;
 };
