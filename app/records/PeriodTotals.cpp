@@ -102,11 +102,7 @@ bool rangeTotal(const tyxString& table, const tyxString& expression, const char1
     return singleTotal(sql, parameters, alias, total, error);
 }
 
-// A column of the order line, qualified: the order header has columns of the same names.
-tyxString lineColumn(const char16_t* column)
-{
-    return OrderDetailRecord::getTableName() + u"." + column;
-}
+tyxString lineColumn(const char16_t* column) { return orderLineColumn(column); }
 
 tyxString lineSales() { return lineColumn(u"OrderQuantity") + u"*" + lineColumn(u"UnitPrice"); }
 tyxString lineDiscount() { return u"(" + lineSales() + u")*" + lineColumn(u"DiscountRate") + u"/100.0"; }
@@ -213,6 +209,16 @@ bool getExpensesTotal(const tyxString& from, const tyxString& to, const tyxStrin
                       u"PaidToID", paidToId, u"PaidByID", paidById, total, error);
 }
 
+tyxString orderLineColumn(const char16_t* column)
+{
+    return OrderDetailRecord::getTableName() + u"." + column;
+}
+
+tyxString orderLineVat()
+{
+    return lineColumn(u"VATAmountPerUnit") + u"*((" + lineSales() + u")-(" + lineDiscount() + u"))";
+}
+
 tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters)
 {
     const tyxString header = OrderRecord::getTableName();
@@ -279,7 +285,7 @@ bool getTaxTotals(const tyxString& from, const tyxString& to, double& tax1, doub
     SqlParameters parameters;
     tyxString sql = u"SELECT sum(" + lineColumn(u"Tax1Amount") + u") AS Tax1,sum(" + lineColumn(u"Tax2Amount") +
                     u") AS Tax2,sum(" + lineColumn(u"Tax3Amount") + u") AS Tax3,sum(" +
-                    lineColumn(u"VATAmountPerUnit") + u"*((" + lineSales() + u")-(" + lineDiscount() + u"))) AS VAT";
+                    orderLineVat() + u") AS VAT";
     sql += orderLineSource(from, to, parameters);
     double read[4] = {0, 0, 0, 0};
     const bool ok = runQuery(sql, parameters, error, [&](ReadOnlyCursor& cursor) {

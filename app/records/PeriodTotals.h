@@ -30,6 +30,11 @@ bool getExpensesTotal(const tyxString& from, const tyxString& to, const tyxStrin
 // after it. Every sales, tax and listing statement reads lines through this one source.
 tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters);
 
+// A column of the order line qualified with its table (the order header has columns of the
+// same names), and a line's VAT: per unit over the discounted subtotal.
+tyxString orderLineColumn(const char16_t* column);
+tyxString orderLineVat();
+
 // A statement for a grid or report viewer to run, with its values in order.
 struct ReportQuery {
     tyxString sql;

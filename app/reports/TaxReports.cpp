@@ -1,6 +1,5 @@
 #include "app/reports/TaxReports.h"
 
-#include "app/records/OrderDetailRecord.h"
 #include "app/reports/ReportFrame.h"
 #include "framework/widgets/tyxReportViewer.h"
 
@@ -21,19 +20,6 @@ bool readTaxFigures(tyxComponent* parent, const tyxString& from, const tyxString
         return true;
     showReportReadError(parent, error);
     return false;
-}
-
-tyxString lineColumn(const char16_t* column)
-{
-    return OrderDetailRecord::getTableName() + u"." + column;
-}
-
-// The VAT of a line: per unit over the discounted subtotal.
-tyxString lineVat()
-{
-    const tyxString subtotal = u"(" + lineColumn(u"OrderQuantity") + u"*" + lineColumn(u"UnitPrice") + u")";
-    return lineColumn(u"VATAmountPerUnit") + u"*(" + subtotal + u"-" + subtotal + u"*" + lineColumn(u"DiscountRate") +
-           u"/100.0)";
 }
 
 // The tax columns of both listings, their foot cells the period's totals.
@@ -105,11 +91,11 @@ void showTaxDetailReport(tyxComponent* parent, const tyxString& from, const tyxS
         return;
     // The lines the totals count, so the rows add up to the foot.
     ReportQuery query;
-    query.sql = u"SELECT " + lineColumn(u"lastupdatedate") + u" AS lastupdatedate,'SALE' AS transactiontype," +
-                lineColumn(u"Tax1Amount") + u" AS Tax1," + lineColumn(u"Tax2Amount") + u" AS Tax2," +
-                lineColumn(u"Tax3Amount") + u" AS Tax3," + lineVat() + u" AS VAT";
+    query.sql = u"SELECT " + orderLineColumn(u"lastupdatedate") + u" AS lastupdatedate,'SALE' AS transactiontype," +
+                orderLineColumn(u"Tax1Amount") + u" AS Tax1," + orderLineColumn(u"Tax2Amount") + u" AS Tax2," +
+                orderLineColumn(u"Tax3Amount") + u" AS Tax3," + orderLineVat() + u" AS VAT";
     query.sql += orderLineSource(from, to, query.parameters);
-    query.sql += u" ORDER BY " + lineColumn(u"lastupdatedate");
+    query.sql += u" ORDER BY " + orderLineColumn(u"lastupdatedate");
 
     ReportColumn type;
     type.heading = u"Transaction Type";
@@ -133,11 +119,11 @@ void showTaxSummaryReport(tyxComponent* parent, const tyxString& from, const tyx
     TaxFigures figures;
     if (!readTaxFigures(parent, from, to, figures))
         return;
-    const tyxString day = lineColumn(u"lastupdatedate");
+    const tyxString day = orderLineColumn(u"lastupdatedate");
     ReportQuery query;
-    query.sql = u"SELECT " + day + u" AS lastupdatedate,SUM(" + lineColumn(u"Tax1Amount") + u") AS Tax1,SUM(" +
-                lineColumn(u"Tax2Amount") + u") AS Tax2,SUM(" + lineColumn(u"Tax3Amount") + u") AS Tax3,SUM(" +
-                lineVat() + u") AS VAT";
+    query.sql = u"SELECT " + day + u" AS lastupdatedate,SUM(" + orderLineColumn(u"Tax1Amount") + u") AS Tax1,SUM(" +
+                orderLineColumn(u"Tax2Amount") + u") AS Tax2,SUM(" + orderLineColumn(u"Tax3Amount") + u") AS Tax3,SUM(" +
+                orderLineVat() + u") AS VAT";
     query.sql += orderLineSource(from, to, query.parameters);
     query.sql += u" GROUP BY " + day + u" ORDER BY " + day;
 
