@@ -3,23 +3,6 @@
 #include "app/reports/ReportFrame.h"
 #include "framework/widgets/tyxReportViewer.h"
 
-namespace {
-
-// A column without a foot; its data column aligned and sized as its heading.
-ReportColumn column(const char16_t* heading, int width, int alignment, const char16_t* field,
-                    int format = reportFormat::text)
-{
-    ReportColumn made;
-    made.heading = heading;
-    made.width = width;
-    made.alignment = alignment;
-    made.field = field;
-    made.format = format;
-    return made;
-}
-
-} // namespace
-
 void showPaymentsReport(tyxComponent* parent, const tyxString& from, const tyxString& to,
                         const tyxString& customerId)
 {
@@ -43,11 +26,11 @@ void showPaymentsReport(tyxComponent* parent, const tyxString& from, const tyxSt
     addReportHead(viewer, title, from, to, reportAlign::left);
     viewer.setFieldDefault(u"CustomerName", u"Walk-in Customer");
     addListing(viewer,
-               {column(u"Date", 1, reportAlign::centre, u"PaymentDate", reportFormat::date),
-                column(u"Customer", 3, reportAlign::left, u"CustomerName"),
-                column(u"Order", 3, reportAlign::left, u"OrderNumber"),
-                column(u"LayawayItemID", 3, reportAlign::left, u"LayawayItemID"),
-                column(u"Amount", 1, reportAlign::right, u"PaymentAmount", reportFormat::amount)},
+               {reportColumn(u"Date", 1, reportAlign::centre, u"PaymentDate", reportFormat::date),
+                reportColumn(u"Customer", 3, reportAlign::left, u"CustomerName"),
+                reportColumn(u"Order", 3, reportAlign::left, u"OrderNumber"),
+                reportColumn(u"LayawayItemID", 3, reportAlign::left, u"LayawayItemID"),
+                reportColumn(u"Amount", 1, reportAlign::right, u"PaymentAmount", reportFormat::amount)},
                false, query);
     showReport(viewer, parent, title);
 }
@@ -67,10 +50,10 @@ void showExpensesReport(tyxComponent* parent, const tyxString& from, const tyxSt
     tyxReportViewer viewer;
     addReportHead(viewer, title, from, to);
     addListing(viewer,
-               {column(u"Date", 1, reportAlign::centre, u"PaymentDate", reportFormat::date),
-                column(u"Paid To", 3, reportAlign::left, u"PaidToName"),
-                column(u"Description", 3, reportAlign::left, u"Description"),
-                column(u"Amount", 1, reportAlign::right, u"PaymentAmount", reportFormat::amount)},
+               {reportColumn(u"Date", 1, reportAlign::centre, u"PaymentDate", reportFormat::date),
+                reportColumn(u"Paid To", 3, reportAlign::left, u"PaidToName"),
+                reportColumn(u"Description", 3, reportAlign::left, u"Description"),
+                reportColumn(u"Amount", 1, reportAlign::right, u"PaymentAmount", reportFormat::amount)},
                false, query);
     showReport(viewer, parent, title);
 }

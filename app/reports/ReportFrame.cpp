@@ -53,6 +53,20 @@ PrintCell reportCell(const tyxString& text, int width, int alignment, int format
         cell.textColor = tyxColor(0, 0, 0);
         cell.fontSize = 12;
         break;
+    case ReportStyle::smallTitle:
+        cell.textColor = reportDarkGrey();
+        cell.fontSize = 14;
+        cell.bold = 1;
+        break;
+    case ReportStyle::smallStatics:
+        cell.textColor = reportDarkGrey();
+        cell.fontSize = 10;
+        cell.bold = 1;
+        break;
+    case ReportStyle::plainStatics:
+        cell.textColor = reportDarkGrey();
+        cell.fontSize = 12;
+        break;
     }
     return cell;
 }
@@ -113,6 +127,32 @@ void addReportHead(tyxReportViewer& viewer, const tyxString& title, const tyxStr
     addEmptyRow(viewer);
 }
 
+void addTitleHead(tyxReportViewer& viewer, const tyxString& title, ReportStyle style)
+{
+    addReportRow(viewer, {reportCell(title, 100, reportAlign::centre, reportFormat::text, style)});
+    addEmptyRow(viewer);
+}
+
+ReportColumn reportColumn(const tyxString& heading, int width, int alignment, const tyxString& field, int format,
+                          int dataAlignment)
+{
+    ReportColumn made;
+    made.heading = heading;
+    made.width = width;
+    made.alignment = alignment;
+    made.field = field;
+    made.format = format;
+    made.dataAlignment = dataAlignment;
+    return made;
+}
+
+std::vector<ReportColumn> withHeadingStyle(std::vector<ReportColumn> columns, ReportStyle style)
+{
+    for (ReportColumn& column : columns)
+        column.headingStyle = style;
+    return columns;
+}
+
 void addFigureRow(tyxReportViewer& viewer, const tyxString& label, const tyxString& amount, int format)
 {
     addReportRow(viewer, {reportCell(label, 50, reportAlign::right, reportFormat::text, ReportStyle::statics),
@@ -126,7 +166,7 @@ void addListing(tyxReportViewer& viewer, const std::vector<ReportColumn>& column
     std::vector<PrintCell> headings;
     for (const ReportColumn& column : columns)
         headings.push_back(
-            reportCell(column.heading, column.width, column.alignment, reportFormat::text, ReportStyle::statics));
+            reportCell(column.heading, column.width, column.alignment, reportFormat::text, column.headingStyle));
     addReportRow(viewer, headings);
     addRuleRow(viewer);
     if (withTotals) {
@@ -142,7 +182,7 @@ void addListing(tyxReportViewer& viewer, const std::vector<ReportColumn>& column
     viewer.setDataRowLayout(0, 0, 0);
     for (const ReportColumn& column : columns) {
         const int alignment = column.dataAlignment < 0 ? column.alignment : column.dataAlignment;
-        const PrintCell c = reportCell(column.field, column.width, alignment, column.format, ReportStyle::data);
+        const PrintCell c = reportCell(column.field, column.width, alignment, column.format, column.dataStyle);
         viewer.addDataColumn(c.text, c.relativeWidth, c.alignment, c.valueType, c.background, c.textColor,
                              c.fontFace, c.fontSize, c.bold, c.italic, c.boxed, c.underlined);
     }

@@ -38,6 +38,9 @@ enum class ReportStyle {
     statics, // ARIAL 12 bold, dark grey: headings, periods, figures, totals
     data,    // ARIAL 9, the window's text colour: data rows
     printed, // ARIAL 12, black: lines of printed reports
+    smallTitle,   // ARIAL 14 bold, dark grey: titles that carry their selection
+    smallStatics, // ARIAL 10 bold, dark grey: the headings under a small title
+    plainStatics, // ARIAL 12, dark grey: data shown in the static colours
 };
 
 // The reports' dark grey (92, 92, 92).
@@ -75,6 +78,8 @@ void addRuleRow(tyxReportViewer& viewer);
 // Title, empty row, period ("from - to" in display form), empty row.
 void addReportHead(tyxReportViewer& viewer, const tyxString& title, const tyxString& from, const tyxString& to,
                    int titleAlignment = reportAlign::centre, int periodAlignment = reportAlign::right);
+// Title (width 100, centred) and an empty row, without a period row.
+void addTitleHead(tyxReportViewer& viewer, const tyxString& title, ReportStyle style = ReportStyle::smallTitle);
 // Label (width 50, right), amount (width 15, right, format) and an empty filler (width 35).
 void addFigureRow(tyxReportViewer& viewer, const tyxString& label, const tyxString& amount,
                   int format = reportFormat::amount);
@@ -89,7 +94,16 @@ struct ReportColumn {
     int dataAlignment = -1;            // -1: the heading's
     tyxString footer;                  // the totals row's text ("TOTAL:", an amount or "")
     int footerFormat = reportFormat::text;
+    ReportStyle headingStyle = ReportStyle::statics;
+    ReportStyle dataStyle = ReportStyle::data;
 };
+
+// A column without a foot; its data column aligned as its heading unless dataAlignment is
+// given.
+ReportColumn reportColumn(const tyxString& heading, int width, int alignment, const tyxString& field,
+                          int format = reportFormat::text, int dataAlignment = -1);
+// The columns with their headings in another style.
+std::vector<ReportColumn> withHeadingStyle(std::vector<ReportColumn> columns, ReportStyle style);
 
 // Heading row and rule row; with totals, a foot of a rule row and the totals row; then the
 // data columns in data style and the statement.

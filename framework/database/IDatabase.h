@@ -70,6 +70,13 @@ public:
     // "LEN" in dialect 1, "CHAR_LENGTH" in dialect 3 (MariaDB's LENGTH counts bytes), else
     // "LENGTH".
     virtual tyxString getLengthFunctionName() const = 0;
+    // The SELECT that returns only the first row of "SELECT <columns> <rest>": "SELECT TOP 1
+    // <columns> <rest>" in dialect 1, "SELECT <columns> <rest> LIMIT 1" in the others. rest
+    // starts with FROM and holds any WHERE and ORDER BY; its values stay bound parameters.
+    virtual tyxString getFirstRowOnlySelect(const tyxString& columns, const tyxString& rest) const = 0;
+    // An expression joining the texts of the given expressions: "a + b" in dialect 1,
+    // "a || b" in the others (MariaDB's session reads || as joining, PIPES_AS_CONCAT).
+    virtual tyxString getConcatenation(const std::vector<tyxString>& parts) const = 0;
 
     // --- Schema ---------------------------------------------------------------------
     // The standard columns and the indexes tableName_tyxuid (unique) and

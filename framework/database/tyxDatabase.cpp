@@ -498,3 +498,22 @@ tyxString tyxDatabase::getLengthFunctionName() const
         return u"LEN";
     return m_dialect == 3 ? tyxString(u"CHAR_LENGTH") : tyxString(u"LENGTH");
 }
+
+tyxString tyxDatabase::getFirstRowOnlySelect(const tyxString& columns, const tyxString& rest) const
+{
+    if (m_dialect == 1)
+        return u"SELECT TOP 1 " + columns + u" " + rest;
+    return u"SELECT " + columns + u" " + rest + u" LIMIT 1";
+}
+
+tyxString tyxDatabase::getConcatenation(const std::vector<tyxString>& parts) const
+{
+    const tyxString joiner = m_dialect == 1 ? tyxString(u" + ") : tyxString(u" || ");
+    tyxString expression;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            expression += joiner;
+        expression += parts[i];
+    }
+    return expression;
+}

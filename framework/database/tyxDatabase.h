@@ -39,6 +39,8 @@ public:
     void* getNativeHandle() const override;
     NativeConnection* getNativeConnection() override { return &m_native; }
     tyxString getLengthFunctionName() const override;
+    tyxString getFirstRowOnlySelect(const tyxString& columns, const tyxString& rest) const override;
+    tyxString getConcatenation(const std::vector<tyxString>& parts) const override;
     // The password of the "tyxuser" login that a server creation adds (the settings'
     // "DatabaseLoginPassword", tyxApplication::readDatabaseLoginPassword). No password is
     // built in: while it is empty, createDatabase of the server kind refuses.

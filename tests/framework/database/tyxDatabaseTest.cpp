@@ -14,15 +14,23 @@ TEST(tyxDatabaseType, NewObjectAndTypeChanges)
         int type;
         int dialect;
         const char* lengthFunction;
+        const char* firstRow;
+        const char* joined;
     };
     // 1005 is no known type: it is stored and the dialect stays as it was.
-    const Case cases[] = {{1003, 1, "LEN"}, {1005, 1, "LEN"}, {1002, 3, "CHAR_LENGTH"}, {1001, 4, "LENGTH"}};
+    const Case cases[] = {
+        {1003, 1, "LEN", "SELECT TOP 1 a FROM T WHERE b < ? ORDER BY b DESC", "x + ' ' + y"},
+        {1005, 1, "LEN", "SELECT TOP 1 a FROM T WHERE b < ? ORDER BY b DESC", "x + ' ' + y"},
+        {1002, 3, "CHAR_LENGTH", "SELECT a FROM T WHERE b < ? ORDER BY b DESC LIMIT 1", "x || ' ' || y"},
+        {1001, 4, "LENGTH", "SELECT a FROM T WHERE b < ? ORDER BY b DESC LIMIT 1", "x || ' ' || y"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         database.setDatabaseType(c.type);
         EXPECT_EQ(database.getDatabaseType(), c.type);
         EXPECT_EQ(database.getDialect(), c.dialect);
         EXPECT_EQ(database.getLengthFunctionName().toUtf8(), c.lengthFunction);
+        EXPECT_EQ(database.getFirstRowOnlySelect(u"a", u"FROM T WHERE b < ? ORDER BY b DESC").toUtf8(), c.firstRow);
+        EXPECT_EQ(database.getConcatenation({u"x", u"' '", u"y"}).toUtf8(), c.joined);
     }
 }
 

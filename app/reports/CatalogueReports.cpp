@@ -1,0 +1,4 @@
+#include "app/reports/CatalogueReports.h"
+
+void showProductCostingReport(tyxComponent*) {}
+void showInventoryReport(tyxComponent*) {}

@@ -1,0 +1,3 @@
+#include "app/reports/FilteredReports.h"
+
+void openFilteredReports(tyxComponent*) {}

@@ -1,0 +1,6 @@
+#pragma once
+
+class tyxComponent;
+
+// Runs the "Filtered Reports" dialog modally over parent.
+void openFilteredReports(tyxComponent* parent);

@@ -1,0 +1,3 @@
+#include "app/reports/TankReconciliationReport.h"
+
+void showTankReconciliationReport(tyxComponent*, int, int, const tyxString&) {}
