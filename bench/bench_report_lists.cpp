@@ -1,0 +1,648 @@
+// The report lists over a year of a busy shop (ShopYear.h with ShopYearExtras.h: about
+// 1,000,000 order lines, 100,000 customers and products, the clerks' clock records, December's
+// lines still to ship, a month of two fuel tanks, a year of rentals): the "Filtered Reports"
+// dialog's Show Report to its painted first page (the sales lines whose name contains a text,
+// the customers whose telephone starts with one) and its export of 100,000 rows to workbooks;
+// the unshipped orders', the inventory's and the rentals' first painted page; the year's labour
+// report and a month's tank reconciliation printed to their PDF. Each is next to raw sqlite3
+// running the same statements (the count and the first 50 rows, or the statement stepped), and
+// the export next to raw libxlsxwriter writing the same cells.
+//
+// The dialog and the previews run modally as the reports menu runs them; a timer of the frame
+// acts on them once their loop has painted them, then closes them. The shop file is made once
+// in the build folder and reused until this program is rebuilt.
+#include "app/reports/CatalogueReports.h"
+#include "app/reports/FilteredReports.h"
+#include "app/reports/FulfilmentReports.h"
+#include "app/reports/RentalReports.h"
+#include "app/reports/StaffReports.h"
+#include "app/reports/TankReconciliationReport.h"
+#include "bench/BenchScreens.h"
+#include "bench/BenchShopFile.h"
+#include "bench/BenchSqlite.h"
+#include "bench/ShopYear.h"
+#include "bench/ShopYearExtras.h"
+#include "framework/core/App_Software.h"
+#include "framework/core/MessageHook.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/platform/MessageQueue.h"
+#include "framework/platform/Timers.h"
+#include "framework/ui/tyxButton.h"
+#include "framework/ui/tyxComboBox.h"
+#include "framework/ui/tyxContainer.h"
+#include "framework/ui/tyxDialog.h"
+#include "framework/ui/tyxFrame.h"
+#include "framework/ui/tyxTextField.h"
+#include "framework/widgets/tyxGridDatabase.h"
+#include "framework/widgets/tyxReportViewer.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <xlsxwriter.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#ifndef VEXA_BENCH_DATA_DIR
+#define VEXA_BENCH_DATA_DIR "."
+#endif
+#ifndef VEXA_BENCH_IMAGES_DIR
+#define VEXA_BENCH_IMAGES_DIR "."
+#endif
+
+namespace {
+
+using namespace benchSqlite;
+using Clock = std::chrono::steady_clock;
+
+const ShopYearCounts counts;
+const ShopYearExtraCounts extras;
+const std::string yearFrom = std::to_string(counts.year) + "0101";
+const std::string yearTo = std::to_string(counts.year) + "1231";
+const std::string monthFrom = std::to_string(counts.year) + "1201";
+const std::string monthTo = std::to_string(counts.year) + "1231";
+
+// The virtual clock is chosen before the headless backend starts.
+struct VirtualClock {
+    VirtualClock() { native::useVirtualClock(true); }
+};
+
+struct Shop : VirtualClock, HeadlessBoxes, BenchShopFile {
+    std::string folder = benchFolder("report-lists");
+    std::unique_ptr<tyxFrame> frame;
+
+    Shop()
+    {
+        ::setenv("TMPDIR", folder.c_str(), 1);
+        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(VEXA_BENCH_IMAGES_DIR),
+                                     utf8ToWide(folder + "/VexaRetail.ini"));
+        theApplication().setCurrentUser(u"0", u"admin", u"");
+        App_Software::instance()->setEditionForTesting(u"VexaRetail");
+        open(
+            std::string(VEXA_BENCH_DATA_DIR) + "/report-lists-shop.db",
+            [](BenchShopFile& shop) {
+                shopYear::fill(shop.raw, counts);
+                shopYearExtras::fill(shop.raw, counts, extras);
+            },
+            [](BenchShopFile& shop) {
+                return shop.count("SELECT COUNT(*) FROM OrderHeader") == counts.orders &&
+                       shop.count("SELECT COUNT(*) FROM Customer") == extras.customers &&
+                       shop.count("SELECT COUNT(*) FROM ProductRentalHistory") == extras.rentals;
+            });
+        theApplication().setDatabase(database.get(), false);
+        frame = std::make_unique<tyxFrame>();
+        native::setUserData(frame->getHandle(), static_cast<tyxWindow*>(frame.get()));
+        native::moveWindow(frame->getHandle(), native::Rect{0, 0, 1900, 1000}, false);
+        native::showWindow(frame->getHandle(), native::ShowCommand::show);
+    }
+    ~Shop()
+    {
+        frame.reset();
+        theApplication().setDatabase(nullptr, false);
+        database.reset();
+        native::shutdown();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::vector<std::filesystem::path> prints() const
+    {
+        std::vector<std::filesystem::path> files;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(folder + "/prints", ignored))
+            files.push_back(entry.path());
+        return files;
+    }
+    void clearPrints() const
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder + "/prints", ignored);
+    }
+};
+
+Shop& shop()
+{
+    static Shop made;
+    return made;
+}
+
+// The window the user sees on top, when it is one of the program's and not the frame.
+tyxWindow* activeScreen(native::WindowHandle frame)
+{
+    const native::WindowHandle active = native::getActiveWindow();
+    if (active == frame || active == native::noWindow || native::getUserData(active) == nullptr)
+        return nullptr;
+    return static_cast<tyxWindow*>(native::getUserData(active));
+}
+
+void closeActive()
+{
+    native::Message close;
+    close.code = native::MessageCode::close;
+    native::postMessage(native::getActiveWindow(), close);
+}
+
+// --- Previews -------------------------------------------------------------------------------
+
+// What the frame's timer does once a preview is up and painted: act on it, then close it.
+struct PreviewWatch {
+    std::function<void(tyxReportViewer&)> act;
+    tyxString title;
+    bool painted = false;
+};
+PreviewWatch*& watching()
+{
+    static PreviewWatch* current = nullptr;
+    return current;
+}
+
+tyxReportViewer* viewerOf(tyxDialog& dialog)
+{
+    for (tyxComponent* child : dialog.getContentPanel()->getChildren())
+        if (auto* viewer = dynamic_cast<tyxReportViewer*>(child))
+            return viewer;
+    return nullptr;
+}
+
+void watchPreview(native::WindowHandle frame, std::uint64_t, std::uint64_t)
+{
+    PreviewWatch* watch = watching();
+    auto* dialog = dynamic_cast<tyxDialog*>(activeScreen(frame));
+    tyxReportViewer* viewer = watch && dialog ? viewerOf(*dialog) : nullptr;
+    if (viewer == nullptr)
+        return;
+    // Paints come before timers, so a preview seen here has had its first paint.
+    watch->painted = viewer->getRowsPerPage() > 0 || viewer->getRecordCount() == 0;
+    if (!watch->painted)
+        return;
+    watch->title = dialog->getTitle();
+    if (watch->act)
+        watch->act(*viewer);
+    watch->act = nullptr;
+    closeActive();
+}
+
+// A builder from the call to its painted first page, each round; the rows of that page are
+// counted. A preview that never came (a builder not written yet) is timed as it is and said.
+void firstPage(benchmark::State& state, const std::function<void(tyxComponent*)>& show, const tyxString& title)
+{
+    Shop& s = shop();
+    std::int64_t rows = 0;
+    std::int64_t records = 0;
+    bool shown = true;
+    for (auto _ : state) {
+        PreviewWatch watch;
+        watch.act = [&](tyxReportViewer& viewer) {
+            rows = viewer.getLastShownRow() - viewer.getFirstRow() + 1;
+            records = viewer.getRecordCount();
+        };
+        watching() = &watch;
+        native::setTimer(s.frame->getHandle(), 7, 1, &watchPreview);
+        show(s.frame.get());
+        native::killTimer(s.frame->getHandle(), 7);
+        watching() = nullptr;
+        shown = shown && watch.painted && watch.title.startsWith(title, 0);
+    }
+    if (s.boxes != 0)
+        state.SkipWithError(("a box: " + s.lastBox).c_str());
+    else if (!shown)
+        state.SetLabel("no preview came");
+    state.counters["page rows"] = static_cast<double>(rows);
+    state.counters["spooled"] = static_cast<double>(records);
+}
+
+// A printed report from the call to its PDF on the "PDF" printer.
+void toPdf(benchmark::State& state, const std::function<void(tyxComponent*)>& print)
+{
+    Shop& s = shop();
+    bool printed = true;
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.clearPrints();
+        native::clearModalAnswers();
+        native::pushModalAnswer({1, "PDF"});
+        state.ResumeTiming();
+        print(s.frame.get());
+        state.PauseTiming();
+        const auto files = s.prints();
+        printed = printed && files.size() == 1;
+        std::error_code ignored;
+        bytes = files.empty() ? 0 : std::filesystem::file_size(files.front(), ignored);
+        state.ResumeTiming();
+    }
+    native::clearModalAnswers();
+    if (s.boxes != 0)
+        state.SkipWithError(("a box: " + s.lastBox).c_str());
+    else if (!printed)
+        state.SetLabel("no PDF written");
+    state.counters["PDF bytes"] = static_cast<double>(bytes);
+}
+
+// Raw: a statement's first rows (all of them with limit -1), each column read as text.
+std::int64_t readRows(sqlite3_stmt* statement, std::int64_t limit)
+{
+    std::int64_t rows = 0;
+    std::string text;
+    while ((limit < 0 || rows < limit) && sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            text = columnText(statement, column);
+        ++rows;
+    }
+    sqlite3_reset(statement);
+    benchmark::DoNotOptimize(text);
+    return rows;
+}
+
+// Raw statements each round: values bound in order, each read to limit rows.
+void rawRounds(benchmark::State& state, const std::vector<std::pair<std::string, std::vector<std::string>>>& sqls,
+               std::int64_t limit)
+{
+    std::vector<sqlite3_stmt*> statements;
+    for (const auto& [sql, values] : sqls) {
+        statements.push_back(prepare(shop().raw, sql.c_str()));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            bindText(statements.back(), static_cast<int>(i + 1), values[i]);
+    }
+    std::int64_t rows = 0;
+    for (auto _ : state) {
+        rows = 0;
+        for (sqlite3_stmt* statement : statements)
+            rows += readRows(statement, limit);
+    }
+    for (sqlite3_stmt* statement : statements)
+        sqlite3_finalize(statement);
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+// --- The filtered reports dialog -------------------------------------------------------------
+
+// A condition of the dialog and what happens once its rows are painted.
+struct FilteredCase {
+    const char16_t* reportType;
+    const char16_t* filterBy; // the Filter By item's text; empty for the whole table
+    const char16_t* operatorValue;
+    const char16_t* value;
+    // Run on the dialog once the first page is painted (the export); its time is what is
+    // measured then instead of the Show Report's.
+    std::function<bool(tyxDialog&, tyxButton& exportButton)> afterShown;
+};
+
+struct FilteredRun {
+    const FilteredCase* what = nullptr;
+    int stage = 0;
+    int waited = 0;
+    Clock::time_point pressed;
+    double seconds = 0;
+    std::int64_t rows = 0;
+    std::int64_t pageRows = 0;
+    bool done = false;
+};
+FilteredRun*& filteredRun()
+{
+    static FilteredRun* current = nullptr;
+    return current;
+}
+
+template <class Part>
+void collect(tyxComponent* component, std::vector<Part*>& found)
+{
+    if (auto* part = dynamic_cast<Part*>(component))
+        found.push_back(part);
+    if (auto* container = dynamic_cast<tyxContainer*>(component))
+        for (tyxComponent* child : container->getChildren())
+            collect(child, found);
+}
+
+tyxButton* buttonCaptioned(const std::vector<tyxButton*>& buttons, const tyxString& caption)
+{
+    for (tyxButton* button : buttons)
+        if (button->getText() == caption)
+            return button;
+    return nullptr;
+}
+
+// The dialog as the user works it, one step a tick so it paints in between: the report type,
+// the condition, then "Show Report"; once the grid has painted its first page the time since
+// the press is taken, the afterwards step (if any) runs, and the dialog closes.
+void driveFiltered(native::WindowHandle frame, std::uint64_t, std::uint64_t)
+{
+    FilteredRun* run = filteredRun();
+    auto* dialog = dynamic_cast<tyxDialog*>(activeScreen(frame));
+    if (run == nullptr || dialog == nullptr || run->done)
+        return;
+    std::vector<tyxComboBox*> combos;
+    std::vector<tyxTextField*> fields;
+    std::vector<tyxButton*> buttons;
+    std::vector<tyxGridDatabase*> grids;
+    collect(dialog->getContentPanel(), combos);
+    collect(dialog->getContentPanel(), fields);
+    collect(dialog->getContentPanel(), buttons);
+    collect(dialog->getContentPanel(), grids);
+    tyxButton* show = buttonCaptioned(buttons, u"Show Report");
+    if (combos.size() < 3 || fields.empty() || grids.empty() || show == nullptr) {
+        // Not the dialog this bench knows: leave it as a user would.
+        run->done = true;
+        closeActive();
+        return;
+    }
+    tyxGridDatabase& grid = *grids.front();
+    switch (run->stage) {
+    case 0:
+        // Laid out in reading order: report type, Filter By, operator.
+        combos[0]->setSelectedText(run->what->reportType);
+        if (*run->what->filterBy) {
+            combos[1]->setSelectedText(run->what->filterBy);
+            combos[2]->setSelectedValue(run->what->operatorValue);
+            fields.front()->setText(run->what->value);
+        }
+        run->stage = 1;
+        return;
+    case 1:
+        run->pressed = Clock::now();
+        show->fireAction();
+        run->stage = 2;
+        return;
+    default:
+        break;
+    }
+    if (grid.getLastShownRow() < 0 && ++run->waited < 1000)
+        return;
+    run->seconds = std::chrono::duration<double>(Clock::now() - run->pressed).count();
+    run->rows = grid.getRowCount();
+    run->pageRows = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
+    if (run->what->afterShown && run->rows > 0) {
+        tyxButton* exportButton = buttonCaptioned(buttons, u"Export");
+        const Clock::time_point started = Clock::now();
+        if (exportButton == nullptr || !run->what->afterShown(*dialog, *exportButton))
+            run->rows = 0;
+        run->seconds = std::chrono::duration<double>(Clock::now() - started).count();
+    }
+    run->done = true;
+    closeActive();
+}
+
+// Each round opens the dialog as the reports menu does, works it and times the step.
+void filteredRounds(benchmark::State& state, const FilteredCase& what)
+{
+    Shop& s = shop();
+    FilteredRun last;
+    for (auto _ : state) {
+        FilteredRun run;
+        run.what = &what;
+        filteredRun() = &run;
+        native::setTimer(s.frame->getHandle(), 8, 1, &driveFiltered);
+        openFilteredReports(s.frame.get());
+        native::killTimer(s.frame->getHandle(), 8);
+        filteredRun() = nullptr;
+        state.SetIterationTime(run.stage == 2 ? run.seconds : 0);
+        last = run;
+    }
+    if (s.boxes != 0)
+        state.SkipWithError(("a box: " + s.lastBox).c_str());
+    else if (last.stage != 2)
+        state.SetLabel("no Filtered Reports dialog came");
+    else if (last.rows <= 0)
+        state.SetLabel("no rows listed");
+    state.counters["rows"] = static_cast<double>(last.rows);
+    state.counters["page rows"] = static_cast<double>(last.pageRows);
+}
+
+// The grid's reading as the record layer phrases it: the condition with the active-row test,
+// newest change first.
+const std::string activeRows = "(isActive<>'N' COLLATE NOCASE or isActive IS NULL )";
+const std::string newestFirst = " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC";
+const std::string salesCondition = " WHERE Name LIKE ?1 ESCAPE '!' and " + activeRows;
+const std::string customersCondition = " WHERE Telephone LIKE ?1 ESCAPE '!' and " + activeRows;
+
+// "Sales", Name contains "number 4711": about a hundred of the year's lines.
+const FilteredCase salesContains{u"Sales", u"Name", u"contains", u"number 4711", nullptr};
+void FilteredSalesNameContains(benchmark::State& state) { filteredRounds(state, salesContains); }
+BENCHMARK(FilteredSalesNameContains)->UseManualTime()->Unit(benchmark::kMillisecond);
+void RawFilteredSalesNameContains(benchmark::State& state)
+{
+    rawRounds(state,
+              {{"SELECT COUNT(*) FROM OrderDetail" + salesCondition, {"%number 4711%"}},
+               {"SELECT * FROM OrderDetail" + salesCondition + newestFirst + " LIMIT 50", {"%number 4711%"}}},
+              -1);
+}
+BENCHMARK(RawFilteredSalesNameContains)->Unit(benchmark::kMillisecond);
+
+// "Customers", Telephone starts with "555-1": one in nine of the first 20,000.
+const FilteredCase customersStartWith{u"Customers", u"Telephone", u"startsWith", u"555-1", nullptr};
+void FilteredCustomersTelephoneStartsWith(benchmark::State& state) { filteredRounds(state, customersStartWith); }
+BENCHMARK(FilteredCustomersTelephoneStartsWith)->UseManualTime()->Unit(benchmark::kMillisecond);
+void RawFilteredCustomersTelephoneStartsWith(benchmark::State& state)
+{
+    rawRounds(state,
+              {{"SELECT COUNT(*) FROM Customer" + customersCondition, {"555-1%"}},
+               {"SELECT * FROM Customer" + customersCondition + newestFirst + " LIMIT 50", {"555-1%"}}},
+              -1);
+}
+BENCHMARK(RawFilteredCustomersTelephoneStartsWith)->Unit(benchmark::kMillisecond);
+
+// Every customer listed, then "Export", "Export to Excel" into a fresh folder: 20 workbooks.
+std::string exportFolder() { return shop().folder + "/export"; }
+bool exportToExcel(tyxDialog&, tyxButton& exportButton)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(exportFolder(), ignored);
+    std::filesystem::create_directories(exportFolder(), ignored);
+    native::clearModalAnswers();
+    native::pushModalAnswer({2024, ""});
+    native::pushModalAnswer({1, exportFolder()});
+    native::pushModalAnswer({AnswerNo, ""});
+    native::pushModalAnswer({AnswerOk, ""});
+    exportButton.fireAction();
+    const bool all = native::pendingModalAnswers() == 0 && std::filesystem::exists(exportFolder() + "/output_20.xlsx");
+    native::clearModalAnswers();
+    return all;
+}
+const FilteredCase customersExport{u"Customers", u"", u"", u"", &exportToExcel};
+void FilteredCustomersExportToWorkbooks(benchmark::State& state) { filteredRounds(state, customersExport); }
+BENCHMARK(FilteredCustomersExportToWorkbooks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Raw: the same rows read and written as the same text cells, 5000 a workbook.
+void RawCustomersExportToWorkbooks(benchmark::State& state)
+{
+    const std::string out = shop().folder + "/raw-export";
+    sqlite3_stmt* rows = prepare(shop().raw, ("SELECT FirstName, LastName, AddressLine1, Telephone FROM Customer "
+                                              "WHERE " + activeRows + newestFirst)
+                                                 .c_str());
+    std::int64_t written = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(out);
+        std::filesystem::create_directories(out);
+        state.ResumeTiming();
+        written = 0;
+        bool more = sqlite3_step(rows) == SQLITE_ROW;
+        for (int file = 1; more; ++file) {
+            const std::string path = out + "/output_" + std::to_string(file) + ".xlsx";
+            lxw_workbook* workbook = workbook_new(path.c_str());
+            lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Sheet1");
+            lxw_format* wrap = workbook_add_format(workbook);
+            format_set_text_wrap(wrap);
+            const char* captions[] = {"First Name", "Last Name", "Address", "Telephone"};
+            for (lxw_col_t c = 0; c < 4; ++c)
+                worksheet_write_string(sheet, 0, c, captions[c], wrap);
+            for (lxw_row_t s = 1; s <= 5000 && more; ++s, ++written) {
+                for (int c = 0; c < 4; ++c) {
+                    const unsigned char* text = sqlite3_column_text(rows, c);
+                    if (text && *text)
+                        worksheet_write_string(sheet, s, static_cast<lxw_col_t>(c),
+                                               reinterpret_cast<const char*>(text), nullptr);
+                }
+                more = sqlite3_step(rows) == SQLITE_ROW;
+            }
+            if (workbook_close(workbook) != LXW_NO_ERROR)
+                state.SkipWithError("libxlsxwriter could not write a file");
+        }
+        sqlite3_reset(rows);
+    }
+    sqlite3_finalize(rows);
+    state.counters["rows"] = static_cast<double>(written);
+}
+BENCHMARK(RawCustomersExportToWorkbooks)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// --- Report builders ------------------------------------------------------------------------
+
+void UnshippedOrdersFirstPage(benchmark::State& state)
+{
+    firstPage(state, [](tyxComponent* parent) { showUnshippedOrdersReport(parent); },
+              u"Orders that have NOT been shipped");
+}
+BENCHMARK(UnshippedOrdersFirstPage)->Unit(benchmark::kMillisecond);
+void RawUnshippedOrdersFirstPage(benchmark::State& state)
+{
+    rawRounds(state,
+              {{"SELECT OrderHeader.NativeID AS OrderNo, OrderDetail.UpdateDateTime AS OrderDate, "
+                "OrderDetail.OrderID, Customer.Name AS CustomerName, OrderDetail.ProductID, Product.Name AS "
+                "ProductName, OrderDetail.OrderQuantity, OrderDetail.ReturnedQuantity, OrderDetail.ShippedQuantity, "
+                "OrderDetail.OrderQuantity - OrderDetail.ShippedQuantity AS Remaining FROM OrderDetail LEFT OUTER "
+                "JOIN OrderHeader ON OrderHeader.tyxuid = OrderDetail.OrderID LEFT OUTER JOIN Product ON "
+                "Product.tyxuid = OrderDetail.ProductID LEFT OUTER JOIN Customer ON Customer.tyxuid = "
+                "OrderDetail.CustomerID WHERE OrderHeader.OrderStatus <> ?1 AND OrderDetail.ShippedQuantity < "
+                "OrderDetail.OrderQuantity ORDER BY OrderNo",
+                {"Voided"}}},
+              50);
+}
+BENCHMARK(RawUnshippedOrdersFirstPage)->Unit(benchmark::kMillisecond);
+
+void InventoryFirstPage(benchmark::State& state)
+{
+    firstPage(state, [](tyxComponent* parent) { showInventoryReport(parent); }, u"PRODUCT INVENTORY REPORT");
+}
+BENCHMARK(InventoryFirstPage)->Unit(benchmark::kMillisecond);
+void RawInventoryFirstPage(benchmark::State& state)
+{
+    rawRounds(state,
+              {{"SELECT Name, InitialInventory, MinimumInventory, MaximumInventory, CurrentInventory FROM Product "
+                "ORDER BY CurrentInventory",
+                {}}},
+              50);
+}
+BENCHMARK(RawInventoryFirstPage)->Unit(benchmark::kMillisecond);
+
+void RentedOutProductsFirstPage(benchmark::State& state)
+{
+    firstPage(state, [](tyxComponent* parent) { showRentedOutProductsReport(parent); },
+              u"RENTED OUT PRODUCTS REPORT");
+}
+BENCHMARK(RentedOutProductsFirstPage)->Unit(benchmark::kMillisecond);
+void RawRentedOutProductsFirstPage(benchmark::State& state)
+{
+    rawRounds(state,
+              {{"SELECT ProductPart.*, Product.Sku AS Sku, Product.Name AS ProductName, Customer.Name AS "
+                "CustomerName FROM ProductPart LEFT OUTER JOIN Product ON Product.tyxuid = ProductPart.ProductID "
+                "LEFT OUTER JOIN Customer ON Customer.tyxuid = ProductPart.RentedByCustomerID WHERE "
+                "ProductPart.RentalStartDateTime > ProductPart.RentalLastReturnDateTime ORDER BY "
+                "ProductPart.RentalStartDateTime",
+                {}}},
+              50);
+}
+BENCHMARK(RawRentedOutProductsFirstPage)->Unit(benchmark::kMillisecond);
+
+void RentalHistoryYearFirstPage(benchmark::State& state)
+{
+    firstPage(state,
+              [](tyxComponent* parent) {
+                  showRentalHistoryReport(parent, tyxString(), utf8ToWide(yearFrom), utf8ToWide(yearTo));
+              },
+              u"RENTAL HISTORY REPORT");
+}
+BENCHMARK(RentalHistoryYearFirstPage)->Unit(benchmark::kMillisecond);
+void RawRentalHistoryYearFirstPage(benchmark::State& state)
+{
+    rawRounds(state,
+              {{"SELECT ProductRentalHistory.*, Customer.Name AS CustomerName FROM ProductRentalHistory LEFT OUTER "
+                "JOIN Customer ON Customer.tyxuid = ProductRentalHistory.RentedByCustomerID WHERE "
+                "ProductRentalHistory.RentalDateTime >= ?1 AND ProductRentalHistory.RentalDateTime <= ?2 ORDER BY "
+                "ProductRentalHistory.RentalDateTime",
+                {yearFrom, yearTo + "235959"}}},
+              50);
+}
+BENCHMARK(RawRentalHistoryYearFirstPage)->Unit(benchmark::kMillisecond);
+
+void LabourYearToPdf(benchmark::State& state)
+{
+    toPdf(state, [](tyxComponent* parent) {
+        showTimeClockReport(parent, utf8ToWide(yearFrom), utf8ToWide(yearTo));
+    });
+}
+BENCHMARK(LabourYearToPdf)->Unit(benchmark::kMillisecond);
+void RawLabourYear(benchmark::State& state)
+{
+    rawRounds(state,
+              {{"SELECT Employee.FirstName, Employee.LastName, ClockInOutRecord.* FROM ClockInOutRecord LEFT OUTER "
+                "JOIN Employee ON Employee.tyxuid = ClockInOutRecord.ClockedInEmployeeID WHERE "
+                "(ClockInOutRecord.ClockInDate >= ?1 AND ClockInOutRecord.ClockInDate <= ?2) OR "
+                "(ClockInOutRecord.ClockOutDate >= ?3 AND ClockInOutRecord.ClockOutDate <= ?4) ORDER BY "
+                "ClockInOutRecord.ClockedInEmployeeID",
+                {yearFrom, yearTo, yearFrom, yearTo}}},
+              -1);
+}
+BENCHMARK(RawLabourYear)->Unit(benchmark::kMillisecond);
+
+// The gas station's edition for the tank's report, the shop's again after it.
+struct GasStationEdition {
+    GasStationEdition() { App_Software::instance()->setEditionForTesting(u"VexaGasStation"); }
+    ~GasStationEdition() { App_Software::instance()->setEditionForTesting(u"VexaRetail"); }
+    GasStationEdition(const GasStationEdition&) = delete;
+    GasStationEdition& operator=(const GasStationEdition&) = delete;
+};
+
+void TankReconciliationMonthToPdf(benchmark::State& state)
+{
+    shop();
+    GasStationEdition edition;
+    toPdf(state, [](tyxComponent* parent) {
+        showTankReconciliationReport(parent, counts.year, extras.fuelMonth, utf8ToWide(shopYearExtras::tankKey(1)));
+    });
+}
+BENCHMARK(TankReconciliationMonthToPdf)->Unit(benchmark::kMillisecond);
+void RawTankReconciliationMonth(benchmark::State& state)
+{
+    const std::string tank = shopYearExtras::tankKey(1);
+    rawRounds(state,
+              {{"SELECT * FROM FuelTank WHERE tyxuid = ?1", {tank}},
+               {"SELECT StickReading FROM FuelSale WHERE EntryDate < ?1 AND TankID = ?2 ORDER BY EntryDate DESC "
+                "LIMIT 1",
+                {monthFrom, tank}},
+               {"SELECT * FROM FuelSale WHERE EntryDate >= ?1 AND EntryDate <= ?2 AND TankID = ?3 ORDER BY EntryDate",
+                {monthFrom, monthTo, tank}},
+               {"SELECT InvoiceDate, sum(Volume) AS Volume FROM FuelPurchase WHERE InvoiceDate >= ?1 AND "
+                "InvoiceDate <= ?2 AND TankID = ?3 GROUP BY InvoiceDate ORDER BY InvoiceDate",
+                {monthFrom, monthTo, tank}}},
+              -1);
+}
+BENCHMARK(RawTankReconciliationMonth)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
