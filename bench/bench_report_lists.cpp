@@ -345,7 +345,24 @@ void driveFiltered(native::WindowHandle frame, std::uint64_t, std::uint64_t)
     collect(dialog->getContentPanel(), buttons);
     collect(dialog->getContentPanel(), grids);
     tyxButton* show = buttonCaptioned(buttons, u"Show Report");
-    if (combos.size() < 3 || fields.empty() || grids.empty() || show == nullptr) {
+    // The combos by what they hold: the report types, the operators, and Filter By.
+    tyxComboBox* types = nullptr;
+    tyxComboBox* operators = nullptr;
+    tyxComboBox* filterBy = nullptr;
+    for (tyxComboBox* combo : combos) {
+        bool holdsOperators = false;
+        tyxString text;
+        tyxString value;
+        for (int i = 0; combo->getItem(i, text, value); ++i)
+            holdsOperators = holdsOperators || value == u"startsWith";
+        if (combo->findItemByText(u"Customers") >= 0)
+            types = combo;
+        else if (holdsOperators)
+            operators = combo;
+        else
+            filterBy = combo;
+    }
+    if (!types || !operators || !filterBy || fields.empty() || grids.empty() || show == nullptr) {
         // Not the dialog this bench knows: leave it as a user would.
         run->done = true;
         closeActive();
@@ -354,11 +371,10 @@ void driveFiltered(native::WindowHandle frame, std::uint64_t, std::uint64_t)
     tyxGridDatabase& grid = *grids.front();
     switch (run->stage) {
     case 0:
-        // Laid out in reading order: report type, Filter By, operator.
-        combos[0]->setSelectedText(run->what->reportType);
+        types->setSelectedText(run->what->reportType);
         if (*run->what->filterBy) {
-            combos[1]->setSelectedText(run->what->filterBy);
-            combos[2]->setSelectedValue(run->what->operatorValue);
+            filterBy->setSelectedText(run->what->filterBy);
+            operators->setSelectedValue(run->what->operatorValue);
             fields.front()->setText(run->what->value);
         }
         run->stage = 1;
