@@ -429,12 +429,18 @@ void filteredRounds(benchmark::State& state, const FilteredCase& what)
     state.counters["page rows"] = static_cast<double>(last.pageRows);
 }
 
-// The grid's reading as the record layer phrases it: the condition with the active-row test,
-// newest change first.
-const std::string activeRows = "(isActive<>'N' COLLATE NOCASE or isActive IS NULL )";
+// The grid's reading as the record layer phrases it on SQLite: the condition with the
+// active-row test, newest change first, the first window of 50 rows and the count. A
+// "contains" is counted first, and with few matches its window is ordered without the index
+// (one scan and a sort of the matches rather than a walk of the whole index); a prefix reads
+// the window first through the index. Either carries the schema's version.
+const std::string activeRows = "(isActive<>'N' COLLATE NOCASE or isActive IS NULL  )";
 const std::string newestFirst = " ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC";
-const std::string salesCondition = " WHERE Name LIKE ?1 ESCAPE '!' and " + activeRows;
-const std::string customersCondition = " WHERE Telephone LIKE ?1 ESCAPE '!' and " + activeRows;
+const std::string newestFirstUnindexed = " ORDER BY +lastupdatedate DESC, +lastupdatetime DESC, +NativeID DESC";
+const std::string firstWindow = " LIMIT 50 OFFSET 0";
+const std::string withVersion = ", (SELECT schema_version FROM pragma_schema_version) as SchemaVersion";
+const std::string salesCondition = " FROM OrderDetail WHERE Name LIKE ?1 ESCAPE '!' and " + activeRows;
+const std::string customersCondition = " FROM Customer WHERE Telephone LIKE ?1 ESCAPE '!' and " + activeRows;
 
 // "Sales", Name contains "number 4711": about a hundred of the year's lines.
 const FilteredCase salesContains{u"Sales", u"Name", u"contains", u"number 4711", nullptr};
@@ -443,8 +449,8 @@ BENCHMARK(FilteredSalesNameContains)->UseManualTime()->Unit(benchmark::kMillisec
 void RawFilteredSalesNameContains(benchmark::State& state)
 {
     rawRounds(state,
-              {{"SELECT COUNT(*) FROM OrderDetail" + salesCondition, {"%number 4711%"}},
-               {"SELECT * FROM OrderDetail" + salesCondition + newestFirst + " LIMIT 50", {"%number 4711%"}}},
+              {{"SELECT count(*) as TotalMatchingRecordCount" + withVersion + salesCondition, {"%number 4711%"}},
+               {"SELECT *" + salesCondition + newestFirstUnindexed + firstWindow, {"%number 4711%"}}},
               -1);
 }
 BENCHMARK(RawFilteredSalesNameContains)->Unit(benchmark::kMillisecond);
@@ -456,8 +462,8 @@ BENCHMARK(FilteredCustomersTelephoneStartsWith)->UseManualTime()->Unit(benchmark
 void RawFilteredCustomersTelephoneStartsWith(benchmark::State& state)
 {
     rawRounds(state,
-              {{"SELECT COUNT(*) FROM Customer" + customersCondition, {"555-1%"}},
-               {"SELECT * FROM Customer" + customersCondition + newestFirst + " LIMIT 50", {"555-1%"}}},
+              {{"SELECT *" + withVersion + customersCondition + newestFirst + firstWindow, {"555-1%"}},
+               {"SELECT count(*) as TotalMatchingRecordCount" + customersCondition, {"555-1%"}}},
               -1);
 }
 BENCHMARK(RawFilteredCustomersTelephoneStartsWith)->Unit(benchmark::kMillisecond);
@@ -487,8 +493,8 @@ BENCHMARK(FilteredCustomersExportToWorkbooks)->UseManualTime()->Unit(benchmark::
 void RawCustomersExportToWorkbooks(benchmark::State& state)
 {
     const std::string out = shop().folder + "/raw-export";
-    sqlite3_stmt* rows = prepare(shop().raw, ("SELECT FirstName, LastName, AddressLine1, Telephone FROM Customer "
-                                              "WHERE " + activeRows + newestFirst)
+    sqlite3_stmt* rows = prepare(shop().raw, ("SELECT FirstName, LastName, AddressLine1, Telephone FROM Customer WHERE " +
+                                              activeRows + newestFirst)
                                                  .c_str());
     std::int64_t written = 0;
     for (auto _ : state) {
