@@ -7,6 +7,7 @@
 #include "app/reports/FilteredReports.h"
 #include "app/shell/App_AdminPanel.h"
 #include "framework/platform/ModalAnswers.h"
+#include "framework/platform/VirtualKey.h"
 #include "framework/widgets/tyxExcel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
@@ -505,6 +506,33 @@ TEST_F(FilteredReportsTest, TheReportsMenuOpensItAndAFilledGridIsPictured)
             panel.actionPerformed(event);
         });
     EXPECT_EQ(title, "Filtered Reports");
+    EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+// Enter accepts with the result set; Close and Escape close with it cleared.
+TEST_F(FilteredReportsTest, EnterAcceptsCloseAndEscapeCancel)
+{
+    struct Case {
+        const char* name;
+        Step close;
+        int result;
+    };
+    const Case cases[] = {
+        {"Enter", pressKey(native::vk::returnKey), 1},
+        {"Escape", pressKey(native::vk::escape), 0},
+        {"Close", click<Dialog>([](Dialog& d) -> const tyxComponent& { return d.getCloseButton(); }), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int result = -1;
+        run({c.close}, [&result](tyxFrame& main) {
+            Dialog dialog;
+            dialog.result = 5;
+            EXPECT_EQ(dialog.showModal(&main), 1);
+            result = dialog.result;
+        });
+        EXPECT_EQ(result, c.result);
+    }
     EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
