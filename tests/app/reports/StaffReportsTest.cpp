@@ -340,6 +340,19 @@ TEST_F(StaffReportsTest, TheCashTipsAreSummedPerReportingName)
     }
 }
 
+// A refused statement says so once and still shows the title and headings.
+TEST_F(StaffReportsTest, ARefusedTipsStatementShowsTheErrorAndTheHeadings)
+{
+    exec("ALTER TABLE CashTip RENAME TO GoneCashTip");
+    std::string title;
+    EXPECT_EQ(printedPreview([](tyxFrame& main) { showCashTipsReport(&main, u"20260301", u"20260331"); }, title),
+              (std::vector<std::string>{"CASH TIPS REPORT", "Employee Name Reported Amount"}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("showPreview Error"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[0].find("CashTip"), std::string::npos) << shown[0];
+    exec("ALTER TABLE GoneCashTip RENAME TO CashTip");
+}
+
 TEST_F(StaffReportsTest, TheGasStationShowsNoCashTips)
 {
     employee("301", "Kim", "Lee");
