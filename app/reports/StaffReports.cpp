@@ -153,13 +153,11 @@ void showCashTipsReport(tyxComponent* parent, const tyxString& from, const tyxSt
 {
     if (reportHiddenInThisEdition())
         return;
-    IDatabase* db = theApplication().getDatabase();
-    if (db == nullptr)
+    if (theApplication().getDatabase() == nullptr)
         return;
     // Tips belong to whoever reported them; reporters without an employee row share the
     // row with the empty name.
-    const tyxString name =
-        db->getConcatenation({u"COALESCE(Employee.FirstName, '')", u"' '", u"COALESCE(Employee.LastName, '')"});
+    const tyxString name = reportEmployeeName();
     ReportQuery query;
     query.sql = u"SELECT SUM(CashTip.Amount) AS Amount, ";
     query.sql += name;
