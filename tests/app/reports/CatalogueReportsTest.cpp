@@ -1,7 +1,6 @@
 // The product costing and inventory previews printed from their tool bar to the "PDF"
 // printer and read back, and the inventory report as the administration panel opens it:
 // after its advice to rebuild the inventory first.
-#include "tests/app/reports/PrintedRows.h"
 #include "tests/app/reports/ReportPrintouts.h"
 
 #include "app/reports/CatalogueReports.h"
@@ -20,18 +19,6 @@ const char* const rebuildAdvice =
 
 class CatalogueReportsTest : public ReportPrintouts {
 protected:
-    std::vector<std::string> printedPreview(const std::function<void(tyxFrame&)>& open)
-    {
-        removePrints();
-        std::string title;
-        run(printFromPreview(title), open);
-        const auto files = prints();
-        EXPECT_EQ(files.size(), 1u);
-        std::vector<std::string> lines = files.size() == 1 ? printedRows(files[0].string()) : std::vector<std::string>();
-        lines.insert(lines.begin(), title);
-        return lines;
-    }
-
     void product(const char* key, const char* active, const char* name, const char* price, const char* initial,
                  const char* minimum, const char* maximum, const char* current)
     {
@@ -73,7 +60,7 @@ TEST_F(CatalogueReportsTest, TheCostingReportSumsTheEntriesOfEachProduct)
     // Costing entries of a product row that is gone are not joined.
     costing("K7", "PGONE", "Copper", "9");
 
-    const std::vector<std::string> lines = printedPreview([](tyxFrame& main) { showProductCostingReport(&main); });
+    const std::vector<std::string> lines = printedPreview([](tyxFrame& main) { showProductCostingReport(&main); }, {}, Reading::rows);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
               (std::vector<std::string>{"PRODUCT COSTING REPORT", "PRODUCT COSTING REPORT",
@@ -114,7 +101,7 @@ TEST_F(CatalogueReportsTest, TheInventoryReportListsEveryProductLowestStockFirst
                                              "Name Initial Inventory Minimum Inventory Maximum Inventory Current "
                                              "Inventory"};
         expected.insert(expected.end(), c.rows.begin(), c.rows.end());
-        EXPECT_EQ(printedPreview([](tyxFrame& main) { showInventoryReport(&main); }), expected);
+        EXPECT_EQ(printedPreview([](tyxFrame& main) { showInventoryReport(&main); }, {}, Reading::rows), expected);
         EXPECT_TRUE(shown.empty()) << shown.front();
     }
 }

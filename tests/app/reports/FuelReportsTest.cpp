@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string displayDay(const char16_t* day)
-{
-    return formatDateForDisplay(day).toUtf8();
-}
 std::string title(const std::string& text, const char16_t* from, const char16_t* to)
 {
     return text + " ( " + displayDay(from) + " - " + displayDay(to) + " )";
@@ -38,17 +34,6 @@ protected:
 
     // The preview opened by open, printed from its tool bar: the window's title, then every
     // printed line.
-    std::vector<std::string> printedPreview(const std::function<void(tyxFrame&)>& open,
-                                            const std::string& picture = {})
-    {
-        removePrints();
-        std::string windowTitle;
-        run(printFromPreview(windowTitle, picture), open);
-        std::vector<std::string> lines = printedLines();
-        lines.insert(lines.begin(), windowTitle);
-        return lines;
-    }
-
     void sale(const std::string& key, const std::string& tank, const std::string& grade, const std::string& day,
               const std::string& gallons, const std::string& amount)
     {

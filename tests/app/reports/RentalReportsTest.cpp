@@ -1,7 +1,6 @@
 // The rented-out products and rental history previews printed from their tool bar to the
 // "PDF" printer and read back: which parts are out now, which rentals a customer and a
 // period select, and what the title carries.
-#include "tests/app/reports/PrintedRows.h"
 #include "tests/app/reports/ReportPrintouts.h"
 
 #include "app/reports/RentalReports.h"
@@ -35,21 +34,9 @@ protected:
              "('PR2', 'Y', 'LD-1', 'Ladder', 15)");
     }
 
-    std::vector<std::string> printedPreview(const std::function<void(tyxFrame&)>& open,
-                                            const std::string& picture = {})
-    {
-        removePrints();
-        std::string title;
-        run(printFromPreview(title, picture), open);
-        const auto files = prints();
-        EXPECT_EQ(files.size(), 1u);
-        std::vector<std::string> lines = files.size() == 1 ? printedRows(files[0].string()) : std::vector<std::string>();
-        lines.insert(lines.begin(), title);
-        return lines;
-    }
     std::vector<std::string> rentedOut()
     {
-        return printedPreview([](tyxFrame& main) { showRentedOutProductsReport(&main); });
+        return printedPreview([](tyxFrame& main) { showRentedOutProductsReport(&main); }, {}, Reading::rows);
     }
 
     void part(const char* key, const char* active, const char* product, const char* serial, const char* start,
@@ -205,7 +192,7 @@ TEST_F(RentalReportsTest, TheRentalHistoryOfACustomerOrAPeriod)
         expected.insert(expected.end(), c.rows.begin(), c.rows.end());
         const bool pictured = std::u16string_view(c.from) == u"20260301" && *c.customer == 0;
         EXPECT_EQ(printedPreview([&](tyxFrame& main) { showRentalHistoryReport(&main, c.customer, c.from, c.to); },
-                                 pictured ? "rental-history" : ""),
+                                 pictured ? "rental-history" : "", Reading::rows),
                   expected);
         EXPECT_TRUE(shown.empty()) << shown.front();
     }

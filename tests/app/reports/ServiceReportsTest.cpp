@@ -1,7 +1,6 @@
 // The airtime payments and repairs previews printed from their tool bar to the "PDF" printer
 // and read back: which rows a period and a customer select, newest first, what each cell
 // shows, and that a device's pass code reaches neither the paper nor the preview's pages.
-#include "tests/app/reports/PrintedRows.h"
 #include "tests/app/reports/ReportPrintouts.h"
 
 #include "app/records/RepairOrderRecord.h"
@@ -15,10 +14,6 @@
 
 namespace {
 
-std::string displayDay(const char16_t* day)
-{
-    return formatDateForDisplay(day).toUtf8();
-}
 std::string period(const char16_t* from, const char16_t* to)
 {
     return displayDay(from) + " - " + displayDay(to);
@@ -43,19 +38,6 @@ std::string utf16le(const std::string& ascii)
 
 class ServiceReportsTest : public ReportPrintouts {
 protected:
-    std::vector<std::string> printedPreview(const std::function<void(tyxFrame&)>& open,
-                                            const std::string& picture = {})
-    {
-        removePrints();
-        std::string title;
-        run(printFromPreview(title, picture), open);
-        const auto files = prints();
-        EXPECT_EQ(files.size(), 1u);
-        std::vector<std::string> lines = files.size() == 1 ? printedRows(files[0].string()) : std::vector<std::string>();
-        lines.insert(lines.begin(), title);
-        return lines;
-    }
-
     void seedAirtime()
     {
         const char* columns = "INSERT INTO AirtimePayment (tyxuid, isactive, CarrierID, CustomerID, EmployeeID, IMEI, "
@@ -99,7 +81,8 @@ TEST_F(ServiceReportsTest, TheAirtimePaymentsOfAPeriodNewestFirst)
                                              period(c.from, c.to), heading};
         expected.insert(expected.end(), c.rows.begin(), c.rows.end());
         EXPECT_EQ(
-            printedPreview([&](tyxFrame& main) { showAirtimePaymentsReport(&main, c.from, c.to, c.customer); }),
+            printedPreview([&](tyxFrame& main) { showAirtimePaymentsReport(&main, c.from, c.to, c.customer); }, {},
+                           Reading::rows),
             expected);
         EXPECT_TRUE(shown.empty()) << shown.front();
     }
@@ -147,7 +130,7 @@ TEST_F(ServiceReportsTest, TheRepairOrdersOfAPeriodWithTheirReturn)
         expected.insert(expected.end(), c.rows.begin(), c.rows.end());
         const std::vector<std::string> lines = printedPreview(
             [&](tyxFrame& main) { showRepairsReport(&main, c.from, c.to, c.customer); },
-            pictured ? std::string() : "repairs_preview");
+            pictured ? std::string() : "repairs_preview", Reading::rows);
         EXPECT_EQ(lines, expected);
         if (!pictured)
             pagePicture("repairs_page");
@@ -168,7 +151,7 @@ TEST_F(ServiceReportsTest, APaymentsReportDateIsUnchangedForARealDate)
     exec(std::string(columns) + "('PM1', 'Y', '20260305', '20260304', 'C1', '', '', 25)");
     exec(std::string(columns) + "('PM2', 'Y', '20260306', '', 'C1', '', '', 5)");
     const std::vector<std::string> lines = printedPreview(
-        [](tyxFrame& main) { showPaymentsReport(&main, u"20260301", u"20260331", u""); });
+        [](tyxFrame& main) { showPaymentsReport(&main, u"20260301", u"20260331", u""); }, {}, Reading::rows);
     const std::vector<std::string> expected = {"RECEIVED PAYMENTS REPORT",
                                                "RECEIVED PAYMENTS REPORT",
                                                period(u"20260301", u"20260331"),

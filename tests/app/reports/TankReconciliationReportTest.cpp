@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string displayDay(const std::string& day)
-{
-    return formatDateForDisplay(utf8ToWide(day)).toUtf8();
-}
 
 const std::string headings = "DATE START SOLD PURCHASED ENDING STICKREADING DIFF";
 
