@@ -14,8 +14,8 @@ void showAllEmployeeCommissions(tyxComponent* parent, const tyxString& from, con
     // One pass over the lines, grouped by the line's employee; the names joined outside the
     // grouping so the order-line source stays the one every sales figure reads.
     ReportQuery query;
-    query.sql = u"SELECT ByEmployee.EmployeeID AS EmployeeID, "
-                u"TRIM(COALESCE(Employee.FirstName, '') || ' ' || COALESCE(Employee.LastName, '')) AS EmployeeName, "
+    query.sql = u"SELECT ByEmployee.EmployeeID AS EmployeeID, TRIM(" + reportEmployeeName() +
+                u") AS EmployeeName, "
                 u"ByEmployee.SalesTotal - ByEmployee.DiscountTotal AS NetSales, "
                 u"ByEmployee.CommissionsTotal AS CommissionsTotal "
                 u"FROM (SELECT OrderDetail.EmployeeID AS EmployeeID, "

@@ -2,6 +2,8 @@
 
 #include "framework/core/App_Software.h"
 #include "framework/core/DateTimeText.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/database/IDatabase.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/tyxComponent.h"
 #include "framework/widgets/tyxReportViewer.h"
@@ -79,6 +81,15 @@ tyxString reportAmount(double value)
 bool reportHiddenInThisEdition()
 {
     return App_Software::instance()->isGasStation();
+}
+
+tyxString reportEmployeeName()
+{
+    const std::vector<tyxString> parts = {u"COALESCE(Employee.FirstName, '')", u"' '",
+                                          u"COALESCE(Employee.LastName, '')"};
+    if (IDatabase* database = theApplication().getDatabase())
+        return database->getConcatenation(parts);
+    return parts[0] + u" || " + parts[1] + u" || " + parts[2];
 }
 
 void showReportReadError(tyxComponent* parent, const tyxString& error)

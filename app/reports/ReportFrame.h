@@ -55,6 +55,10 @@ tyxString reportAmount(double value);
 // True in the gas-station edition, where the builders for sales documents show nothing.
 bool reportHiddenInThisEdition();
 
+// Employee.FirstName, a blank and Employee.LastName joined as the database joins texts,
+// each NULL read as empty.
+tyxString reportEmployeeName();
+
 // One box titled "Database Error" with the database's text; builders show no figure after it.
 void showReportReadError(tyxComponent* parent, const tyxString& error);
 

@@ -24,6 +24,15 @@ tyxString adjustDecimals(const tyxString& value, int decimals)
     return tyxString(whole + u"." + fraction);
 }
 
+// A printed date; a date never set (empty, or below the first day dates are kept from)
+// prints as an empty cell rather than as today.
+tyxString printedDate(const tyxString& value)
+{
+    if (!value.contains(u"/", 1) && value.compareIgnoreCase(emptyDateText) < 0)
+        return tyxString();
+    return formatDateForDisplay(value);
+}
+
 } // namespace
 
 tyxString formatValueByType(const tyxString& value, int type, int decimals)
@@ -35,7 +44,7 @@ tyxString formatValueByType(const tyxString& value, int type, int decimals)
         return masked;
     }
     case 6: return adjustDecimals(value, decimals);
-    case 7: return formatDateForDisplay(value);
+    case 7: return printedDate(value);
     case 8:
     case 20: return formatTimestampForDisplay(value);
     case 15: return tyxString(std::u16string(static_cast<std::size_t>(value.length()), u'*'));

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::string displayDay(const char16_t* day)
-{
-    return formatDateForDisplay(day).toUtf8();
-}
 std::string period(const char16_t* from, const char16_t* to)
 {
     return displayDay(from) + " - " + displayDay(to);
@@ -24,17 +20,6 @@ class PaymentReportsTest : public ReportPrintouts {
 protected:
     // The preview opened by open, printed from its tool bar: the window's title, then every
     // printed line.
-    std::vector<std::string> printedPreview(const std::function<void(tyxFrame&)>& open,
-                                            const std::string& picture = {})
-    {
-        removePrints();
-        std::string title;
-        run(printFromPreview(title, picture), open);
-        std::vector<std::string> lines = printedLines();
-        lines.insert(lines.begin(), title);
-        return lines;
-    }
-
     void seedPayments()
     {
         exec("INSERT INTO Customer (tyxuid, isactive, Name, Balance) VALUES ('C1', 'Y', 'Harbor Cafe', 0), "

@@ -1,8 +1,10 @@
 #pragma once
+#include "tests/app/reports/PrintedRows.h"
 #include "tests/app/reports/ReportsFixture.h"
 #include "tests/support/PdfReader.h"
 #include "tests/support/TestFolders.h"
 
+#include "framework/core/DateTimeText.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxTablePanel.h"
@@ -10,8 +12,23 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+// A YYYYMMDD day as the reports show it.
+inline std::string displayDay(const tyxString& day)
+{
+    return formatDateForDisplay(day).toUtf8();
+}
+inline std::string displayDay(const std::string& day)
+{
+    return displayDay(utf8ToWide(day));
+}
+inline std::string displayDay(const char16_t* day)
+{
+    return displayDay(tyxString(day));
+}
 
 // Reports read back as the user reads the paper: the files the "PDF" printer kept, their
 // lines with blanks squeezed, and the preview's tool bar for printing from the preview.
@@ -64,5 +81,29 @@ protected:
             native::postMessage(h, close);
         });
         return steps;
+    }
+
+    // How a printout is read back: its lines as the text layout gives them, or the words
+    // standing on one line of the page (for narrow cells that clip their texts).
+    enum class Reading { lines, rows };
+    // The preview that open shows, printed to "PDF" from its tool bar: the window's title,
+    // then what the page holds.
+    std::vector<std::string> printedPreview(const std::function<void(tyxFrame&)>& open,
+                                            const std::string& picture = {}, Reading reading = Reading::lines)
+    {
+        removePrints();
+        std::string title;
+        run(printFromPreview(title, picture), open);
+        std::vector<std::string> lines;
+        if (reading == Reading::lines) {
+            lines = printedLines();
+        } else {
+            const auto files = prints();
+            EXPECT_EQ(files.size(), 1u);
+            if (files.size() == 1)
+                lines = printedRows(files[0].string());
+        }
+        lines.insert(lines.begin(), title);
+        return lines;
     }
 };

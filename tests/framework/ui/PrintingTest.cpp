@@ -97,6 +97,32 @@ TEST(PrintedValueFormat, TypesAndDecimals)
     EXPECT_EQ(formatValueByType(u"1.239", 18, u"#", 0, 5), u"1.23") << "the long form reads neither mask nor flag";
 }
 
+// A date never set prints as an empty cell; the screens' own display form still shows
+// today for it, which the printed form must not take over.
+TEST(PrintedValueFormat, ADateNeverSetPrintsEmpty)
+{
+    struct {
+        const char16_t* value;
+        const char16_t* expected; // null: the screens' display form
+    } cases[] = {
+        {u"", u""},
+        {u"0", u""},
+        {u"18991231", u""},
+        {u"00000000", u""},
+        {u"19000101", nullptr},
+        {u"20240131", nullptr},
+        {u"20240131103000", nullptr},
+        {u"01/31/2024", u"01/31/2024"}, // already in display form
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(tyxString(c.value).toUtf8());
+        const tyxString expected = c.expected != nullptr ? tyxString(c.expected) : formatDateForDisplay(c.value);
+        EXPECT_EQ(formatValueByType(c.value, 7, 2).toUtf8(), expected.toUtf8());
+    }
+    EXPECT_EQ(formatDateForDisplay(u"").toUtf8(), todayForDisplay().toUtf8()) << "screens keep today";
+    EXPECT_EQ(formatValueByType(u"", 8, 2).toUtf8(), "") << "an empty stamp stays empty";
+}
+
 TEST_F(Printing, PrintableAreaKeepsInsideTheSheet)
 {
     native::pushModalAnswer({1, "PDF"});
