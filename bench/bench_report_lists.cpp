@@ -543,15 +543,16 @@ BENCHMARK(UnshippedOrdersFirstPage)->Unit(benchmark::kMillisecond);
 void RawUnshippedOrdersFirstPage(benchmark::State& state)
 {
     rawRounds(state,
-              {{"SELECT OrderHeader.NativeID AS OrderNo, OrderDetail.UpdateDateTime AS OrderDate, "
-                "OrderDetail.OrderID, Customer.Name AS CustomerName, OrderDetail.ProductID, Product.Name AS "
-                "ProductName, OrderDetail.OrderQuantity, OrderDetail.ReturnedQuantity, OrderDetail.ShippedQuantity, "
-                "OrderDetail.OrderQuantity - OrderDetail.ShippedQuantity AS Remaining FROM OrderDetail LEFT OUTER "
-                "JOIN OrderHeader ON OrderHeader.tyxuid = OrderDetail.OrderID LEFT OUTER JOIN Product ON "
-                "Product.tyxuid = OrderDetail.ProductID LEFT OUTER JOIN Customer ON Customer.tyxuid = "
-                "OrderDetail.CustomerID WHERE OrderHeader.OrderStatus <> ?1 AND OrderDetail.ShippedQuantity < "
-                "OrderDetail.OrderQuantity ORDER BY OrderNo",
-                {"Voided"}}},
+              {{"SELECT OrderHeader.NativeID AS OrderNo, OrderDetail.updatedatetime AS OrderDate, OrderDetail.OrderID "
+                "AS OrderID, Customer.Name AS CustomerName, OrderDetail.ProductID AS ProductID, Product.Name AS "
+                "ProductName, OrderDetail.OrderQuantity AS OrderQuantity, OrderDetail.ReturnedQuantity AS "
+                "ReturnedQuantity, OrderDetail.ShippedQuantity AS ShippedQuantity, OrderDetail.OrderQuantity - "
+                "OrderDetail.ShippedQuantity AS Remaining FROM OrderDetail LEFT OUTER JOIN OrderHeader ON "
+                "OrderHeader.tyxuid = OrderDetail.OrderID LEFT OUTER JOIN Product ON Product.tyxuid = "
+                "OrderDetail.ProductID LEFT OUTER JOIN Customer ON Customer.tyxuid = OrderDetail.CustomerID WHERE "
+                "OrderHeader.tyxuid IS NOT NULL AND COALESCE(OrderHeader.OrderStatus, '') <> 'Voided' AND "
+                "OrderDetail.ShippedQuantity < OrderDetail.OrderQuantity ORDER BY OrderNo ASC",
+                {}}},
               50);
 }
 BENCHMARK(RawUnshippedOrdersFirstPage)->Unit(benchmark::kMillisecond);
@@ -583,7 +584,7 @@ void RawRentedOutProductsFirstPage(benchmark::State& state)
               {{"SELECT ProductPart.*, Product.Sku AS Sku, Product.Name AS ProductName, Customer.Name AS "
                 "CustomerName FROM ProductPart LEFT OUTER JOIN Product ON Product.tyxuid = ProductPart.ProductID "
                 "LEFT OUTER JOIN Customer ON Customer.tyxuid = ProductPart.RentedByCustomerID WHERE "
-                "ProductPart.RentalStartDateTime > ProductPart.RentalLastReturnDateTime ORDER BY "
+                "ProductPart.RentalStartDateTime > COALESCE(ProductPart.RentalLastReturnDateTime, '') ORDER BY "
                 "ProductPart.RentalStartDateTime",
                 {}}},
               50);
@@ -621,7 +622,7 @@ BENCHMARK(LabourYearToPdf)->Unit(benchmark::kMillisecond);
 void RawLabourYear(benchmark::State& state)
 {
     rawRounds(state,
-              {{"SELECT Employee.FirstName, Employee.LastName, ClockInOutRecord.* FROM ClockInOutRecord LEFT OUTER "
+              {{"SELECT Employee.FirstName AS FirstName, Employee.LastName AS LastName, ClockInOutRecord.* FROM ClockInOutRecord LEFT OUTER "
                 "JOIN Employee ON Employee.tyxuid = ClockInOutRecord.ClockedInEmployeeID WHERE "
                 "(ClockInOutRecord.ClockInDate >= ?1 AND ClockInOutRecord.ClockInDate <= ?2) OR "
                 "(ClockInOutRecord.ClockOutDate >= ?3 AND ClockInOutRecord.ClockOutDate <= ?4) ORDER BY "
@@ -652,13 +653,15 @@ void RawTankReconciliationMonth(benchmark::State& state)
 {
     const std::string tank = shopYearExtras::tankKey(1);
     rawRounds(state,
-              {{"SELECT * FROM FuelTank WHERE tyxuid = ?1", {tank}},
+              {{"SELECT * FROM FuelTank WHERE tyxuid=?1 and " + activeRows +
+                    " ORDER BY lastupdatetime DESC, NativeID DESC LIMIT 1 OFFSET 0",
+                {tank}},
                {"SELECT StickReading FROM FuelSale WHERE EntryDate < ?1 AND TankID = ?2 ORDER BY EntryDate DESC "
                 "LIMIT 1",
                 {monthFrom, tank}},
                {"SELECT * FROM FuelSale WHERE EntryDate >= ?1 AND EntryDate <= ?2 AND TankID = ?3 ORDER BY EntryDate",
                 {monthFrom, monthTo, tank}},
-               {"SELECT InvoiceDate, sum(Volume) AS Volume FROM FuelPurchase WHERE InvoiceDate >= ?1 AND "
+               {"SELECT InvoiceDate, SUM(Volume) AS Volume FROM FuelPurchase WHERE InvoiceDate >= ?1 AND "
                 "InvoiceDate <= ?2 AND TankID = ?3 GROUP BY InvoiceDate ORDER BY InvoiceDate",
                 {monthFrom, monthTo, tank}}},
               -1);
