@@ -27,12 +27,8 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/Timers.h"
-#include "framework/ui/tyxButton.h"
-#include "framework/ui/tyxComboBox.h"
-#include "framework/ui/tyxContainer.h"
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxFrame.h"
-#include "framework/ui/tyxTextField.h"
 #include "framework/widgets/tyxGridDatabase.h"
 #include "framework/widgets/tyxReportViewer.h"
 
@@ -282,26 +278,27 @@ void rawRounds(benchmark::State& state, const std::vector<std::pair<std::string,
 
 // --- The filtered reports dialog -------------------------------------------------------------
 
-// A condition of the dialog and what happens once its rows are painted.
+// A condition of the dialog and, for the export, the answers its prompts get.
 struct FilteredCase {
     const char16_t* reportType;
     const char16_t* filterBy; // the Filter By item's text; empty for the whole table
     const char16_t* operatorValue;
     const char16_t* value;
-    // Run on the dialog once the first page is painted (the export); its time is what is
-    // measured then instead of the Show Report's.
-    std::function<bool(tyxDialog&, tyxButton& exportButton)> afterShown;
+    // Once the first page is painted: queues the export's answers; its time is then what
+    // is measured instead of the Show Report's.
+    void (*prepareExport)() = nullptr;
+    bool (*exported)() = nullptr;
 };
 
 struct FilteredRun {
     const FilteredCase* what = nullptr;
     int stage = 0;
     int waited = 0;
-    Clock::time_point pressed;
+    Clock::time_point started;
     double seconds = 0;
     std::int64_t rows = 0;
     std::int64_t pageRows = 0;
-    bool done = false;
+    bool exported = false;
 };
 FilteredRun*& filteredRun()
 {
@@ -309,97 +306,74 @@ FilteredRun*& filteredRun()
     return current;
 }
 
-template <class Part>
-void collect(tyxComponent* component, std::vector<Part*>& found)
+// A click in the middle of a laid-out button, posted as the user's mouse gives it.
+void click(native::WindowHandle window, const tyxComponent& button)
 {
-    if (auto* part = dynamic_cast<Part*>(component))
-        found.push_back(part);
-    if (auto* container = dynamic_cast<tyxContainer*>(component))
-        for (tyxComponent* child : container->getChildren())
-            collect(child, found);
-}
-
-tyxButton* buttonCaptioned(const std::vector<tyxButton*>& buttons, const tyxString& caption)
-{
-    for (tyxButton* button : buttons)
-        if (button->getText() == caption)
-            return button;
-    return nullptr;
+    const tyxRect r = button.getBounds();
+    native::Message message;
+    message.x = r.x + r.width / 2;
+    message.y = r.y + r.height / 2;
+    message.clickCount = 1;
+    message.code = native::MessageCode::leftButtonDown;
+    message.leftButtonDown = true;
+    native::postInput(window, message);
+    message.code = native::MessageCode::leftButtonUp;
+    message.leftButtonDown = false;
+    native::postInput(window, message);
 }
 
 // The dialog as the user works it, one step a tick so it paints in between: the report type,
-// the condition, then "Show Report"; once the grid has painted its first page the time since
-// the press is taken, the afterwards step (if any) runs, and the dialog closes.
+// the condition, then a click on "Show Report"; once the grid has painted its first page the
+// time since the click is taken; for the export then a click on "Export" and the time until
+// its last prompt was answered. Then the dialog closes.
 void driveFiltered(native::WindowHandle frame, std::uint64_t, std::uint64_t)
 {
     FilteredRun* run = filteredRun();
-    auto* dialog = dynamic_cast<tyxDialog*>(activeScreen(frame));
-    if (run == nullptr || dialog == nullptr || run->done)
+    auto* dialog = dynamic_cast<FilteredReports*>(activeScreen(frame));
+    if (run == nullptr || dialog == nullptr)
         return;
-    std::vector<tyxComboBox*> combos;
-    std::vector<tyxTextField*> fields;
-    std::vector<tyxButton*> buttons;
-    std::vector<tyxGridDatabase*> grids;
-    collect(dialog->getContentPanel(), combos);
-    collect(dialog->getContentPanel(), fields);
-    collect(dialog->getContentPanel(), buttons);
-    collect(dialog->getContentPanel(), grids);
-    tyxButton* show = buttonCaptioned(buttons, u"Show Report");
-    // The combos by what they hold: the report types, the operators, and Filter By.
-    tyxComboBox* types = nullptr;
-    tyxComboBox* operators = nullptr;
-    tyxComboBox* filterBy = nullptr;
-    for (tyxComboBox* combo : combos) {
-        bool holdsOperators = false;
-        tyxString text;
-        tyxString value;
-        for (int i = 0; combo->getItem(i, text, value); ++i)
-            holdsOperators = holdsOperators || value == u"startsWith";
-        if (combo->findItemByText(u"Customers") >= 0)
-            types = combo;
-        else if (holdsOperators)
-            operators = combo;
-        else
-            filterBy = combo;
-    }
-    if (!types || !operators || !filterBy || fields.empty() || grids.empty() || show == nullptr) {
-        // Not the dialog this bench knows: leave it as a user would.
-        run->done = true;
-        closeActive();
-        return;
-    }
-    tyxGridDatabase& grid = *grids.front();
+    const native::WindowHandle window = native::getActiveWindow();
+    tyxGridDatabase& grid = dialog->getGrid();
     switch (run->stage) {
     case 0:
-        types->setSelectedText(run->what->reportType);
+        dialog->getReportTypeCombo().setSelectedText(run->what->reportType);
         if (*run->what->filterBy) {
-            filterBy->setSelectedText(run->what->filterBy);
-            operators->setSelectedValue(run->what->operatorValue);
-            fields.front()->setText(run->what->value);
+            dialog->getFilterByCombo().setSelectedText(run->what->filterBy);
+            dialog->getOperatorCombo().setSelectedValue(run->what->operatorValue);
+            dialog->getValueField().setText(run->what->value);
         }
         run->stage = 1;
         return;
     case 1:
-        run->pressed = Clock::now();
-        show->fireAction();
+        run->started = Clock::now();
+        click(window, dialog->getShowReportButton());
         run->stage = 2;
         return;
+    case 2:
+        if (grid.getLastShownRow() < 0 && ++run->waited < 1000)
+            return;
+        run->seconds = std::chrono::duration<double>(Clock::now() - run->started).count();
+        run->rows = grid.getRowCount();
+        run->pageRows = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
+        if (run->what->prepareExport && run->rows > 0) {
+            run->what->prepareExport();
+            run->stage = 3;
+            run->waited = 0;
+            run->started = Clock::now();
+            click(window, dialog->getExportButton());
+            return;
+        }
+        break;
     default:
+        // The export runs within the click; its prompts have all been answered after it.
+        if (native::pendingModalAnswers() != 0 && ++run->waited < 1000)
+            return;
+        run->seconds = std::chrono::duration<double>(Clock::now() - run->started).count();
+        run->exported = run->what->exported();
+        native::clearModalAnswers();
         break;
     }
-    if (grid.getLastShownRow() < 0 && ++run->waited < 1000)
-        return;
-    run->seconds = std::chrono::duration<double>(Clock::now() - run->pressed).count();
-    run->rows = grid.getRowCount();
-    run->pageRows = grid.getLastShownRow() - grid.getFirstVisibleRow() + 1;
-    if (run->what->afterShown && run->rows > 0) {
-        tyxButton* exportButton = buttonCaptioned(buttons, u"Export");
-        const Clock::time_point started = Clock::now();
-        if (exportButton == nullptr || !run->what->afterShown(*dialog, *exportButton))
-            run->rows = 0;
-        run->seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    }
-    run->done = true;
+    run->stage = 4;
     closeActive();
 }
 
@@ -416,15 +390,17 @@ void filteredRounds(benchmark::State& state, const FilteredCase& what)
         openFilteredReports(s.frame.get());
         native::killTimer(s.frame->getHandle(), 8);
         filteredRun() = nullptr;
-        state.SetIterationTime(run.stage == 2 ? run.seconds : 0);
+        state.SetIterationTime(run.stage == 4 ? run.seconds : 0);
         last = run;
     }
     if (s.boxes != 0)
         state.SkipWithError(("a box: " + s.lastBox).c_str());
-    else if (last.stage != 2)
+    else if (last.stage != 4)
         state.SetLabel("no Filtered Reports dialog came");
     else if (last.rows <= 0)
         state.SetLabel("no rows listed");
+    else if (what.prepareExport && !last.exported)
+        state.SetLabel("the workbooks were not all written");
     state.counters["rows"] = static_cast<double>(last.rows);
     state.counters["page rows"] = static_cast<double>(last.pageRows);
 }
@@ -443,7 +419,7 @@ const std::string salesCondition = " FROM OrderDetail WHERE Name LIKE ?1 ESCAPE 
 const std::string customersCondition = " FROM Customer WHERE Telephone LIKE ?1 ESCAPE '!' and " + activeRows;
 
 // "Sales", Name contains "number 4711": about a hundred of the year's lines.
-const FilteredCase salesContains{u"Sales", u"Name", u"contains", u"number 4711", nullptr};
+const FilteredCase salesContains{u"Sales", u"Name", u"contains", u"number 4711"};
 void FilteredSalesNameContains(benchmark::State& state) { filteredRounds(state, salesContains); }
 BENCHMARK(FilteredSalesNameContains)->UseManualTime()->Unit(benchmark::kMillisecond);
 void RawFilteredSalesNameContains(benchmark::State& state)
@@ -456,7 +432,7 @@ void RawFilteredSalesNameContains(benchmark::State& state)
 BENCHMARK(RawFilteredSalesNameContains)->Unit(benchmark::kMillisecond);
 
 // "Customers", Telephone starts with "555-1": one in nine of the first 20,000.
-const FilteredCase customersStartWith{u"Customers", u"Telephone", u"startsWith", u"555-1", nullptr};
+const FilteredCase customersStartWith{u"Customers", u"Telephone", u"startsWith", u"555-1"};
 void FilteredCustomersTelephoneStartsWith(benchmark::State& state) { filteredRounds(state, customersStartWith); }
 BENCHMARK(FilteredCustomersTelephoneStartsWith)->UseManualTime()->Unit(benchmark::kMillisecond);
 void RawFilteredCustomersTelephoneStartsWith(benchmark::State& state)
@@ -470,22 +446,23 @@ BENCHMARK(RawFilteredCustomersTelephoneStartsWith)->Unit(benchmark::kMillisecond
 
 // Every customer listed, then "Export", "Export to Excel" into a fresh folder: 20 workbooks.
 std::string exportFolder() { return shop().folder + "/export"; }
-bool exportToExcel(tyxDialog&, tyxButton& exportButton)
+void prepareExport()
 {
     std::error_code ignored;
     std::filesystem::remove_all(exportFolder(), ignored);
     std::filesystem::create_directories(exportFolder(), ignored);
     native::clearModalAnswers();
-    native::pushModalAnswer({2024, ""});
+    native::pushModalAnswer({FilteredReports::exportToExcelCommand, ""});
     native::pushModalAnswer({1, exportFolder()});
     native::pushModalAnswer({AnswerNo, ""});
     native::pushModalAnswer({AnswerOk, ""});
-    exportButton.fireAction();
-    const bool all = native::pendingModalAnswers() == 0 && std::filesystem::exists(exportFolder() + "/output_20.xlsx");
-    native::clearModalAnswers();
-    return all;
 }
-const FilteredCase customersExport{u"Customers", u"", u"", u"", &exportToExcel};
+bool exported()
+{
+    return native::pendingModalAnswers() == 0 && std::filesystem::exists(exportFolder() + "/output_20.xlsx") &&
+           !std::filesystem::exists(exportFolder() + "/output_21.xlsx");
+}
+const FilteredCase customersExport{u"Customers", u"", u"", u"", &prepareExport, &exported};
 void FilteredCustomersExportToWorkbooks(benchmark::State& state) { filteredRounds(state, customersExport); }
 BENCHMARK(FilteredCustomersExportToWorkbooks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
