@@ -45,7 +45,10 @@ const Record::Schema& Record::schema()
                                   text(u"Active", 1, &Record::Active),
                               },
                               {u"Name", u"FirstName", u"LastName", u"DateOfBirth", u"Telephone", u"Email"},
-                              {u"Name"}};
+                              {u"Name"},
+                              // Lists newest update first page through the customers of one
+                              // busy day (an import's) from the index, not by sorting the day.
+                              {{u"lastupdatedate", u"lastupdatetime", u"isactive"}}};
     return table;
 }
 
