@@ -19,6 +19,13 @@ void tyxGridDatabase::closeSource()
     open = false;
 }
 
+void tyxGridDatabase::closeTable()
+{
+    closeSource();
+    resetView();
+    repaint();
+}
+
 bool tyxGridDatabase::setDistinctClause(const tyxString& text)
 {
     distinct = text;

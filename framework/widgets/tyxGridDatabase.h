@@ -18,6 +18,8 @@ public:
     ~tyxGridDatabase() override;
 
     bool openTable(const tyxString& table, const tyxString& orderBy, bool ascending);
+    // Closes the open table: the grid shows no rows until it opens one again.
+    void closeTable();
     bool setDistinctClause(const tyxString& text);
     bool isOpen() const { return open; }
     int getHandle() const { return handle; }
