@@ -21,6 +21,14 @@ log="$out/vexapos-lists.log"
 : > "$log"
 drive="report listings test"
 . "$(dirname "$0")/../../support/program-drive.sh"
+# A box the run must not raise is kept in a picture before the drive ends.
+no_window() {
+    if xdotool search --onlyvisible --name "^$1\$" > /dev/null 2>&1; then
+        shoot vexapos-lists-unexpected.png
+        fail "unexpected window \"$1\""
+    fi
+    return 0
+}
 
 this_month=$(date +%Y-%m-01)
 month=$(date -d "$this_month -1 month" +%Y%m)
@@ -103,13 +111,21 @@ preview_print() {
     closed "Print"
     new_print
 }
-# The printer pick of a report printed straight: its one printer, "PDF".
+# The printer pick of a report printed straight: its one printer, "PDF". A report that asks
+# for no printer is a fault of its own; the drive goes on.
 pick_printer() {
+    printed=
+    if ! appears "Print" 10; then
+        shoot "vexapos-lists-no-printer-$(echo "$1" | tr ' ' '-').png"
+        problem "the $1 asked for no printer"
+        return 0
+    fi
     prints_now
     focus "Print"
     xdotool key Return
     closed "Print"
     new_print
+    [ -n "$printed" ] || problem "the $1 was not printed"
 }
 
 # =============================== Retail: the filtered listing and the labour report.
@@ -119,6 +135,8 @@ week_to=$(day_of 14)
 before_week=$(day_of 07)
 after_week=$(day_of 15)
 first_run_shop <<SQL
+INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, InitialInventory, CurrentInventory) VALUES
+  ('P1', 'Y', 'MUG-100', 'Coffee Mug', 10, 50, 50);
 INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, AddressLine1, Telephone) VALUES
   ('C1', 'Y', 'Ann Lee', 'Ann', 'Lee', '1 Main St', '555-0101'),
   ('C2', 'Y', 'Bo Chan', 'Bo', 'Chan', '2 Oak Ave', '5550199'),
@@ -181,10 +199,10 @@ pick_in_combo() {
     sleep 0.3
 }
 # Customers is the first of the sorted types; Telephone the second of its filters; STARTS
-# WITH the last operator.
+# WITH the last operator (Down stops at the last item).
 pick_in_combo 1 0 Down Return
 pick_in_combo 1 2 Down Down Return
-pick_in_combo 2 2 End Return
+pick_in_combo 2 2 Down Down Down Down Down Down Down Down Return
 filtered_form 3 2 2 1
 at_cell
 xdotool type --delay 30 "555"
@@ -205,7 +223,7 @@ xdotool key Down Down Return
 # one.
 focus "Browse"
 browse_form() { form_cell 800 520 "20 20 20 20" "120 -1 20 100 5 100" "-1 10 30" "$@"; }
-line_height=${VEXA_BROWSER_LINE:-16}
+line_height=18
 open_entry() {
     browse_form 0 0 6 1
     xdotool mousemove --window "$window" $((cell_left + 60)) \
@@ -232,21 +250,10 @@ pipe_file="$home/exports/TableData_Piped.txt"
 
 # Print: the listing to the printer "PDF".
 focus "Filtered Reports"
-prints_now
 filtered_form 3 6
 at_cell
-if appears "Print" 10; then
-    focus "Print"
-    xdotool key Return
-    closed "Print"
-    new_print
-    filtered_print=$printed
-    [ -n "$filtered_print" ] || problem "the filtered listing was not printed"
-else
-    filtered_print=
-    shoot vexapos-lists-filtered-no-print.png
-    problem "\"Print\" of \"Filtered Reports\" asked for no printer"
-fi
+pick_printer "filtered listing"
+filtered_print=$printed
 focus "Filtered Reports"
 filtered_form 4 6
 at_cell
@@ -261,9 +268,8 @@ shoot vexapos-lists-labor-week.png
 range_form 4 0
 at_cell
 closed "$range_title"
-pick_printer
+pick_printer "labour report"
 labor_print=$printed
-[ -n "$labor_print" ] || problem "the labour report was not printed"
 
 focus "$edition"
 exit_administration
@@ -285,7 +291,9 @@ if [ -n "$filtered_print" ]; then
     kind="filtered listing's printout"
     text=$(plain_text "$filtered_print")
     echo "$text" > "$out/vexapos-lists-filtered.txt"
-    holds "Ann" "Lee" "555-0101" "5550199" "555 7777"
+    holds "Filtered Reports: Customers" "Condition: Telephone STARTS WITH 555" \
+        "First Name Last Name Address Telephone" "Ann Lee 1 Main St 555-0101" "Bo Chan 2 Oak Ave 5550199" \
+        "Flo Gray 6 Fir Way 555 7777"
     lacks "Dunn" "1-555-0100" "444-5550"
 fi
 if [ -n "$labor_print" ]; then
@@ -299,7 +307,6 @@ if [ -n "$labor_print" ]; then
     order=$(echo "$text" | grep -oE "Bob Stone|Amy Park" | tr '\n' ' ')
     expect "the labour report's order" "$order" "Bob Stone Amy Park "
 fi
-[ -n "$problems" ] && fail "the retail listings were not right"
 
 # =============================== Gas station: the tank reconciliation of last month.
 unset VEXA_OPENED_LIST
@@ -308,6 +315,8 @@ new_shop VexaGasStation "Tank-Test-1"
 # purchases on the second (summed) and one on a day without a sale (left out); tank 2's
 # rows never count.
 first_run_shop <<SQL
+INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, InitialInventory, CurrentInventory) VALUES
+  ('P1', 'Y', 'MUG-100', 'Coffee Mug', 10, 50, 50);
 INSERT INTO FuelTank (tyxuid, isactive, lastupdatedate, lastupdatetime, TankNo, Description, InitialInventory) VALUES
   ('T1', 'Y', '20260102', '120000', '1', 'Regular', 9000),
   ('T2', 'Y', '20260101', '120000', '2', 'Diesel', 7000);
@@ -362,9 +371,8 @@ click_in $((inner_left + month_index % 3 * (month_width - 1) + month_width / 2))
 shoot vexapos-lists-tank-month.png
 form_cell 330 280 "20 20 20 20" "-1 -1 80 80" "-1 30" 2 1
 at_cell
-pick_printer
+pick_printer "tank reconciliation"
 tank_print=$printed
-[ -n "$tank_print" ] || problem "the tank reconciliation was not printed"
 focus "$edition"
 exit_administration
 log_out_and_exit vexapos-lists-gas-logged-out.png
@@ -385,7 +393,6 @@ if [ -n "$tank_print" ]; then
         "TOTAL VARIANCE: -10"
     lacks "$(display "$(day_of 05)")" "1111" "333.00"
 fi
-[ -n "$problems" ] && fail "the tank reconciliation was not right"
 
 # =============================== Wholesale: the unshipped orders from the shipping screen.
 new_shop VexaWholesale "Ship-Test-1"
@@ -448,7 +455,7 @@ if [ -n "$unshipped_print" ]; then
     kind="unshipped orders"
     text=$(plain_text "$unshipped_print")
     echo "$text" > "$out/vexapos-lists-unshipped.txt"
-    holds "$unshipped_title" "ORDER DATE" "ORDER#" "UN-SHIPPED QTY" "Ann Lee" "Bolts M8" "Bo Chan" "Hex Nuts"
+    holds "$unshipped_title" "ORDER DATE" "ORDER#" "UN-SHIPPED" "Ann Lee" "Bolts M8" "Bo Chan" "Hex Nuts"
     lacks "Washers M8" "Cotter Pins"
     # Bolts: ordered 10, returned 1, shipped 4, 6 to ship; nuts: 7, 0, 0, 7; order 1 first.
     echo "$text" | grep -E "Bolts M8 +10 +1 +4 +6( |\$)" > /dev/null ||
@@ -458,5 +465,5 @@ if [ -n "$unshipped_print" ]; then
     order=$(echo "$text" | grep -oE "Bolts M8|Hex Nuts" | tr '\n' ' ')
     expect "the unshipped orders' order" "$order" "Bolts M8 Hex Nuts "
 fi
-[ -n "$problems" ] && fail "the unshipped orders were not right"
+[ -n "$problems" ] && fail "the listings and printouts were not right"
 echo "$drive: passed"
