@@ -7,6 +7,7 @@
 #include "app/reports/FilteredReports.h"
 #include "app/shell/App_AdminPanel.h"
 #include "framework/platform/ModalAnswers.h"
+#include "framework/platform/VirtualKey.h"
 #include "framework/widgets/tyxExcel.h"
 #include "framework/widgets/tyxGridColumn.h"
 
@@ -81,11 +82,16 @@ protected:
              "('C3', 'Y', 'Cy Dee', 'Cy', 'Dee', '', '5559999'), "
              "('C4', 'Y', 'Di Eve', 'Di', 'Eve', '', '15550000')");
     }
+    // count payments of 2.5 by customer 007 (at most 10000), from a table of digits: the
+    // engines' recursion limits differ.
     void seedPayments(int count)
     {
         exec("INSERT INTO OrderPayment (tyxuid, isactive, lastupdatedate, lastupdatetime, CustomerID, PaymentType, "
-             "PaymentAmount) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-             std::to_string(count) + ") SELECT CAST(i AS CHAR), 'Y', '20260415', '101500', '007', 'Cash', 2.5 FROM n");
+             "PaymentAmount) WITH d(x) AS (SELECT 0 UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+             "UNION ALL SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL SELECT 8 "
+             "UNION ALL SELECT 9), n(i) AS (SELECT a.x * 1000 + b.x * 100 + c.x * 10 + e.x FROM d a, d b, d c, d e) "
+             "SELECT CAST(i AS CHAR), 'Y', '20260415', '101500', '007', 'Cash', 2.5 FROM n WHERE i < " +
+             std::to_string(count));
     }
     std::string exportFolder() const
     {
@@ -315,7 +321,11 @@ TEST_F(FilteredReportsTest, ATypeChangeResetsTheGridUntilShowReport)
                }),
                click<Dialog>([](Dialog& d) -> const tyxComponent& { return d.getShowReportButton(); }),
                with<Dialog>([](Dialog& d) {
-                   EXPECT_EQ(listed(d), (std::vector<std::string>{"20260415|007|Cash|2.5", "20260415|007|Cash|2.5"}));
+                   // The amount as the engine gives it back: "2.5" or "2.50".
+                   const std::vector<std::string> rows = listed(d);
+                   ASSERT_EQ(rows.size(), 2u);
+                   for (const std::string& row : rows)
+                       EXPECT_EQ(row.rfind("20260415|007|Cash|2.5", 0), 0u) << row;
                    EXPECT_EQ(utf8(d.getShownCondition()), "All rows");
                })});
     EXPECT_TRUE(shown.empty()) << shown.front();
@@ -496,6 +506,33 @@ TEST_F(FilteredReportsTest, TheReportsMenuOpensItAndAFilledGridIsPictured)
             panel.actionPerformed(event);
         });
     EXPECT_EQ(title, "Filtered Reports");
+    EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+// Enter accepts with the result set; Close and Escape close with it cleared.
+TEST_F(FilteredReportsTest, EnterAcceptsCloseAndEscapeCancel)
+{
+    struct Case {
+        const char* name;
+        Step close;
+        int result;
+    };
+    const Case cases[] = {
+        {"Enter", pressKey(native::vk::returnKey), 1},
+        {"Escape", pressKey(native::vk::escape), 0},
+        {"Close", click<Dialog>([](Dialog& d) -> const tyxComponent& { return d.getCloseButton(); }), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int result = -1;
+        run({c.close}, [&result](tyxFrame& main) {
+            Dialog dialog;
+            dialog.result = 5;
+            EXPECT_EQ(dialog.showModal(&main), 1);
+            result = dialog.result;
+        });
+        EXPECT_EQ(result, c.result);
+    }
     EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
