@@ -156,6 +156,13 @@ TEST_F(TankReconciliationReportTest, EachDayFromThePreviousReadingAndTheMonthsVa
          {body("20280201", "3100.00 100.00 0.00 3000.00 3000.00 0.00"),
           body("20280229", "3000.00 50.00 0.00 2950.00 2940.00 -10.00")},
          "-10"},
+        {"figures at the ends of the whole-number range are not wrapped",
+         [](TankReconciliationReportTest& t) {
+             t.sale("M0", "T1", "20260220", "0", "2147483647");
+             t.sale("M1", "T1", "20260305", "-2147483648", "0");
+         },
+         2026, 3, u"T1", "1", "20260301", "20260331",
+         {body("20260305", "2147483647.00 -2147483648.00 0.00 4294967295.00 0.00 -4294967295.00")}, "-4294967295"},
         {"a tank key without a row has no number and starts from 0",
          [](TankReconciliationReportTest& t) { t.sale("J1", "T9", "20260305", "10", "-20"); },
          2026, 3, u"T9", "", "20260301", "20260331",
@@ -243,7 +250,8 @@ TEST_F(TankReconciliationReportTest, NothingIsPrintedOutsideTheGasStationWhenCan
     for (const Quiet& q : {Quiet{"the retail edition", u"VexaRetail", 3, 1, false},
                            Quiet{"the restaurant edition", u"VexaRestaurant", 3, 1, false},
                            Quiet{"the printer prompt cancelled", u"VexaGasStation", 3, 0, true},
-                           Quiet{"a month of only a delivery and the other tank", u"VexaGasStation", 4, 1, true}}) {
+                           Quiet{"a month of only a delivery and the other tank", u"VexaGasStation", 4, 1, true},
+                           Quiet{"a month outside the year", u"VexaGasStation", 13, 1, false}}) {
         SCOPED_TRACE(q.name);
         App_Software::instance()->setEditionForTesting(q.edition);
         native::pushModalAnswer({q.answer, q.answer == 1 ? "PDF" : ""});
