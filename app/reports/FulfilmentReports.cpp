@@ -121,7 +121,6 @@ void showFulfilmentReport(tyxComponent* parent, const tyxString& from, const tyx
     const tyxString error = cursor.getLastError();
     if (finishPrintedReport(printer, parent) && cut)
         showReportReadError(parent, error); // the paper stops short of the period's end
-
 }
 
 void showFulfilmentByCustomerReport(tyxComponent* parent, const tyxString& from, const tyxString& to,

@@ -357,6 +357,17 @@ TEST_F(FulfilmentByCustomer, APeriodWithoutRecordsAsksNothingAndPrintsNothing)
     EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
+TEST_F(FulfilmentByCustomer, ACancelledPrinterPromptPrintsNothing)
+{
+    removePrints();
+    native::pushModalAnswer({0, ""});
+    tyxFrame main;
+    showFulfilmentReport(&main, monthStart, monthEnd);
+    EXPECT_EQ(native::pendingModalAnswers(), 0) << "the printer was not asked for";
+    EXPECT_TRUE(prints().empty());
+    EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
 TEST_F(FulfilmentByCustomer, OneCustomersRecordsInThePreview)
 {
     struct Case {
