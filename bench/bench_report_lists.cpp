@@ -17,6 +17,7 @@
 #include "app/reports/RentalReports.h"
 #include "app/reports/StaffReports.h"
 #include "app/reports/TankReconciliationReport.h"
+#include "bench/ReportBenchShop.h"
 #include "bench/BenchScreens.h"
 #include "bench/BenchShopFile.h"
 #include "bench/BenchSqlite.h"
@@ -45,13 +46,6 @@
 #include <string>
 #include <vector>
 
-#ifndef VEXA_BENCH_DATA_DIR
-#define VEXA_BENCH_DATA_DIR "."
-#endif
-#ifndef VEXA_BENCH_IMAGES_DIR
-#define VEXA_BENCH_IMAGES_DIR "."
-#endif
-
 namespace {
 
 using namespace benchSqlite;
@@ -64,60 +58,20 @@ const std::string yearTo = std::to_string(counts.year) + "1231";
 const std::string monthFrom = std::to_string(counts.year) + "1201";
 const std::string monthTo = std::to_string(counts.year) + "1231";
 
-// The virtual clock is chosen before the headless backend starts.
-struct VirtualClock {
-    VirtualClock() { native::useVirtualClock(true); }
-};
-
-struct Shop : VirtualClock, HeadlessBoxes, BenchShopFile {
-    std::string folder = benchFolder("report-lists");
-    std::unique_ptr<tyxFrame> frame;
-
+struct Shop : ReportBenchShop {
     Shop()
+        : ReportBenchShop(
+              "report-lists", "report-lists-shop.db",
+              [](BenchShopFile& shop) {
+                  shopYear::fill(shop.raw, counts);
+                  shopYearExtras::fill(shop.raw, counts, extras);
+              },
+              [](BenchShopFile& shop) {
+                  return shop.count("SELECT COUNT(*) FROM OrderHeader") == counts.orders &&
+                         shop.count("SELECT COUNT(*) FROM Customer") == extras.customers &&
+                         shop.count("SELECT COUNT(*) FROM ProductRentalHistory") == extras.rentals;
+              })
     {
-        ::setenv("TMPDIR", folder.c_str(), 1);
-        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(VEXA_BENCH_IMAGES_DIR),
-                                     utf8ToWide(folder + "/VexaRetail.ini"));
-        theApplication().setCurrentUser(u"0", u"admin", u"");
-        App_Software::instance()->setEditionForTesting(u"VexaRetail");
-        open(
-            std::string(VEXA_BENCH_DATA_DIR) + "/report-lists-shop.db",
-            [](BenchShopFile& shop) {
-                shopYear::fill(shop.raw, counts);
-                shopYearExtras::fill(shop.raw, counts, extras);
-            },
-            [](BenchShopFile& shop) {
-                return shop.count("SELECT COUNT(*) FROM OrderHeader") == counts.orders &&
-                       shop.count("SELECT COUNT(*) FROM Customer") == extras.customers &&
-                       shop.count("SELECT COUNT(*) FROM ProductRentalHistory") == extras.rentals;
-            });
-        theApplication().setDatabase(database.get(), false);
-        frame = std::make_unique<tyxFrame>();
-        native::setUserData(frame->getHandle(), static_cast<tyxWindow*>(frame.get()));
-        native::moveWindow(frame->getHandle(), native::Rect{0, 0, 1900, 1000}, false);
-        native::showWindow(frame->getHandle(), native::ShowCommand::show);
-    }
-    ~Shop()
-    {
-        frame.reset();
-        theApplication().setDatabase(nullptr, false);
-        database.reset();
-        native::shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    std::vector<std::filesystem::path> prints() const
-    {
-        std::vector<std::filesystem::path> files;
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/prints", ignored))
-            files.push_back(entry.path());
-        return files;
-    }
-    void clearPrints() const
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder + "/prints", ignored);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "app/reports/PaymentReports.h"
 #include "app/reports/SalesReports.h"
 #include "app/reports/TaxReports.h"
+#include "bench/ReportBenchShop.h"
 #include "bench/BenchScreens.h"
 #include "bench/BenchShopFile.h"
 #include "bench/BenchSqlite.h"
@@ -38,13 +39,6 @@
 #include <string>
 #include <vector>
 
-#ifndef VEXA_BENCH_DATA_DIR
-#define VEXA_BENCH_DATA_DIR "."
-#endif
-#ifndef VEXA_BENCH_IMAGES_DIR
-#define VEXA_BENCH_IMAGES_DIR "."
-#endif
-
 namespace {
 
 using namespace benchSqlite;
@@ -56,52 +50,12 @@ const std::string yearTo = std::to_string(counts.year) + "1231";
 const std::string busyDay = shopYear::dateOf(counts.year, 346);
 const std::string otherDay = shopYear::dateOf(counts.year, 348);
 
-// The virtual clock is chosen before the headless backend starts.
-struct VirtualClock {
-    VirtualClock() { native::useVirtualClock(true); }
-};
-
-struct Shop : VirtualClock, HeadlessBoxes, BenchShopFile {
-    std::string folder = benchFolder("reports");
-    std::unique_ptr<tyxFrame> frame;
-
+struct Shop : ReportBenchShop {
     Shop()
+        : ReportBenchShop(
+              "reports", "reports-shop.db", [](BenchShopFile& shop) { shopYear::fill(shop.raw, counts); },
+              [](BenchShopFile& shop) { return shop.count("SELECT COUNT(*) FROM OrderHeader") == counts.orders; })
     {
-        ::setenv("TMPDIR", folder.c_str(), 1);
-        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(VEXA_BENCH_IMAGES_DIR),
-                                     utf8ToWide(folder + "/VexaRetail.ini"));
-        theApplication().setCurrentUser(u"0", u"admin", u"");
-        App_Software::instance()->setEditionForTesting(u"VexaRetail");
-        open(std::string(VEXA_BENCH_DATA_DIR) + "/reports-shop.db",
-             [](BenchShopFile& shop) { shopYear::fill(shop.raw, counts); },
-             [](BenchShopFile& shop) { return shop.count("SELECT COUNT(*) FROM OrderHeader") == counts.orders; });
-        theApplication().setDatabase(database.get(), false);
-        frame = std::make_unique<tyxFrame>();
-        native::setUserData(frame->getHandle(), static_cast<tyxWindow*>(frame.get()));
-        native::moveWindow(frame->getHandle(), native::Rect{0, 0, 1900, 1000}, false);
-        native::showWindow(frame->getHandle(), native::ShowCommand::show);
-    }
-    ~Shop()
-    {
-        frame.reset();
-        theApplication().setDatabase(nullptr, false);
-        database.reset();
-        native::shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    std::vector<std::filesystem::path> prints() const
-    {
-        std::vector<std::filesystem::path> files;
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/prints", ignored))
-            files.push_back(entry.path());
-        return files;
-    }
-    void clearPrints() const
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder + "/prints", ignored);
     }
 };
 
