@@ -191,33 +191,6 @@ report() {
     [ "$1" = 1 ] && shoot vexapos-reports-menu.png
     click_in 60 $((1 + $1 * 22 + ${2:-0} * 7 + 11))
 }
-# The "Date Range" prompt (700 x 400): the start and the end calendar side by side, OK at
-# the right. In each calendar (a 6 px border, 3 px more inside) the year row of 27 px, two
-# rows of six month buttons, then the weekday band and six weeks in seven equal rows. The
-# calendars open on today: the month's button, then the day's cell (and the year's left
-# arrow first when the month is of the year before).
-range_form() { form_cell 700 400 "10 10 10 10" "-1 20 -1 5 100" "30 30 -1" "$@"; }
-month_row=24
-pick_date() {
-    range_form "$1" 1 1 2
-    left=$((cell_left + 9))
-    top=$((cell_top + 9))
-    width=$((cell_width - 18))
-    year=${2%??}
-    month_index=$((${2#????} - 1))
-    if [ "$year" -lt "$(date +%Y)" ]; then
-        click_in $((left + 12)) $((top + 12))
-    fi
-    column=$((width / 6))
-    click_in $((left + month_index % 6 * column + column / 2)) \
-        $((top + 28 + month_index / 6 * (month_row - 1) + month_row / 2))
-    first=$(date -d "$year-${2#????}-01" +%w)
-    position=$((first + $3 - 1))
-    grid_top=$((top + 28 + 2 * month_row))
-    row=$(((cell_height - 42 - 2 * month_row) / 7))
-    column=$((width / 7))
-    click_in $((left + position % 7 * column + column / 2)) $((grid_top + (1 + position / 7) * row + row / 2))
-}
 ask_month() {
     focus "$range_title"
     pick_date 0 "$month" 1
@@ -248,7 +221,6 @@ shoot vexapos-reports-admin.png
 
 # ---- "Tax Report Totals" for the month, printed from the preview's tool bar. The panel
 # asks for the period titled "Date Range"; the prompt's window shows its own request.
-range_title="Please select the start and end dates"
 report 2
 ask_month vexapos-reports-date-range.png
 focus "TAX REPORT TOTALS"
