@@ -10,7 +10,10 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/Timers.h"
+#include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxFrame.h"
+#include "framework/ui/tyxTablePanel.h"
+#include "framework/widgets/tyxReportViewer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +28,15 @@
 #ifndef VEXA_BENCH_IMAGES_DIR
 #define VEXA_BENCH_IMAGES_DIR "."
 #endif
+
+// The report viewer of an open preview, or null.
+inline tyxReportViewer* viewerOf(tyxDialog& dialog)
+{
+    for (tyxComponent* child : dialog.getContentPanel()->getChildren())
+        if (auto* viewer = dynamic_cast<tyxReportViewer*>(child))
+            return viewer;
+    return nullptr;
+}
 
 // The virtual clock is chosen before the headless backend starts.
 struct BenchVirtualClock {

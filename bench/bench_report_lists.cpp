@@ -111,14 +111,6 @@ PreviewWatch*& watching()
     return current;
 }
 
-tyxReportViewer* viewerOf(tyxDialog& dialog)
-{
-    for (tyxComponent* child : dialog.getContentPanel()->getChildren())
-        if (auto* viewer = dynamic_cast<tyxReportViewer*>(child))
-            return viewer;
-    return nullptr;
-}
-
 void watchPreview(native::WindowHandle frame, std::uint64_t, std::uint64_t)
 {
     PreviewWatch* watch = watching();
