@@ -7,9 +7,12 @@
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/WindowProcedure.h"
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace {
 
@@ -43,6 +46,20 @@ protected:
     }
 
     static void postClose(const tyxWindow& window) { native::postMessage(window.getHandle(), native::MessageCode::close); }
+
+    // A death test forks: a font library thread still starting up in the parent would leave
+    // its locks held in the child, which then hangs. Listing the fonts waits for that start.
+    static void awaitOneThread()
+    {
+        (void)native::listFontFamilies();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto threads = [] {
+            return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                 std::filesystem::directory_iterator{});
+        };
+        while (threads() > 1 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 };
 
 TEST_F(Frame, RunsUntilItsCloseIsAllowed)
@@ -158,6 +175,7 @@ TEST_F(Frame, ALostDisplayEndsTheProgramAfterTheStepsThatNeedNoDisplay)
     ASSERT_FALSE(scratch.empty());
     const std::string marker = scratch + "/left.db";
     std::ofstream(marker) << "x";
+    awaitOneThread();
     // What Xlib's I/O error handler runs when the server is gone.
     EXPECT_EXIT(native::detail::endAfterLostXConnection(), testing::ExitedWithCode(1),
                 "connection to the display was lost");
