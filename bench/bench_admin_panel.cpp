@@ -74,7 +74,7 @@ public:
             native::translateMessage(message);
             native::dispatchMessage(message);
         }
-        frame->repaint();
+        frame->paintNow();
     }
     // Laid out and painted: the last button has its cell.
     bool ready() { return panel().getButton(App_AdminPanel::ExitButton).getBounds().width > 0; }
@@ -86,7 +86,7 @@ public:
     }
 
     App_AdminPanel& panel() { return frame->getAdminPanel(); }
-    void repaint() { frame->repaint(); }
+    void paintNow() { frame->paintNow(); }
     native::WindowHandle handle() const { return frame->getHandle(); }
 
     // The pictures the card paints and where.
@@ -121,7 +121,7 @@ void AdminCardFirstShowing(benchmark::State& state, const char16_t* edition)
         native::writeWindowPng(card.handle(), picture);
     for (auto _ : state) {
         native::Image::clearCache();
-        card.repaint();
+        card.paintNow();
     }
     state.counters["pictures"] = static_cast<double>(card.placedPictures().size());
 }
@@ -136,7 +136,7 @@ void AdminCardShownAgain(benchmark::State& state, const char16_t* edition)
         return;
     }
     for (auto _ : state)
-        card.repaint();
+        card.paintNow();
     state.counters["pictures"] = static_cast<double>(card.placedPictures().size());
 }
 BENCHMARK_CAPTURE(AdminCardShownAgain, retail, u"VexaRetail")->Unit(benchmark::kMillisecond);

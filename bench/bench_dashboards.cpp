@@ -634,7 +634,7 @@ Home buildHome()
     home.frame = std::make_unique<tyxFrame>();
     home.container = std::make_unique<App_CustomerDashboard>();
     showOverMaximisedFrame(*home.frame, *home.container, screenWidth, screenHeight);
-    home.frame->repaint();
+    home.frame->paintNow();
     return home;
 }
 
@@ -710,7 +710,7 @@ void ContainerBuild(benchmark::State& state)
         state.ResumeTiming();
         home.container = std::make_unique<App_CustomerDashboard>();
         showOverMaximisedFrame(*home.frame, *home.container, screenWidth, screenHeight);
-        home.frame->repaint();
+        home.frame->paintNow();
         state.PauseTiming();
         for (int slot = 0; slot < dashboardSlotCount; ++slot)
             unfilled += home.container->getDashboard(static_cast<DashboardSlot>(slot)) == nullptr ? 1 : 0;

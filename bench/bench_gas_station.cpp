@@ -441,7 +441,7 @@ App_Dashboard_Gas& home()
     if (!s.home) {
         s.home = std::make_unique<App_Dashboard_Gas>();
         showOverMaximisedFrame(*s.frame, *s.home, screenWidth, screenHeight);
-        s.frame->repaint();
+        s.frame->paintNow();
     }
     return *s.home;
 }

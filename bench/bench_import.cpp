@@ -176,7 +176,7 @@ void PreviewToFirstPaintedPage(benchmark::State& state)
             native::pushModalAnswer({1, ""});
             const Clock::time_point start = Clock::now();
             d.previewData();
-            d.repaint();
+            d.paintNow();
             seconds = std::chrono::duration<double>(Clock::now() - start).count();
             rows = d.getDataGrid().getRowCount();
             if (d.getDataGrid().getFirstVisibleRow() == 0)

@@ -62,7 +62,7 @@ void FillWithARepaintPerChange(benchmark::State& state)
         state.SkipWithError("no window");
         return;
     }
-    shown.ticket->repaint();
+    shown.ticket->paintNow();
     for (auto _ : state) {
         shown.ticket->clear();
         fill(*shown.ticket);
@@ -74,7 +74,7 @@ BENCHMARK(FillWithARepaintPerChange)->Unit(benchmark::kMillisecond);
 void FillWithRepaintsHeldOff(benchmark::State& state)
 {
     ShownTicket shown;
-    shown.ticket->repaint();
+    shown.ticket->paintNow();
     for (auto _ : state) {
         shown.ticket->setPaintEnabled(0);
         shown.ticket->clear();
@@ -98,10 +98,10 @@ void RepaintAFullTicket(benchmark::State& state)
 {
     ShownTicket shown;
     fill(*shown.ticket);
-    shown.ticket->repaint();
+    shown.ticket->paintNow();
     state.counters["visibleRows"] = shown.ticket->getVisibleLineCount();
     for (auto _ : state)
-        shown.ticket->repaint();
+        shown.ticket->paintNow();
 }
 BENCHMARK(RepaintAFullTicket)->Unit(benchmark::kMicrosecond);
 

@@ -319,7 +319,7 @@ App_Dashboard_Restaurant& home()
         s.home = std::make_unique<App_Dashboard_Restaurant>();
         showOverMaximisedFrame(*s.frame, *s.home, screenWidth, screenHeight);
         s.home->showTables();
-        s.frame->repaint();
+        s.frame->paintNow();
     }
     return *s.home;
 }
@@ -337,7 +337,7 @@ void DashboardRefresh(benchmark::State& state)
     for (auto _ : state) {
         if (load)
             dashboard.refresh();
-        s.frame->repaint();
+        s.frame->paintNow();
     }
     snapshot(s.frame->getHandle(), "restaurant-home");
     if (dashboard.getOrderList().getRowCount() != newOrders)

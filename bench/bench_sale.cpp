@@ -100,7 +100,7 @@ struct Shop {
         sale->setCustomer(u"C1");
         for (int i = 0; i < orderLines; ++i)
             sale->addProductBySku(utf8ToWide(skuOf(i * 997 % products)), 1 + i % 3);
-        frame->repaint();
+        frame->paintNow();
     }
     ~Shop()
     {
@@ -175,7 +175,7 @@ void SaveWithReloadAndRepaint(benchmark::State& state)
         state.ResumeTiming();
         if (sale.save() != 1)
             state.SkipWithError("the save failed");
-        s.frame->repaint();
+        s.frame->paintNow();
     }
     state.counters["lines"] = sale.getOrderLines().getLineCount();
 }

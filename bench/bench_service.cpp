@@ -680,7 +680,7 @@ void MarketingFilter(benchmark::State& state)
             ActionEvent press;
             press.sourceId = d.getFilterButton().getId();
             d.actionPerformed(press);
-            d.repaint();
+            d.paintNow();
         }
         rows = d.getGrid().getRowCount();
     };

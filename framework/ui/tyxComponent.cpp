@@ -262,7 +262,9 @@ int tyxComponent::canPaint() const
     return paintEnabled && shown && parentShown && boundsWidth != 0 && boundsHeight != 0 ? 1 : 0;
 }
 
-void tyxComponent::repaint()
+void tyxComponent::repaint() { paintNow(); }
+
+void tyxComponent::paintNow()
 {
     if (!canPaint())
         return;

@@ -166,6 +166,9 @@ public:
     // Painting.
     int canPaint() const;
     void repaint();
+    // Paints at once into the back buffer and copies the bounds to the screen, for callers
+    // that must see the pixels now (tests, benchmarks, printing).
+    void paintNow();
     int paintAll(tyxDrawable* drawable);
 
     // Mouse entry points the window calls: the scroll bar first, then the slot.
