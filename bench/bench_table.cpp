@@ -2,8 +2,8 @@
 // serves, as after a header double click), each path next to raw SQLite and raw
 // pango-cairo doing the same work ("Raw" in the name).
 //
-//   paint          a maximised 1280x1024 table with two look-up columns, at the top
-//                  vs a prepared SELECT of the shown rows and pango-cairo drawing their texts
+//   paint          a maximised 1280x1024 table with two look-up columns, at the top, repainted
+//                  from its loaded window vs pango-cairo drawing the same cells from strings
 //   scroll         one page down from row 900,000: the window move and the new page's cells
 //                  vs the prepared seek SELECT after the loaded window's edge row
 //   scroll+paint   the same page move and the repaint of the whole table
@@ -25,6 +25,7 @@
 #include <pango/pangocairo.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -162,9 +163,10 @@ void makeTable(tyxTable& table, const char16_t* source)
     table.setSize(width, height);
 }
 
+// The whole component as a window's paint draws it: the table and its scroll bar.
 void paint(tyxTable& table)
 {
-    table.paint(&fixture().drawable, tyxRect(0, 0, width, height));
+    table.paintAll(&fixture().drawable);
 }
 
 // The cells a page shows, read as the paint reads them.
@@ -215,41 +217,235 @@ void BM_TablePaintMaximised(benchmark::State& state)
 }
 BENCHMARK(BM_TablePaintMaximised)->Unit(benchmark::kMillisecond);
 
+// The page's display texts as the table holds them (look-ups resolved, the balance with
+// two decimals, the PIN masked), read once: the table's repaint reads its loaded window.
+std::vector<std::vector<std::string>> rawPage(sqlite3* db, int rows)
+{
+    sqlite3_stmt* select = benchSqlite::prepare(
+        db, ("SELECT c.firstname,c.lastname,c.phone,e.firstname||' '||e.lastname,g.description,"
+             "printf('%.2f',c.balance),c.pin FROM Customer c LEFT JOIN Employee e ON e.employeeno=c.identityemployeeno "
+             "LEFT JOIN Category g ON g.code=c.category WHERE (c.isactive<>'N' OR c.isactive IS NULL) "
+             "ORDER BY c.lastname ASC, c.NativeID ASC LIMIT " +
+             std::to_string(rows))
+                .c_str());
+    std::vector<std::vector<std::string>> page;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        std::vector<std::string> values;
+        for (int c = 0; c < 7; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, c));
+            values.emplace_back(text ? text : "");
+        }
+        values[6].assign(values[6].size(), '*');
+        values[5] += ' ';
+        values.emplace_back("Select");
+        page.push_back(std::move(values));
+    }
+    sqlite3_finalize(select);
+    return page;
+}
+
+// The same table drawn with Cairo and Pango alone: title, header, numbered rows of the
+// same cells and texts, the select buttons, the grid lines and the menu button.
+class RawTable {
+public:
+    RawTable()
+    {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        cr = cairo_create(surface);
+        layout = pango_cairo_create_layout(cr);
+        bold = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_from_string("Arial");
+        pango_font_description_set_absolute_size(font, 13 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+        pango_layout_set_font_description(bold, font);
+        pango_font_description_free(font);
+        // The program's line height: the extent of "AAA" and three pixels.
+        textHeight = size(layout, "AAA").second + 3;
+        stripHeight = size(bold, "AAA").second + 3 + 2;
+    }
+    ~RawTable()
+    {
+        g_object_unref(bold);
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    RawTable(const RawTable&) = delete;
+    RawTable& operator=(const RawTable&) = delete;
+
+    // Rows that fit under the header, as the table works it out.
+    int rowsShown() const { return (rowsBottom() - rowsTop()) / (textHeight + 2); }
+
+    void paint(const std::vector<std::vector<std::string>>& page, const std::vector<std::string>& captions,
+               const std::vector<int>& weights, const std::string& title)
+    {
+        const int innerX = 6;
+        const int innerWidth = contentWidth - 8;
+        fill(0, 0, contentWidth, height, white);
+        const int strip = stripHeight;
+        text(bold, title, innerX, innerX, innerWidth, strip, PANGO_ALIGN_CENTER);
+        const int numberWidth = std::clamp(size(layout, std::to_string(tableRows + 1) + "M").first, 30, 80);
+        const int left = innerX + numberWidth - 1;
+        const int tableWidth = innerWidth - numberWidth;
+        const int headerTop = innerX + strip;
+        const int headerHeight = textHeight + textHeight / 5;
+        const int rowHeight = textHeight + 2;
+        cellButton(left, headerTop, tableWidth, headerHeight);
+        int total = 0;
+        for (int weight : weights)
+            total += weight;
+        std::vector<int> columnLeft;
+        std::vector<int> columnWidth;
+        for (std::size_t c = 0, x = static_cast<std::size_t>(left); c < weights.size(); ++c) {
+            int shown = weights[c] * tableWidth / total;
+            if (c + 1 == weights.size())
+                shown = left + tableWidth - static_cast<int>(x);
+            columnLeft.push_back(static_cast<int>(x));
+            columnWidth.push_back(shown);
+            if (c + 1 < captions.size())
+                text(layout, captions[c], static_cast<int>(x), headerTop, shown, headerHeight, PANGO_ALIGN_CENTER);
+            x += static_cast<std::size_t>(shown);
+        }
+        const int rows = rowsShown();
+        for (int k = 0; k < rows && static_cast<std::size_t>(k) < page.size(); ++k) {
+            const int y = rowsTop() + k * rowHeight;
+            cellButton(innerX, y, numberWidth - 2, rowHeight);
+            text(layout, std::to_string(k + 1), innerX, y, numberWidth - 2, rowHeight, PANGO_ALIGN_CENTER);
+            outline(innerX, y, numberWidth - 2, rowHeight, lineGrey);
+            for (std::size_t c = 0; c < columnLeft.size(); ++c) {
+                const int x = columnLeft[c] + 1;
+                const int w = columnWidth[c] - 2;
+                const std::string& value = page[static_cast<std::size_t>(k)][c];
+                if (c + 1 == columnLeft.size()) {
+                    cellButton(x, y, w, rowHeight - 1);
+                    text(layout, value, x, y, w, rowHeight - 1, PANGO_ALIGN_CENTER);
+                } else {
+                    text(layout, value, x, y, w, rowHeight - 1, c == 5 ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+                }
+            }
+            fill(left, y + rowHeight - 1, tableWidth, 1, lineGrey);
+        }
+        const int bottom = rowsTop() + rows * rowHeight;
+        fill(left, headerTop, 1, bottom - headerTop, lineGrey);
+        for (std::size_t c = 0; c < columnLeft.size(); ++c)
+            fill(columnLeft[c] + columnWidth[c] - 1, headerTop, 1, bottom - headerTop, lineGrey);
+        fill(left, headerTop, tableWidth, 1, lineGrey);
+        fill(left, headerTop + headerHeight - 1, tableWidth, 1, lineGrey);
+        cellButton(10, 10, 16, 16);
+        scrollBar();
+        cairo_surface_flush(surface);
+    }
+
+private:
+    struct Rgb {
+        int red, green, blue;
+    };
+    static constexpr Rgb white{255, 255, 255};
+    static constexpr Rgb lineGrey{128, 128, 128};
+    static constexpr int barWidth = 21;
+    static constexpr int contentWidth = width - barWidth;
+
+    void gradient(int x, int y, int w, int h, Rgb top, Rgb bottom)
+    {
+        cairo_pattern_t* pattern = cairo_pattern_create_linear(0, y, 0, y + h);
+        cairo_pattern_add_color_stop_rgb(pattern, 0, top.red / 255.0, top.green / 255.0, top.blue / 255.0);
+        cairo_pattern_add_color_stop_rgb(pattern, 1, bottom.red / 255.0, bottom.green / 255.0, bottom.blue / 255.0);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_set_source(cr, pattern);
+        cairo_fill(cr);
+        cairo_pattern_destroy(pattern);
+    }
+    // The scroll bar beside the rows: six buttons with their marks and the thumb.
+    void scrollBar()
+    {
+        const int x = contentWidth;
+        fill(x, 0, barWidth, height, Rgb{246, 246, 246});
+        const int h = std::min(height / 6, barWidth);
+        const int tops[] = {0, h, 2 * h, height - 3 * h, height - 2 * h, height - h};
+        for (int top : tops) {
+            fill(x, top, barWidth, h, Rgb{246, 246, 246});
+            gradient(x, top, barWidth, h, white, Rgb{240, 240, 240});
+            cairo_move_to(cr, x + 5, top + h - 7);
+            cairo_line_to(cr, x + barWidth - 5, top + h - 7);
+            cairo_line_to(cr, x + barWidth / 2.0, top + 6);
+            cairo_close_path(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_fill(cr);
+            outline(x, top, barWidth, h, lineGrey);
+        }
+        gradient(x, 3 * h, barWidth, 20, Rgb{200, 200, 200}, white);
+        outline(x, 3 * h, barWidth, 20, lineGrey);
+        outline(x, 0, barWidth, height, lineGrey);
+    }
+
+    int rowsTop() const { return 6 + stripHeight + textHeight + textHeight / 5 + 1; }
+    int rowsBottom() const { return height - 2; }
+
+    static std::pair<int, int> size(PangoLayout* layout, const std::string& value)
+    {
+        pango_layout_set_text(layout, value.c_str(), static_cast<int>(value.size()));
+        int w = 0;
+        int h = 0;
+        pango_layout_get_pixel_size(layout, &w, &h);
+        return {w, h};
+    }
+    void fill(int x, int y, int w, int h, Rgb color)
+    {
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_set_source_rgb(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
+        cairo_fill(cr);
+    }
+    void outline(int x, int y, int w, int h, Rgb color)
+    {
+        fill(x, y, w, 1, color);
+        fill(x, y + h - 1, w, 1, color);
+        fill(x, y, 1, h, color);
+        fill(x + w - 1, y, 1, h, color);
+    }
+    // A key-style cell button: a shaded base, the face above it and a grey border.
+    void cellButton(int x, int y, int w, int h)
+    {
+        fill(x, y, w, h, Rgb{190, 190, 190});
+        fill(x + 1, y, w - 2, h - 5, Rgb{240, 240, 240});
+        outline(x, y, w, h, Rgb{158, 158, 158});
+    }
+    void text(PangoLayout* shown, const std::string& value, int x, int y, int w, int h, PangoAlignment alignment)
+    {
+        if (value.empty())
+            return;
+        const auto [textWidth, shownHeight] = size(shown, value);
+        const int at = alignment == PANGO_ALIGN_RIGHT    ? x + w - textWidth
+                       : alignment == PANGO_ALIGN_CENTER ? x + (w - textWidth) / 2
+                                                         : x;
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_move_to(cr, at, y + (h - shownHeight) / 2);
+        pango_cairo_show_layout(cr, shown);
+        cairo_restore(cr);
+    }
+
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    PangoLayout* layout = nullptr;
+    PangoLayout* bold = nullptr;
+    int textHeight = 0;
+    int stripHeight = 0;
+};
+
 void BM_TablePaintMaximisedRaw(benchmark::State& state)
 {
     Fixture& made = fixture();
-    sqlite3_stmt* select =
-        benchSqlite::prepare(made.db, (std::string(rawSelect) + " ORDER BY lastname ASC, NativeID ASC LIMIT 50").c_str());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Arial 10");
-    pango_layout_set_font_description(layout, font);
-    std::vector<RawRow> rows;
-    const int rowHeight = 19;
-    const int cellWidth = (width - 40) / 8;
-    for (auto _ : state) {
-        loadRows(select, rows);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        for (std::size_t r = 0; r < rows.size() && r < 50; ++r)
-            for (int c = 0; c < 8; ++c) {
-                const double x = 40 + c * cellWidth;
-                const double y = 40 + static_cast<double>(r) * rowHeight;
-                cairo_rectangle(cr, x, y, cellWidth, rowHeight);
-                cairo_stroke(cr);
-                pango_layout_set_text(layout, c < 7 ? rows[r].values[c].c_str() : "Select", -1);
-                cairo_move_to(cr, x + 2, y + 2);
-                pango_cairo_show_layout(cr, layout);
-            }
-        cairo_surface_flush(surface);
-    }
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    sqlite3_finalize(select);
+    RawTable raw;
+    const std::vector<std::vector<std::string>> page = rawPage(made.db, raw.rowsShown());
+    const std::vector<std::string> captions = {"First Name", "Last Name", "Telephone", "Served by",
+                                               "Category",   "Balance",   "PIN",       "Select"};
+    const std::vector<int> weights = {20, 20, 15, 18, 15, 10, 8, 8};
+    for (auto _ : state)
+        raw.paint(page, captions, weights, "Customers");
+    state.counters["rows"] = static_cast<double>(page.size());
 }
 BENCHMARK(BM_TablePaintMaximisedRaw)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The kitchen monitor's refresh: the fulfilment board cleared, refilled with 100 open
 // orders of 5 lines and painted on a 1280 x 1024 surface, as every timer tick does it;
-// beside raw Cairo and Pango drawing the same eight visible tiles from plain strings.
+// beside raw Cairo and Pango drawing the same eight visible tiles from plain strings
+// ("Raw" in the name).
 #include "framework/platform/Platform.h"
 #include "framework/platform/Surface.h"
 #include "framework/ui/tyxGraphics.h"
@@ -44,76 +45,172 @@ void RefillAndPaintTheBoard(benchmark::State& state)
     board.setDisplayMode(1);
     for (auto _ : state) {
         refill(board);
-        board.paint(&drawable, board.getBounds());
+        board.paintAll(&drawable);
     }
     state.counters["orders"] = board.getItemCount();
     native::shutdown();
 }
 BENCHMARK(RefillAndPaintTheBoard)->Unit(benchmark::kMillisecond);
 
-void text(cairo_t* cr, PangoLayout* layout, const std::string& value, double x, double y)
-{
-    pango_layout_set_text(layout, value.c_str(), static_cast<int>(value.size()));
-    cairo_move_to(cr, x, y);
-    pango_cairo_show_layout(cr, layout);
-}
+// Cairo and Pango alone on a surface of the same size: one layout, text set and shown.
+class RawBoard {
+public:
+    RawBoard()
+    {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, boardWidth, boardHeight);
+        cr = cairo_create(surface);
+        layout = pango_cairo_create_layout(cr);
+        PangoFontDescription* font = pango_font_description_from_string("Arial");
+        pango_font_description_set_absolute_size(font, 13 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        // The program's line height: the extent of "AAA" and three pixels.
+        pango_layout_set_text(layout, "AAA", -1);
+        pango_layout_get_pixel_size(layout, nullptr, &textHeight);
+        textHeight += 3;
+    }
+    ~RawBoard()
+    {
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    RawBoard(const RawBoard&) = delete;
+    RawBoard& operator=(const RawBoard&) = delete;
 
-// The same orders as plain strings, and the eight tiles drawn with Cairo and Pango alone.
-void RawCairoTiles(benchmark::State& state)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, boardWidth, boardHeight);
-    cairo_t* cr = cairo_create(surface);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Arial 10");
-    pango_layout_set_font_description(layout, font);
     struct Order {
         std::string name;
         std::vector<std::pair<std::string, int>> lines;
     };
-    std::vector<Order> board;
-    const double tileWidth = (boardWidth - 1 - 5 * 10) / 4.0;
-    const double tileHeight = (boardHeight - 23 - 3 * 10) / 2.0;
+
+    // The whole board as the program lays it out: 2 rows of 4 tiles over a link bar.
+    void paint(const std::vector<Order>& board)
+    {
+        fill(0, 0, boardWidth, boardHeight, window);
+        const int barTop = boardHeight - 23;
+        fill(0, barTop, boardWidth, 23, white);
+        fill(boardWidth - 1, 0, 1, barTop, lightGrey);
+        const int tileWidth = (boardWidth - 1 - 5 * 10) / 4;
+        const int tileHeight = (barTop - 3 * 10) / 2;
+        for (int tile = 0; tile < 8; ++tile) {
+            const int x = 9 + (tile % 4) * (tileWidth + 10);
+            const int y = 9 + (tile / 4) * (tileHeight + 10);
+            if (static_cast<std::size_t>(tile) < board.size())
+                drawTile(board[static_cast<std::size_t>(tile)], x, y, tileWidth, tileHeight);
+            outline(x, y, tileWidth, tileHeight, grey);
+        }
+        if (board.size() > 8)
+            text("Next >>", 10, barTop, boardWidth - 20, 23, linkBlue, PANGO_ALIGN_RIGHT);
+        fill(0, barTop, boardWidth, 1, darkGrey);
+        outline(0, 0, boardWidth, boardHeight, grey);
+        cairo_surface_flush(surface);
+    }
+
+private:
+    struct Rgb {
+        int red, green, blue;
+    };
+    static constexpr Rgb window{255, 255, 255};
+    static constexpr Rgb white{255, 255, 255};
+    static constexpr Rgb black{0, 0, 0};
+    static constexpr Rgb grey{128, 128, 128};
+    static constexpr Rgb lightGrey{221, 221, 221};
+    static constexpr Rgb darkGrey{92, 92, 92};
+    static constexpr Rgb linkBlue{60, 127, 177};
+    static constexpr Rgb titleBlue{51, 102, 152};
+    static constexpr Rgb face{240, 240, 240};
+
+    void fill(int x, int y, int width, int height, Rgb color)
+    {
+        cairo_rectangle(cr, x, y, width, height);
+        cairo_set_source_rgb(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
+        cairo_fill(cr);
+    }
+    void outline(int x, int y, int width, int height, Rgb color)
+    {
+        fill(x, y, width, 1, color);
+        fill(x, y + height - 1, width, 1, color);
+        fill(x, y, 1, height, color);
+        fill(x + width - 1, y, 1, height, color);
+    }
+    void text(const std::string& value, int x, int y, int width, int height, Rgb color, PangoAlignment alignment)
+    {
+        pango_layout_set_text(layout, value.c_str(), static_cast<int>(value.size()));
+        int textWidth = 0;
+        int shownHeight = 0;
+        pango_layout_get_pixel_size(layout, &textWidth, &shownHeight);
+        const int left = alignment == PANGO_ALIGN_RIGHT    ? x + width - textWidth
+                         : alignment == PANGO_ALIGN_CENTER ? x + (width - textWidth) / 2
+                                                           : x;
+        cairo_save(cr);
+        cairo_rectangle(cr, x, y, width, height);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
+        cairo_move_to(cr, left, y + (height - shownHeight) / 2);
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+    }
+    void drawTile(const Order& order, int x, int y, int width, int height)
+    {
+        const int row = textHeight + 4;
+        fill(x, y, width, row, titleBlue);
+        text(order.name, x, y, width, row, white, PANGO_ALIGN_CENTER);
+        // The caption row: a key-style cell button.
+        const int captionTop = y + row;
+        fill(x, captionTop, width, row, Rgb{190, 190, 190});
+        fill(x + 1, captionTop, width - 2, row - 5, face);
+        outline(x, captionTop, width, row, Rgb{158, 158, 158});
+        text(" Item", x + 1, captionTop, width - 2, row - 5, black, PANGO_ALIGN_LEFT);
+        text("Remaining Count    ", x + 1, captionTop, width - 2, row - 5, black, PANGO_ALIGN_RIGHT);
+        const int linkTop = y + height - 4 - textHeight - 1;
+        fill(x, y + row - 1, width, 1, grey);
+        fill(x, captionTop + row - 1, width, 1, grey);
+        fill(x, linkTop, width, 1, grey);
+        int lineTop = captionTop + row + 1;
+        for (const auto& [caption, quantity] : order.lines) {
+            if (lineTop + textHeight > linkTop)
+                break;
+            text(" " + caption, x, lineTop, width, textHeight, black, PANGO_ALIGN_LEFT);
+            // The count-down button: a gradient face, its caption and a border.
+            const int boxLeft = x + width - 1 - 24;
+            fill(boxLeft, lineTop, 16, textHeight, Rgb{246, 246, 246});
+            cairo_pattern_t* gradient = cairo_pattern_create_linear(0, lineTop, 0, lineTop + textHeight);
+            cairo_pattern_add_color_stop_rgb(gradient, 0, 1, 1, 1);
+            cairo_pattern_add_color_stop_rgb(gradient, 1, face.red / 255.0, face.green / 255.0, face.blue / 255.0);
+            cairo_rectangle(cr, boxLeft, lineTop, 16, textHeight);
+            cairo_set_source(cr, gradient);
+            cairo_fill(cr);
+            cairo_pattern_destroy(gradient);
+            text("-", boxLeft, lineTop, 16, textHeight, black, PANGO_ALIGN_CENTER);
+            outline(boxLeft, lineTop, 16, textHeight, black);
+            text(std::to_string(quantity) + "  ", x, lineTop, boxLeft - x, textHeight, black, PANGO_ALIGN_RIGHT);
+            lineTop += textHeight;
+        }
+    }
+
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    PangoLayout* layout = nullptr;
+    int textHeight = 0;
+};
+
+// The same orders refilled as plain strings, and the board drawn with Cairo and Pango alone.
+void RefillAndPaintTheBoardRaw(benchmark::State& state)
+{
+    RawBoard raw;
+    std::vector<RawBoard::Order> board;
     for (auto _ : state) {
         board.clear();
         for (int order = 0; order < orders; ++order) {
-            Order entry{"Order " + std::to_string(1000 + order), {}};
+            RawBoard::Order entry{"Order " + std::to_string(1000 + order), {}};
             for (int line = 0; line < linesPerOrder; ++line)
                 entry.lines.emplace_back("Grilled chicken sandwich " + std::to_string(line), 1 + line % 3);
             board.push_back(std::move(entry));
         }
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        for (int tile = 0; tile < 8; ++tile) {
-            const double x = 9 + (tile % 4) * (tileWidth + 10);
-            const double y = 9 + (tile / 4) * (tileHeight + 10);
-            cairo_set_source_rgb(cr, 51 / 255.0, 102 / 255.0, 152 / 255.0);
-            cairo_rectangle(cr, x, y, tileWidth, 20);
-            cairo_fill(cr);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            text(cr, layout, board[static_cast<std::size_t>(tile)].name, x + tileWidth / 2 - 30, y + 2);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            text(cr, layout, " Item", x, y + 22);
-            text(cr, layout, "Remaining Count", x + tileWidth - 130, y + 22);
-            double lineY = y + 44;
-            for (const auto& [caption, quantity] : board[static_cast<std::size_t>(tile)].lines) {
-                text(cr, layout, " " + caption, x, lineY);
-                text(cr, layout, std::to_string(quantity), x + tileWidth - 50, lineY);
-                cairo_rectangle(cr, x + tileWidth - 24, lineY, 16, 16);
-                cairo_stroke(cr);
-                lineY += 18;
-            }
-            cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-            cairo_rectangle(cr, x + 0.5, y + 0.5, tileWidth, tileHeight);
-            cairo_stroke(cr);
-        }
-        cairo_surface_flush(surface);
+        raw.paint(board);
     }
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
 }
-BENCHMARK(RawCairoTiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(RefillAndPaintTheBoardRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
