@@ -22,7 +22,11 @@ const tyxColor black(0, 0, 0);
 
 } // namespace
 
-tyxButtonMenu::tyxButtonMenu() { typeName = u"tyxButtonMenu"; }
+tyxButtonMenu::tyxButtonMenu()
+{
+    typeName = u"tyxButtonMenu";
+    paintsOwnBackground = true;
+}
 
 tyxButtonMenu::~tyxButtonMenu() = default;
 
@@ -157,9 +161,10 @@ void tyxButtonMenu::paint(tyxDrawable* drawable, const tyxRect& rect)
     if (drawable == nullptr)
         return;
     DrawingStateSaver saver(*drawable);
-    drawable->fillBackground(rect);
-    if (!isShowing())
+    if (!isShowing()) {
+        drawable->fillBackground(rect);
         return;
+    }
     drawable->fillWindowColor(rect);
     drawable->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
 

@@ -277,7 +277,8 @@ int tyxComponent::paintAll(tyxDrawable* drawable)
     if (drawable == nullptr || !canPaint())
         return 0;
     const tyxRect bounds = getBounds();
-    drawable->fillRectWithColor(bounds, defaultWindowColor());
+    if (!paintsOwnBackground)
+        drawable->fillRectWithColor(bounds, defaultWindowColor());
     const int right = boundsX + boundsWidth - 1;
     for (tyxRect* part : {&scrollTrack, &scrollThumb, &scrollLineUp, &scrollLineDown, &scrollPageUp,
                           &scrollPageDown, &scrollToTop, &scrollToBottom})
@@ -289,6 +290,10 @@ int tyxComponent::paintAll(tyxDrawable* drawable)
     tyxRect content = bounds;
     if (barShown)
         content.width = bar.x - bounds.x;
+    // A control that fills its own area leaves only the column between it and a scroll bar
+    // (a fill stops short of its rectangle's last column); the bar fills the rest.
+    if (paintsOwnBackground && barShown && content.width > 0)
+        drawable->fillRectWithColor(tyxRect(content.getRight(), bounds.y, 2, bounds.height), defaultWindowColor());
     paint(drawable, content);
     drawable->setForegroundColor(defaultWindowTextColor());
     if (barShown)

@@ -248,6 +248,9 @@ protected:
     int paintEnabled = 1;
     int validated = 0;
     int borderShown = 0;
+    // Set by a control whose paint() fills all of the area it is given with the window
+    // colour first: paintAll then leaves that area to it instead of filling it twice.
+    bool paintsOwnBackground = false;
     tyxString fontName;
     int fontSize = 10;
     int fontBold = 0;

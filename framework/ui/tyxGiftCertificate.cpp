@@ -22,6 +22,7 @@ int bottom(const tyxRect& r) { return r.y + r.height - 1; }
 tyxGiftCertificate::tyxGiftCertificate()
 {
     typeName = u"tyxGiftCertificate";
+    paintsOwnBackground = true;
 }
 
 tyxGiftCertificate::~tyxGiftCertificate() = default;
@@ -48,9 +49,10 @@ void tyxGiftCertificate::paint(tyxDrawable* drawable, const tyxRect& rect)
 {
     if (drawable == nullptr)
         return;
-    drawable->fillBackground(rect);
-    if (!isShowing())
+    if (!isShowing()) {
+        drawable->fillBackground(rect);
         return;
+    }
     drawable->fillWindowColor(rect);
     drawable->setFont(u"Arial", 10, 1, 0, 0);
     paintCertificate(drawable, rect);

@@ -19,7 +19,11 @@ const tyxColor linkBlue(60, 127, 177);
 
 } // namespace
 
-tyxFulfillmentQueue::tyxFulfillmentQueue() { typeName = u"tyxFulfillmentQueue"; }
+tyxFulfillmentQueue::tyxFulfillmentQueue()
+{
+    typeName = u"tyxFulfillmentQueue";
+    paintsOwnBackground = true;
+}
 
 tyxFulfillmentQueue::~tyxFulfillmentQueue() = default;
 
@@ -139,7 +143,6 @@ void tyxFulfillmentQueue::paint(tyxDrawable* drawable, const tyxRect& rect)
     if (drawable == nullptr || !isShowing())
         return;
     DrawingStateSaver saver(*drawable);
-    drawable->fillBackground(rect);
     if (rect.width == 0 || rect.height == 0)
         return;
     drawable->fillWindowColor(rect);

@@ -9,6 +9,7 @@
 tyxGrid::tyxGrid()
 {
     typeName = u"tyxGrid";
+    paintsOwnBackground = true; // paint() fills its area first
 }
 
 tyxGrid::~tyxGrid() = default;

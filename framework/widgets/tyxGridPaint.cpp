@@ -43,9 +43,10 @@ void tyxGrid::paint(tyxDrawable* drawable, const tyxRect& bounds)
 {
     if (!drawable || !isPaintEnabled())
         return;
-    drawable->fillBackground(bounds);
-    if (!isShowing() || bounds.width == 0 || bounds.height == 0)
+    if (!isShowing() || bounds.width == 0 || bounds.height == 0) {
+        drawable->fillBackground(bounds);
         return;
+    }
     drawable->fillWindowColor(bounds);
     drawable->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
     cellAreas.clear();

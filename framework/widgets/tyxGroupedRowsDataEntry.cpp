@@ -20,7 +20,11 @@ const tyxColor readOnlyFill(241, 241, 241);
 
 } // namespace
 
-tyxGroupedRowsDataEntry::tyxGroupedRowsDataEntry() { typeName = u"tyxGroupedRowsDataEntry"; }
+tyxGroupedRowsDataEntry::tyxGroupedRowsDataEntry()
+{
+    typeName = u"tyxGroupedRowsDataEntry";
+    paintsOwnBackground = true;
+}
 
 tyxGroupedRowsDataEntry::~tyxGroupedRowsDataEntry() = default;
 
@@ -247,9 +251,10 @@ void tyxGroupedRowsDataEntry::paint(tyxDrawable* drawable, const tyxRect& rect)
     if (drawable == nullptr || !isPaintEnabled())
         return;
     DrawingStateSaver saver(*drawable);
-    drawable->fillBackground(rect);
-    if (!isShowing() || rect.width == 0 || rect.height == 0)
+    if (!isShowing() || rect.width == 0 || rect.height == 0) {
+        drawable->fillBackground(rect);
         return;
+    }
     drawable->fillWindowColor(rect);
     drawable->setForegroundColor(defaultWindowTextColor());
     drawable->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);

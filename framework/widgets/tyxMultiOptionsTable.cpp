@@ -15,7 +15,11 @@ const tyxRect unhit(0, 0, 1, 1); // a button not drawn cannot be hit
 
 } // namespace
 
-tyxMultiOptionsTable::tyxMultiOptionsTable() { typeName = u"tyxMultiOptionsTable"; }
+tyxMultiOptionsTable::tyxMultiOptionsTable()
+{
+    typeName = u"tyxMultiOptionsTable";
+    paintsOwnBackground = true;
+}
 
 tyxMultiOptionsTable::~tyxMultiOptionsTable() = default;
 
@@ -170,9 +174,10 @@ void tyxMultiOptionsTable::paint(tyxDrawable* drawable, const tyxRect& rect)
     if (drawable == nullptr)
         return;
     DrawingStateSaver saver(*drawable);
-    drawable->fillBackground(rect);
-    if (!isShowing())
+    if (!isShowing()) {
+        drawable->fillBackground(rect);
         return;
+    }
     drawable->setFont(defaultFontName(), defaultFontSize(), 1, 0, 0);
     drawable->fillWindowColor(rect);
     drawable->setForegroundColor(defaultWindowTextColor());

@@ -33,6 +33,7 @@ tyxString imagePath(const char16_t* file)
 tyxReportViewer::tyxReportViewer()
 {
     typeName = u"tyxReportViewer";
+    paintsOwnBackground = true;
     toolbar.addButton(u"Print", printCommand, imagePath(u"print.gif"), 1, 2, 0);
     toolbar.addSpace(200);
     toolbar.addButton(u"First Page", firstPageCommand, imagePath(u"pagefirst.gif"), 1, 2, 0);

@@ -21,6 +21,7 @@ IDatabase* database()
 tyxTable::tyxTable()
 {
     typeName = u"tyxTable";
+    paintsOwnBackground = true; // paint() fills its area first
     setCurrentCell(0, 0);
 }
 

@@ -65,16 +65,15 @@ void drawCalendarGlyph(tyxDrawable* drawable, const tyxRect& rect)
     drawable->drawRectOutlineWithColor(inset, tyxColor(0, 0, 192));
 }
 
+// The area is already filled with the window colour by paint().
 void tyxTable::layoutTitle(tyxDrawable* drawable, const tyxRect& inner, tyxRect& table)
 {
-    drawable->fillRectWithColor(inner, defaultWindowColor());
     if (title.isEmpty()) {
         table = inner;
         return;
     }
     drawable->setFont(defaultFontName(), defaultFontSize(), 1, 0, 0);
     const tyxRect strip(inner.x, inner.y, inner.width, drawable->getTextHeight(u"AAA") + 2);
-    drawable->fillRectWithColor(strip, defaultWindowColor());
     drawable->setForegroundColor(defaultWindowTextColor());
     drawable->drawText(title, strip, 4, 1, 1);
     drawable->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
@@ -89,9 +88,10 @@ void tyxTable::paint(tyxDrawable* drawable, const tyxRect& rect)
     dropDownCanScrollDown = false;
     if (!drawable || !isPaintEnabled())
         return;
-    drawable->fillBackground(rect);
-    if (!isShowing() || rect.width == 0 || rect.height == 0)
+    if (!isShowing() || rect.width == 0 || rect.height == 0) {
+        drawable->fillBackground(rect);
         return;
+    }
     drawable->fillWindowColor(rect);
     drawable->setForegroundColor(defaultWindowTextColor());
 
@@ -196,15 +196,15 @@ void tyxTable::paint(tyxDrawable* drawable, const tyxRect& rect)
             rowRectangles.push_back(rowRect);
             const tyxRect numberCell(rowNumberArea.x, rowRect.y, numberWidth - 2, rowHeight);
             drawable->drawCellButton(numberCell, tyxString());
-            drawable->drawRectOutlineWithColor(numberCell, lineGrey);
-            drawable->fillRectWithColor(rowRect, defaultWindowColor());
             if (r < count) {
-                // The number goes onto the button just drawn.
+                // The number goes onto the button just drawn, the outline over both.
                 drawable->setForegroundColor(defaultCaptionTextColor());
                 drawable->drawText(tyxString::fromInt64(r + 1), numberCell, 4, 1, 1);
                 drawable->drawRectOutlineWithColor(numberCell, lineGrey);
                 for (int c = firstVisibleColumn; c <= lastVisibleColumn; ++c)
                     paintCell(drawable, columns[static_cast<std::size_t>(c)], c, r, rowRect);
+            } else {
+                drawable->drawRectOutlineWithColor(numberCell, lineGrey);
             }
             drawable->drawLineWithColor(rowsArea.x, rowRect.getBottom(), rowsArea.getRight(), rowRect.getBottom(),
                                         lineGrey);
@@ -272,6 +272,12 @@ void tyxTable::paintCell(tyxDrawable* drawable, const ListBaseColumn& column, in
     } else {
         drawable->setForegroundColor(defaultWindowTextColor());
     }
+    if (column.type == buttonType) {
+        drawable->drawCellButton(cell, tyxString());
+        drawable->setForegroundColor(defaultCaptionTextColor());
+        drawable->drawText(column.caption, cell, 4, 1, 1);
+        return;
+    }
     tyxString value;
     getCellText(row, column.name, value);
     switch (column.type) {
@@ -293,11 +299,6 @@ void tyxTable::paintCell(tyxDrawable* drawable, const ListBaseColumn& column, in
         }
         return;
     }
-    case buttonType:
-        drawable->drawCellButton(cell, tyxString());
-        drawable->setForegroundColor(defaultCaptionTextColor());
-        drawable->drawText(column.caption, cell, 4, 1, 1);
-        return;
     default: break;
     }
     tyxString text = displayText(column, value);

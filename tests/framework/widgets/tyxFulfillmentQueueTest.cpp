@@ -1,5 +1,7 @@
+#include "AreaPaintCheck.h"
 #include "WidgetFixture.h"
 
+#include "framework/ui/DefaultColors.h"
 #include "framework/widgets/tyxFulfillmentQueue.h"
 
 #include <functional>
@@ -218,6 +220,34 @@ TEST_F(FulfillmentQueue, LinesThatDoNotFitScrollByOne)
     EXPECT_EQ(item(0).lastEntry, last + 1);
     wheel(item(0).tile.x + 20, item(0).tile.y + 40, 120);
     EXPECT_EQ(item(0).firstEntry, 0);
+}
+
+// The board fills its area once per paint, and what it paints does not depend on what was
+// there before: the same pixels as its paint over the window colour, in both modes, with
+// and without tiles and paging links.
+TEST_F(FulfillmentQueue, FillsItsAreaOnceWithTheSamePixels)
+{
+    struct Case {
+        const char* name;
+        int orders;
+        int mode;
+    };
+    const Case cases[] = {{"empty board", 0, 0}, {"one page, tick mode", 3, 0}, {"paged, count-down", 9, 1}};
+    const tyxColor window = defaultWindowColor();
+    const native::Color windowColour{static_cast<std::uint8_t>(window.red), static_cast<std::uint8_t>(window.green),
+                                     static_cast<std::uint8_t>(window.blue)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board.clearEntries();
+        board.setDisplayMode(c.mode);
+        for (int i = 0; i < c.orders; ++i)
+            order(tyxString::fromInt(i), 3, 2);
+        AreaPaintCheck check(screen, board.getBounds());
+        const auto onWindowColour = check.paintOver(windowColour, [&] { paint(); });
+        const auto overMagenta = check.paintOver(native::Color{255, 0, 255}, [&] { board.paintAll(&drawable); });
+        EXPECT_EQ(check.wholeFills, 1);
+        EXPECT_EQ(AreaPaintCheck::firstDifference(onWindowColour, overMagenta), -1);
+    }
 }
 
 } // namespace

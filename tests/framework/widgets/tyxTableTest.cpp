@@ -1,4 +1,5 @@
 #include "tests/support/PdfReader.h"
+#include "AreaPaintCheck.h"
 #include "TableFixture.h"
 #include "WorkbookReadBack.h"
 
@@ -885,6 +886,38 @@ TEST_F(TableTest, PrintsEveryRowAndColumnOverPagesWithThePasswordMasked)
     native::pushModalAnswer({0, ""});
     EXPECT_FALSE(table.print());
     EXPECT_EQ(native::pendingModalAnswers(), 0);
+}
+
+// The table fills its area once per paint (its own paint, not the base's too; the part
+// left of where a scroll bar goes is counted), and its pixels do not depend on what was there: with and without a scroll bar and a title.
+TEST_F(TableTest, FillsItsAreaOnceWithPixelsIndependentOfWhatWasUnder)
+{
+    addCustomers(60);
+    struct Case {
+        const char* name;
+        int height;
+        bool title;
+    };
+    const Case cases[] = {{"every row fits", 600, false}, {"a scroll bar beside the rows", 300, false},
+                          {"a title strip", 300, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tyxTable table;
+        addDashboardColumns(table);
+        if (c.title)
+            table.setTitle(u"Customers");
+        ASSERT_TRUE(table.openTable(u"Customer", false));
+        place(table, 600, c.height);
+        table.paintAll(&drawable); // the first paint lays the rows out
+        tyxRect rows = table.getBounds();
+        rows.width -= tyxComponent::scrollBarWidth;
+        AreaPaintCheck check(big, table.getBounds(), rows);
+        const auto overWhite = check.paintOver(native::Color{255, 255, 255}, [&] { table.paintAll(&drawable); });
+        EXPECT_EQ(check.wholeFills, 1);
+        const auto overMagenta = check.paintOver(native::Color{255, 0, 255}, [&] { table.paintAll(&drawable); });
+        EXPECT_EQ(check.wholeFills, 1);
+        EXPECT_EQ(AreaPaintCheck::firstDifference(overWhite, overMagenta), -1);
+    }
 }
 
 } // namespace
