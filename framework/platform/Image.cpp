@@ -7,11 +7,20 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace native {
 
 struct Image::State {
     cairo_surface_t* pixels = nullptr; // ARGB32, premultiplied
+    // The picture at the sizes it was last shown at, newest last: a screen draws the same
+    // picture at the same size at every paint.
+    struct Scaled {
+        int width = 0;
+        int height = 0;
+        std::shared_ptr<const Image> image;
+    };
+    mutable std::vector<Scaled> scaled;
 };
 
 Image::Image() : state(std::make_unique<State>()) {}
@@ -103,6 +112,42 @@ std::shared_ptr<const Image> Image::loadCached(const std::string& path)
 void Image::clearCache()
 {
     cache().clear();
+}
+
+namespace {
+constexpr std::size_t scaledSizesKept = 4;
+constexpr long long largestScaledPixels = 1024LL * 1024LL; // larger ones are scaled as drawn
+} // namespace
+
+std::shared_ptr<const Image> Image::scaledTo(int width, int height) const
+{
+    if (width < 1 || height < 1 || static_cast<long long>(width) * height > largestScaledPixels)
+        return nullptr;
+    auto& kept = state->scaled;
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        if (it->width == width && it->height == height) {
+            std::rotate(it, it + 1, kept.end());
+            return kept.back().image;
+        }
+    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pixels);
+        return nullptr;
+    }
+    // The same filter and the same transform a scaled draw uses, so the pixels match.
+    cairo_t* context = cairo_create(pixels);
+    cairo_scale(context, static_cast<double>(width) / this->width(), static_cast<double>(height) / this->height());
+    cairo_set_source_surface(context, state->pixels, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+    cairo_paint(context);
+    cairo_destroy(context);
+    cairo_surface_flush(pixels);
+    std::shared_ptr<Image> image(new Image());
+    image->state->pixels = pixels;
+    if (kept.size() >= scaledSizesKept)
+        kept.erase(kept.begin());
+    kept.push_back(State::Scaled{width, height, image});
+    return image;
 }
 
 int Image::width() const

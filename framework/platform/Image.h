@@ -20,6 +20,10 @@ public:
     static std::shared_ptr<const Image> loadCached(const std::string& path);
     static void clearCache();
 
+    // This picture scaled to the size, kept with it for the next call (the last few sizes);
+    // null for a size too large to keep, which the caller draws scaled as it goes.
+    std::shared_ptr<const Image> scaledTo(int width, int height) const;
+
     int width() const;
     int height() const;
     Color pixel(int x, int y) const;

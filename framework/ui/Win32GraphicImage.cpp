@@ -3,6 +3,7 @@
 #include "framework/ui/Win32Graphic.h"
 
 #include <cstdint>
+#include <memory>
 
 void fitImageRect(int alignment, int left, int top, int right, int bottom, int imageWidth, int imageHeight,
                   int stretch, tyxRect& result)
@@ -77,7 +78,12 @@ int Win32Graphic::drawImage(const tyxString& fileName, const tyxRect& rect, int 
     if (target.width <= 0 || target.height <= 0)
         return 0;
     placed = target;
-    surface->drawImage(*picture,
-                       native::Rect{target.x, target.y, target.x + target.width, target.y + target.height});
+    // On screen a scaled picture is drawn from its copy at that size, made once; a printout
+    // keeps the picture itself so the page scales it at the printer's resolution.
+    std::shared_ptr<const native::Image> shown = picture;
+    if ((target.width != picture->width() || target.height != picture->height()) && !surface->isPdf())
+        if (std::shared_ptr<const native::Image> scaled = picture->scaledTo(target.width, target.height))
+            shown = std::move(scaled);
+    surface->drawImage(*shown, native::Rect{target.x, target.y, target.x + target.width, target.y + target.height});
     return 1;
 }

@@ -79,3 +79,55 @@ TEST_F(tyxDrawableImageTest, AChangedFileShowsAtTheNextPaint)
     drawable.drawImage(file, tyxRect(0, 0, 40, 40), 0, placed, 4);
     EXPECT_EQ(at(20, 20), rgb(0, 0, 255));
 }
+
+// A scaled picture is drawn from a copy kept per size: each size, a file changed on disk
+// and a picture moved elsewhere at a size already kept must show exactly what scaling the
+// file as read now shows.
+TEST_F(tyxDrawableImageTest, AScaledPictureMatchesAFreshScaleOfTheFileAsItIsNow)
+{
+    const std::filesystem::path path = folder / "stripes.png";
+    auto writeStripes = [&](native::Color first, native::Color second) {
+        native::Surface picture;
+        ASSERT_TRUE(picture.create(64, 32));
+        for (int x = 0; x < 64; x += 3)
+            picture.fillRect(native::Rect{x, 0, x + 3, 32}, (x / 3) % 2 == 0 ? first : second);
+        ASSERT_TRUE(picture.writePng(path.string()));
+    };
+    writeStripes(rgb(255, 0, 0), rgb(0, 0, 255));
+    struct Case {
+        const char* name;
+        tyxRect rect;
+        bool rewrite;
+    };
+    const Case cases[] = {
+        {"first size", tyxRect(0, 0, 33, 33), false},
+        {"a second size", tyxRect(0, 0, 121, 31), false},
+        {"the first size again", tyxRect(0, 0, 33, 33), false},
+        {"the same size elsewhere", tyxRect(150, 100, 33, 33), false},
+        {"the file changed", tyxRect(0, 0, 33, 33), true},
+        {"the changed file at the second size", tyxRect(0, 0, 121, 31), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rewrite) {
+            writeStripes(rgb(0, 160, 0), rgb(250, 250, 0));
+            std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+        }
+        clear(rgb(255, 255, 255));
+        tyxRect placed;
+        ASSERT_EQ(drawable.drawImage(utf8ToWide(path.string()), c.rect, 1, placed, 4), 1);
+        ASSERT_NE(placed.width, 64);
+
+        native::Surface expected;
+        ASSERT_TRUE(expected.create(surfaceWidth, surfaceHeight));
+        expected.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, rgb(255, 255, 255));
+        const std::shared_ptr<const native::Image> fresh = native::Image::load(path.string());
+        ASSERT_NE(fresh, nullptr);
+        expected.drawImage(*fresh, native::Rect{placed.x, placed.y, placed.x + placed.width, placed.y + placed.height});
+        int differing = 0;
+        for (int y = 0; y < surfaceHeight; ++y)
+            for (int x = 0; x < surfaceWidth; ++x)
+                differing += at(x, y) == expected.pixel(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
+}
