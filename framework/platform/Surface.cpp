@@ -13,8 +13,50 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace native {
+
+namespace {
+
+// What a laid-out text depends on besides the device: kept layouts are looked up by it.
+struct LayoutKey {
+    std::string text;
+    FontSpec font;
+    int wrapWidth = 0;
+    int alignment = 0;
+    bool singleLine = true;
+    bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutKeyHash {
+    std::size_t operator()(const LayoutKey& key) const
+    {
+        std::size_t hash = std::hash<std::string>{}(key.text);
+        auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
+        mix(std::hash<std::string>{}(key.font.face));
+        mix(std::hash<double>{}(key.font.pointSize));
+        mix((key.font.bold ? 1U : 0U) | (key.font.italic ? 2U : 0U) | (key.font.underline ? 4U : 0U) |
+            (key.singleLine ? 8U : 0U));
+        mix(static_cast<std::size_t>(key.wrapWidth) * 4 + static_cast<std::size_t>(key.alignment));
+        return hash;
+    }
+};
+
+// Enough for a screenful of a grid or a ticket; the least recently used half goes when full.
+constexpr std::size_t keptLayoutLimit = 512;
+constexpr std::size_t keptPictureLimit = 64;
+
+} // namespace
+
+struct Surface::KeptLayout {
+    PangoLayout* layout = nullptr;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUse = 0;
+};
 
 struct Surface::State {
     cairo_surface_t* pixels = nullptr;
@@ -33,6 +75,13 @@ struct Surface::State {
     int pdfHeight = 0;
     ChangeListener listener = nullptr;
     void* listenerContext = nullptr;
+    // Layouts of texts drawn or measured before, sharing the context of `layout`; they go
+    // with the pixels (release), so none outlives the context it was made in.
+    std::unordered_map<LayoutKey, KeptLayout, LayoutKeyHash> layouts;
+    LayoutKey probe; // reused for lookups, so a hit allocates nothing
+    std::uint64_t uses = 0;
+    // Pictures drawn by drawKept, by key; they hold no reference to anything else.
+    std::vector<std::pair<std::uint64_t, cairo_surface_t*>> kept;
 };
 
 namespace {
@@ -89,6 +138,12 @@ void Surface::release()
         cairo_surface_finish(state->pixels);
     state->pdf = false;
     state->dotsPerInch = pixelsPerInch;
+    for (auto& [key, kept] : state->layouts)
+        g_object_unref(kept.layout);
+    state->layouts.clear();
+    for (auto& [key, picture] : state->kept)
+        cairo_surface_destroy(picture);
+    state->kept.clear();
     if (state->layout != nullptr)
         g_object_unref(state->layout);
     if (state->context != nullptr)
@@ -292,11 +347,9 @@ void Surface::changed(const Rect& rect)
 
 namespace {
 
-// Font and text of the layout; Windows sizes fonts in whole pixels, so do we.
-void prepareLayout(PangoLayout* layout, const FontSpec& font, int dotsPerInch, bool& fontDirty)
+// Font of the layout; Windows sizes fonts in whole pixels, so do we.
+void applyFont(PangoLayout* layout, const FontSpec& font, int dotsPerInch)
 {
-    if (!fontDirty)
-        return;
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, font.face.empty() ? "Arial" : font.face.c_str());
     double pixels = std::round(font.pointSize * dotsPerInch / 72.0);
@@ -310,6 +363,13 @@ void prepareLayout(PangoLayout* layout, const FontSpec& font, int dotsPerInch, b
         pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
+}
+
+void prepareLayout(PangoLayout* layout, const FontSpec& font, int dotsPerInch, bool& fontDirty)
+{
+    if (!fontDirty)
+        return;
+    applyFont(layout, font, dotsPerInch);
     fontDirty = false;
 }
 
@@ -364,16 +424,55 @@ void setLayoutText(PangoLayout* layout, const std::string& utf8, bool singleLine
 
 } // namespace
 
+const Surface::KeptLayout* Surface::layoutFor(const std::string& utf8, bool singleLine, int wrapWidth,
+                                              int alignment) const
+{
+    if (state->layout == nullptr)
+        return nullptr;
+    LayoutKey& probe = state->probe;
+    probe.text.assign(utf8);
+    probe.font = state->font;
+    probe.wrapWidth = wrapWidth;
+    probe.alignment = alignment;
+    probe.singleLine = singleLine;
+    auto found = state->layouts.find(probe);
+    if (found != state->layouts.end()) {
+        found->second.lastUse = ++state->uses;
+        return &found->second;
+    }
+    if (state->layouts.size() >= keptLayoutLimit) {
+        std::vector<std::uint64_t> ages;
+        ages.reserve(state->layouts.size());
+        for (const auto& [key, kept] : state->layouts)
+            ages.push_back(kept.lastUse);
+        auto middle = ages.begin() + static_cast<std::ptrdiff_t>(ages.size() / 2);
+        std::nth_element(ages.begin(), middle, ages.end());
+        const std::uint64_t oldest = *middle;
+        std::erase_if(state->layouts, [oldest](auto& entry) {
+            if (entry.second.lastUse >= oldest)
+                return false;
+            g_object_unref(entry.second.layout);
+            return true;
+        });
+    }
+    KeptLayout made;
+    made.layout = pango_layout_new(pango_layout_get_context(state->layout));
+    applyFont(made.layout, state->font, state->dotsPerInch);
+    setLayoutText(made.layout, utf8, singleLine, wrapWidth);
+    pango_layout_set_alignment(made.layout, static_cast<PangoAlignment>(alignment));
+    pango_layout_get_pixel_size(made.layout, &made.width, &made.height);
+    made.lastUse = ++state->uses;
+    return &state->layouts.emplace(probe, made).first->second;
+}
+
 TextSize Surface::measureText(const std::string& utf8) const
 {
     TextSize size;
-    if (state->layout == nullptr)
+    const KeptLayout* kept = layoutFor(utf8, true, 0, PANGO_ALIGN_LEFT);
+    if (kept == nullptr)
         return size;
-    prepareLayout(state->layout, state->font, state->dotsPerInch, state->fontDirty);
-    setLayoutText(state->layout, utf8, true, 0);
-    pango_layout_get_pixel_size(state->layout, &size.width, &size.height);
-    if (utf8.empty())
-        size.width = 0;
+    size.width = utf8.empty() ? 0 : kept->width;
+    size.height = kept->height;
     return size;
 }
 
@@ -589,14 +688,11 @@ bool Surface::drawText(const std::string& utf8, const Rect& box, unsigned format
     cairo_t* context = state->context;
     bool singleLine = (format & textFormat::singleLine) != 0;
     int wrapWidth = !singleLine && (format & textFormat::wordBreak) != 0 ? box.width() : 0;
-    prepareLayout(state->layout, state->font, state->dotsPerInch, state->fontDirty);
-    setLayoutText(state->layout, utf8, singleLine, wrapWidth);
     PangoAlignment alignment = (format & textFormat::center) != 0  ? PANGO_ALIGN_CENTER
                                : (format & textFormat::right) != 0 ? PANGO_ALIGN_RIGHT
                                                                    : PANGO_ALIGN_LEFT;
-    pango_layout_set_alignment(state->layout, alignment);
-    int textWidth = 0, textHeight = 0;
-    pango_layout_get_pixel_size(state->layout, &textWidth, &textHeight);
+    const KeptLayout* kept = layoutFor(utf8, singleLine, wrapWidth, alignment);
+    const int textWidth = kept->width, textHeight = kept->height;
     int x = box.left;
     if (wrapWidth == 0) {
         if ((format & textFormat::center) != 0)
@@ -622,7 +718,7 @@ bool Surface::drawText(const std::string& utf8, const Rect& box, unsigned format
     }
     setSource(context, state->text);
     cairo_move_to(context, x, y);
-    pango_cairo_show_layout(context, state->layout);
+    pango_cairo_show_layout(context, kept->layout);
     cairo_restore(context);
     cairo_new_path(context);
     changed((format & textFormat::noClip) != 0 ? inked : intersect(inked, box));
@@ -668,6 +764,57 @@ bool Surface::drawImage(const Image& image, const Rect& dest)
     cairo_paint(context);
     cairo_restore(context);
     changed(dest);
+    return true;
+}
+
+bool Surface::createTransparent(int width, int height)
+{
+    release();
+    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(pixels);
+        return false;
+    }
+    state->pixels = pixels;
+    startDrawing();
+    return true;
+}
+
+bool Surface::drawKept(std::uint64_t key, int x, int y, int width, int height, KeptPainter paint,
+                       const void* context)
+{
+    if (state->context == nullptr || paint == nullptr || width < 1 || height < 1)
+        return false;
+    if (state->pdf) {
+        paint(*this, x, y, context);
+        return true;
+    }
+    cairo_surface_t* picture = nullptr;
+    for (const auto& [keptKey, keptPicture] : state->kept)
+        if (keptKey == key && cairo_image_surface_get_width(keptPicture) == width &&
+            cairo_image_surface_get_height(keptPicture) == height)
+            picture = keptPicture;
+    if (picture == nullptr) {
+        Surface face;
+        if (!face.createTransparent(width, height))
+            return false;
+        paint(face, 0, 0, context);
+        cairo_surface_flush(face.state->pixels);
+        picture = cairo_surface_reference(face.state->pixels);
+        if (state->kept.size() >= keptPictureLimit) {
+            for (auto& [oldKey, oldPicture] : state->kept)
+                cairo_surface_destroy(oldPicture);
+            state->kept.clear();
+        }
+        state->kept.emplace_back(key, picture);
+    }
+    cairo_t* target = state->context;
+    cairo_save(target);
+    cairo_set_source_surface(target, picture, x, y);
+    cairo_rectangle(target, x, y, width, height);
+    cairo_fill(target);
+    cairo_restore(target);
+    changed(Rect{x, y, x + width, y + height});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/platform/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -103,6 +104,12 @@ public:
     bool drawTextUpward(const std::string& utf8, const Rect& box);
     // The picture scaled into dest.
     bool drawImage(const Image& image, const Rect& dest);
+    // A picture drawn alike many times (a button face): painted by `paint` once per key
+    // into a transparent surface of width x height, then laid over (x, y) here; what the
+    // painter left untouched stays as it was. Drawn straight by `paint` on a printer page.
+    // `paint` receives the surface to draw on and its offset from this one's origin.
+    using KeptPainter = void (*)(Surface& target, int left, int top, const void* context);
+    bool drawKept(std::uint64_t key, int x, int y, int width, int height, KeptPainter paint, const void* context);
     // Copies a rectangle of source unscaled to (x, y) here.
     bool copyFrom(const Surface& source, int x, int y, int width, int height, int sourceX, int sourceY);
 
@@ -117,6 +124,10 @@ public:
 
 private:
     struct State;
+    struct KeptLayout;
+    // The laid-out text for these settings in the current font, kept between calls.
+    const KeptLayout* layoutFor(const std::string& utf8, bool singleLine, int wrapWidth, int alignment) const;
+    bool createTransparent(int width, int height);
     void changed(const Rect& rect);
     void startDrawing();
     std::unique_ptr<State> state;

@@ -6,12 +6,60 @@
 #include "framework/ui/tyxDrawable.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 const tyxColor disabledGrey(128, 128, 128);
 const tyxColor focusGrey(158, 158, 158);
 const tyxColor black(0, 0, 0);
+
+// A button face: the ground, then either the shaded face from top to bottom (a push
+// button) or a flat face above a darker ledge (a key). Faces repeat on every row of a list
+// and every paint, so the device keeps each one as a picture per size and colours.
+struct ButtonFace {
+    enum Kind : std::uint64_t { shaded = 1, key = 2 };
+    Kind kind = shaded;
+    tyxColor ground;
+    tyxColor top;
+    tyxColor bottom;
+    int width = 0;
+    int height = 0;
+
+    // The ground and the face colour name a face of a size: the shaded face's top and the
+    // key's ledge are worked out from them.
+    std::uint64_t cacheKey() const
+    {
+        auto rgb = [](const tyxColor& c) {
+            return static_cast<std::uint64_t>((c.red & 255) << 16 | (c.green & 255) << 8 | (c.blue & 255));
+        };
+        return static_cast<std::uint64_t>(kind) << 56 | rgb(ground) << 24 | rgb(kind == shaded ? bottom : top);
+    }
+};
+
+void paintButtonFace(native::Surface& target, int left, int top, const void* context)
+{
+    const ButtonFace& face = *static_cast<const ButtonFace*>(context);
+    Win32Graphic graphic;
+    graphic.attachDC(&target);
+    const tyxRect box(left, top, face.width, face.height);
+    graphic.fillRectWithColor(box, face.ground.red, face.ground.green, face.ground.blue);
+    if (face.kind == ButtonFace::shaded) {
+        graphic.fillGradient(box, face.top, face.bottom);
+        return;
+    }
+    graphic.fillRectWithColor(tyxRect(left + 1, top, face.width - 2, face.height - 5), face.top.red, face.top.green,
+                              face.top.blue);
+}
+
+void drawButtonFace(Win32Graphic& graphic, const tyxRect& rect, const ButtonFace& face)
+{
+    native::Surface* device = graphic.getDC();
+    if (device == nullptr)
+        return;
+    if (!device->drawKept(face.cacheKey(), rect.x, rect.y, rect.width, rect.height, paintButtonFace, &face))
+        paintButtonFace(*device, rect.x, rect.y, &face);
+}
 
 } // namespace
 
@@ -66,10 +114,15 @@ void tyxDrawable::drawButton(const tyxRect& rect, const tyxString& caption, int 
             fillRectWithColor(rect, defaultSelectionColor());
             captionColor = defaultTextColor();
         } else {
-            fillRectWithColor(rect, defaultBackgroundColor());
             tyxColor face = defaultButtonColor();
             int headroom = std::min({255 - face.red, 255 - face.green, 255 - face.blue, 50});
-            fillGradient(rect, tyxColor(face.red + headroom, face.green + headroom, face.blue + headroom), face, 0);
+            ButtonFace shaded;
+            shaded.ground = defaultBackgroundColor();
+            shaded.top = tyxColor(face.red + headroom, face.green + headroom, face.blue + headroom);
+            shaded.bottom = face;
+            shaded.width = rect.width;
+            shaded.height = rect.height;
+            drawButtonFace(nativeGraphic, rect, shaded);
             captionColor = enabled != 0 ? defaultButtonTextColor() : disabledGrey;
         }
         setForegroundColor(captionColor);
@@ -97,9 +150,14 @@ void tyxDrawable::drawButtonUntranslated(const tyxRect& rect, const tyxString& c
         } else {
             tyxColor faceColor = defaultButtonColor();
             int shade = std::min({50, faceColor.red, faceColor.green, faceColor.blue});
-            fillRectWithColor(rect, tyxColor(faceColor.red - shade, faceColor.green - shade, faceColor.blue - shade));
+            ButtonFace keyFace;
+            keyFace.kind = ButtonFace::key;
+            keyFace.ground = tyxColor(faceColor.red - shade, faceColor.green - shade, faceColor.blue - shade);
+            keyFace.top = faceColor;
+            keyFace.width = rect.width;
+            keyFace.height = rect.height;
+            drawButtonFace(nativeGraphic, rect, keyFace);
             face = tyxRect(rect.x + 1, rect.y, rect.width - 2, rect.height - 5);
-            fillRectWithColor(face, faceColor);
             captionColor = enabled != 0 ? defaultButtonTextColor() : disabledGrey;
         }
         setForegroundColor(captionColor);

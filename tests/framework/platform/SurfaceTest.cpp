@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace native;
 
@@ -240,4 +242,152 @@ TEST_F(SurfaceTest, PrintingToPdfOrAnUnknownQueueFailsWithAReason)
     EXPECT_NE(getLastErrorText().find("not a print queue"), std::string::npos);
     EXPECT_EQ(printFile("no-such-queue-here", "/nonexistent.pdf", "Receipt"), 0);
     EXPECT_NE(getLastErrorText().find("no-such-queue-here"), std::string::npos);
+}
+
+namespace {
+
+bool samePixels(const Surface& a, const Surface& b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.pixel(x, y) == b.pixel(x, y)))
+                return false;
+    return true;
+}
+
+struct TextDrawing {
+    const char* name;
+    FontSpec font;
+    std::string text;
+    Rect box;
+    unsigned format;
+};
+
+void drawOn(Surface& target, const TextDrawing& drawing)
+{
+    target.fillRect({0, 0, target.width(), target.height()}, white);
+    target.setTextColor(black);
+    target.setTransparentBackground(true);
+    target.setFont(drawing.font);
+    target.drawText(drawing.text, drawing.box, drawing.format);
+}
+
+} // namespace
+
+// A text drawn or measured once is kept laid out; whatever differs in the next call (text,
+// any part of the font, wrap width, alignment) must give what a fresh surface draws.
+TEST_F(SurfaceTest, KeptTextLayoutsAreNeverServedForAnotherTextFontOrBox)
+{
+    using namespace textFormat;
+    FontSpec arial;
+    FontSpec bold = arial, italic = arial, underlined = arial, larger = arial, serif = arial;
+    bold.bold = true;
+    italic.italic = true;
+    underlined.underline = true;
+    larger.pointSize = 12;
+    serif.face = "DejaVu Serif";
+    const unsigned line = singleLine | verticalCenter;
+    const TextDrawing first{"first", arial, "Total 12.50", {0, 0, 120, 40}, line};
+    const std::vector<TextDrawing> cases = {
+        {"same again", arial, "Total 12.50", {0, 0, 120, 40}, line},
+        {"one character more", arial, "Total 112.50", {0, 0, 120, 40}, line},
+        {"bold", bold, "Total 12.50", {0, 0, 120, 40}, line},
+        {"italic", italic, "Total 12.50", {0, 0, 120, 40}, line},
+        {"underlined", underlined, "Total 12.50", {0, 0, 120, 40}, line},
+        {"larger", larger, "Total 12.50", {0, 0, 120, 40}, line},
+        {"another face", serif, "Total 12.50", {0, 0, 120, 40}, line},
+        {"right aligned", arial, "Total 12.50", {0, 0, 120, 40}, line | right},
+        {"centred", arial, "Total 12.50", {0, 0, 120, 40}, line | center},
+        {"wrapped", arial, "Total 12.50", {0, 0, 120, 40}, wordBreak},
+        {"wrapped narrower", arial, "Total 12.50", {0, 0, 40, 40}, wordBreak},
+    };
+    for (const TextDrawing& drawing : cases) {
+        SCOPED_TRACE(drawing.name);
+        drawOn(surface, first);
+        const TextSize measuredFirst = surface.measureText(first.text);
+        drawOn(surface, drawing);
+        Surface fresh;
+        ASSERT_TRUE(fresh.create(surface.width(), surface.height()));
+        drawOn(fresh, drawing);
+        EXPECT_TRUE(samePixels(surface, fresh));
+        EXPECT_EQ(surface.measureText(drawing.text).width, fresh.measureText(drawing.text).width);
+        surface.setFont(first.font);
+        EXPECT_EQ(surface.measureText(first.text).width, measuredFirst.width);
+    }
+}
+
+TEST_F(SurfaceTest, ATextDrawnAfterManyOthersStillDrawsAndMeasuresTheSame)
+{
+    const TextDrawing amount{"amount", FontSpec{}, "1234.56", {0, 0, 120, 40},
+                             textFormat::singleLine | textFormat::right};
+    Surface fresh;
+    ASSERT_TRUE(fresh.create(surface.width(), surface.height()));
+    drawOn(fresh, amount);
+    const int width = fresh.measureText(amount.text).width;
+    drawOn(surface, amount);
+    // More texts than are kept, so the first ones have been let go.
+    for (int i = 0; i < 1500; ++i)
+        ASSERT_GT(surface.measureText("Line " + std::to_string(i)).width, 0);
+    drawOn(surface, amount);
+    EXPECT_TRUE(samePixels(surface, fresh));
+    EXPECT_EQ(surface.measureText(amount.text).width, width);
+    EXPECT_EQ(surface.measureText("").width, 0);
+}
+
+namespace {
+
+struct KeptFace {
+    int paints = 0;
+    Color color{0, 128, 0};
+};
+
+// Fills all but the last column, so what lies under that column must stay.
+void paintFace(Surface& target, int left, int top, const void* context)
+{
+    auto& face = *static_cast<KeptFace*>(const_cast<void*>(context));
+    ++face.paints;
+    target.fillRect({left, top, left + 9, top + 10}, face.color);
+}
+
+} // namespace
+
+TEST_F(SurfaceTest, KeptPicturesArePaintedOncePerKeyAndSizeAndLeaveUntouchedPixels)
+{
+    KeptFace face;
+    ASSERT_TRUE(surface.drawKept(7, 0, 0, 10, 10, paintFace, &face));
+    ASSERT_TRUE(surface.drawKept(7, 20, 5, 10, 10, paintFace, &face));
+    EXPECT_EQ(face.paints, 1);
+    EXPECT_EQ(surface.pixel(20, 5), face.color);
+    EXPECT_EQ(surface.pixel(28, 14), face.color);
+    EXPECT_EQ(surface.pixel(29, 5), white);
+    EXPECT_EQ(surface.pixel(30, 5), white);
+
+    // Another key or another size is painted anew; the clip holds for kept pictures too.
+    KeptFace other{0, Color{0, 0, 200}};
+    surface.drawKept(8, 40, 0, 10, 10, paintFace, &other);
+    surface.drawKept(8, 60, 0, 12, 10, paintFace, &other);
+    EXPECT_EQ(other.paints, 2);
+    surface.setClipRect({80, 0, 85, 40});
+    surface.drawKept(7, 80, 0, 10, 10, paintFace, &face);
+    surface.resetClip();
+    EXPECT_EQ(surface.pixel(84, 0), face.color);
+    EXPECT_EQ(surface.pixel(85, 0), white);
+
+    // New pixels start without kept pictures; nothing is drawn without pixels or size.
+    ASSERT_TRUE(surface.create(120, 40));
+    surface.drawKept(7, 0, 0, 10, 10, paintFace, &face);
+    EXPECT_EQ(face.paints, 2);
+    EXPECT_FALSE(surface.drawKept(7, 0, 0, 0, 10, paintFace, &face));
+    Surface none;
+    EXPECT_FALSE(none.drawKept(7, 0, 0, 10, 10, paintFace, &face));
+
+    // A printer page gets the painter's own drawing each time, never a picture of it.
+    Surface page;
+    ASSERT_TRUE(page.createPdf((folder / "kept.pdf").string(), 612, 792, 600));
+    page.drawKept(7, 100, 100, 10, 10, paintFace, &face);
+    page.drawKept(7, 200, 100, 10, 10, paintFace, &face);
+    EXPECT_EQ(face.paints, 4);
+    EXPECT_TRUE(page.finishPdf());
 }

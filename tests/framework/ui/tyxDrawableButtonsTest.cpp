@@ -1,5 +1,8 @@
 #include "DrawingFixture.h"
 
+#include "framework/ui/DefaultColors.h"
+
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -228,4 +231,74 @@ TEST_F(tyxDrawableButtonsTest, ArrowButtonsFrameTheirMarks)
     EXPECT_EQ(count(rgb(0, 0, 0)), 0) << "a disabled mark is grey";
     EXPECT_GE(count(rgb(128, 128, 128), native::Rect{rect.x + 2, rect.y + 2, rect.getRight() - 1, rect.getBottom() - 1}),
               6);
+}
+
+// Faces come from a picture the device keeps per size and colours; every copy must give the
+// pixels of the face drawn with the plain fills, over a ground that shows any pixel the face
+// leaves out (gradient bands that stop short of the bottom row, the fills' open edges).
+TEST_F(tyxDrawableButtonsTest, KeptButtonFacesEqualTheFacesDrawnWithPlainFills)
+{
+    enum Style { push, key };
+    struct Case {
+        const char* name;
+        Style style;
+        int width, height, enabled, selected, bordered, focused;
+    };
+    const std::vector<Case> cases = {
+        {"a ticket row's button", push, 20, 19, 1, 0, 0, 0},
+        {"disabled", push, 20, 19, 0, 0, 0, 0},
+        {"focused", push, 20, 19, 1, 0, 0, 1},
+        {"bordered", push, 20, 19, 1, 0, 1, 0},
+        {"selected, flat", push, 20, 19, 1, 1, 0, 0},
+        {"tall, bands of several rows", push, 40, 47, 1, 0, 0, 0},
+        {"one row", push, 9, 2, 1, 0, 0, 0},
+        {"key", key, 60, 30, 1, 0, 0, 0},
+        {"key pressed", key, 60, 30, 1, 1, 0, 0},
+        {"narrow key", key, 3, 8, 1, 0, 0, 0},
+    };
+    const tyxColor ground = defaultBackgroundColor(), face = defaultButtonColor();
+    const int headroom = std::min({255 - face.red, 255 - face.green, 255 - face.blue, 50});
+    const tyxColor top(face.red + headroom, face.green + headroom, face.blue + headroom);
+    const int shade = std::min({50, face.red, face.green, face.blue});
+    const tyxColor ledge(face.red - shade, face.green - shade, face.blue - shade);
+    native::Surface plain;
+    ASSERT_TRUE(plain.create(surfaceWidth, surfaceHeight));
+    tyxGraphics reference;
+    reference.getNativeGraphic()->attachDC(&plain);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear(rgb(200, 0, 0));
+        plain.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, rgb(200, 0, 0));
+        // Three copies: the first paints the kept face, the others reuse it.
+        for (int copy = 0; copy < 3; ++copy) {
+            const tyxRect rect(5 + copy * 70, 10 + copy * 3, c.width, c.height);
+            if (c.style == push) {
+                drawable.drawButton(rect, tyxString(), c.enabled, c.selected, c.bordered, c.focused);
+                if (c.selected != 0) {
+                    reference.fillRectWithColor(rect, defaultSelectionColor());
+                } else {
+                    reference.fillRectWithColor(rect, ground);
+                    reference.fillGradient(rect, top, face, 0);
+                }
+                if (c.bordered != 0 && c.selected == 0)
+                    reference.drawRectOutlineWithColor(rect, tyxColor(0, 0, 0));
+                else if (c.focused != 0)
+                    reference.drawRectOutlineWithColor(rect, tyxColor(158, 158, 158));
+            } else {
+                drawable.drawButtonUntranslated(rect, tyxString(), c.enabled, c.selected, 0, 0);
+                if (c.selected != 0) {
+                    reference.fillRectWithColor(rect, ground);
+                } else {
+                    reference.fillRectWithColor(rect, ledge);
+                    reference.fillRectWithColor(tyxRect(rect.x + 1, rect.y, rect.width - 2, rect.height - 5), face);
+                }
+                reference.drawRectOutlineWithColor(rect, tyxColor(158, 158, 158));
+            }
+        }
+        int differing = 0;
+        for (int y = 0; y < surfaceHeight; ++y)
+            for (int x = 0; x < surfaceWidth; ++x)
+                differing += at(x, y) == plain.pixel(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
 }

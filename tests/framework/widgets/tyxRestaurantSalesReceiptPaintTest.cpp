@@ -304,3 +304,55 @@ TEST_F(ReceiptPaint, ADisabledTicketSelectsButChangesNothing)
 }
 
 } // namespace
+
+// The device keeps laid-out texts and button faces between paints: a ticket repainted after
+// a change must show what a fresh surface shows for the same state, never a kept text of the
+// state before.
+TEST_F(ReceiptPaint, ARepaintAfterAChangeEqualsAFreshSurfacesPaint)
+{
+    struct Change {
+        const char* name;
+        std::function<void(tyxRestaurantSalesReceipt&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](tyxRestaurantSalesReceipt&) {}},
+        {"a line renamed", [](tyxRestaurantSalesReceipt& t) { t.setLineName(1, u"Item 1, large"); }},
+        {"a price", [](tyxRestaurantSalesReceipt& t) { t.setLinePrice(2, 12.75); }},
+        {"a quantity",
+         [](tyxRestaurantSalesReceipt& t) {
+             t.setSelectedLine(3);
+             t.incrementSelectedQuantity();
+         }},
+        {"a serial number", [](tyxRestaurantSalesReceipt& t) { t.setLineSerialNumber(0, u"SN-001"); }},
+        {"the order number and customer",
+         [](tyxRestaurantSalesReceipt& t) {
+             t.setOrderNumber(u"100246");
+             t.setCustomer(u"C2", u"Sam Park", u"Sam", u"Park", u"", u"", u"", u"", u"", u"");
+         }},
+        {"a checks column", [](tyxRestaurantSalesReceipt& t) { t.setCheckColumnVisible(true); }},
+        {"disabled: no buttons", [](tyxRestaurantSalesReceipt& t) { t.setEnabled(0); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        tyxRestaurantSalesReceipt ticket;
+        addLines(ticket, 12);
+        ticket.setOrderNumber(u"100245");
+        ticket.setSelectedLine(0);
+        screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
+        paint(ticket, 400, 420);
+        change.apply(ticket);
+        paint(ticket, 400, 420);
+
+        native::Surface fresh;
+        ASSERT_TRUE(fresh.create(surfaceWidth, surfaceHeight));
+        fresh.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
+        tyxGraphics freshDrawable;
+        freshDrawable.getNativeGraphic()->attachDC(&fresh);
+        ticket.paint(&freshDrawable, tyxRect(0, 0, 400, 420));
+        int differing = 0;
+        for (int y = 0; y < surfaceHeight; ++y)
+            for (int x = 0; x < surfaceWidth; ++x)
+                differing += screen.pixel(x, y) == fresh.pixel(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    }
+}
