@@ -22,8 +22,21 @@ PasswordChangeOutcome refused(const tyxString& text, const tyxString& title = ty
     return outcome;
 }
 
+// The administrator's login opens every screen and setting: a short one is guessed.
+constexpr int administratorPasswordMinimum = 8;
+
+int characterCount(const tyxString& text)
+{
+    int count = 0;
+    for (const char16_t unit : text.view())
+        if (unit < 0xDC00 || unit > 0xDFFF) // the second half of a pair is no character of its own
+            ++count;
+    return count;
+}
+
 // Steps shared by the change and the first setting: the new password and its confirmation.
-bool newPasswordRefused(const tyxString& newPassword, const tyxString& confirmation, PasswordChangeOutcome& outcome)
+bool newPasswordRefused(const tyxString& newPassword, const tyxString& confirmation, PasswordChangeOutcome& outcome,
+                        bool administrator)
 {
     if (newPassword.isEmpty()) {
         outcome = refused(u"You did not enter a new password.");
@@ -31,6 +44,10 @@ bool newPasswordRefused(const tyxString& newPassword, const tyxString& confirmat
     }
     if (confirmation != newPassword) {
         outcome = refused(u"The (confirm) password you entered does not match the new password.");
+        return true;
+    }
+    if (administrator && characterCount(newPassword) < administratorPasswordMinimum) {
+        outcome = refused(u"The password must have at least 8 characters");
         return true;
     }
     return false;
@@ -63,7 +80,7 @@ PasswordChangeOutcome changeLoginPassword(const tyxString& userNameTyped, const 
         // Without a stored password nothing matches: the password is set at the login.
         if (login.Password.isEmpty() || !login.verifyPassword(currentPassword))
             return refused(u"Invalid password. Please re-enter your old password.");
-        if (newPasswordRefused(newPassword, confirmation, outcome))
+        if (newPasswordRefused(newPassword, confirmation, outcome, true))
             return outcome;
         login.UserName = userName;
         login.setPassword(newPassword);
@@ -76,7 +93,7 @@ PasswordChangeOutcome changeLoginPassword(const tyxString& userNameTyped, const 
         return refused(u"Error loading the information of the selected user!", u"Database Error");
     if (!employee.verifyPassword(currentPassword))
         return refused(u"Invalid password. Please re-enter your old password.");
-    if (newPasswordRefused(newPassword, confirmation, outcome))
+    if (newPasswordRefused(newPassword, confirmation, outcome, false))
         return outcome;
     employee.setPassword(newPassword);
     if (!employee.save(error))
@@ -87,7 +104,7 @@ PasswordChangeOutcome changeLoginPassword(const tyxString& userNameTyped, const 
 PasswordChangeOutcome setAdministratorPassword(const tyxString& newPasswordTyped, const tyxString& confirmationTyped)
 {
     PasswordChangeOutcome outcome;
-    if (newPasswordRefused(trimmed(newPasswordTyped), trimmed(confirmationTyped), outcome))
+    if (newPasswordRefused(trimmed(newPasswordTyped), trimmed(confirmationTyped), outcome, true))
         return outcome;
     AdminLoginRecord login;
     login.loadActive();

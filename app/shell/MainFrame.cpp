@@ -16,6 +16,7 @@
 #include "framework/core/tyxFile.h"
 #include "framework/database/IDatabase.h"
 #include "framework/platform/Desktop.h"
+#include "framework/platform/Window.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/tyxMenu.h"
 #include "framework/ui/tyxMenuItem.h"
@@ -157,6 +158,7 @@ int KeltoPOSMainFrame::readLogin(const tyxString& userNameTyped, const tyxString
             break;
         }
         case AdminLoginRecord::PasswordCheck::Refused:
+            loginRefused(userName);
             errorBox(this, u"Invalid User/password", tyxString());
             return 0;
         }
@@ -164,6 +166,7 @@ int KeltoPOSMainFrame::readLogin(const tyxString& userNameTyped, const tyxString
     } else {
         EmployeeRecord employee;
         if (userName.isEmpty() || !employee.findByUserName(userName) || !employee.verifyPassword(password)) {
+            loginRefused(userName);
             errorBox(this, u"Invalid User/password", tyxString());
             return 0;
         }
@@ -173,13 +176,33 @@ int KeltoPOSMainFrame::readLogin(const tyxString& userNameTyped, const tyxString
     return 1;
 }
 
+void KeltoPOSMainFrame::loginRefused(const tyxString& userName)
+{
+    loginThrottle.failed();
+    // The name only: a mistyped password is often the real one of another login.
+    theApplication().writeLog(u"Login refused for the user \"" + userName + u"\" (" +
+                              tyxString::fromInt(loginThrottle.failures()) + u" in a row)");
+}
+
 int KeltoPOSMainFrame::login()
 {
+    // A press during the wait is no second attempt.
+    if (waitingToCheckLogin)
+        return 0;
+    if (const unsigned waitMs = loginThrottle.waitBeforeNextAttemptMs()) {
+        waitingToCheckLogin = true;
+        const native::WindowHandle frameWindow = native::isWindow(getHandle()) ? getHandle() : native::noWindow;
+        const bool running = LoginThrottle::waitWithLoopRunning(frameWindow, waitMs);
+        waitingToCheckLogin = false;
+        if (!running)
+            return 0;
+    }
     const tyxString typedName = loginPanel.getUserNameField().getText();
     if (!readLogin(typedName, loginPanel.getPasswordField().getText())) {
         loginPanel.getPasswordField().setText(tyxString());
         return 0;
     }
+    loginThrottle.succeeded();
     tyxApplication& application = theApplication();
     loggedIn = 1;
     reloadCurrentUserRights();

@@ -28,10 +28,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -60,17 +65,41 @@ std::string shippedImagesFromProgramPath()
     return std::string();
 }
 
+// The program's pictures, told by their first bytes: the build's picture folder also holds
+// CMake's own files, which have no place in a shop's data folder.
+bool isPictureFile(const std::filesystem::path& path)
+{
+    static const std::string kinds[] = {".gif", ".ico", ".png", ".jpg", ".jpeg", ".bmp"};
+    std::string extension = path.extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (std::find(std::begin(kinds), std::end(kinds), extension) == std::end(kinds))
+        return false;
+    char head[8] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(head, sizeof head);
+    const std::string bytes(head, static_cast<std::size_t>(in.gcount()));
+    const auto startsWith = [&bytes](std::string_view prefix) { return bytes.compare(0, prefix.size(), prefix) == 0; };
+    return startsWith("GIF87a") || startsWith("GIF89a") || startsWith("\x89PNG\r\n\x1a\n") ||
+           startsWith("\xff\xd8\xff") || startsWith(std::string_view("\0\0\1\0", 4)) || startsWith("BM");
+}
+
 bool copyShippedImages(const std::string& from, const std::string& to)
 {
     std::error_code error;
     if (from.empty() || !std::filesystem::is_directory(from, error))
         return false;
-    if (!std::filesystem::create_directories(to, error) && error)
+    tyxFile::createFolders(utf8ToWide(to));
+    if (!std::filesystem::is_directory(to, error))
         return false;
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from, error))
-        if (entry.is_regular_file(error))
-            std::filesystem::copy_file(entry.path(), std::filesystem::path(to) / entry.path().filename(),
-                                       std::filesystem::copy_options::skip_existing, error);
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from, error)) {
+        if (!entry.is_regular_file(error) || !isPictureFile(entry.path()))
+            continue;
+        const std::filesystem::path copy = std::filesystem::path(to) / entry.path().filename();
+        if (std::filesystem::copy_file(entry.path(), copy, std::filesystem::copy_options::skip_existing, error))
+            std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::replace, error);
+    }
     return true;
 }
 
@@ -156,6 +185,13 @@ int runFromSettings(const StartUpOptions& options)
         stopProgram(u"The settings file cannot be read: " + problem, u"Settings Error");
         return 1;
     }
+    // A database file of 0 bytes (made before the first rebuild got to it) is a new one to
+    // build, not an outdated one.
+    if (!settings.rebuildDatabase && application.getDatabase() != nullptr &&
+        application.getDatabase()->getDatabaseType() == tyxApplication::sqliteDatabaseKind) {
+        std::error_code error;
+        settings.rebuildDatabase = std::filesystem::file_size(settings.databaseName.toUtf8(), error) == 0 && !error;
+    }
     if (settings.rebuildDatabase) {
         runRebuildPath(settings, settingsPath);
         if (ConnectionSettings::read(settingsPath).rebuildDatabase) {
@@ -169,6 +205,11 @@ int runFromSettings(const StartUpOptions& options)
     if (!connectDatabaseFromSettings(application.getDatabase(), settingsPath))
         return 1;
     loadLanguageSettings();
+    if (startUpEndRequested()) {
+        // Asked to end while a box of the start-up was open: no frame is opened after it.
+        application.writeLog(u"The program was asked to end during its start-up.");
+        return 1;
+    }
 
     {
         KeltoPOSMainFrame frame;
@@ -260,11 +301,35 @@ int connectDatabaseFromSettings(IDatabase* database, const tyxString& settingsPa
         return 1;
     tyxString error;
     database->getLastError(error);
+    const tyxString text = database->getDatabaseType() == tyxApplication::sqliteDatabaseKind
+                               ? databaseFileFailureText(settings.databaseName, error)
+                               : tyxString();
+    if (!text.isEmpty()) {
+        theApplication().writeLog(text);
+        warningBox(nullptr, text, u"Connection Error");
+        return 0;
+    }
+    theApplication().writeLog(u"The database " + settings.databaseName + u" cannot be opened: " + error);
     warningBox(nullptr,
                error + u"\nMake sure the application settings file " + settingsPath +
                    u" is configured with the correct database path/name",
                u"Connection Error");
     return 0;
+}
+
+tyxString databaseFileFailureText(const tyxString& path, const tyxString& sqliteText)
+{
+    const std::string said = sqliteText.toUtf8();
+    const auto says = [&said](const char* words) { return said.find(words) != std::string::npos; };
+    if (says("malformed") || says("not a database"))
+        return u"The database file " + path + u" is damaged (" + sqliteText + u"). Restore it from a backup.";
+    if (says("readonly") || says("read-only"))
+        return u"The database file " + path + u" is read-only (" + sqliteText +
+               u"). Let this user write the file and its folder, then start the program again.";
+    if (says("disk is full") || says("database or disk is full"))
+        return u"The disk holding " + path + u" is full (" + sqliteText +
+               u"). Make room on it, then start the program again.";
+    return tyxString();
 }
 
 void setBackupFolderQuestion(std::function<bool(tyxString& folder)> question)

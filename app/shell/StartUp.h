@@ -44,7 +44,12 @@ bool prepareFirstRun(const tyxString& settingsPath, const tyxString& dataFolder,
 void loadThemeSettings(const tyxString& dataFolder);
 
 // 1 when connected; 0 after the ownerless "Connection Error" box (or for a null database).
+// The box and the log line name the database file; a file that cannot be found or opened
+// gets the advice about the settings file.
 int connectDatabaseFromSettings(IDatabase* database, const tyxString& settingsPath);
+// What a shop can act on for a SQLite file that opened but cannot be used (damaged,
+// read-only, on a full disk); "" for any other failure.
+tyxString databaseFileFailureText(const tyxString& path, const tyxString& sqliteText);
 
 // The main frame's backup command: asks a folder and writes a copy of a SQLite database
 // into it; a server database is not backed up here. The outcome is shown.

@@ -41,6 +41,41 @@ std::string dataFolderPath()
 
 namespace {
 
+std::filesystem::path normalised(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        absolute = path;
+    absolute = absolute.lexically_normal();
+    // "a/b/" and "a/b" name the same folder.
+    if (!absolute.has_filename() && absolute.has_parent_path() && absolute != absolute.root_path())
+        absolute = absolute.parent_path();
+    return absolute;
+}
+
+} // namespace
+
+bool liesInDataFolder(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    const std::filesystem::path folder = normalised(dataFolderPath());
+    const std::filesystem::path target = normalised(path);
+    auto f = folder.begin();
+    auto t = target.begin();
+    for (; f != folder.end(); ++f, ++t)
+        if (t == target.end() || *f != *t)
+            return false;
+    return true;
+}
+
+unsigned newFileModeFor(const std::string& path) { return liesInDataFolder(path) ? 0600u : 0666u; }
+
+unsigned newFolderModeFor(const std::string& path) { return liesInDataFolder(path) ? 0700u : 0755u; }
+
+namespace {
+
 bool isFolder(const std::string& path)
 {
     struct stat info {};

@@ -8,6 +8,13 @@
 // else $HOME/.local/share/VexaPointOfSale.
 std::string dataFolderPath();
 
+// True for dataFolderPath() itself and every path below it (compared by name).
+bool liesInDataFolder(const std::string& path);
+// The mode a new file or folder is made with: private to the user in the data folder (it
+// holds the log, logins and customer data), the usual modes elsewhere (the umask applies).
+unsigned newFileModeFor(const std::string& path);
+unsigned newFolderModeFor(const std::string& path);
+
 // $TMPDIR when set and a folder, else "/tmp" (the private folder made under it says so
 // in the log).
 std::string temporaryFolderPath();

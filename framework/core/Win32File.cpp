@@ -1,4 +1,5 @@
 #include "framework/core/Win32File.h"
+#include "framework/core/DataFolders.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -53,7 +54,7 @@ bool Win32File::openWithFlags(const std::string& path, int flags, Disposition di
         fail(ENOENT);
         return false;
     }
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC, static_cast<mode_t>(newFileModeFor(path)));
     if (fd < 0) {
         fail(errno);
         return false;
@@ -85,7 +86,8 @@ bool Win32File::openWithFlags(const std::string& path, int flags, Disposition di
 bool Win32File::openForAppend(const std::string& path)
 {
     close();
-    int fd = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    int fd = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC,
+                                                   static_cast<mode_t>(newFileModeFor(path)));
     if (fd < 0) {
         fail(path.empty() ? ENOENT : errno);
         return false;

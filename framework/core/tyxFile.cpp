@@ -248,7 +248,8 @@ tyxString systemReason(int error) { return utf8ToWide(std::strerror(error)); }
 
 // Writes to a fresh file beside the target, then renames it over the target (or, when
 // the target must not exist yet, links it in under the target's name). The replacement
-// keeps the mode of the file it replaces; a new file gets the usual modes, or 0600.
+// keeps the mode of the file it replaces; a new file gets the usual modes, or 0600 (always
+// in the data folder).
 bool replaceTarget(const std::string& target, const char* data, std::int64_t count, tyxString& reason,
                    bool ownerOnly = false, bool mayReplace = true)
 {
@@ -293,7 +294,7 @@ bool replaceTarget(const std::string& target, const char* data, std::int64_t cou
         // mkstemp makes the file private, which a file of secrets stays.
         if (!ownerOnly && replacing && S_ISREG(targetInfo.st_mode)) {
             ::chmod(pattern.c_str(), targetInfo.st_mode & 07777);
-        } else if (!ownerOnly) {
+        } else if (!ownerOnly && !liesInDataFolder(to)) {
             const mode_t mask = ::umask(0);
             ::umask(mask);
             ::chmod(pattern.c_str(), 0666 & ~mask);
@@ -444,7 +445,8 @@ bool tyxFile::createFolders(const tyxString& path)
     auto makeFolder = [](const std::u16string& folder) {
         if (folder.empty() || folder.back() == u':' || folder == u"/")
             return;
-        ::mkdir(wideToUtf8(tyxString(std::u16string_view(folder))).c_str(), 0755);
+        const std::string name = wideToUtf8(tyxString(std::u16string_view(folder)));
+        ::mkdir(name.c_str(), static_cast<mode_t>(newFolderModeFor(name)));
     };
     for (int i = 0; i < end; ++i) {
         const char16_t c = path.charAt(i);

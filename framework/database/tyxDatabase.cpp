@@ -21,6 +21,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
 
 #include <fcntl.h>
@@ -232,6 +233,12 @@ int tyxDatabase::openSqliteFile(const tyxString& path)
     }
     auto refuse = [&](const tyxString& error) {
         m_lastError = error;
+        // A write refused for want of room shows as an I/O error of the shared-memory or
+        // log file: the system's reason tells the full disk apart.
+        const int system = sqlite3_system_errno(handle);
+        const bool noRoom = system == ENOSPC || system == EFBIG || system == EDQUOT;
+        if (noRoom && error.toUtf8().find("full") == std::string::npos)
+            m_lastError = u"database or disk is full (" + error + u")";
         sqlite3_close_v2(handle);
         return 0;
     };

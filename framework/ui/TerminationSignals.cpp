@@ -14,6 +14,7 @@ namespace {
 
 volatile std::sig_atomic_t signalArrived = 0;
 bool installed = false;
+bool endBeforeFrame = false;
 
 extern "C" void onTerminationSignal(int)
 {
@@ -26,6 +27,15 @@ void pollTermination(native::WindowHandle, std::uint64_t, std::uint64_t)
         return;
     signalArrived = 0;
     closeAllWindows();
+}
+
+// Only marks the request: the box's loop sees it and ends.
+void pollBeforeFrame(native::WindowHandle, std::uint64_t, std::uint64_t)
+{
+    if (signalArrived == 0)
+        return;
+    signalArrived = 0;
+    endBeforeFrame = true;
 }
 
 } // namespace
@@ -46,6 +56,7 @@ void installTerminationHandlers()
     std::signal(SIGINT, onTerminationSignal);
     native::setDisplayLostHandler(&shutDownWithoutDisplay);
     installed = true;
+    endBeforeFrame = false;
 }
 
 void removeTerminationHandlers()
@@ -55,10 +66,26 @@ void removeTerminationHandlers()
     native::setDisplayLostHandler(nullptr);
     installed = false;
     signalArrived = 0;
+    endBeforeFrame = false;
 }
 
 bool terminationHandlersInstalled() { return installed; }
 bool terminationRequested() { return signalArrived != 0; }
+
+void watchTerminationBeforeFrame(native::WindowHandle boxWindow)
+{
+    if (installed)
+        native::setTimer(boxWindow, terminationPollTimerId, terminationPollIntervalMs, &pollBeforeFrame);
+}
+
+bool startUpEndRequested()
+{
+    if (installed && signalArrived != 0 && theApplication().getMainFrameWindow() == native::noWindow) {
+        signalArrived = 0;
+        endBeforeFrame = true;
+    }
+    return endBeforeFrame;
+}
 
 void watchTerminationSignals(native::WindowHandle frameWindow)
 {

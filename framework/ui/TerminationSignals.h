@@ -16,6 +16,13 @@ bool terminationHandlersInstalled();
 // True once a signal arrived and has not been acted on yet.
 bool terminationRequested();
 
+// Before the frame exists nothing can be unsaved, so a request ends start-up: the loop of a
+// box shown then polls on the box window (watchTerminationBeforeFrame) and ends once
+// startUpEndRequested() is true; every later box ends at once and start-up stops with a
+// non-zero exit code. The request lasts until the handlers are installed again.
+void watchTerminationBeforeFrame(native::WindowHandle boxWindow);
+bool startUpEndRequested();
+
 // Starts the poll on the frame window when the handlers are installed.
 void watchTerminationSignals(native::WindowHandle frameWindow);
 

@@ -6,6 +6,7 @@
 #include "framework/platform/Platform.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/MessageBoxes.h"
+#include "framework/ui/TerminationSignals.h"
 #include "framework/ui/WindowProcedure.h"
 #include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxTablePanel.h"
@@ -130,8 +131,14 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
     bool quitSeen = false;
     int exitCode = 0;
     native::Message message;
+    // A box before the frame has no frame poll over it: it watches the request itself.
+    const bool beforeFrame = theApplication().getMainFrameWindow() == native::noWindow;
+    if (beforeFrame)
+        watchTerminationBeforeFrame(handle);
     // The window also goes without a close of ours when the dialog that owns it closes.
     while (!closed && native::isWindow(handle)) {
+        if (beforeFrame && startUpEndRequested())
+            break;
         const int result = native::getMessage(message);
         if (result == 0) {
             quitSeen = true;

@@ -63,14 +63,47 @@ TEST_F(ChangePasswordTest, AdministratorPasswordIsSetOnceThenChangedWithTheCurre
     EXPECT_EQ(utf8(setAdministratorPassword(u"a", u"b").text),
               "The (confirm) password you entered does not match the new password.");
     EXPECT_EQ(single("SELECT COUNT(*) FROM adminlogin"), "0");
-    EXPECT_TRUE(setAdministratorPassword(u" First-1 ", u"First-1").stored);
-    EXPECT_EQ(AdminLoginRecord::checkPassword(u"First-1"), AdminLoginRecord::PasswordCheck::Accepted);
-    EXPECT_FALSE(setAdministratorPassword(u"x", u"x").stored) << "never over a set password";
-    EXPECT_FALSE(changeLoginPassword(u"admin", u"first-1", u"Second-2", u"Second-2").stored);
-    EXPECT_TRUE(changeLoginPassword(u"Admin", u"First-1", u"Second-2", u"Second-2").stored);
+    EXPECT_TRUE(setAdministratorPassword(u" First-11 ", u"First-11").stored);
+    EXPECT_EQ(AdminLoginRecord::checkPassword(u"First-11"), AdminLoginRecord::PasswordCheck::Accepted);
+    EXPECT_FALSE(setAdministratorPassword(u"x-long-enough", u"x-long-enough").stored) << "never over a set password";
+    EXPECT_FALSE(changeLoginPassword(u"admin", u"first-11", u"Second-2", u"Second-2").stored);
+    EXPECT_TRUE(changeLoginPassword(u"Admin", u"First-11", u"Second-2", u"Second-2").stored);
     EXPECT_EQ(AdminLoginRecord::checkPassword(u"Second-2"), AdminLoginRecord::PasswordCheck::Accepted);
     EXPECT_EQ(single("SELECT COUNT(*) FROM adminlogin"), "1");
     EXPECT_EQ(single("SELECT UserName FROM adminlogin"), "Admin");
+}
+
+// The administrator opens every screen: a short password is refused, when set and when
+// changed; an employee's rules stay as they were.
+TEST_F(ChangePasswordTest, AnAdministratorPasswordHasAtLeastEightCharacters)
+{
+    const std::string tooShort = "The password must have at least 8 characters";
+    struct Case {
+        const char16_t* fresh;
+        bool stored;
+    };
+    const Case cases[] = {
+        {u"a", false},
+        {u"Seven-7", false},
+        {u"  Seven-7  ", false},                 // blanks around it do not count
+        {u"\U0001F511\U0001F511\U0001F511\U0001F511", false}, // four characters, eight UTF-16 units
+        {u"Eight-88", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.fresh).toUtf8());
+        const PasswordChangeOutcome outcome = setAdministratorPassword(c.fresh, c.fresh);
+        EXPECT_EQ(outcome.stored, c.stored);
+        EXPECT_EQ(utf8(outcome.text) == tooShort, !c.stored) << utf8(outcome.text);
+    }
+    EXPECT_EQ(AdminLoginRecord::checkPassword(u"Eight-88"), AdminLoginRecord::PasswordCheck::Accepted);
+
+    PasswordChangeOutcome change = changeLoginPassword(u"ADMIN", u"Eight-88", u"short", u"short");
+    EXPECT_FALSE(change.stored);
+    EXPECT_EQ(utf8(change.text), tooShort);
+    EXPECT_EQ(AdminLoginRecord::checkPassword(u"Eight-88"), AdminLoginRecord::PasswordCheck::Accepted);
+
+    change = changeLoginPassword(u"ann", u"Old-1", u"n", u"n");
+    EXPECT_TRUE(change.stored) << "an employee keeps his rules";
 }
 
 } // namespace

@@ -17,6 +17,7 @@ class LoginFixture : public ShellFixture {
 protected:
     void SetUp() override
     {
+        native::useVirtualClock(true); // the waits after failed logins pass at once
         ShellFixture::SetUp();
         if (HasFatalFailure())
             return;
@@ -31,6 +32,7 @@ protected:
         frame.reset();
         theApplication().setCurrentUser(tyxString(), tyxString(), tyxString());
         ShellFixture::TearDown();
+        native::useVirtualClock(false);
     }
 
     int loginAs(const tyxString& userName, const tyxString& password)

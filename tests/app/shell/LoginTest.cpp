@@ -6,10 +6,12 @@
 #include "app/records/EmployeeRecord.h"
 #include "app/shell/DefaultUserFile.h"
 #include "framework/platform/MessageQueue.h"
+#include "framework/platform/Timers.h"
 #include "framework/ui/tyxGetStringDialog.h"
 #include "tests/support/FailingWrites.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
 namespace {
@@ -133,6 +135,51 @@ TEST_F(LoginTest, EmployeeLogsInWithHisOwnPasswordAndRightsAndIsRemembered)
     next.buildContent();
     EXPECT_EQ(utf8(next.getLoginPanel().getUserNameField().getText()), "clerk");
     EXPECT_TRUE(next.getLoginPanel().getPasswordField().getText().isEmpty());
+}
+
+int ticksDuringTheWait = 0;
+void countTick(native::WindowHandle, std::uint64_t, std::uint64_t) { ++ticksDuringTheWait; }
+
+// Guessing is slowed down: from the fourth failure in a row each attempt waits before it
+// is checked, while the loop keeps running (timers tick, windows paint).
+TEST_F(LoginTest, AfterThreeFailuresInARowEachAttemptWaitsLongerUntilASuccess)
+{
+    addEmployee(u"clerk", u"pw-77");
+    struct Attempt {
+        const char16_t* password;
+        int loggedIn;
+        std::uint64_t waitMs;
+    };
+    const Attempt attempts[] = {
+        {u"guess-1", 0, 0},    {u"guess-2", 0, 0},    {u"guess-3", 0, 0},     {u"guess-4", 0, 2000},
+        {u"guess-5", 0, 4000}, {u"guess-6", 0, 8000}, {u"guess-7", 0, 16000}, {u"guess-8", 0, 30000},
+        {u"guess-9", 0, 30000}, {u"pw-77", 1, 30000},
+        // A success starts the count again.
+        {u"guess-10", 0, 0},   {u"guess-11", 0, 0},   {u"guess-12", 0, 0},    {u"guess-13", 0, 2000},
+    };
+    ticksDuringTheWait = 0;
+    ASSERT_TRUE(native::setTimer(native::noWindow, 4711, 500, &countTick));
+    for (const Attempt& a : attempts) {
+        SCOPED_TRACE(tyxString(a.password).toUtf8());
+        const std::uint64_t before = native::tickCount();
+        const int ticksBefore = ticksDuringTheWait;
+        EXPECT_EQ(loginAs(u"clerk", a.password), a.loggedIn);
+        const std::uint64_t waited = native::tickCount() - before;
+        EXPECT_GE(waited, a.waitMs);
+        EXPECT_LT(waited, a.waitMs + 500);
+        EXPECT_GE(ticksDuringTheWait - ticksBefore, static_cast<int>(a.waitMs / 500) - 1) << "the loop ran";
+        if (a.loggedIn)
+            frame->logout();
+    }
+    native::killTimer(native::noWindow, 4711);
+
+    // Each failure is logged with the user name, never with the password.
+    std::ifstream in(utf8(theApplication().getLogPath()));
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("Login refused for the user \"clerk\" (1 in a row)"), std::string::npos) << log;
+    EXPECT_NE(log.find("Login refused for the user \"clerk\" (9 in a row)"), std::string::npos) << log;
+    for (const Attempt& a : attempts)
+        EXPECT_EQ(log.find(tyxString(a.password).toUtf8()), std::string::npos) << "a password in the log";
 }
 
 TEST_F(LoginTest, EnterLogsInOnTheLoginCardOnly)

@@ -1,6 +1,7 @@
 #include "app/records/OrderRecord.h"
 #include "app/records/ProductRecord.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/DefaultUserFile.h"
 #include "app/shell/StartUp.h"
 
 #include "framework/core/App_Software.h"
@@ -9,19 +10,43 @@
 #include "framework/database/IDatabase.h"
 #include "framework/database/ReadOnlyCursor.h"
 #include "framework/platform/ModalAnswers.h"
+#include "tests/support/FailingWrites.h"
 #include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The folder read-only for this child alone: a read-only bind mount in a mount namespace of
+// its own (as root directly, else inside a user namespace), so that root sees EROFS too.
+bool mountReadOnly(const std::string& folder)
+{
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = ::getuid();
+        const gid_t gid = ::getgid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        writefailures::writeFile("/proc/self/setgroups", "deny");
+        writefailures::writeFile("/proc/self/uid_map", ("0 " + std::to_string(uid) + " 1").c_str());
+        writefailures::writeFile("/proc/self/gid_map", ("0 " + std::to_string(gid) + " 1").c_str());
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
 
 // The whole program on the headless backend, in a data folder of its own.
 class StartUpTest : public ::testing::Test {
@@ -276,6 +301,200 @@ TEST_F(StartUpTest, ASettingsFileThatNoLongerNamesItsDatabaseIsRefused)
         EXPECT_FALSE(std::filesystem::exists(data + "/VexaWholesale.db")) << "no new empty database";
         EXPECT_FALSE(std::filesystem::exists(folder + "/shop.db"));
     }
+}
+
+// Everything the program writes in its data folder is the user's alone: the log holds
+// customers and order figures, the last-user file a login name.
+TEST_F(StartUpTest, TheDataFolderAndEveryFileWrittenInItArePrivate)
+{
+    std::ofstream(folder + "/shipped/CTestTestfile.cmake") << "subdirs()";
+    std::ofstream(folder + "/shipped/cmake_install.cmake") << "# install";
+    std::ofstream(folder + "/shipped/notes.gif") << "not a picture";
+    std::ofstream(folder + "/shipped/logo.png") << "\x89PNG\r\n\x1a\nrest";
+    std::filesystem::create_directories(folder + "/shipped/CMakeFiles");
+    StartUpOptions options;
+    options.headless = true;
+    options.shippedImagesFolder = folder + "/shipped";
+    options.platformStarted = [] {
+        native::clearModalAnswers();
+        native::setUnexpectedBoxHandler([](const std::string&) {});
+    };
+    options.frameShown = [](KeltoPOSMainFrame& frame) {
+        theApplication().writeLog(u"a line of the log");
+        frame.quit();
+    };
+    ASSERT_EQ(runVexaPos(options), 0);
+    // What a login writes.
+    ASSERT_TRUE(saveDefaultUser(utf8ToWide(data), u"ADMIN"));
+
+    const auto modeOf = [](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 07777u;
+    };
+    EXPECT_EQ(modeOf(data), 0700u);
+    EXPECT_EQ(modeOf(data + "/images"), 0700u);
+    for (const char* name : {"VexaWholesaleLog.txt", "defaultuser.dat", "AppTheme.ini", "VexaWholesale.ini",
+                             "VexaWholesale.db", "field.key"})
+        EXPECT_TRUE(std::filesystem::exists(data + "/" + name)) << name;
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+        const std::string path = entry.path().string();
+        if (entry.is_directory())
+            EXPECT_EQ(modeOf(path), 0700u) << path;
+        else
+            EXPECT_EQ(modeOf(path), 0600u) << path;
+        if (entry.path().parent_path() == data + "/images")
+            files.push_back(entry.path().filename().string());
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"logo.png", "ok.gif"})) << "only the program's pictures";
+
+    // A folder the user made himself keeps the mode he gave it.
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(::mkdir(data.c_str(), 0750), 0);
+    ASSERT_EQ(::chmod(data.c_str(), 0750), 0);
+    ASSERT_EQ(runVexaPos(options), 0);
+    EXPECT_EQ(modeOf(data), 0750u);
+    EXPECT_EQ(modeOf(data + "/VexaWholesaleLog.txt"), 0600u);
+}
+
+
+// A database file that opened but cannot be used is named with what SQLite said and what
+// to do, in the box and in the log; the settings file is blamed only when the file cannot
+// be found or opened.
+TEST_F(StartUpTest, ADatabaseFileThatCannotBeUsedIsNamedWithWhatToDo)
+{
+    ASSERT_EQ(start(), 0);
+    const std::string good = folder + "/good.db";
+    std::filesystem::copy_file(data + "/VexaWholesale.db", good);
+    const std::string store = folder + "/store";
+    const std::string database = store + "/shop.db";
+    const std::string settings = data + "/VexaWholesale.ini";
+    const std::string damaged = "Connection Error: The database file " + database + " is damaged (";
+    enum class Way { inProcess, readOnlyStore, fileSizeLimit };
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        Way way;
+        std::string box;
+    };
+    const auto copyGood = [&] {
+        std::filesystem::copy_file(good, database, std::filesystem::copy_options::overwrite_existing);
+    };
+    const Case cases[] = {
+        {"cut",
+         [&] {
+             copyGood();
+             std::filesystem::resize_file(database, std::filesystem::file_size(database) / 3);
+         },
+         Way::inProcess, damaged + "database disk image is malformed). Restore it from a backup."},
+        {"random bytes",
+         [&] {
+             std::mt19937 random(53);
+             std::string bytes(65536, '\0');
+             for (char& c : bytes)
+                 c = static_cast<char>(random());
+             std::ofstream(database, std::ios::binary) << bytes;
+         },
+         Way::inProcess, damaged + "file is not a database). Restore it from a backup."},
+        {"read-only", copyGood, Way::readOnlyStore,
+         "Connection Error: The database file " + database +
+             " is read-only (attempt to write a readonly database). Let this user write the file and its folder, "
+             "then start the program again."},
+        // RLIMIT_FSIZE stands for the full disk (no small file system can be made
+        // unprivileged): the write of the shared-memory file fails with EFBIG.
+        {"full disk", copyGood, Way::fileSizeLimit,
+         "Connection Error: The disk holding " + database + " is full (database or disk is full (disk I/O error)). "
+                                                            "Make room on it, then start the program again."},
+        {"missing", [] {}, Way::inProcess,
+         "Connection Error: unable to open database file\nMake sure the application settings file " + settings +
+             " is configured with the correct database path/name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(store);
+        std::filesystem::create_directories(store);
+        std::ofstream(settings, std::ios::trunc)
+            << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=N\n[Connection]\nDatabaseName="
+            << (std::string(c.name) == "missing" ? store + "/gone/shop.db" : database) << "\n";
+        c.make();
+        const std::string before = std::filesystem::exists(database) ? read(database) : std::string();
+        boxes.clear();
+        framesShown = 0;
+        std::string box;
+        if (c.way == Way::readOnlyStore) {
+            const std::string boxFile = folder + "/box.txt";
+            ChildProcess child([&](auto) {
+                if (!mountReadOnly(store))
+                    ::_exit(77);
+                const int code = start();
+                std::ofstream(boxFile) << (boxes.empty() ? std::string() : boxes.front());
+                ::_exit(code == 1 && framesShown == 0 && boxes.size() == 1 ? 0 : 1);
+            });
+            ASSERT_TRUE(child.started() && child.wait());
+            if (WIFEXITED(child.status()) && WEXITSTATUS(child.status()) == 77) {
+                ADD_FAILURE() << "no read-only mount could be made here";
+                continue;
+            }
+            EXPECT_TRUE(WIFEXITED(child.status()) && WEXITSTATUS(child.status()) == 0);
+            box = read(boxFile);
+        } else {
+            rlimit previous {};
+            ::getrlimit(RLIMIT_FSIZE, &previous);
+            if (c.way == Way::fileSizeLimit) {
+                const rlimit small{16 * 1024, previous.rlim_max};
+                ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            }
+            EXPECT_EQ(start(), 1);
+            ::setrlimit(RLIMIT_FSIZE, &previous);
+            EXPECT_EQ(framesShown, 0);
+            ASSERT_EQ(boxes.size(), 1u);
+            box = boxes.front();
+        }
+        EXPECT_EQ(box, c.box);
+        const std::string log = read(data + "/VexaWholesaleLog.txt");
+        const std::string told = c.box.substr(std::string("Connection Error: ").size());
+        EXPECT_NE(log.find(told.substr(0, told.find('\n'))), std::string::npos) << log;
+        if (!before.empty()) {
+            EXPECT_EQ(read(database), before) << "the file is left as it was";
+        }
+    }
+}
+
+// A new shop's database of 0 bytes (made before the first rebuild got to it) is built
+// without calling it outdated.
+TEST_F(StartUpTest, AnEmptyDatabaseFileIsBuiltWithoutAWarning)
+{
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/VexaWholesale.ini") << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=N\n"
+                                                  "[Connection]\nDatabaseName=" << data << "/VexaWholesale.db\n";
+    std::ofstream(data + "/VexaWholesale.db").close();
+    EXPECT_EQ(start(), 0);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(shownCard, "Login");
+    boxes.clear();
+    EXPECT_EQ(start(), 0);
+    EXPECT_TRUE(boxes.empty()) << "the version row was written: " << boxes.front();
+}
+
+// The settings file of a data folder that cannot be written: the system's reason.
+TEST_F(StartUpTest, ASettingsFileThatCannotBeWrittenGivesTheSystemsReason)
+{
+    std::filesystem::create_directories(data);
+    const std::string boxFile = folder + "/box.txt";
+    ChildProcess child([&](auto) {
+        if (!mountReadOnly(data))
+            ::_exit(77);
+        const int code = start();
+        std::ofstream(boxFile) << (boxes.empty() ? std::string() : boxes.front());
+        ::_exit(code);
+    });
+    ASSERT_TRUE(child.started() && child.wait());
+    ASSERT_TRUE(WIFEXITED(child.status()));
+    ASSERT_NE(WEXITSTATUS(child.status()), 77) << "no read-only mount could be made here";
+    EXPECT_EQ(WEXITSTATUS(child.status()), 1);
+    EXPECT_EQ(read(boxFile), "Settings Error: The settings file " + data +
+                                 "/VexaWholesale.ini cannot be written: Read-only file system");
 }
 
 } // namespace

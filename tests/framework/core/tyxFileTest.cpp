@@ -1,6 +1,8 @@
 #include "CoreAppFixture.h"
+#include "ScratchFolder.h"
 
 #include "framework/core/FileChooserHook.h"
+#include "framework/core/Win32File.h"
 #include "framework/core/tyxFile.h"
 
 #include <sys/stat.h>
@@ -392,4 +394,52 @@ TEST_F(tyxFileTest, ChooseFileToOpenKeepsTheDialogRules)
     setFileChooserHook(nullptr);
     EXPECT_FALSE(tyxFile::chooseFileToOpen(nullptr, paths, false, u"Import", u"", u"", folder()));
     EXPECT_NE(logText().find("Import: no file dialog is available"), std::string::npos);
+}
+
+// Whatever way a file or folder is made, in the data folder it is the user's alone; beside
+// it (a name that merely begins the same, a path that climbs out) the usual modes hold.
+TEST(tyxFileModeTest, FilesAndFoldersMadeInTheDataFolderArePrivate)
+{
+    ScratchFolder scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const std::string data = scratch.file("data");
+    scratch.useAsDataFolder(data);
+    const mode_t mask = ::umask(022);
+    const auto modeOf = [](const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 07777) : 07777u;
+    };
+    struct Case {
+        std::string folder;
+        unsigned folderMode;
+        unsigned fileMode;
+    };
+    const Case cases[] = {
+        {data, 0700, 0600},
+        {data + "/images/sub", 0700, 0600},
+        {data + "-other", 0755, 0644},
+        {data + "/../elsewhere", 0755, 0644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ASSERT_TRUE(tyxFile::createFolders(utf8ToWide(c.folder)));
+        EXPECT_EQ(modeOf(c.folder), c.folderMode);
+        tyxString reason;
+        ASSERT_TRUE(tyxFile::writeWhole(utf8ToWide(c.folder + "/whole.txt"), "x", 1, reason)) << reason.toUtf8();
+        EXPECT_EQ(modeOf(c.folder + "/whole.txt"), c.fileMode);
+        tyxFile appended;
+        ASSERT_TRUE(appended.open(utf8ToWide(c.folder + "/opened.txt"), true));
+        appended.close();
+        EXPECT_EQ(modeOf(c.folder + "/opened.txt"), c.fileMode);
+        Win32File log;
+        ASSERT_TRUE(log.openForAppend(c.folder + "/log.txt"));
+        log.close();
+        EXPECT_EQ(modeOf(c.folder + "/log.txt"), c.fileMode);
+    }
+    // An existing file keeps the mode it has.
+    ASSERT_EQ(::chmod((data + "/whole.txt").c_str(), 0640), 0);
+    tyxString reason;
+    ASSERT_TRUE(tyxFile::writeWhole(utf8ToWide(data + "/whole.txt"), "y", 1, reason));
+    EXPECT_EQ(modeOf(data + "/whole.txt"), 0640u);
+    ::umask(mask);
 }

@@ -1,9 +1,12 @@
 #include "WindowFixture.h"
 
 #include "framework/platform/Timers.h"
+#include "framework/ui/TerminationSignals.h"
 #include "framework/ui/Win32Dialog.h"
 #include "framework/ui/tyxTimer.h"
 #include "framework/ui/tyxTimerHandler.h"
+
+#include <csignal>
 
 namespace {
 
@@ -371,6 +374,42 @@ TEST_F(ModalDialog, ClosingTheFrameUnderAnOpenDialogEndsItsLoopAndKeepsTheQuit)
     while (native::peekMessage(message, native::PeekMode::remove))
         quit = quit || message.code == native::MessageCode::quit;
     EXPECT_TRUE(quit);
+}
+
+// Before the frame exists nothing can be unsaved: a termination request closes the box
+// that is up, and every box after it ends at once. With the frame up the request is left
+// to the frame's poll, which asks each window.
+TEST_F(ModalDialog, ATerminationRequestEndsTheBoxesShownBeforeTheFrame)
+{
+    installTerminationHandlers();
+    ScriptedDialog box;
+    box.onActivated = [](ScriptedDialog&) { std::raise(SIGTERM); };
+    EXPECT_EQ(box.getNativeDialog()->runOwnerless(&box, u"Connection Error"), 1);
+    EXPECT_EQ(box.closed, 1);
+    EXPECT_FALSE(native::isWindow(box.getHandle()));
+    EXPECT_TRUE(startUpEndRequested());
+
+    ScriptedDialog next;
+    EXPECT_EQ(next.getNativeDialog()->runOwnerless(&next, u"Settings Error"), 1);
+    EXPECT_EQ(next.activated, 0) << "it ends at once";
+    EXPECT_EQ(next.closed, 1);
+    removeTerminationHandlers();
+    EXPECT_FALSE(startUpEndRequested());
+
+    installTerminationHandlers();
+    {
+        tyxFrame frame;
+        ScriptedDialog over;
+        over.onActivated = [](ScriptedDialog& self) {
+            std::raise(SIGTERM);
+            postClose(self);
+        };
+        EXPECT_EQ(over.showModal(&frame), 1);
+        EXPECT_EQ(over.closed, 1);
+        EXPECT_FALSE(startUpEndRequested());
+        EXPECT_TRUE(terminationRequested()) << "left for the frame's poll";
+    }
+    removeTerminationHandlers();
 }
 
 } // namespace
