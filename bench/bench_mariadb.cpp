@@ -2,7 +2,8 @@
 // VEXA_MARIADB_PORT, VEXA_MARIADB_USER and VEXA_MARIADB_PASSWORD; the ODBC driver is
 // "MariaDB Unicode" unless VEXA_BENCH_MARIADB_DRIVER names another): an order save of five
 // lines and a payment through OrderRecord::save, next to raw ODBC prepared statements
-// writing the same rows and moves in one transaction ("Raw"); and a customer found by key
+// writing the same rows and moves in one transaction ("Raw"), each with the statements it
+// sends per save as the counter "statements"; and a customer found by key
 // and by name among 1,000,000 (VEXA_BENCH_ROWS), through the record and raw.
 #include "app/records/CustomerRecord.h"
 #include "app/records/OrderPaymentRecord.h"
@@ -13,6 +14,7 @@
 #include "app/records/RefundRecord.h"
 #include "framework/core/FieldCipher.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/database/NativeConnection.h"
 #include "framework/database/ODBCConnection.h"
 #include "framework/database/tyxDatabase.h"
 
@@ -212,6 +214,10 @@ void BM_OrderSave(benchmark::State& state)
         return;
     }
     tyxString error;
+    // Every statement the layer sends the server, counted by the connection's observer.
+    ODBCConnection* odbc = f.database->getNativeConnection()->odbc();
+    long long statements = 0;
+    odbc->setStatementObserver([&statements](const tyxString&) { ++statements; });
     for (auto _ : state) {
         OrderRecord order = sale();
         PaymentData payment;
@@ -220,6 +226,8 @@ void BM_OrderSave(benchmark::State& state)
         if (order.save({payment}, {}, 1, 1, error) != 1)
             state.SkipWithError(error.toUtf8().c_str());
     }
+    odbc->setStatementObserver(nullptr);
+    state.counters["statements"] = benchmark::Counter(static_cast<double>(statements), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OrderSave)->Unit(benchmark::kMillisecond);
 
@@ -247,6 +255,7 @@ void BM_OrderSaveRaw(benchmark::State& state)
     static SQLHSTMT balance = raw.prepare("UPDATE Customer SET Balance = Balance + ? WHERE tyxuid = ?");
     static long long n = 0;
     const std::string customer = customerKey(7);
+    long long statements = 0;
     for (auto _ : state) {
         const std::string orderKey = "raw" + std::to_string(::getpid()) + "-" + std::to_string(++n);
         raw.setAutocommit(false);
@@ -264,9 +273,12 @@ void BM_OrderSaveRaw(benchmark::State& state)
         done = done && RawOdbc::run(balance, {"0", customer});
         SQLEndTran(SQL_HANDLE_DBC, raw.connection, done ? SQL_COMMIT : SQL_ROLLBACK);
         raw.setAutocommit(true);
+        // The header, a line and a stock move for each of 5 lines, the payment, the balance.
+        statements += 1 + 5 * 2 + 2;
         if (!done)
             state.SkipWithError("a raw statement failed");
     }
+    state.counters["statements"] = benchmark::Counter(static_cast<double>(statements), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OrderSaveRaw)->Unit(benchmark::kMillisecond);
 

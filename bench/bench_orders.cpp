@@ -2,9 +2,10 @@
 // 10,000 customers, 100,000 products; keys as the layer makes them), 1,000,000 of them
 // already stored (VEXA_BENCH_ORDERS to change), on disk and in memory ("/1"), through
 // OrderRecord::save, next to the same rows and moves written with raw SQLite prepared
-// statements in one transaction (names ending in "Raw"). Run the pairs interleaved:
-// --benchmark_enable_random_interleaving=true. A re-save of an unchanged stored order is
-// measured too.
+// statements in one transaction (names ending in "Raw"). The second argument is the shape:
+// 0 the random mix, 10 exactly 10 lines and 2 payments. Run the pairs interleaved:
+// --benchmark_enable_random_interleaving=true. A re-save of an unchanged stored order of 10
+// and of 100 lines is measured too, beside the statements a raw re-save needs.
 #include "app/records/CustomerRecord.h"
 #include "app/records/OrderPaymentRecord.h"
 #include "app/records/OrderRecord.h"
@@ -227,12 +228,13 @@ struct Sale {
     std::vector<long long> items;
     bool letterKeys = false;
 };
-Sale saleFor(long long n, bool letterKeys = false)
+// shape 0: the random mix; otherwise exactly that many lines (and two payments).
+Sale saleFor(long long n, bool letterKeys = false, std::int64_t shape = 0)
 {
     Sale sale;
     sale.letterKeys = letterKeys;
     sale.customer = customerKey(n * 7919 % customers);
-    const int lines = linesOf(n);
+    const int lines = shape ? static_cast<int>(shape) : linesOf(n);
     for (int l = 0; l < lines; ++l)
         sale.items.push_back((n * 7727 + l * 15485863LL) % products);
     return sale;
@@ -257,14 +259,15 @@ double totalOf(const Sale& sale)
     return total;
 }
 
-std::vector<PaymentData> paymentsFor(long long n, double total)
+std::vector<PaymentData> paymentsFor(long long n, double total, std::int64_t shape = 0)
 {
+    const int count = shape ? 2 : paymentsOf(n);
     std::vector<PaymentData> payments;
     PaymentData cash;
     cash.PaymentType = u"Cash";
-    cash.PaymentAmount = paymentsOf(n) == 2 ? 20 : total;
+    cash.PaymentAmount = count == 2 ? 20 : total;
     payments.push_back(cash);
-    if (paymentsOf(n) == 2) {
+    if (count == 2) {
         PaymentData card;
         card.PaymentType = u"CreditCard";
         card.PaymentReferenceNo = u"4111111111111111";
@@ -282,9 +285,9 @@ void BM_OrderSave(benchmark::State& state)
     long long n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const Sale sale = saleFor(++n, letters);
+        const Sale sale = saleFor(++n, letters, state.range(1));
         OrderRecord order = orderFor(sale);
-        const std::vector<PaymentData> payments = paymentsFor(n, totalOf(sale));
+        const std::vector<PaymentData> payments = paymentsFor(n, totalOf(sale), state.range(1));
         state.ResumeTiming();
         tyxString error;
         if (!order.save(payments, {}, 1, 1, error)) {
@@ -294,7 +297,13 @@ void BM_OrderSave(benchmark::State& state)
         benchmark::DoNotOptimize(order);
     }
 }
-BENCHMARK(BM_OrderSave)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderSave)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 10})
+    ->Args({1, 10})
+    ->Unit(benchmark::kMicrosecond);
 
 // The same stored rows and moves, written straight through prepared statements: the
 // header, each line with its stock move, each payment, and the customer's balance.
@@ -336,9 +345,9 @@ void BM_OrderSaveRaw(benchmark::State& state)
     long long n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const Sale sale = saleFor(++n, shop.letterKeys);
+        const Sale sale = saleFor(++n, shop.letterKeys, state.range(1));
         const double total = totalOf(sale);
-        const std::vector<PaymentData> payments = paymentsFor(n, total);
+        const std::vector<PaymentData> payments = paymentsFor(n, total, state.range(1));
         state.ResumeTiming();
         step(begin);
         const std::string order = layerKey(storedOrders + ++counter, 6);
@@ -390,16 +399,23 @@ void BM_OrderSaveRaw(benchmark::State& state)
     for (sqlite3_stmt* statement : {begin, commit, facts, header, line, stock, payment, balance})
         sqlite3_finalize(statement);
 }
-BENCHMARK(BM_OrderSaveRaw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderSaveRaw)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 10})
+    ->Args({1, 10})
+    ->Unit(benchmark::kMicrosecond);
 
-// The sale screen's save of a stored order it did not change: nothing may move.
+// The sale screen's save of a stored order it did not change (the second argument its
+// lines, with two payments): nothing may move.
 void BM_OrderResaveUnchanged(benchmark::State& state)
 {
     fixture(state.range(0));
-    const Sale sale = saleFor(1);
+    const Sale sale = saleFor(1, false, state.range(1));
     OrderRecord order = orderFor(sale);
     tyxString error;
-    if (!order.save(paymentsFor(1, totalOf(sale)), {}, 1, 1, error)) {
+    if (!order.save(paymentsFor(1, totalOf(sale), state.range(1)), {}, 1, 1, error)) {
         state.SkipWithError(error.toUtf8().c_str());
         return;
     }
@@ -413,7 +429,99 @@ void BM_OrderResaveUnchanged(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_OrderResaveUnchanged)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderResaveUnchanged)->Args({0, 10})->Args({1, 10})->Args({0, 100})->Args({1, 100})
+    ->Unit(benchmark::kMicrosecond);
+
+// What a re-save of that unchanged order needs at least, straight through prepared
+// statements: the header held against other stations and read, the lines read, the
+// payments replaced (each taking back and giving its balance move), the header stamped.
+void BM_OrderResaveUnchangedRaw(benchmark::State& state)
+{
+    Fixture& shop = fixture(state.range(0));
+    const Sale sale = saleFor(2, false, state.range(1));
+    OrderRecord order = orderFor(sale);
+    tyxString error;
+    if (!order.save(paymentsFor(2, totalOf(sale), state.range(1)), {}, 1, 1, error)) {
+        state.SkipWithError(error.toUtf8().c_str());
+        return;
+    }
+    const std::string key = order.getUid().toUtf8();
+    std::vector<OrderPaymentRecord> storedPayments;
+    OrderPaymentRecord::listForOrder(order.getUid(), storedPayments);
+    sqlite3* db = shop.handle();
+    sqlite3_stmt* begin = prepare(db, "BEGIN IMMEDIATE");
+    sqlite3_stmt* commit = prepare(db, "COMMIT");
+    sqlite3_stmt* hold = prepare(db, "UPDATE OrderHeader SET updatedatetime = updatedatetime WHERE tyxuid = ?");
+    sqlite3_stmt* header = prepare(db, "SELECT * FROM OrderHeader WHERE tyxuid = ?");
+    sqlite3_stmt* lines = prepare(db, "SELECT tyxuid, ProductID, SerialNumber, RentalStartDateTime, ShippedQuantity, "
+                                      "ReturnedQuantity FROM OrderDetail WHERE OrderID = ? ORDER BY NativeID");
+    sqlite3_stmt* facts = prepare(db, "SELECT tyxuid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost FROM "
+                                      "Product WHERE tyxuid = ?");
+    sqlite3_stmt* paid = prepare(db, "SELECT CustomerID, PaymentAmount FROM OrderPayment WHERE OrderID = ?");
+    sqlite3_stmt* drop = prepare(db, "DELETE FROM OrderPayment WHERE OrderID = ?");
+    sqlite3_stmt* payment = prepare(
+        db, "INSERT INTO OrderPayment (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
+            "CreatedDate, OrderID, LayawayItemID, CustomerID, EmployeeID, PaymentType, PaymentMethodName, "
+            "PaymentReferenceNo, PaymentDate, GatewayTransactionID, GatewayAuthorizationCode, "
+            "GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, GatewayAuthorizationType, GatewayID, "
+            "PaymentAmount) VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', ?, '', ?, "
+            "'E1', ?, 'Cash', ?, '20261221', ?, ?, '', '', '', '', '', ?)");
+    sqlite3_stmt* balance = prepare(db, "UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) "
+                                        "WHERE tyxuid = ?");
+    sqlite3_stmt* stamp = prepare(db, "UPDATE OrderHeader SET updatedatetime = ? WHERE tyxuid = ?");
+    long long n = 0;
+    for (auto _ : state) {
+        step(begin);
+        bindText(hold, 1, key);
+        step(hold);
+        bindText(header, 1, key);
+        while (sqlite3_step(header) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_text(header, 0));
+        sqlite3_reset(header);
+        bindText(lines, 1, key);
+        while (sqlite3_step(lines) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_double(lines, 4));
+        sqlite3_reset(lines);
+        for (long long item : sale.items) {
+            bindText(facts, 1, productKey(item, false));
+            while (sqlite3_step(facts) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_double(facts, 4));
+            sqlite3_reset(facts);
+        }
+        bindText(paid, 1, key);
+        double takenBack = 0;
+        while (sqlite3_step(paid) == SQLITE_ROW)
+            takenBack += sqlite3_column_double(paid, 1);
+        sqlite3_reset(paid);
+        bindText(drop, 1, key);
+        step(drop);
+        sqlite3_bind_double(balance, 1, takenBack);
+        bindText(balance, 2, sale.customer);
+        step(balance);
+        for (const OrderPaymentRecord& stored : storedPayments) {
+            bindText(payment, 1, key + "R" + std::to_string(++n));
+            bindText(payment, 2, key);
+            bindText(payment, 3, sale.customer);
+            bindText(payment, 4, stored.PaymentType.toUtf8());
+            bindText(payment, 5, encryptField(stored.PaymentReferenceNo));
+            bindText(payment, 6, encryptField(stored.GatewayTransactionID));
+            bindText(payment, 7, encryptField(stored.GatewayAuthorizationCode));
+            sqlite3_bind_double(payment, 8, stored.PaymentAmount);
+            step(payment);
+            sqlite3_bind_double(balance, 1, -stored.PaymentAmount);
+            bindText(balance, 2, sale.customer);
+            step(balance);
+        }
+        bindText(stamp, 1, "20261221120000" + std::to_string(100 + n % 900));
+        bindText(stamp, 2, key);
+        step(stamp);
+        step(commit);
+    }
+    for (sqlite3_stmt* statement : {begin, commit, hold, header, lines, facts, paid, drop, payment, balance, stamp})
+        sqlite3_finalize(statement);
+}
+BENCHMARK(BM_OrderResaveUnchangedRaw)->Args({0, 10})->Args({1, 10})->Args({0, 100})->Args({1, 100})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

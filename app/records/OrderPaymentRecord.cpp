@@ -56,19 +56,48 @@ int OrderPaymentRecord::clear()
     return 1;
 }
 
+namespace {
+
+// Rounds the amount to cents (checked, summed and moved as the column stores it) and
+// checks the date, the amount and the type.
+bool isSavable(OrderPaymentRecord& payment, tyxString& error)
+{
+    payment.PaymentAmount = roundToCents(payment.PaymentAmount);
+    if (payment.PaymentDate.length() != 8) {
+        error = u"Payment date is invalid";
+        return false;
+    }
+    if (!(payment.PaymentAmount > 0.01)) {
+        error = u"Payment amount cannot be zero";
+        return false;
+    }
+    if (payment.PaymentType.isEmpty()) {
+        error = u"Payment Type is not set";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int OrderPaymentRecord::saveGathered(const tyxString& methodName, BalanceMoves& moves, tyxString& error)
+{
+    if (!tyxuid.isEmpty())
+        return save(error);
+    if (!isSavable(*this, error))
+        return 0;
+    PaymentMethodName = methodName;
+    if (EmployeeID.isEmpty())
+        EmployeeID = currentEmployeeId();
+    if (!saveRow(error))
+        return 0;
+    moves.add(CustomerID, -PaymentAmount);
+    return 1;
+}
+
 int OrderPaymentRecord::save(tyxString& error)
 {
-    // Checked, summed and moved as the column stores it.
-    PaymentAmount = roundToCents(PaymentAmount);
-    if (PaymentDate.length() != 8) {
-        error = u"Payment date is invalid";
-        return 0;
-    }
-    if (!(PaymentAmount > 0.01)) {
-        error = u"Payment amount cannot be zero";
-        return 0;
-    }
-    if (!requireText(PaymentType, u"Payment Type is not set", error))
+    if (!isSavable(*this, error))
         return 0;
     PaymentMethodName = PaymentMethodRecord::getNameForType(PaymentType);
     // The cashier who took the payment stays with it when another saves it again.

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace orderrecords {
+class BalanceMoves;
+}
+
 // One payment taken for an order or a layaway item (a row of "OrderPayment"). It is a
 // PaymentData with its key, so the lists it gives serve where payment values are wanted.
 // The reference and three gateway codes are stored enciphered (deterministically: gift
@@ -22,6 +26,10 @@ public:
     // EmployeeID when it is empty (a stored payment keeps its cashier). The row and its
     // balance move go in one transaction: its own, or the one open (the order save's).
     int save(tyxString& error);
+    // The same for a payment not stored yet, inside a save that already knows the method's
+    // name and gathers the balance moves to write them once: the move goes into moves.
+    // A stored payment (its key set) saves as save does.
+    int saveGathered(const tyxString& methodName, orderrecords::BalanceMoves& moves, tyxString& error);
 
     // Deletes the row, gives its amount back to the customer's balance and updates the
     // PaymentsTotal of its order or layaway item, in one transaction (its own, or the one

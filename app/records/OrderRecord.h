@@ -7,6 +7,9 @@
 #include <vector>
 
 class IDatabase;
+namespace orderrecords {
+class BalanceMoves;
+}
 
 // One sale document: a row of "OrderHeader", its lines ("OrderDetail") and their
 // add-ons ("OrderDetailAddOn"). The order number users see is the header's NativeID.
@@ -131,9 +134,9 @@ private:
                     double& storedTotal, tyxString& storedStatus, tyxString& error);
     bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);
     bool savePayments(IDatabase* database, const tyxString& key, const std::vector<PaymentData>& payments,
-                      bool isStoredOrder, tyxString& error);
+                      bool isStoredOrder, orderrecords::BalanceMoves& moves, tyxString& error);
     bool saveRefunds(IDatabase* database, const tyxString& key, const std::vector<RefundRecord>& refunds,
-                     bool isStoredOrder, tyxString& error);
+                     bool isStoredOrder, orderrecords::BalanceMoves& moves, tyxString& error);
     bool saveAddOns(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);
     // The header's updatedatetime as loaded, for the check of the next save.
     void keepStoredStamp(const tyxString& stamp);

@@ -3,6 +3,7 @@
 #include "app/records/OrderPaymentRecord.h"
 #include "app/records/OrderRecord.h"
 #include "app/records/OrderRecordSupport.h"
+#include "app/records/PaymentMethodRecord.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/database/IDatabase.h"
 
@@ -39,7 +40,7 @@ bool sameUnit(const StoredLine& stored, const OrderDetailRecord& line)
 // Deletes the order's active rows of a payments or refunds table, first moving each row's
 // customer balance by sign times its amount column: what the row did, undone.
 bool deleteTakingBack(IDatabase* db, const tyxString& table, const tyxString& orderKey, const char16_t* amountColumn,
-                      double sign, tyxString& error)
+                      double sign, BalanceMoves& moves, tyxString& error)
 {
     Recordset stored(db);
     if (!stored.openWhere(table, {{u"OrderID", orderKey}})) {
@@ -48,8 +49,7 @@ bool deleteTakingBack(IDatabase* db, const tyxString& table, const tyxString& or
     }
     bool any = false;
     for (bool more = stored.first(); more; more = stored.next()) {
-        if (!moveBalance(stored.text(u"CustomerID"), sign * stored.number(amountColumn), error))
-            return false;
+        moves.add(stored.text(u"CustomerID"), sign * stored.number(amountColumn));
         any = true;
     }
     if (any && !db->RecordsetDeleteAll(stored.handle())) {
@@ -138,21 +138,23 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
     // taken back from the customer it was charged to. A voided order charges nothing.
     const double charge = isVoided(OrderStatus) ? 0 : roundToCents(OrderTotal);
     const double storedCharge = isVoided(storedStatus) ? 0 : storedTotal;
+    // The moves of the header and the payments are added up and written once per customer.
+    BalanceMoves moves;
     if (isStoredOrder && storedCustomer.equalsIgnoreCase(CustomerID)) {
-        if (!moveBalance(CustomerID, roundToCents(charge - storedCharge), error))
-            return 0;
+        moves.add(CustomerID, roundToCents(charge - storedCharge));
     } else {
-        if (isStoredOrder && !moveBalance(storedCustomer, -storedCharge, error))
-            return 0;
-        if (!moveBalance(CustomerID, charge, error))
-            return 0;
+        if (isStoredOrder)
+            moves.add(storedCustomer, -storedCharge);
+        moves.add(CustomerID, charge);
     }
 
     if (!saveLines(db, key, isStoredOrder, error))
         return 0;
-    if (replacePayments && !savePayments(db, key, payments, isStoredOrder, error))
+    if (replacePayments && !savePayments(db, key, payments, isStoredOrder, moves, error))
         return 0;
-    if (replaceRefunds && !saveRefunds(db, key, refunds, isStoredOrder, error))
+    if (replaceRefunds && !saveRefunds(db, key, refunds, isStoredOrder, moves, error))
+        return 0;
+    if (!moves.apply(error))
         return 0;
     if (!saveAddOns(db, key, isStoredOrder, error))
         return 0;
@@ -353,12 +355,24 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
 }
 
 bool OrderRecord::savePayments(IDatabase* db, const tyxString& key, const std::vector<PaymentData>& payments,
-                               bool isStoredOrder, tyxString& error)
+                               bool isStoredOrder, BalanceMoves& moves, tyxString& error)
 {
     // The stored payments give their effect back before they go.
-    if (isStoredOrder && !deleteTakingBack(db, OrderPaymentRecord::getTableName(), key, u"PaymentAmount", 1, error))
+    if (isStoredOrder &&
+        !deleteTakingBack(db, OrderPaymentRecord::getTableName(), key, u"PaymentAmount", 1, moves, error))
         return false;
     const tyxString today = orderrecords::today();
+    // The methods' names, read once for all the payments: the active method of each type
+    // updated last, as a method looked up by its type is.
+    std::vector<PaymentMethodRecord> methods;
+    if (!payments.empty())
+        PaymentMethodRecord::listActive(methods);
+    const auto methodName = [&methods](const tyxString& type) {
+        for (const PaymentMethodRecord& method : methods)
+            if (method.PaymentType.equalsIgnoreCase(type))
+                return method.Name;
+        return tyxString();
+    };
     for (const PaymentData& payment : payments) {
         OrderPaymentRecord record;
         static_cast<PaymentData&>(record) = payment;
@@ -369,16 +383,16 @@ bool OrderRecord::savePayments(IDatabase* db, const tyxString& key, const std::v
         // current user's); a new one is taken today.
         if (record.PaymentDate.length() != 8)
             record.PaymentDate = today;
-        if (!record.save(error))
+        if (!record.saveGathered(methodName(record.PaymentType), moves, error))
             return false;
     }
     return true;
 }
 
 bool OrderRecord::saveRefunds(IDatabase* db, const tyxString& key, const std::vector<RefundRecord>& refunds,
-                              bool isStoredOrder, tyxString& error)
+                              bool isStoredOrder, BalanceMoves& moves, tyxString& error)
 {
-    if (isStoredOrder && !deleteTakingBack(db, RefundRecord::getTableName(), key, u"RefundAmount", -1, error))
+    if (isStoredOrder && !deleteTakingBack(db, RefundRecord::getTableName(), key, u"RefundAmount", -1, moves, error))
         return false;
     const tyxString today = orderrecords::today();
     for (const RefundRecord& refund : refunds) {

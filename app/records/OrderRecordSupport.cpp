@@ -93,6 +93,25 @@ bool moveBalance(const tyxString& customerId, double amount, tyxString& error)
     return false;
 }
 
+void BalanceMoves::add(const tyxString& customerId, double amount)
+{
+    for (auto& [customer, sum] : m_sums)
+        if (customer == customerId) {
+            sum = roundToCents(sum + roundToCents(amount));
+            return;
+        }
+    m_sums.emplace_back(customerId, roundToCents(amount));
+}
+
+bool BalanceMoves::apply(tyxString& error)
+{
+    for (const auto& [customer, sum] : m_sums)
+        if (sum != 0 && !moveBalance(customer, sum, error))
+            return false;
+    m_sums.clear();
+    return true;
+}
+
 bool moveStock(const tyxString& productId, const tyxString& serialNumber, int quantity, tyxString& error)
 {
     if (adjustProductStock(productId, serialNumber, quantity))

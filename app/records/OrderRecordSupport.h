@@ -39,6 +39,20 @@ bool isFlagSet(const tyxString& text);
 // and rolls back whole. A statement that changed no row is no failure.
 bool moveBalance(const tyxString& customerId, double amount, tyxString& error);
 bool moveStock(const tyxString& productId, const tyxString& serialNumber, int quantity, tyxString& error);
+
+// The balance moves of one save, added up per customer (keys as given) and written with
+// one statement each when the save applies them: the customer's balance ends where the
+// moves one by one would have taken it. Each move counts as moveBalance writes it, in cents.
+class BalanceMoves {
+public:
+    void add(const tyxString& customerId, double amount);
+    // Writes the sums that are not 0, in the order the customers came; false with error
+    // on the first refused.
+    bool apply(tyxString& error);
+
+private:
+    std::vector<std::pair<tyxString, double>> m_sums;
+};
 // The stored totals of an order after one of its payments or refunds went: false when the
 // header is there and refused the update (an order that is gone has nothing to update).
 bool updateOrderPaymentsTotal(const tyxString& orderId);

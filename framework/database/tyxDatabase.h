@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/database/IDatabase.h"
 #include "framework/database/NativeConnection.h"
+#include "framework/database/WriteStatementTexts.h"
 
 #include <cstdint>
 #include <memory>
@@ -244,16 +245,8 @@ private:
     tyxString m_serverConnectionString;
     // The MariaDB session takes backslashes in string literals as escapes.
     bool m_backslashEscapes = true;
-    // The latest INSERT, kept for the next insert of the same fields through the same
-    // recordset (inserts come in runs): the handle, table and field names it was made
-    // for, which fields it writes and whether each is a number, and its text.
-    int m_insertHandle = 0;
-    tyxString m_insertTable;
-    std::vector<tyxString> m_insertFieldNames;
-    std::vector<std::size_t> m_insertWritten;
-    std::vector<std::uint8_t> m_insertNumeric;
-    tyxString m_insertSql;
-    std::string m_insertSqlUtf8;
+    // The INSERT and UPDATE texts of row writes by their shape.
+    WriteStatementTexts m_writeTexts;
     // The local date (YYYYMMDD) and time (HHMMSS) of the second m_clockSecond, so the
     // calendar is worked out once a second.
     // Column listings by table name, valid while SQLite's schema version is

@@ -158,8 +158,10 @@ bool changesSchema(const tyxString& sql)
 
 int tyxDatabase::runSqliteScript(const tyxString& sql)
 {
-    if (changesSchema(sql))
+    if (changesSchema(sql)) {
         m_native.forgetStatements();
+        m_writeTexts.forget();
+    }
     const std::string text = sql.toUtf8();
     const char* next = text.c_str();
     m_lastChangeCount = 0;
@@ -193,6 +195,7 @@ int tyxDatabase::runOdbc(const tyxString& sql, const SqlParameters& parameters)
     ODBCConnection* odbc = m_native.odbc();
     if (changesSchema(sql)) {
         m_columnCache.clear();
+        m_writeTexts.forget();
         odbc->forgetPreparedStatements();
     }
     if (!odbc->execute(sql, textsOf(parameters))) {
@@ -368,41 +371,37 @@ int tyxDatabase::insertRow(int handle, const tyxString& table, const std::vector
     const WriteStamp& clock = m_clock;
     const tyxString& key = m_newKey;
 
-    bool sameInsert = handle == m_insertHandle && table == m_insertTable && fields.size() == m_insertFieldNames.size();
-    for (std::size_t i = 0; sameInsert && i < fields.size(); ++i)
-        sameInsert = fields[i].name == m_insertFieldNames[i];
-    if (!sameInsert) {
-        m_insertHandle = handle;
-        m_insertTable = table;
-        m_insertFieldNames.clear();
-        m_insertWritten.clear();
-        m_insertNumeric.clear();
-        m_insertSql = tyxString(u"INSERT INTO ") + table
-                      + u"(tyxuid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate";
+    // The text of this shape is made once, whichever recordset writes it.
+    const WriteStatementTexts::Shape* shape = m_writeTexts.find(WriteStatementTexts::Kind::Insert, table, fields);
+    if (!shape) {
+        WriteStatementTexts::Shape made;
+        made.sql = tyxString(u"INSERT INTO ") + table
+                   + u"(tyxuid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,createddate";
         tyxString markers(u"?,?,?,?,'1','Y',?");
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            m_insertFieldNames.push_back(fields[i].name);
             if (isColumnNameOneOf(fields[i].name, insertManagedColumns))
                 continue;
-            m_insertWritten.push_back(i);
-            m_insertNumeric.push_back(valueForm(entry, fields[i].name, tyxString()).kind() == SqlParameter::Kind::Number);
-            m_insertSql += u',';
-            m_insertSql += fields[i].name;
+            made.written.push_back(i);
+            made.numeric.push_back(valueForm(entry, fields[i].name, tyxString()).kind() == SqlParameter::Kind::Number);
+            made.sql += u',';
+            made.sql += fields[i].name;
             markers += u",?";
         }
-        m_insertSql += u") VALUES(";
-        m_insertSql += markers;
-        m_insertSql += u')';
-        m_insertSqlUtf8 = m_insertSql.toUtf8();
+        made.sql += u") VALUES(";
+        made.sql += markers;
+        made.sql += u')';
+        made.sqlUtf8 = made.sql.toUtf8();
+        shape = &m_writeTexts.keep(WriteStatementTexts::Kind::Insert, table, fields, std::move(made));
     }
+    const tyxString& insertSql = shape->sql;
 
     SqlParameters parameters;
-    parameters.reserve(5 + m_insertWritten.size());
+    parameters.reserve(5 + shape->written.size());
     for (const tyxString* text : {&key, &clock.date, &clock.time, &clock.stamp, &clock.date})
         parameters.push_back(SqlParameter::borrowed(*text));
-    for (std::size_t i = 0; i < m_insertWritten.size(); ++i) {
-        const tyxString& value = fields[m_insertWritten[i]].value;
-        parameters.push_back(m_insertNumeric[i] ? numberForm(value) : SqlParameter::borrowed(value));
+    for (std::size_t i = 0; i < shape->written.size(); ++i) {
+        const tyxString& value = fields[shape->written[i]].value;
+        parameters.push_back(shape->numeric[i] ? numberForm(value) : SqlParameter::borrowed(value));
     }
     // NativeID is SQLite's row id on the tables this layer creates; MariaDB hands the new
     // row's value back from the insert itself; elsewhere ask by key.
@@ -421,12 +420,12 @@ int tyxDatabase::insertRow(int handle, const tyxString& table, const std::vector
     tyxString returnedId;
     auto runInsert = [&]() -> int {
         if (m_connected && m_databaseType == typeSqlite)
-            return runSqliteStatement(m_insertSqlUtf8, parameters);
+            return runSqliteStatement(shape->sqlUtf8, parameters);
         if (!returning)
-            return executeSql(m_insertSql, parameters);
+            return executeSql(insertSql, parameters);
         if (!m_connected)
             return 0;
-        if (!odbc->queryValue(m_insertSql + u" RETURNING NativeID", textsOf(parameters), returnedId)) {
+        if (!odbc->queryValue(insertSql + u" RETURNING NativeID", textsOf(parameters), returnedId)) {
             m_lastError = odbc->getLastError();
             return 0;
         }
@@ -475,19 +474,36 @@ int tyxDatabase::updateRow(int handle, const tyxString& table, const tyxString& 
         return 0;
     }
     const WriteStamp clock = readClock();
-    tyxString sql = tyxString(u"UPDATE ") + table + u" SET lastupdatedate=?,lastupdatetime=?,updatedatetime=?";
-    SqlParameters parameters{clock.date, clock.time, clock.stamp};
-    for (const tyxStringPair& field : fields) {
-        if (isColumnNameOneOf(field.name, updateManagedColumns))
-            continue;
-        sql += u',';
-        sql += field.name;
-        sql += u"=?";
-        parameters.push_back(valueForm(entry, field.name, field.value));
+    // The text of this shape (the fields changed) is made once.
+    const WriteStatementTexts::Shape* shape = m_writeTexts.find(WriteStatementTexts::Kind::Update, table, fields);
+    if (!shape) {
+        WriteStatementTexts::Shape made;
+        made.sql = tyxString(u"UPDATE ") + table + u" SET lastupdatedate=?,lastupdatetime=?,updatedatetime=?";
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (isColumnNameOneOf(fields[i].name, updateManagedColumns))
+                continue;
+            made.written.push_back(i);
+            made.numeric.push_back(valueForm(entry, fields[i].name, tyxString()).kind() == SqlParameter::Kind::Number);
+            made.sql += u',';
+            made.sql += fields[i].name;
+            made.sql += u"=?";
+        }
+        made.sql += u" WHERE tyxuid=?";
+        made.sqlUtf8 = made.sql.toUtf8();
+        shape = &m_writeTexts.keep(WriteStatementTexts::Kind::Update, table, fields, std::move(made));
     }
-    sql += u" WHERE tyxuid=?";
-    parameters.emplace_back(key);
-    return executeSql(sql, parameters);
+    SqlParameters parameters;
+    parameters.reserve(4 + shape->written.size());
+    for (const tyxString* text : {&clock.date, &clock.time, &clock.stamp})
+        parameters.push_back(SqlParameter::borrowed(*text));
+    for (std::size_t i = 0; i < shape->written.size(); ++i) {
+        const tyxString& value = fields[shape->written[i]].value;
+        parameters.push_back(shape->numeric[i] ? numberForm(value) : SqlParameter::borrowed(value));
+    }
+    parameters.push_back(SqlParameter::borrowed(key));
+    if (m_connected && m_databaseType == typeSqlite)
+        return runSqliteStatement(shape->sqlUtf8, parameters);
+    return executeSql(shape->sql, parameters);
 }
 
 int tyxDatabase::deleteByUid(const tyxString& table, const tyxString& key)

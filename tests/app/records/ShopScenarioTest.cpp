@@ -44,11 +44,12 @@ TEST_F(ShopScenarioTest, ARefusedBalanceOrStockStatementFailsTheSave)
              return order.save({}, {}, 1, 1, error);
          },
          "unit refused"},
-        // Only the payment's move is refused: the charge before it goes through.
+        // Only a move that lowers the balance is refused: the save's one move, the charge
+        // less the payments, lowers it when more is paid than charged.
         {"order payment",
          "CREATE TRIGGER refuse BEFORE UPDATE OF Balance ON Customer WHEN NEW.Balance < OLD.Balance "
          "BEGIN SELECT RAISE(ABORT, 'balance refused'); END",
-         [](tyxString& error) { return simpleOrder(u"C1", 1).save({cashPayment(5)}, {}, 1, 1, error); },
+         [](tyxString& error) { return simpleOrder(u"C1", 1).save({cashPayment(15)}, {}, 1, 1, error); },
          "balance refused"},
         {"payment", refuseBalance,
          [](tyxString& error) {

@@ -152,6 +152,55 @@ TEST_F(tyxDatabaseRows, UpdateRewritesStampsAndMaySetIsActive)
     database->RecordsetClose(handle);
 }
 
+TEST_F(tyxDatabaseRows, WritesOfOneShapeStayRightAcrossTablesRecordsetsAndSchemaChanges)
+{
+    // Two tables with the same field names, Price a number in one and a text in the other,
+    // written in turns through new recordsets each time: every write binds by its own table.
+    makeProductTable();
+    ASSERT_EQ(database->createTable(u"Other"), 1);
+    ASSERT_EQ(database->addColumn(u"Other", u"Name", u"varchar", 80, 40), 1);
+    ASSERT_EQ(database->addColumn(u"Other", u"Price", u"varchar", 80, 20), 1);
+    struct Write {
+        const char16_t* table;
+        const char* type;
+    };
+    const Write writes[] = {{u"Product", "real"}, {u"Other", "text"}, {u"Product", "real"}, {u"Other", "text"}};
+    std::vector<std::pair<const char16_t*, tyxString>> written;
+    for (const Write& write : writes) {
+        SCOPED_TRACE(tyxString(write.table).toUtf8());
+        int handle = 0;
+        ASSERT_EQ(database->RecordsetCreate(handle), 1);
+        ASSERT_EQ(database->RecordsetOpenNew(handle, write.table), 1);
+        tyxString key, nativeId;
+        ASSERT_EQ(database->insertRow(handle, write.table, {{u"Name", u"n"}, {u"Price", u"2.5"}}, key, nativeId), 1);
+        ASSERT_EQ(database->updateRow(handle, write.table, key, {{u"Price", u"3.25"}}), 1);
+        database->RecordsetClose(handle);
+        const std::string where = " FROM " + tyxString(write.table).toUtf8() + " WHERE tyxuid='" + key.toUtf8() + "'";
+        EXPECT_EQ(single("SELECT Name || '|' || Price || '|' || typeof(Price)" + where),
+                  std::string("n|3.25|") + write.type);
+        written.emplace_back(write.table, key);
+    }
+    EXPECT_EQ(single("SELECT COUNT(*) FROM Product"), "2");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM Other"), "2");
+
+    // A column added later is written by the next insert and update of a new shape, and
+    // the shapes made before still write what they wrote.
+    ASSERT_EQ(database->addColumn(u"Other", u"Weight", u"decimal", 80, 0), 1);
+    int handle = 0;
+    ASSERT_EQ(database->RecordsetCreate(handle), 1);
+    ASSERT_EQ(database->RecordsetOpenNew(handle, u"Other"), 1);
+    tyxString key, nativeId;
+    ASSERT_EQ(database->insertRow(handle, u"Other", {{u"Name", u"w"}, {u"Price", u"1"}, {u"Weight", u"7.5"}}, key,
+                                  nativeId),
+              1);
+    ASSERT_EQ(database->updateRow(handle, u"Other", written[1].second, {{u"Weight", u"1.5"}, {u"Name", u"m"}}), 1);
+    ASSERT_EQ(database->insertRow(handle, u"Other", {{u"Name", u"x"}, {u"Price", u"4"}}, key, nativeId), 1);
+    database->RecordsetClose(handle);
+    EXPECT_EQ(single("SELECT group_concat(Name || '|' || Price || '|' || COALESCE(Weight, '-') || '|' || "
+                     "typeof(Weight), ' ') FROM (SELECT * FROM Other ORDER BY NativeID)"),
+              "m|3.25|1.5|real n|3.25|-|null w|1|7.5|real x|4|-|null");
+}
+
 TEST_F(tyxDatabaseRows, SelectByUidAndSelectActive)
 {
     makeProductTable();
