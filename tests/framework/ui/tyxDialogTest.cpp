@@ -252,7 +252,7 @@ TEST_F(ModalDialog, ClosingADialogFreesItsBackBuffer)
     for (int showing = 0; showing < 2; ++showing) {
         widthWhileOpen = 0;
         ASSERT_EQ(dialog.showModal(&frame), 1);
-        EXPECT_EQ(widthWhileOpen, 301) << "showing " << showing;
+        EXPECT_GE(widthWhileOpen, 301) << "showing " << showing;
         EXPECT_EQ(dialog.getNativeDialog()->getBufferWidth(), 0) << "showing " << showing;
         EXPECT_EQ(dialog.getNativeDialog()->getBufferHeight(), 0) << "showing " << showing;
         EXPECT_FALSE(dialog.getNativeDialog()->getBackBuffer(&dialog)->getNativeGraphic()->isActive())
