@@ -44,6 +44,8 @@ TEST(SharedLibraryTest, AMissingLibraryOrFunctionIsNamedInTheReason)
 // A fresh process: the print service's library comes in with the first printer question only.
 TEST(SharedLibraryTest, ThePrintingLibraryIsMappedAtTheFirstPrinterQuestion)
 {
+    if (mapped("libcups.so"))
+        GTEST_SKIP() << "an earlier test of this process asked for printers (ctest runs each test alone)";
     ChildProcess child([](auto tell) {
         ::setenv("CUPS_SERVER", "127.0.0.1:9", 1); // nobody answers: the list is "PDF" alone
         tell(mapped("libcups.so") ? 'y' : 'n');
