@@ -1,7 +1,11 @@
-// Start-up of the program on the headless backend until the login card is painted: on an
-// existing data folder (the usual start) and as a first run (settings, database with every
-// table, pictures, theme). Beside it SQLite opens the same database and reads its version
-// row, the least any start must do.
+// Start-up of the program to its painted login card. Cold: each repetition a new process,
+// fork and exec of the built vexapos on an existing data folder, on the headless backend to
+// the card painted, and on a private Xvfb to its window mapped; beside them a bare SDL2
+// program opening its window the same ways. In process: runVexaPos called again in this
+// process (libraries loaded, fonts known), on an existing data folder and as a first run,
+// beside SQLite opening the same database and reading its version row.
+#include "ProgramRun.h"
+
 #include "app/shell/MainFrame.h"
 #include "app/shell/StartUp.h"
 #include "framework/platform/ModalAnswers.h"
@@ -11,19 +15,123 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 namespace {
 
-std::string makeFolder()
+std::string makeFolder() { return programrun::makeFolder("start"); }
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+using Clock = std::chrono::steady_clock;
+
+// No print server answers at this address: the login card asks none anyway.
+Environment programEnvironment(const std::string& dataFolder)
 {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/vexa-bench-start-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr)
-        return std::string();
-    return pattern;
+    return {{"VEXAPOS_DATA_DIR", dataFolder}, {"VEXAPOS_EDITION", "VexaWholesale"}, {"CUPS_SERVER", "127.0.0.1:9"}};
 }
+
+// VEXA_BENCH_PROGRAM_PATH times another build of the program (an older one, for a figure
+// before a change; the headless case needs one that tells its painted pipe).
+std::string programPath()
+{
+    const char* other = std::getenv("VEXA_BENCH_PROGRAM_PATH");
+    return other != nullptr && *other != '\0' ? other : VEXA_BENCH_PROGRAM;
+}
+
+// A data folder the program made on its first run (settings, database, pictures, theme).
+std::string preparedDataFolder(const std::string& folder)
+{
+    const std::string data = folder + "/data";
+    Environment environment = programEnvironment(data);
+    environment.emplace_back("VEXAPOS_BACKEND", "headless");
+    programrun::Program first(programPath(), {}, environment, true);
+    if (first.waitPainted())
+        return data;
+    // A build that tells no pipe: its first run is over once its settings are written.
+    for (int waited = 0; waited < 300 && !std::filesystem::exists(data + "/VexaWholesale.ini"); ++waited)
+        ::usleep(100000);
+    ::usleep(2000000);
+    return std::filesystem::exists(data + "/VexaWholesale.ini") ? data : std::string();
+}
+
+// Exec to the painted pipe, each repetition a new process; the stop is not timed.
+void coldStarts(benchmark::State& state, const std::string& program, const Environment& environment)
+{
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        programrun::Program run(program, {}, environment, true);
+        if (!run.waitPainted()) {
+            state.SkipWithError("the program told no painted window");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+void ColdStartHeadlessToPaintedLogin(benchmark::State& state)
+{
+    const std::string folder = makeFolder();
+    const std::string data = preparedDataFolder(folder);
+    if (data.empty()) {
+        state.SkipWithError("the first run failed");
+    } else {
+        Environment environment = programEnvironment(data);
+        environment.emplace_back("VEXAPOS_BACKEND", "headless");
+        coldStarts(state, programPath(), environment);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(ColdStartHeadlessToPaintedLogin)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// SDL's memory-only video driver: a window surface without a display, as headless is.
+void ColdStartHeadlessSdlWindowRaw(benchmark::State& state)
+{
+    coldStarts(state, VEXA_BENCH_RAW_WINDOW, {{"SDL_VIDEODRIVER", "dummy"}});
+}
+BENCHMARK(ColdStartHeadlessSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Exec to the first window mapped on the X server; each run is stopped before the next.
+void coldStartsOnX(benchmark::State& state, const std::string& program, Environment environment)
+{
+    programrun::XServer server;
+    if (!server.running()) {
+        state.SkipWithError("Xvfb is not installed or did not start: no start on an X server measured");
+        return;
+    }
+    programrun::MapWatch watch(server.display());
+    if (!watch.open()) {
+        state.SkipWithError("the private X server could not be reached");
+        return;
+    }
+    environment.emplace_back("DISPLAY", server.display());
+    for (auto _ : state) {
+        watch.clear();
+        const Clock::time_point start = Clock::now();
+        programrun::Program run(program, {}, environment, false);
+        if (!watch.waitForMap(30000)) {
+            state.SkipWithError("no window was mapped");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+void ColdStartOnXvfbToMappedWindow(benchmark::State& state)
+{
+    const std::string folder = makeFolder();
+    const std::string data = preparedDataFolder(folder);
+    if (data.empty())
+        state.SkipWithError("the first run failed");
+    else
+        coldStartsOnX(state, programPath(), programEnvironment(data));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(ColdStartOnXvfbToMappedWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void ColdStartOnXvfbSdlWindowRaw(benchmark::State& state) { coldStartsOnX(state, VEXA_BENCH_RAW_WINDOW, {}); }
+BENCHMARK(ColdStartOnXvfbSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int startOnce()
 {
@@ -36,7 +144,7 @@ int startOnce()
     return runVexaPos(options);
 }
 
-void StartUpExistingDataFolder(benchmark::State& state)
+void InProcessStartUpExistingDataFolder(benchmark::State& state)
 {
     const std::string folder = makeFolder();
     ::setenv("VEXAPOS_DATA_DIR", (folder + "/data").c_str(), 1);
@@ -46,9 +154,9 @@ void StartUpExistingDataFolder(benchmark::State& state)
             state.SkipWithError("start-up failed");
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(StartUpExistingDataFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(InProcessStartUpExistingDataFolder)->Unit(benchmark::kMillisecond);
 
-void StartUpFirstRun(benchmark::State& state)
+void InProcessStartUpFirstRun(benchmark::State& state)
 {
     const std::string folder = makeFolder();
     int run = 0;
@@ -59,9 +167,9 @@ void StartUpFirstRun(benchmark::State& state)
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(StartUpFirstRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(InProcessStartUpFirstRun)->Unit(benchmark::kMillisecond);
 
-void RawSqliteOpenAndVersionRow(benchmark::State& state)
+void InProcessSqliteOpenAndVersionRowRaw(benchmark::State& state)
 {
     const std::string folder = makeFolder();
     ::setenv("VEXAPOS_DATA_DIR", (folder + "/data").c_str(), 1);
@@ -79,7 +187,7 @@ void RawSqliteOpenAndVersionRow(benchmark::State& state)
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(RawSqliteOpenAndVersionRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(InProcessSqliteOpenAndVersionRowRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

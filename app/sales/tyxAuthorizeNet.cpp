@@ -1,10 +1,10 @@
 #include "app/sales/tyxAuthorizeNet.h"
 
+#include "framework/core/CurlLibrary.h"
 #include "framework/core/CurlTrust.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/core/tyxIniFile.h"
 
-#include <curl/curl.h>
 
 #include <string>
 
@@ -104,11 +104,15 @@ bool tyxAuthorizeNet::isAcceptableHost(const tyxString& host)
 tyxString tyxAuthorizeNet::encodeValue(const tyxString& value)
 {
     const std::string bytes = value.toUtf8();
-    char* escaped = curl_easy_escape(nullptr, bytes.data(), static_cast<int>(bytes.size()));
+    std::string loadError;
+    const CurlFunctions* api = curlLibrary(loadError);
+    if (api == nullptr)
+        return tyxString(); // the send that follows names the missing library
+    char* escaped = api->easyEscape(nullptr, bytes.data(), static_cast<int>(bytes.size()));
     if (escaped == nullptr)
         return tyxString();
     tyxString result = utf8ToWide(escaped);
-    curl_free(escaped);
+    api->free(escaped);
     return result;
 }
 
@@ -284,7 +288,13 @@ int tyxAuthorizeNet::postForm(const tyxString& host, const tyxString& path, cons
         replyText = u"The card service host \"" + host + u"\" is not a host name or address with an optional port.";
         return 0;
     }
-    CURL* curl = curl_easy_init();
+    std::string loadError;
+    const CurlFunctions* api = curlLibrary(loadError);
+    if (api == nullptr) {
+        replyText = u"The card service could not be reached: " + utf8ToWide(loadError) + u".";
+        return 0;
+    }
+    CURL* curl = api->easyInit();
     if (curl == nullptr) {
         replyText = u"The card service could not be reached: the HTTPS client could not be started.";
         return 0;
@@ -292,7 +302,7 @@ int tyxAuthorizeNet::postForm(const tyxString& host, const tyxString& path, cons
     CurlTrust trust;
     std::string trustError;
     if (!trust.apply(curl, trustError)) {
-        curl_easy_cleanup(curl);
+        api->easyCleanup(curl);
         replyText = u"The card service could not be reached: " + utf8ToWide(trustError) + u".";
         return 0;
     }
@@ -301,32 +311,32 @@ int tyxAuthorizeNet::postForm(const tyxString& host, const tyxString& path, cons
     const std::string form = body.toUtf8();
     ReplyBuffer reply;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(form.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &keepReply);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, settings.exchangeSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    const CURLcode result = curl_easy_perform(curl);
+    curl_slist* headers = api->slistAppend(nullptr, "Content-Type: application/x-www-form-urlencoded");
+    api->easySetopt(curl, CURLOPT_URL, url.c_str());
+    api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    api->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    api->easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+    api->easySetopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+    api->easySetopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(form.size()));
+    api->easySetopt(curl, CURLOPT_WRITEFUNCTION, &keepReply);
+    api->easySetopt(curl, CURLOPT_WRITEDATA, &reply);
+    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT, settings.connectSeconds);
+    api->easySetopt(curl, CURLOPT_TIMEOUT, settings.exchangeSeconds);
+    api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easySetopt(curl, CURLOPT_PROXY, "");
+    api->easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    const CURLcode result = api->easyPerform(curl);
     long httpStatus = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &httpStatus);
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(headers);
+    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &httpStatus);
+    api->easyCleanup(curl);
+    api->slistFreeAll(headers);
 
     if (reply.tooLarge) {
         replyText = u"The card service's answer was larger than 64 KiB and was not read.";
         return 0;
     }
     if (result != CURLE_OK) {
-        const std::string detail = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result);
+        const std::string detail = errorBuffer[0] != '\0' ? errorBuffer : api->easyStrerror(result);
         replyText = u"The card service could not be reached: " + utf8ToWide(detail);
         return 0;
     }

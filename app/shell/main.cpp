@@ -9,8 +9,39 @@
 #include "app/reports/ReportScreens.h"
 #include "app/sales/SalesScreens.h"
 #include "app/setup/SetupScreens.h"
+#include "app/shell/MainFrame.h"
 #include "app/shell/StartUp.h"
 #include "app/staff/StaffScreens.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// VEXAPOS_PAINTED_FD names an open pipe of whoever started the program (the start-up
+// benchmark): it gets one byte once the first card is on the screen, then is closed.
+void tellPaintedWhenAsked(StartUpOptions& options)
+{
+    const char* text = std::getenv("VEXAPOS_PAINTED_FD");
+    if (text == nullptr || *text == '\0')
+        return;
+    char* end = nullptr;
+    const long fd = std::strtol(text, &end, 10);
+    if (*end != '\0' || fd <= 2 || fd > 1024 || ::fcntl(static_cast<int>(fd), F_GETFD) == -1)
+        return;
+    ::unsetenv("VEXAPOS_PAINTED_FD"); // not passed on to programs started from here
+    options.frameShown = [fd](KeltoPOSMainFrame& frame) {
+        frame.paintNow();
+        const char painted = 'p';
+        if (::write(static_cast<int>(fd), &painted, 1) != 1) {
+            // The reader went away: nothing to tell.
+        }
+        ::close(static_cast<int>(fd));
+    };
+}
+
+} // namespace
 
 int main()
 {
@@ -25,5 +56,6 @@ int main()
     installServiceScreens();
     installGasStationScreens();
     StartUpOptions options;
+    tellPaintedWhenAsked(options);
     return runVexaPos(options);
 }

@@ -1,8 +1,8 @@
+#include "framework/core/CurlLibrary.h"
 #include "framework/core/CurlTrust.h"
 
 #include "framework/core/tyxApplication.h"
 
-#include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
@@ -25,8 +25,12 @@ CURLcode addAuthorities(CURL*, void* sslContext, void* self)
 bool CurlTrust::apply(void* curlHandle, std::string& error)
 {
     CURL* curl = static_cast<CURL*>(curlHandle);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    // A handle exists: the library is open.
+    const CurlFunctions* api = curlLibrary(error);
+    if (api == nullptr)
+        return false;
+    api->easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     caFile = theApplication().getTrustedCaFile().toUtf8();
     if (caFile.empty())
         return true;
@@ -35,7 +39,7 @@ bool CurlTrust::apply(void* curlHandle, std::string& error)
         error = "the certificate authority file \"" + caFile + "\" cannot be read";
         return false;
     }
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, &addAuthorities);
-    curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, this);
+    api->easySetopt(curl, CURLOPT_SSL_CTX_FUNCTION, &addAuthorities);
+    api->easySetopt(curl, CURLOPT_SSL_CTX_DATA, this);
     return true;
 }

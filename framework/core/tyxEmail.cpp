@@ -1,10 +1,10 @@
 #include "framework/core/tyxEmail.h"
 
 #include "framework/core/Base64.h"
+#include "framework/core/CurlLibrary.h"
 #include "framework/core/CurlTrust.h"
 #include "framework/core/tyxApplication.h"
 
-#include <curl/curl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -183,41 +183,45 @@ bool sendSmtpMail(tyxString& errorText, int useSsl, const tyxString& from, const
     if (portNumber < 0 || portNumber > 65535)
         return fail(sendFailedText, "the port " + port.toUtf8() + " is not a port number");
 
-    CURL* curl = curl_easy_init();
+    std::string loadError;
+    const CurlFunctions* api = curlLibrary(loadError);
+    if (api == nullptr)
+        return fail(sendFailedText, loadError);
+    CURL* curl = api->easyInit();
     if (curl == nullptr)
         return fail(sendFailedText, "the mail client cannot start");
     CurlTrust trust;
     if (!trust.apply(curl, reason)) {
-        curl_easy_cleanup(curl);
+        api->easyCleanup(curl);
         return fail(sendFailedText, reason);
     }
     // Port 0: the scheme's own (25, or 465 for implicit TLS).
     std::string url = (useSsl != 0 ? "smtps://" : "smtp://") + hostText;
     if (portNumber > 0)
         url += ":" + std::to_string(portNumber);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    api->easySetopt(curl, CURLOPT_URL, url.c_str());
+    api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     const bool credentials = !userName.isEmpty() || !password.isEmpty();
     if (useSsl == 0)
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(credentials ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        api->easySetopt(curl, CURLOPT_USE_SSL, static_cast<long>(credentials ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     const std::string user = userName.toUtf8();
     const std::string secret = password.toUtf8();
     if (credentials) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.c_str());
+        api->easySetopt(curl, CURLOPT_USERNAME, user.c_str());
+        api->easySetopt(curl, CURLOPT_PASSWORD, secret.c_str());
     }
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeouts.connectMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeouts.sendMilliseconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeouts.connectMilliseconds);
+    api->easySetopt(curl, CURLOPT_TIMEOUT_MS, timeouts.sendMilliseconds);
+    api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
 
     const std::string fromText = from.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, bracketed(fromText).c_str());
-    curl_slist* recipients = curl_slist_append(nullptr, bracketed(to.toUtf8()).c_str());
+    api->easySetopt(curl, CURLOPT_MAIL_FROM, bracketed(fromText).c_str());
+    curl_slist* recipients = api->slistAppend(nullptr, bracketed(to.toUtf8()).c_str());
     if (!cc.isEmpty())
-        recipients = curl_slist_append(recipients, bracketed(cc.toUtf8()).c_str());
+        recipients = api->slistAppend(recipients, bracketed(cc.toUtf8()).c_str());
     if (!bcc.isEmpty())
-        recipients = curl_slist_append(recipients, bracketed(bcc.toUtf8()).c_str());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+        recipients = api->slistAppend(recipients, bracketed(bcc.toUtf8()).c_str());
+    api->easySetopt(curl, CURLOPT_MAIL_RCPT, recipients);
 
     // The blind copy goes to the envelope only: a header would show it to everyone.
     curl_slist* headers = nullptr;
@@ -232,48 +236,48 @@ bool sendSmtpMail(tyxString& errorText, int useSsl, const tyxString& from, const
     };
     for (const std::string& line : headerLines)
         if (!line.empty())
-            headers = curl_slist_append(headers, line.c_str());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+            headers = api->slistAppend(headers, line.c_str());
+    api->easySetopt(curl, CURLOPT_HTTPHEADER, headers);
 
-    curl_mime* mime = curl_mime_init(curl);
-    curl_mimepart* text = curl_mime_addpart(mime);
+    curl_mime* mime = api->mimeInit(curl);
+    curl_mimepart* text = api->mimeAddpart(mime);
     const std::string bodyText = body.toUtf8();
-    curl_mime_data(text, bodyText.c_str(), bodyText.size());
-    curl_mime_type(text, "text/plain; charset=UTF-8");
-    curl_mime_encoder(text, "quoted-printable");
+    api->mimeData(text, bodyText.c_str(), bodyText.size());
+    api->mimeType(text, "text/plain; charset=UTF-8");
+    api->mimeEncoder(text, "quoted-printable");
     if (!attachment.empty()) {
-        curl_mimepart* file = curl_mime_addpart(mime);
-        if (curl_mime_filedata(file, attachment.c_str()) != CURLE_OK) {
-            curl_mime_free(mime);
-            curl_slist_free_all(headers);
-            curl_slist_free_all(recipients);
-            curl_easy_cleanup(curl);
+        curl_mimepart* file = api->mimeAddpart(mime);
+        if (api->mimeFiledata(file, attachment.c_str()) != CURLE_OK) {
+            api->mimeFree(mime);
+            api->slistFreeAll(headers);
+            api->slistFreeAll(recipients);
+            api->easyCleanup(curl);
             return fail(attachmentFailedText, "\"" + attachment + "\" cannot be read");
         }
         if (!shownName.empty())
-            curl_mime_filename(file, shownName.c_str());
-        curl_mime_type(file, "application/octet-stream");
-        curl_mime_encoder(file, "base64");
+            api->mimeFilename(file, shownName.c_str());
+        api->mimeType(file, "application/octet-stream");
+        api->mimeEncoder(file, "base64");
     }
-    curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
+    api->easySetopt(curl, CURLOPT_MIMEPOST, mime);
 
     char errorBuffer[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    api->easySetopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     ServerReplies replies;
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, &keepReplies);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &replies);
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    api->easySetopt(curl, CURLOPT_DEBUGFUNCTION, &keepReplies);
+    api->easySetopt(curl, CURLOPT_DEBUGDATA, &replies);
+    api->easySetopt(curl, CURLOPT_VERBOSE, 1L);
 
-    const CURLcode result = curl_easy_perform(curl);
-    curl_mime_free(mime);
-    curl_slist_free_all(headers);
-    curl_slist_free_all(recipients);
-    curl_easy_cleanup(curl);
+    const CURLcode result = api->easyPerform(curl);
+    api->mimeFree(mime);
+    api->slistFreeAll(headers);
+    api->slistFreeAll(recipients);
+    api->easyCleanup(curl);
     if (result == CURLE_OK) {
         errorText = tyxString();
         return true;
     }
-    std::string detail = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(result);
+    std::string detail = errorBuffer[0] != '\0' ? errorBuffer : api->easyStrerror(result);
     if (!replies.last.empty())
         detail += "\nServer: " + replies.last;
     // Never let the secret through, whatever a server or library echoes.

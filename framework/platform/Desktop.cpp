@@ -1,9 +1,9 @@
 #include "framework/platform/Desktop.h"
 
+#include "framework/platform/detail/CupsLibrary.h"
 #include "framework/platform/detail/HeadlessBackend.h"
 #include "framework/platform/detail/WindowSystem.h"
 
-#include <cups/cups.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -60,12 +60,16 @@ std::vector<std::string> headlessShellRequests()
 std::vector<std::string> listPrinters()
 {
     std::vector<std::string> names;
-    cups_dest_t* destinations = nullptr;
-    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinations);
-    for (int i = 0; i < count; ++i)
-        if (destinations[i].instance == nullptr)
-            names.emplace_back(destinations[i].name);
-    cupsFreeDests(count, destinations);
+    std::string error;
+    // Without the printing library "PDF" is still there.
+    if (const detail::CupsFunctions* cups = detail::cupsLibrary(error)) {
+        cups_dest_t* destinations = nullptr;
+        int count = cups->getDests(CUPS_HTTP_DEFAULT, &destinations);
+        for (int i = 0; i < count; ++i)
+            if (destinations[i].instance == nullptr)
+                names.emplace_back(destinations[i].name);
+        cups->freeDests(count, destinations);
+    }
     names.emplace_back(pdfPrinterName);
     return names;
 }
@@ -77,9 +81,15 @@ int printFile(const std::string& printer, const std::string& pdfPath, const std:
         system.setError("\"" + printer + "\" is not a print queue");
         return 0;
     }
-    int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, printer.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr);
+    std::string error;
+    const detail::CupsFunctions* cups = detail::cupsLibrary(error);
+    if (cups == nullptr) {
+        system.setError("printing to \"" + printer + "\" failed: " + error);
+        return 0;
+    }
+    int job = cups->printFile(CUPS_HTTP_DEFAULT, printer.c_str(), pdfPath.c_str(), title.c_str(), 0, nullptr);
     if (job <= 0) {
-        system.setError("printing to \"" + printer + "\" failed: " + cupsLastErrorString());
+        system.setError("printing to \"" + printer + "\" failed: " + cups->lastErrorString());
         return 0;
     }
     return job;
@@ -91,19 +101,23 @@ void defaultPageSize(const std::string& printer, double& widthPoints, double& he
     heightPoints = 792;
     if (printer.empty() || printer == pdfPrinterName)
         return;
-    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+    std::string error;
+    const detail::CupsFunctions* cups = detail::cupsLibrary(error);
+    if (cups == nullptr)
+        return;
+    cups_dest_t* destination = cups->getNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
     if (destination == nullptr)
         return;
-    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination);
+    cups_dinfo_t* info = cups->copyDestInfo(CUPS_HTTP_DEFAULT, destination);
     cups_size_t size{};
-    if (info != nullptr && cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination, info, 0, &size) == 1 &&
+    if (info != nullptr && cups->getDestMediaDefault(CUPS_HTTP_DEFAULT, destination, info, 0, &size) == 1 &&
         size.width > 0 && size.length > 0) {
         // Media sizes come in hundredths of a millimetre.
         widthPoints = size.width * 72.0 / 2540.0;
         heightPoints = size.length * 72.0 / 2540.0;
     }
-    cupsFreeDestInfo(info);
-    cupsFreeDests(1, destination);
+    cups->freeDestInfo(info);
+    cups->freeDests(1, destination);
 }
 
 std::vector<std::string> listFontFamilies()

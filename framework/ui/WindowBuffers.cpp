@@ -34,4 +34,12 @@ int WindowBuffers::flush(int x, int y, int flushWidth, int flushHeight)
     return frontBuffer.copyFrom(&backBuffer, x, y, flushWidth, flushHeight, x, y);
 }
 
-void WindowBuffers::releaseDevice() { frontBuffer.getNativeGraphic()->releaseMemory(); }
+void WindowBuffers::releaseDevice()
+{
+    // A closed dialog object may live on (a member of its screen): its back buffer, as large
+    // as the window, goes with the window. The next attach makes a new one.
+    backBuffer.releaseBackBuffer();
+    width = 0;
+    height = 0;
+    frontBuffer.getNativeGraphic()->releaseMemory();
+}

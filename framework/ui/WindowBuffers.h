@@ -18,7 +18,7 @@ public:
     // or a client area.
     tyxGraphics* backFittedTo(const tyxWindow* window);
     int flush(int x, int y, int flushWidth, int flushHeight);
-    // Lets go of the window's surface before the window goes.
+    // Lets go of the window's surface and frees the back buffer before the window goes.
     void releaseDevice();
 
     int getWidth() const { return width; }

@@ -2,6 +2,7 @@
 
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxEmail.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/SmtpTestServer.h"
 
 #include <sys/stat.h>
@@ -223,6 +224,35 @@ TEST_F(Email, AClosedPortOrAMissingAuthorityFileFailsWithTheReason)
     EXPECT_FALSE(sendSmtpMailTo(caError, 1, u"s@example.test", u"127.0.0.1", utf8ToWide(server.tls), u"", u"",
                                 u"a@example.test", u"Hi", u"", u"", timeouts));
     EXPECT_NE(caError.toUtf8().find("no-such-ca.pem\" cannot be read"), std::string::npos) << caError.toUtf8();
+}
+
+// A fresh process: libcurl comes in with the first send only, so a till that never mails
+// does not map it.
+TEST_F(Email, TheTransferLibraryIsMappedAtTheFirstSend)
+{
+    const auto curlMapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);)
+            if (line.find("libcurl.so") != std::string::npos)
+                return true;
+        return false;
+    };
+    if (curlMapped())
+        GTEST_SKIP() << "an earlier test of this process sent mail (ctest runs each test alone)";
+    ChildProcess child([&](auto tell) {
+        tell(curlMapped() ? 'y' : 'n');
+        tyxEmail mail;
+        mail.setTimeouts(timeouts);
+        mail.setServerSettings(false, 0, u"s@example.test", u"127.0.0.1", u"1", u"", u"", u"");
+        tell(mail.send(u"a@example.test", u"Hi", u"body") == 0 ? 'f' : 's');
+        tell(curlMapped() ? 'y' : 'n');
+    });
+    ASSERT_TRUE(child.started());
+    EXPECT_EQ(child.nextReport(), 'n');
+    EXPECT_EQ(child.nextReport(), 'f') << "nothing listens on port 1";
+    EXPECT_EQ(child.nextReport(), 'y');
+    ASSERT_TRUE(child.wait());
+    EXPECT_TRUE(WIFEXITED(child.status()) && WEXITSTATUS(child.status()) == 0);
 }
 
 TEST(EmailText, SubjectEncodingAndErrorDetail)

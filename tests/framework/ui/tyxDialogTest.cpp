@@ -240,6 +240,29 @@ TEST_F(ModalDialog, TheBackBufferFollowsTheClientSize)
     EXPECT_EQ(dialog.getContentPanel()->getWidth(), 501);
 }
 
+// A dialog object outlives its window (a screen's member, shown again): closing it frees
+// the back buffer, and the next showing makes one again.
+TEST_F(ModalDialog, ClosingADialogFreesItsBackBuffer)
+{
+    tyxFrame frame;
+    ScriptedDialog dialog;
+    dialog.setSize(300, 200);
+    int widthWhileOpen = 0;
+    dialog.onActivated = [&](ScriptedDialog& self) {
+        widthWhileOpen = self.getNativeDialog()->getBufferWidth();
+        self.dismiss();
+    };
+    for (int showing = 0; showing < 2; ++showing) {
+        widthWhileOpen = 0;
+        ASSERT_EQ(dialog.showModal(&frame), 1);
+        EXPECT_GE(widthWhileOpen, 301) << "showing " << showing;
+        EXPECT_EQ(dialog.getNativeDialog()->getBufferWidth(), 0) << "showing " << showing;
+        EXPECT_EQ(dialog.getNativeDialog()->getBufferHeight(), 0) << "showing " << showing;
+        EXPECT_FALSE(dialog.getNativeDialog()->getBackBuffer(&dialog)->getNativeGraphic()->isActive())
+            << "showing " << showing;
+    }
+}
+
 // Closes its dialog from its own release handler, as an OK button does.
 class ClosingButton : public RecordingComponent {
 public:

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+namespace native {
+
+// A shared library opened on first use instead of at program start, so a till that never
+// prints or mails does not map it (nor everything it pulls in). Opened once and never
+// closed: a library's threads and thread-key destructors may run until the process ends.
+// Symbols are looked up in that library alone.
+class SharedLibrary {
+public:
+    // fileName is the run-time name ("libcups.so.2"); what names it in messages.
+    SharedLibrary(const char* fileName, const char* what);
+    SharedLibrary(const SharedLibrary&) = delete;
+    SharedLibrary& operator=(const SharedLibrary&) = delete;
+
+    // Opens the library at the first call; false (and error() says why) when it is missing
+    // or lacks a symbol asked for before.
+    bool open();
+    bool isOpen() const { return handle != nullptr; }
+    // The address of a function; null (and error() names it) when the library lacks it.
+    void* symbol(const char* name);
+    const std::string& error() const { return reason; }
+
+    template <class Function>
+    bool resolve(Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(symbol(name));
+        return function != nullptr;
+    }
+
+private:
+    std::string file;
+    std::string description;
+    std::string reason;
+    void* handle = nullptr;
+    bool tried = false;
+};
+
+} // namespace native
