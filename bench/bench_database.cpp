@@ -5,9 +5,11 @@
 //   record finders    CustomerRecord::findByUid, findByName, ProductRecord::findBySku,
 //                     OrderRecord::load (header, lines, add-ons)
 //                                                 vs prepared SELECTs of the same columns
-//   recordset open    count query + first window of 50 rows          vs the same two queries
-//   last page         window load at the last 50 rows: the layer's OFFSET paging beside
-//                     the same statement (what the method costs, not a better method)
+//   recordset open    count query + first window of 50 rows, sorted by the indexed Name
+//                                                                     vs the same two queries
+//   next window       the 50 rows after the loaded window      vs the same keyset seek
+//   last window       the last 50 rows                 vs the reversed-order SELECT the layer
+//                     runs (and, for reference, the same window by OFFSET)
 //   insert            10,000 rows through a new-row recordset, one transaction
 //                                                                     vs prepared INSERT
 #include "app/records/CustomerRecord.h"
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +68,7 @@ struct Fixture {
         database->addColumn(u"Product", u"Name", u"varchar", 80, 40);
         database->addColumn(u"Product", u"Code", u"varchar", 80, 20);
         database->addColumn(u"Product", u"Price", u"decimal", 80, 0);
+        database->createIndexOnColumns(u"Product", {tyxString(u"Name")});
 
         sqlite3* db = handle();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -127,7 +131,7 @@ void readRow(sqlite3_stmt* statement, std::vector<std::u16string>& values)
     }
 }
 
-const char* selectColumns = "SELECT NativeID,tyxuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,"
+const std::string selectColumns = "SELECT NativeID,tyxuid,lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,"
                             "CreatedDate,Name,Code,Price FROM Product";
 
 // --- the record finders ----------------------------------------------------------------
@@ -437,13 +441,14 @@ BENCHMARK(BM_OrderLoadRaw);
 
 // --- a recordset over the whole table ------------------------------------------------
 
+// The set sorted by Name, which an index serves (as the grids' sorted columns are).
 void BM_RecordsetOpenFirstWindow(benchmark::State& state)
 {
     tyxDatabase& db = *fixture().database;
     for (auto _ : state) {
         int handle = 0;
         db.RecordsetCreate(handle);
-        db.RecordsetOpen(handle, u"Product", u"", 0);
+        db.RecordsetOpen(handle, u"Product", u"Name", 1);
         tyxString name;
         db.RecordsetGetFieldValue(handle, u"Name", name);
         db.RecordsetClose(handle);
@@ -452,52 +457,136 @@ void BM_RecordsetOpenFirstWindow(benchmark::State& state)
 }
 BENCHMARK(BM_RecordsetOpenFirstWindow)->Unit(benchmark::kMillisecond);
 
-void runPagedRaw(benchmark::State& state, bool withCount, long offset)
-{
-    sqlite3* db = fixture().handle();
-    const std::string where = " WHERE (UPPER(isActive)<>? or isActive IS NULL  )";
-    sqlite3_stmt* count = nullptr;
-    sqlite3_stmt* page = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT count(*) as TotalMatchingRecordCount FROM Product" + where).c_str(), -1, &count,
-                       nullptr);
-    sqlite3_prepare_v2(db,
-                       (selectColumns + where + " ORDER BY lastupdatetime DESC, NativeID DESC LIMIT 50 OFFSET "
-                        + std::to_string(offset))
-                           .c_str(),
-                       -1, &page, nullptr);
-    std::vector<std::u16string> values;
-    for (auto _ : state) {
-        for (sqlite3_stmt* statement : {count, page}) {
-            if (statement == count && !withCount)
-                continue;
+// The layer's condition for active rows, as it writes it for SQLite.
+const std::string activeOnly = " WHERE (isActive<>? COLLATE NOCASE or isActive IS NULL  )";
+
+// The raw side of the windows: prepared once, each window's rows read as the layer
+// reads them; reversed windows are turned back into the set's order.
+struct RawWindows {
+    explicit RawWindows(sqlite3* db)
+    {
+        auto prepare = [db](const std::string& sql) {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+                std::abort();
             sqlite3_bind_text(statement, 1, "N", -1, SQLITE_STATIC);
-            while (sqlite3_step(statement) == SQLITE_ROW)
-                readRow(statement, values);
-            sqlite3_reset(statement);
-        }
-        benchmark::DoNotOptimize(values);
+            return statement;
+        };
+        count = prepare("SELECT count(*) as TotalMatchingRecordCount FROM Product" + activeOnly);
+        first = prepare(selectColumns + activeOnly + " ORDER BY Name ASC, NativeID ASC LIMIT 50");
+        after = prepare(selectColumns + activeOnly
+                        + " AND Name >= ?2 AND (Name > ?2 OR (Name = ?2 AND NativeID > ?3)) ORDER BY Name ASC, "
+                          "NativeID ASC LIMIT 50");
+        last = prepare(selectColumns + activeOnly + " ORDER BY Name DESC, NativeID DESC LIMIT 50");
     }
-    sqlite3_finalize(count);
-    sqlite3_finalize(page);
-}
+    ~RawWindows()
+    {
+        for (sqlite3_stmt* statement : {count, first, after, last})
+            sqlite3_finalize(statement);
+    }
+    RawWindows(const RawWindows&) = delete;
+    RawWindows& operator=(const RawWindows&) = delete;
+    void read(sqlite3_stmt* statement, bool reversed = false)
+    {
+        rows.clear();
+        ids.clear();
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            rows.emplace_back();
+            readRow(statement, rows.back());
+            ids.push_back(sqlite3_column_int64(statement, 0));
+        }
+        sqlite3_reset(statement);
+        if (reversed)
+            std::reverse(rows.begin(), rows.end());
+    }
+    // The window after the last one read, from its last row (Name is column 8).
+    void next()
+    {
+        std::string utf8;
+        for (char16_t c : rows.back()[8])
+            utf8 += static_cast<char>(c); // the names are ASCII
+        sqlite3_bind_text(after, 2, utf8.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(after, 3, ids.back());
+        read(after);
+    }
+    sqlite3_stmt* count = nullptr;
+    sqlite3_stmt* first = nullptr;
+    sqlite3_stmt* after = nullptr;
+    sqlite3_stmt* last = nullptr;
+    std::vector<std::vector<std::u16string>> rows;
+    std::vector<sqlite3_int64> ids;
+};
 
 void BM_RecordsetOpenFirstWindowRaw(benchmark::State& state)
 {
-    runPagedRaw(state, true, 0);
+    RawWindows raw(fixture().handle());
+    for (auto _ : state) {
+        sqlite3_step(raw.count);
+        benchmark::DoNotOptimize(sqlite3_column_int64(raw.count, 0));
+        sqlite3_reset(raw.count);
+        raw.read(raw.first);
+        benchmark::DoNotOptimize(raw.rows);
+    }
 }
 BENCHMARK(BM_RecordsetOpenFirstWindowRaw)->Unit(benchmark::kMillisecond);
+
+// The window after the loaded one, walked from the middle of the set.
+void BM_RecordsetNextWindow(benchmark::State& state)
+{
+    tyxDatabase& db = *fixture().database;
+    int handle = 0;
+    db.RecordsetCreate(handle);
+    db.RecordsetOpen(handle, u"Product", u"Name", 1);
+    const std::int64_t middle = tableRows / 2;
+    std::int64_t row = middle;
+    tyxString name;
+    db.RecordsetMoveTo(handle, row);
+    db.RecordsetGetFieldValue(handle, u"Name", name);
+    for (auto _ : state) {
+        row += 50;
+        if (row >= tableRows - 100) {
+            state.PauseTiming();
+            row = middle;
+            db.RecordsetMoveTo(handle, row);
+            db.RecordsetGetFieldValue(handle, u"Name", name);
+            state.ResumeTiming();
+            continue;
+        }
+        db.RecordsetMoveTo(handle, row);
+        db.RecordsetGetFieldValue(handle, u"Name", name);
+        benchmark::DoNotOptimize(name);
+    }
+    db.RecordsetClose(handle);
+}
+BENCHMARK(BM_RecordsetNextWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordsetNextWindowRaw(benchmark::State& state)
+{
+    RawWindows raw(fixture().handle());
+    raw.read(raw.first);
+    for (auto _ : state) {
+        raw.next();
+        if (raw.rows.size() < 50) {
+            state.PauseTiming();
+            raw.read(raw.first);
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(raw.rows);
+    }
+}
+BENCHMARK(BM_RecordsetNextWindowRaw)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordsetLastWindow(benchmark::State& state)
 {
     tyxDatabase& db = *fixture().database;
     int handle = 0;
     db.RecordsetCreate(handle);
-    db.RecordsetOpen(handle, u"Product", u"", 0);
+    db.RecordsetOpen(handle, u"Product", u"Name", 1);
     for (auto _ : state) {
         // Alternate between the ends so that every read loads a window.
-        db.RecordsetMoveTo(handle, 0);
         state.PauseTiming();
         tyxString name;
+        db.RecordsetMoveTo(handle, 0);
         db.RecordsetGetFieldValue(handle, u"Name", name);
         state.ResumeTiming();
         db.RecordsetMoveTo(handle, tableRows - 1);
@@ -506,13 +595,40 @@ void BM_RecordsetLastWindow(benchmark::State& state)
     }
     db.RecordsetClose(handle);
 }
-BENCHMARK(BM_RecordsetLastWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsetLastWindow)->Unit(benchmark::kMicrosecond);
 
+// What the layer runs for the last window: the set's order reversed, 50 rows, turned back.
 void BM_RecordsetLastWindowRaw(benchmark::State& state)
 {
-    runPagedRaw(state, false, tableRows - 50);
+    RawWindows raw(fixture().handle());
+    for (auto _ : state) {
+        raw.read(raw.last, true);
+        benchmark::DoNotOptimize(raw.rows);
+    }
 }
-BENCHMARK(BM_RecordsetLastWindowRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordsetLastWindowRaw)->Unit(benchmark::kMicrosecond);
+
+// The same last window by OFFSET, what it cost before windows were sought from an edge.
+void BM_RecordsetLastWindowByOffsetRaw(benchmark::State& state)
+{
+    sqlite3* db = fixture().handle();
+    sqlite3_stmt* page = nullptr;
+    sqlite3_prepare_v2(db,
+                       (selectColumns + activeOnly + " ORDER BY Name ASC, NativeID ASC LIMIT 50 OFFSET "
+                        + std::to_string(tableRows - 50))
+                           .c_str(),
+                       -1, &page, nullptr);
+    sqlite3_bind_text(page, 1, "N", -1, SQLITE_STATIC);
+    std::vector<std::u16string> values;
+    for (auto _ : state) {
+        while (sqlite3_step(page) == SQLITE_ROW)
+            readRow(page, values);
+        sqlite3_reset(page);
+        benchmark::DoNotOptimize(values);
+    }
+    sqlite3_finalize(page);
+}
+BENCHMARK(BM_RecordsetLastWindowByOffsetRaw)->Unit(benchmark::kMillisecond);
 
 // --- inserting ------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 //   next page     consecutive pages from row 500,000          vs seeking prepared SELECTs
 //   last page     from the first page straight to the last    vs the reversed-order SELECT
 //   sort change   a header sort reorders the open set         vs the first window reversed
+//                 (both also beside raw statements reading every column, as the set does)
 //   offset        the last window by OFFSET, what paging cost before seeking
 //   unindexed     a sort change to Code, which no index serves
 //   repaint       a full 1280x1024 paint of the grid on the headless surface
@@ -142,10 +143,17 @@ void readPage(tyxGrid& grid, std::int64_t first)
 }
 
 // The raw side: the same window of 50 rows by a prepared seek, 20 rows read a page.
+// With every column, the statement reads all the table's columns as the layer's set does
+// (a grid's set gives any column of its rows); the page still shows the three.
 struct RawPager {
-    explicit RawPager(sqlite3* db)
+    explicit RawPager(sqlite3* db, bool everyColumn = false)
     {
-        const char* columns = "SELECT NativeID,Name,Code,Price FROM Item WHERE (isactive<>'N' OR isactive IS NULL)";
+        const std::string columns =
+            std::string(everyColumn ? "SELECT NativeID,Name,Code,Price,tyxuid,lastupdatedate,lastupdatetime,"
+                                      "updatedatetime,locationid,isactive,createddate"
+                                    : "SELECT NativeID,Name,Code,Price")
+            + " FROM Item WHERE (isactive<>'N' OR isactive IS NULL)";
+        width = everyColumn ? 10 : 3;
         sqlite3_prepare_v2(db, (std::string(columns) + " ORDER BY Name ASC, NativeID ASC LIMIT 50").c_str(), -1,
                            &first, nullptr);
         sqlite3_prepare_v2(db, (std::string(columns) + " AND Name >= ?1 AND (Name > ?1 OR (Name = ?1 AND NativeID "
@@ -169,7 +177,7 @@ struct RawPager {
         while (sqlite3_step(statement) == SQLITE_ROW) {
             Row row;
             row.id = sqlite3_column_int64(statement, 0);
-            for (int c = 0; c < 3; ++c) {
+            for (int c = 0; c < width; ++c) {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c + 1));
                 row.values[c] = text ? text : "";
             }
@@ -186,8 +194,9 @@ struct RawPager {
     }
     struct Row {
         sqlite3_int64 id = 0;
-        std::string values[3];
+        std::string values[10];
     };
+    int width = 3;
     sqlite3_stmt* first = nullptr;
     sqlite3_stmt* after = nullptr;
     sqlite3_stmt* last = nullptr;
@@ -296,6 +305,17 @@ void BM_LastPageRaw(benchmark::State& state)
 }
 BENCHMARK(BM_LastPageRaw)->Unit(benchmark::kMicrosecond);
 
+void BM_LastPageEveryColumnRaw(benchmark::State& state)
+{
+    RawPager raw(fixture().db, true);
+    for (auto _ : state) {
+        raw.load(raw.last);
+        std::reverse(raw.rows.begin(), raw.rows.end());
+        benchmark::DoNotOptimize(raw.rows);
+    }
+}
+BENCHMARK(BM_LastPageEveryColumnRaw)->Unit(benchmark::kMicrosecond);
+
 void BM_LastWindowByOffsetRaw(benchmark::State& state)
 {
     sqlite3* db = fixture().db;
@@ -340,6 +360,18 @@ void BM_SortChangeRaw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SortChangeRaw)->Unit(benchmark::kMicrosecond);
+
+void BM_SortChangeEveryColumnRaw(benchmark::State& state)
+{
+    RawPager raw(fixture().db, true);
+    bool ascending = false;
+    for (auto _ : state) {
+        raw.load(ascending ? raw.first : raw.last);
+        benchmark::DoNotOptimize(raw.rows);
+        ascending = !ascending;
+    }
+}
+BENCHMARK(BM_SortChangeEveryColumnRaw)->Unit(benchmark::kMicrosecond);
 
 void BM_SortChangeUnindexed(benchmark::State& state)
 {

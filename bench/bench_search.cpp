@@ -7,7 +7,9 @@
 //   customer contains, common   last name contains "son" (thousands of matches)
 //   customer contains, rare     last name contains "quix" (three matches)
 //   product name contains       name contains "steel"
-//   product look-up by SKU      findProductBySkuOrName with a unique SKU
+//   product look-up by SKU      findProductBySkuOrName with a unique SKU, beside the
+//                               indexed equality read of that SKU (and the "contains"
+//                               scan it needs only when no SKU is the text itself)
 //
 // The raw side reads as the layer does for a value that may occur anywhere: a count, then
 // the first rows through the Name index when many match, or by a scan and a sort
@@ -26,6 +28,7 @@
 #include "BenchSqlite.h"
 
 #include <benchmark/benchmark.h>
+#include <pango/pangocairo.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -249,7 +252,55 @@ void findAndPaint(benchmark::State& state, SearchDialog& dialog, const char16_t*
     state.counters["shown"] = static_cast<double>(grid.getLastShownRow() + 1);
 }
 
-// The raw side: the count and the first 50 rows in the same order, prepared once.
+// The raw side's paint of the first page: a header and the rows that fit, each cell
+// framed and its text laid out by Pango, on a surface of the grid's size.
+struct RawPage {
+    RawPage()
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, gridWidth, gridHeight)), cr(cairo_create(surface)),
+          layout(pango_cairo_create_layout(cr)), font(pango_font_description_from_string("Arial 10"))
+    {
+        pango_layout_set_font_description(layout, font);
+    }
+    ~RawPage()
+    {
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    RawPage(const RawPage&) = delete;
+    RawPage& operator=(const RawPage&) = delete;
+    void paint(const std::vector<std::vector<std::string>>& rows, int columns)
+    {
+        constexpr int rowHeight = 20;
+        const double cellWidth = static_cast<double>(gridWidth) / columns;
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 1);
+        const int fit = gridHeight / rowHeight - 1;
+        for (int r = -1; r < fit && r < static_cast<int>(rows.size()); ++r) {
+            const double y = (r + 1) * rowHeight;
+            for (int c = 0; c < columns; ++c) {
+                cairo_rectangle(cr, c * cellWidth + 0.5, y + 0.5, cellWidth, rowHeight);
+                cairo_stroke(cr);
+                const char* text =
+                    r < 0 ? "Column" : rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].c_str();
+                pango_layout_set_text(layout, text, -1);
+                cairo_move_to(cr, c * cellWidth + 3, y + 2);
+                pango_cairo_show_layout(cr, layout);
+            }
+        }
+        cairo_surface_flush(surface);
+    }
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    PangoLayout* layout;
+    PangoFontDescription* font;
+};
+
+// The raw side: the count and the first 50 rows in the same order, prepared once, and the
+// paint of the first page.
 void countAndFirstRows(benchmark::State& state, const char* table, const char* column, const char* pattern,
                        const char* columns, const char* order)
 {
@@ -262,18 +313,23 @@ void countAndFirstRows(benchmark::State& state, const char* table, const char* c
     benchSqlite::bindText(count, 1, pattern);
     benchSqlite::bindText(first, 1, pattern);
     std::int64_t matches = 0;
+    RawPage page;
+    std::vector<std::vector<std::string>> rows;
+    const int shown = sqlite3_column_count(first) - 1; // the key is not shown
     for (auto _ : state) {
         sqlite3_step(count);
         matches = sqlite3_column_int64(count, 0);
         sqlite3_reset(count);
-        int read = 0;
+        rows.clear();
         while (sqlite3_step(first) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(first); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(first, c));
-            ++read;
+            std::vector<std::string>& row = rows.emplace_back();
+            for (int c = 1; c <= shown; ++c) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(first, c));
+                row.emplace_back(text ? text : "");
+            }
         }
         sqlite3_reset(first);
-        benchmark::DoNotOptimize(read);
+        page.paint(rows, shown);
     }
     sqlite3_finalize(count);
     sqlite3_finalize(first);
@@ -346,14 +402,41 @@ void BM_FindProductByUniqueSku(benchmark::State& state)
     if (found != 1)
         state.SkipWithError("the SKU was not found");
 }
-BENCHMARK(BM_FindProductByUniqueSku)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindProductByUniqueSku)->Unit(benchmark::kMicrosecond);
 
+// What a look-up of a whole SKU needs: the active rows with that SKU through the SKU
+// index (declared NOCASE, as the layer compares it), every column of each read.
 void BM_FindProductByUniqueSkuRaw(benchmark::State& state)
+{
+    sqlite3* db = fixture().db;
+    sqlite3_stmt* exact = benchSqlite::prepare(
+        db, "SELECT * FROM Product WHERE Sku = ?1 COLLATE NOCASE AND (isactive <> 'N' OR isactive IS NULL) "
+            "ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC");
+    benchSqlite::bindText(exact, 1, "SKU-948815");
+    int read = 0;
+    for (auto _ : state) {
+        read = 0;
+        while (sqlite3_step(exact) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(exact); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(exact, c));
+            ++read;
+        }
+        sqlite3_reset(exact);
+    }
+    sqlite3_finalize(exact);
+    if (read != 1)
+        state.SkipWithError("the SKU was not found once");
+}
+
+// The scan for SKUs containing a text, which the look-up now runs only when no SKU is
+// the text itself.
+void BM_FindProductBySkuPartRaw(benchmark::State& state)
 {
     countAndFirstRows(state, "Product", "Sku", "%SKU-948815%", productColumns,
                       "lastupdatedate DESC, lastupdatetime DESC, NativeID DESC");
 }
-BENCHMARK(BM_FindProductByUniqueSkuRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindProductBySkuPartRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindProductByUniqueSkuRaw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

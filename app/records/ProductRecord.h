@@ -18,6 +18,12 @@ public:
     int save(tyxString& error);
     using RecordTable::findByUid;
     int findBySku(const tyxString& sku) { return findWhere({{u"Sku", sku}}); }
+    // Every active product with that SKU (letter case ignored), newest change first, in one
+    // read; false when they cannot be read.
+    static bool listBySku(const tyxString& sku, std::vector<ProductRecord>& out)
+    {
+        return listWhere({{u"Sku", sku}}, out);
+    }
     int findByImportedProductID(const tyxString& key) { return findWhere({{u"ImportedProductID", key}}); }
     int findByName(const tyxString& name) { return findWhere({{u"Name", name}}); }
     // Changes the SKU of the product whose key and present SKU are given; a new SKU that

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,13 +43,26 @@ int findProductBySkuOrName(tyxComponent* parent, const tyxString& sku, const tyx
     if (sku.isEmpty() && name.isEmpty())
         return 0;
     const bool bySku = !sku.isEmpty();
-    // The first match is loaded by its own key: by its SKU, a product without one (found by
-    // name) or one sharing its SKU with another would load some other product.
-    tyxString firstKey;
-    std::int64_t count = countMatches(u"Product", bySku ? tyxString(u"Sku") : tyxString(u"Name"), u"CONTAINS",
-                                      bySku ? sku : name, u"tyxuid", &firstKey);
-    if (count > 0)
-        product.findByUid(firstKey);
+    // A SKU typed whole is the usual case: one equality read through the SKU index settles
+    // it, and the scan for SKUs containing it runs only when no active product has it
+    // exactly (or, against the rule, several do: the cashier then chooses as before).
+    std::int64_t count = 0;
+    if (bySku) {
+        std::vector<ProductRecord> exact;
+        if (ProductRecord::listBySku(sku, exact) && exact.size() == 1) {
+            product = std::move(exact.front());
+            count = 1;
+        }
+    }
+    if (count == 0) {
+        // The first match is loaded by its own key: by its SKU, a product without one
+        // (found by name) or one sharing its SKU with another would load some other product.
+        tyxString firstKey;
+        count = countMatches(u"Product", bySku ? tyxString(u"Sku") : tyxString(u"Name"), u"CONTAINS",
+                             bySku ? sku : name, u"tyxuid", &firstKey);
+        if (count > 0)
+            product.findByUid(firstKey);
+    }
     if (count == 0)
         return 0;
     if (count > 1) {

@@ -9,9 +9,9 @@ class tyxComponent;
 // its units, asking only when the answer is not unique. Neither writes anything; both may
 // open a chooser modally over parent.
 
-// The active product whose SKU contains sku (or, with no SKU, whose name contains name;
-// letter case ignored): 1 with it in product. One match is taken at once, several open a
-// chooser. 0 otherwise; cancelled is 1 when the user cancelled the chooser or the product
+// The active product whose SKU is sku, else the one whose SKU contains sku (or, with no
+// SKU, whose name contains name; letter case ignored): 1 with it in product. An exact SKU
+// or one match is taken at once, several open a chooser. 0 otherwise; cancelled is 1 when the user cancelled the chooser or the product
 // was refused with a message ("Invalid product setup": serialized without an active
 // unit), 0 when nothing matched (the caller reports the miss).
 int findProductBySkuOrName(tyxComponent* parent, const tyxString& sku, const tyxString& name,

@@ -152,7 +152,7 @@ int IDatabase::RecordsetOpen(int handle, const tyxString& table, const tyxString
     entry->position = 0;
     entry->windowStart = 0;
     entry->columns.clear();
-    entry->window.clear();
+    entry->clearWindow();
     entry->pendingValues.clear();
     entry->newRow = 0;
     entry->changed = 0;
@@ -239,7 +239,7 @@ int IDatabase::loadWindow(RecordsetEntry& entry, std::int64_t row)
     if (start < 0)
         start = 0;
     current->windowStart = start;
-    current->window.clear();
+    current->clearWindow();
     current->newRow = 0;
     current->changed = 0;
     if (!fetchPage(handle, start, size))
@@ -462,7 +462,7 @@ int IDatabase::requery(RecordsetEntry& entry)
     flushRow(entry);
     entry.position = 0;
     entry.windowStart = 0;
-    entry.window.clear();
+    entry.clearWindow();
     entry.newRow = 0;
     entry.changed = 0;
     // A set opened for new rows keeps its column list: it has nothing to reread.

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace {
 
 const char16_t* const notAReadMessage = u"Only a single SELECT statement can be run here";
@@ -321,15 +323,27 @@ void ReadOnlyCursor::readValues()
     if (m_databaseType == IDatabase::typeSqlite) {
         for (std::size_t i = 0; i < m_columns.size(); ++i) {
             const int column = static_cast<int>(i);
-            const void* text = sqlite3_column_text16(m_statement, column);
-            if (text) {
+            // ASCII, the common case, is widened into the text the column already holds,
+            // so reading a row allocates nothing once the first row was read.
+            tyxString& value = m_columns[i].value;
+            const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(m_statement, column));
+            const auto length = static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column));
+            bool plain = bytes != nullptr;
+            for (std::size_t at = 0; plain && at < length; ++at)
+                plain = bytes[at] != 0 && bytes[at] < 0x80;
+            if (plain) {
+                m_widened.resize(length);
+                for (std::size_t at = 0; at < length; ++at)
+                    m_widened[at] = static_cast<char16_t>(bytes[at]);
+                value = m_widened.c_str();
+            } else if (const void* text = bytes ? sqlite3_column_text16(m_statement, column) : nullptr) {
                 const auto* units = static_cast<const char16_t*>(text);
                 const auto count = static_cast<std::size_t>(sqlite3_column_bytes16(m_statement, column)) / 2;
-                m_columns[i].value = tyxString(std::u16string_view(units, count));
+                value = tyxString(std::u16string_view(units, count));
             } else {
-                m_columns[i].value = tyxString();
+                value = u"";
             }
-            m_columns[i].value.trim();
+            value.trim();
         }
     } else if (IDatabase::isServerType(m_databaseType)) {
         // Each value is read until the driver has no more, so long notes arrive whole;
@@ -350,6 +364,17 @@ tyxString ReadOnlyCursor::getFieldValueAt(int index)
     if (!m_valuesRead)
         readValues();
     return m_columns[static_cast<std::size_t>(index)].value;
+}
+
+void ReadOnlyCursor::swapFieldValueAt(int index, tyxString& with)
+{
+    if (!m_open || index < 0 || index >= static_cast<int>(m_columns.size())) {
+        with = u"";
+        return;
+    }
+    if (!m_valuesRead)
+        readValues();
+    std::swap(m_columns[static_cast<std::size_t>(index)].value, with);
 }
 
 tyxString ReadOnlyCursor::takeFieldValueAt(int index)

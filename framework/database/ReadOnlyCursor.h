@@ -51,6 +51,9 @@ public:
     int getColumnCount() const;
     const std::vector<ColumnInfo>& getColumns() const { return m_columns; }
     tyxString getFieldValueAt(int index);
+    // The value, exchanged with with: the cursor then holds with's old text (its storage
+    // reused for a later row) and reads it until the next row. For readers that keep rows.
+    void swapFieldValueAt(int index, tyxString& with);
     // The value, moved out: the column then reads as empty until the next row.
     tyxString takeFieldValueAt(int index);
     // One column of the current row without reading the others (for scans of many rows):
@@ -102,4 +105,6 @@ private:
     // Type 1001: the columns' names as SQLite gives them (UTF-8), to tell whether a
     // description kept from an earlier run still fits.
     std::vector<std::string> m_sqliteNames;
+    // Type 1001: an ASCII value widened before it is copied into its column's text.
+    std::u16string m_widened;
 };

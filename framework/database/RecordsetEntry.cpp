@@ -21,7 +21,28 @@ bool RecordsetEntry::isOpenedForNewRows() const
 
 void RecordsetEntry::clearWindow()
 {
-    window.clear();
+    recycleRows(window);
+}
+
+CachedRow RecordsetEntry::takeSpareRow()
+{
+    if (spareRows.empty())
+        return CachedRow();
+    CachedRow row = std::move(spareRows.back());
+    spareRows.pop_back();
+    row.changed = 0;
+    row.rowNumber = -1;
+    return row;
+}
+
+void RecordsetEntry::recycleRows(std::vector<CachedRow>& rows)
+{
+    for (CachedRow& row : rows) {
+        if (spareRows.size() >= static_cast<std::size_t>(windowSize))
+            break;
+        spareRows.push_back(std::move(row));
+    }
+    rows.clear();
 }
 
 const std::vector<ColumnInfo>& RecordsetEntry::declaredColumns() const

@@ -28,7 +28,13 @@ struct RecordsetEntry {
     bool isOpenedForNewRows() const;
     // The table's columns (empty before an open).
     const std::vector<ColumnInfo>& declaredColumns() const;
+    // Drops the window's rows, kept aside for the next window to fill.
     void clearWindow();
+    // A row for a window being read: a dropped one (values still sized, storage kept) or
+    // a new one; its flags and number are reset, its values are to be overwritten.
+    CachedRow takeSpareRow();
+    // Keeps rows (emptying the vector) for takeSpareRow, at most a window's worth.
+    void recycleRows(std::vector<CachedRow>& rows);
 
     int handle = 0;
     // 1 after a successful open or open-new; filters and DISTINCT only while 0.
@@ -61,6 +67,8 @@ struct RecordsetEntry {
     std::shared_ptr<const std::vector<ColumnInfo>> tableColumns;
     // The loaded rows, in order, at most windowSize.
     std::vector<CachedRow> window;
+    // Rows of dropped windows, for the next window's values.
+    std::vector<CachedRow> spareRows;
     // Column and value pairs of the new row being built.
     std::vector<tyxStringPair> pendingValues;
     // 1 when the new row has values not yet written.
@@ -73,6 +81,27 @@ struct RecordsetEntry {
     SqlParameters selectParameters;
     // 1 when selectText ends in a WHERE clause (a seek then adds its condition with AND).
     int selectHasWhere = 0;
+
+    // The statement texts of the keyset seeks, built once per shape for the order and the
+    // select they were made for (dropped when either changes).
+    struct SeekSegment {
+        // The SELECT with its seek condition and order, without paging.
+        tyxString text;
+        // text with the paging of a whole window.
+        tyxString fullText;
+        // How many times the edge row's NativeID is bound after selectParameters.
+        std::size_t edgeParameters = 0;
+    };
+    struct SeekShape {
+        int direction = 0;
+        // Bit i: the edge row's order key i is NULL.
+        std::uint32_t nullMask = 0;
+        std::vector<SeekSegment> segments;
+    };
+    std::vector<SeekShape> seekShapes;
+    tyxString seekShapesOrder;
+    int seekShapesAscending = 0;
+    tyxString seekShapesSelect;
 
     // Scratch database only: the spool file of row keys and its path.
     std::FILE* spoolFile = nullptr;

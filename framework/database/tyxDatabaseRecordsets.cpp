@@ -814,23 +814,109 @@ bool tyxDatabase::readWindowRows(RecordsetEntry& entry, const tyxString& sql, co
         entry.columns.push_back(std::move(column));
     }
     const int count = cursor.getColumnCount();
+    const auto width = static_cast<std::size_t>(count < 0 ? 0 : count);
+    // The rows of windows dropped earlier are filled again: their texts keep their
+    // storage, so a window read allocates next to nothing once the set has been paged.
     while (cursor.next()) {
-        std::vector<tyxString> values;
-        values.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
-            values.push_back(cursor.takeFieldValueAt(i));
-        CachedRow row;
-        row.key = keyIndex >= 0 ? values[static_cast<std::size_t>(keyIndex)] : tyxString();
-        row.valueChanged.assign(values.size(), 0);
-        row.values = std::move(values);
+        CachedRow row = entry.takeSpareRow();
+        row.values.resize(width);
+        for (std::size_t i = 0; i < width; ++i)
+            cursor.swapFieldValueAt(static_cast<int>(i), row.values[i]);
+        if (keyIndex >= 0)
+            row.key = row.values[static_cast<std::size_t>(keyIndex)];
+        else
+            row.key = u"";
+        row.valueChanged.assign(width, 0);
         rows.push_back(std::move(row));
     }
     if (cursor.hasFailed()) {
         m_lastError = cursor.getLastError();
+        entry.recycleRows(rows);
         return false;
     }
     return true;
 }
+
+namespace {
+
+// The statement texts of one seek shape: the rows after (or before) an edge row whose
+// order keys are NULL where shape.nullMask says, the edge's values read by subqueries on
+// its NativeID (exactly as stored, never a trimmed copy).
+template <class OrderKey>
+void buildSeekShape(const RecordsetEntry& entry, const std::vector<OrderKey>& keys,
+                    const tyxString& idName, const tyxString& order, const tyxString& fullPaging,
+                    RecordsetEntry::SeekShape& shape)
+{
+    struct Segment {
+        tyxString condition;
+        int parameters = 0;
+    };
+    std::vector<Segment> segments;
+    if (shape.direction == IDatabase::seekLast) {
+        segments.push_back({});
+    } else {
+        auto isNull = [&](std::size_t i) { return ((shape.nullMask >> i) & 1U) != 0; };
+        const tyxString& table = entry.table;
+        auto edgeValue = [&](std::size_t i, int& parameters) {
+            ++parameters;
+            return tyxString(u"(SELECT ") + keys[i].column + u" FROM " + table + u" WHERE " + idName + u"=?)";
+        };
+        // Rows after the edge on keys from..end, given equality on the keys before.
+        std::function<tyxString(std::size_t, int&)> after = [&](std::size_t i, int& parameters) {
+            const OrderKey& key = keys[i];
+            const bool last = i + 1 == keys.size();
+            tyxString greater;
+            if (isNull(i))
+                greater = key.descending ? tyxString(u"1=0") : key.column + u" IS NOT NULL";
+            else if (key.descending)
+                greater = tyxString(u"(") + key.column + u" < " + edgeValue(i, parameters) + u" OR " + key.column
+                          + u" IS NULL)";
+            else
+                greater = key.column + u" > " + edgeValue(i, parameters);
+            if (last)
+                return greater;
+            tyxString equal = isNull(i) ? key.column + u" IS NULL" : key.column + u" = " + edgeValue(i, parameters);
+            return tyxString(u"(") + greater + u" OR (" + equal + u" AND " + after(i + 1, parameters) + u"))";
+        };
+        const OrderKey& lead = keys.front();
+        if (keys.size() == 1) {
+            Segment only;
+            only.condition = after(0, only.parameters);
+            segments.push_back(std::move(only));
+        } else if (!isNull(0)) {
+            // The leading bound lets the index start at the edge instead of the set's start.
+            Segment values;
+            const tyxString bound = edgeValue(0, values.parameters);
+            tyxString equalPart = lead.column + u" = " + edgeValue(0, values.parameters);
+            tyxString strict = lead.column + (lead.descending ? u" < " : u" > ") + edgeValue(0, values.parameters);
+            tyxString rest = after(1, values.parameters);
+            values.condition = lead.column + (lead.descending ? u" <= " : u" >= ") + bound + u" AND (" + strict
+                               + u" OR (" + equalPart + u" AND " + rest + u"))";
+            segments.push_back(std::move(values));
+            if (lead.descending)
+                segments.push_back({lead.column + u" IS NULL", 0});
+        } else {
+            Segment nulls;
+            nulls.condition = lead.column + u" IS NULL AND " + after(1, nulls.parameters);
+            segments.push_back(std::move(nulls));
+            if (!lead.descending)
+                segments.push_back({lead.column + u" IS NOT NULL", 0});
+        }
+    }
+    for (Segment& segment : segments) {
+        RecordsetEntry::SeekSegment made;
+        made.text = entry.selectText;
+        if (!segment.condition.isEmpty())
+            made.text += (entry.selectHasWhere ? tyxString(u" AND (") : tyxString(u" WHERE (")) + segment.condition
+                         + u")";
+        made.text += order;
+        made.fullText = made.text + fullPaging;
+        made.edgeParameters = static_cast<std::size_t>(segment.parameters);
+        shape.segments.push_back(std::move(made));
+    }
+}
+
+} // namespace
 
 int tyxDatabase::fetchSeekPage(int handle, int direction)
 {
@@ -863,105 +949,79 @@ int tyxDatabase::fetchSeekPage(int handle, int direction)
 
     // The segments run in order until the window is full: where the order puts NULLs
     // apart from the values, each part gets a query of its own that an index serves.
-    struct Segment {
-        tyxString condition;
-        SqlParameters parameters;
-    };
-    std::vector<Segment> segments;
-    if (direction == seekLast) {
-        segments.push_back({});
-    } else {
+    // Every parameter of a segment's condition is the edge row's NativeID, so a shape
+    // (direction and which edge keys are NULL) keeps its texts and only the count of
+    // edge parameters; the set's own parameters come first.
+    tyxString edgeId;
+    std::uint32_t nullMask = 0;
+    if (direction != seekLast) {
         if (entry->window.empty())
             return 0;
         const CachedRow& edge = direction == seekAfter ? entry->window.back() : entry->window.front();
         const int idIndex = entry->columnIndex(u"NativeID");
         if (idIndex < 0 || static_cast<std::size_t>(idIndex) >= edge.values.size())
             return 0;
-        const tyxString edgeId = edge.values[static_cast<std::size_t>(idIndex)];
+        edgeId = edge.values[static_cast<std::size_t>(idIndex)];
         if (edgeId.isEmpty())
             return 0;
-        // Which order values of the edge row are NULL, read exactly from the row itself.
-        tyxString probe(u"SELECT ");
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (i > 0)
-                probe += u',';
-            probe += tyxString(u"CASE WHEN ") + keys[i].column + u" IS NULL THEN 1 ELSE 0 END";
+        // Which order values of the edge row are NULL. A value read with any character
+        // is not; only an empty one (NULL, empty or blank), or a row with values set
+        // and not yet written, asks the row itself.
+        bool unsure = keys.size() > 32 || edge.changed != 0;
+        for (std::size_t i = 0; i < keys.size() && !unsure; ++i) {
+            const int at = entry->columnIndex(keys[i].column);
+            unsure = at < 0 || static_cast<std::size_t>(at) >= edge.values.size()
+                     || edge.values[static_cast<std::size_t>(at)].isEmpty();
         }
-        probe += tyxString(u" FROM ") + entry->table + u" WHERE " + nativeId->name + u"=?";
-        std::vector<bool> isNull(keys.size(), false);
-        {
+        if (unsure) {
+            if (keys.size() > 32)
+                return 0;
+            tyxString probe(u"SELECT ");
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                if (i > 0)
+                    probe += u',';
+                probe += tyxString(u"CASE WHEN ") + keys[i].column + u" IS NULL THEN 1 ELSE 0 END";
+            }
+            probe += tyxString(u" FROM ") + entry->table + u" WHERE " + nativeId->name + u"=?";
             ReadOnlyCursor cursor;
             if (!cursor.execute(&m_native, m_databaseType, probe, {edgeId}) || !cursor.next())
                 return 0;
             for (std::size_t i = 0; i < keys.size(); ++i)
-                isNull[i] = cursor.getFieldValueAt(static_cast<int>(i)).toInt() == 1;
+                if (cursor.getFieldValueAt(static_cast<int>(i)).toInt() == 1)
+                    nullMask |= std::uint32_t{1} << i;
         }
-        // The edge's stored value of a key, exactly as stored (never a trimmed copy).
-        const tyxString table = entry->table;
-        const tyxString idName = nativeId->name;
-        auto edgeValue = [&](std::size_t i, SqlParameters& parameters) {
-            parameters.emplace_back(edgeId);
-            return tyxString(u"(SELECT ") + keys[i].column + u" FROM " + table + u" WHERE " + idName + u"=?)";
-        };
-        // Rows after the edge on keys from..end, given equality on the keys before.
-        std::function<tyxString(std::size_t, SqlParameters&)> after = [&](std::size_t i, SqlParameters& parameters) {
-            const OrderKey& key = keys[i];
-            const bool last = i + 1 == keys.size();
-            tyxString greater;
-            if (isNull[i])
-                greater = key.descending ? tyxString(u"1=0") : key.column + u" IS NOT NULL";
-            else if (key.descending)
-                greater = tyxString(u"(") + key.column + u" < " + edgeValue(i, parameters) + u" OR " + key.column
-                          + u" IS NULL)";
-            else
-                greater = key.column + u" > " + edgeValue(i, parameters);
-            if (last)
-                return greater;
-            tyxString equal = isNull[i] ? key.column + u" IS NULL" : key.column + u" = " + edgeValue(i, parameters);
-            return tyxString(u"(") + greater + u" OR (" + equal + u" AND " + after(i + 1, parameters) + u"))";
-        };
-        const OrderKey& lead = keys.front();
-        if (keys.size() == 1) {
-            Segment only;
-            only.condition = after(0, only.parameters);
-            segments.push_back(std::move(only));
-        } else if (!isNull[0]) {
-            // The leading bound lets the index start at the edge instead of the set's start.
-            Segment values;
-            const tyxString bound = edgeValue(0, values.parameters);
-            tyxString equalPart = lead.column + u" = " + edgeValue(0, values.parameters);
-            tyxString strict = lead.column + (lead.descending ? u" < " : u" > ") + edgeValue(0, values.parameters);
-            tyxString rest = after(1, values.parameters);
-            values.condition = lead.column + (lead.descending ? u" <= " : u" >= ") + bound + u" AND (" + strict
-                               + u" OR (" + equalPart + u" AND " + rest + u"))";
-            segments.push_back(std::move(values));
-            if (lead.descending)
-                segments.push_back({lead.column + u" IS NULL", {}});
-        } else {
-            Segment nulls;
-            nulls.condition = lead.column + u" IS NULL AND " + after(1, nulls.parameters);
-            segments.push_back(std::move(nulls));
-            if (!lead.descending)
-                segments.push_back({lead.column + u" IS NOT NULL", {}});
-        }
+    }
+    if (entry->seekShapesOrder != entry->orderColumn || entry->seekShapesAscending != entry->ascending
+        || entry->seekShapesSelect != entry->selectText) {
+        entry->seekShapes.clear();
+        entry->seekShapesOrder = entry->orderColumn;
+        entry->seekShapesAscending = entry->ascending;
+        entry->seekShapesSelect = entry->selectText;
+    }
+    const RecordsetEntry::SeekShape* shape = nullptr;
+    for (const RecordsetEntry::SeekShape& kept : entry->seekShapes)
+        if (kept.direction == direction && kept.nullMask == nullMask)
+            shape = &kept;
+    if (!shape) {
+        RecordsetEntry::SeekShape made;
+        made.direction = direction;
+        made.nullMask = nullMask;
+        buildSeekShape(*entry, keys, nativeId->name, order, pagingClause(0, RecordsetEntry::windowSize), made);
+        entry->seekShapes.push_back(std::move(made));
+        shape = &entry->seekShapes.back();
     }
 
     std::vector<CachedRow> rows;
     const std::int64_t size = RecordsetEntry::windowSize;
-    for (Segment& segment : segments) {
+    for (const RecordsetEntry::SeekSegment& segment : shape->segments) {
         const std::int64_t wanted = size - static_cast<std::int64_t>(rows.size());
         if (wanted <= 0)
             break;
-        tyxString sql = entry->selectText;
         SqlParameters parameters = entry->selectParameters;
-        if (!segment.condition.isEmpty()) {
-            sql += (entry->selectHasWhere ? tyxString(u" AND (") : tyxString(u" WHERE (")) + segment.condition + u")";
-            for (SqlParameter& parameter : segment.parameters)
-                parameters.push_back(std::move(parameter));
-        }
-        sql += order + pagingClause(0, wanted);
+        parameters.insert(parameters.end(), segment.edgeParameters, SqlParameter::borrowed(edgeId));
         std::vector<CachedRow> part;
-        if (!readWindowRows(*entry, sql, parameters, part))
+        if (!readWindowRows(*entry, wanted == size ? segment.fullText : segment.text + pagingClause(0, wanted),
+                            parameters, part))
             return 0;
         for (CachedRow& row : part)
             rows.push_back(std::move(row));
@@ -976,9 +1036,12 @@ int tyxDatabase::fetchSeekPage(int handle, int direction)
         start = entry->windowStart - got;
     else
         start = entry->rowCount - got;
-    if (start < 0 || got == 0)
+    if (start < 0 || got == 0) {
+        entry->recycleRows(rows);
         return 0;
-    entry->window = std::move(rows);
+    }
+    std::swap(entry->window, rows);
+    entry->recycleRows(rows);
     entry->windowStart = start;
     return 1;
 }

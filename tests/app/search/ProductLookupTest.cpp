@@ -99,6 +99,47 @@ TEST_F(ProductLookup, FindsBySkuOrNameAndAsksOnlyWhenSeveralMatch)
     EXPECT_TRUE(shown.empty());
 }
 
+// A SKU typed whole is taken at once even when it is a part of other SKUs; only a SKU
+// that no active product has exactly is searched for as a part.
+TEST_F(ProductLookup, AWholeSkuIsTakenBeforeTheSkusContainingIt)
+{
+    addProduct("E1", "A12", "Short Sku");
+    addProduct("E2", "A123", "Middle Sku");
+    addProduct("E3", "XA1234", "Long Sku");
+    addProduct("E4", "OLD-7", "Retired", "N", "N");
+    addProduct("E5", "OLD-77", "Current");
+    addProduct("E6", "Tw\u00e9-1", "Twin One");
+    addProduct("E7", "TW\u00e9-1", "Twin Two"); // the same SKU but for letter case, against the rule
+    struct Case {
+        const char16_t* sku;
+        std::vector<Step> script;
+        int result, cancelled;
+        std::string key;
+    };
+    std::vector<Case> cases;
+    cases.push_back({u"A12", {}, 1, 0, "E1"});  // a part of A123 and XA1234, yet exact
+    cases.push_back({u"a123", {}, 1, 0, "E2"}); // letter case ignored
+    cases.push_back({u"xa1234", {}, 1, 0, "E3"});
+    // No exact SKU: the parts, one match taken at once, several listed.
+    cases.push_back({u"1234", {}, 1, 0, "E3"});
+    cases.push_back({u"A1", {chooser("SKU Selection", {"E3", "E2", "E1"}), pickRow(2)}, 1, 0, "E1"});
+    // A retired product's exact SKU is no match; the active one containing it is.
+    cases.push_back({u"OLD-7", {}, 1, 0, "E5"});
+    // Two active products with the same SKU: the cashier chooses, as among parts.
+    cases.push_back({u"tw\u00e9-1", {chooser("SKU Selection", {"E6", "E7"}), pickRow(1)}, 1, 0, "E7"});
+    cases.push_back({u"A129", {}, 0, 0, ""});
+    for (Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.sku).toUtf8());
+        const Found found = find(std::move(c.script), c.sku, u"ignored name");
+        EXPECT_EQ(found.result, c.result);
+        EXPECT_EQ(found.cancelled, c.cancelled);
+        if (c.result == 1) {
+            EXPECT_EQ(found.key, c.key);
+        }
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(ProductLookup, ASerializedProductNeedsAnActiveUnit)
 {
     addProduct("S1", "SER-1", "Phone One", "Y");

@@ -127,4 +127,68 @@ TEST_F(RecordsetSeek, AnOrderChangeKeepsTheCount)
     database->RecordsetClose(handle);
 }
 
+// Order values that read alike but are stored apart (NULL, empty, blank, trailing blanks)
+// and letters beyond ASCII: every window boundary falls among them.
+TEST_F(RecordsetSeek, WindowsAcrossTiesOfEmptyBlankNullAndNonAsciiValues)
+{
+    ASSERT_EQ(database->createTable(u"Item"), 1);
+    ASSERT_EQ(database->addColumn(u"Item", u"Rank", u"varchar", 80, 10), 1);
+    ASSERT_EQ(database->addColumn(u"Item", u"Kind", u"varchar", 80, 10), 1);
+    const char* const ranks[] = {"NULL", "''", "'  '", "'a '", "'a'", "'\u00e9t\u00e9'", "'\u00c4'", "'z'",
+                                 "'\u65e5'"};
+    ASSERT_EQ(database->beginTransaction(), 1);
+    for (int i = 0; i < 170; ++i)
+        ASSERT_EQ(sqlite3_exec(raw(),
+                               ("INSERT INTO Item(tyxuid, Rank, Kind, isactive) VALUES('k" + std::to_string(i) + "',"
+                                + ranks[(i * 5) % 9] + ",'keep','Y')")
+                                   .c_str(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    ASSERT_EQ(database->commitTransaction(), 1);
+    for (const int ascending : {1, 0}) {
+        SCOPED_TRACE(ascending);
+        const std::string order = ascending ? "Rank ASC, NativeID ASC" : "Rank DESC, NativeID DESC";
+        const std::vector<std::string> expected =
+            query("SELECT NativeID FROM Item WHERE Kind <> 'skip' ORDER BY " + order);
+        const int handle = open(u"Rank", ascending);
+        std::vector<std::string> forward, back;
+        for (std::int64_t row = 0; row < 170; ++row)
+            forward.push_back(idAt(handle, row));
+        EXPECT_EQ(forward, expected);
+        for (std::int64_t row = 169; row >= 0; --row)
+            back.insert(back.begin(), idAt(handle, row));
+        EXPECT_EQ(back, expected);
+        // The same set sorted the other way pages by the new order.
+        ASSERT_EQ(database->RecordsetSetOrder(handle, u"Rank", 1 - ascending), 1);
+        std::vector<std::string> resorted;
+        for (std::int64_t row = 0; row < 170; ++row)
+            resorted.push_back(idAt(handle, row));
+        EXPECT_EQ(resorted, std::vector<std::string>(expected.rbegin(), expected.rend()));
+        database->RecordsetClose(handle);
+    }
+
+    // The same open set after its rows changed: the next window holds the rows that now
+    // follow the edge row, by the values now stored.
+    const int handle = open(u"Rank", 1);
+    idAt(handle, 0);
+    idAt(handle, 60); // the second window, rows 50 to 99
+    const std::string edge = idAt(handle, 99);
+    ASSERT_EQ(sqlite3_exec(raw(),
+                           ("UPDATE Item SET Rank = 'b' WHERE NativeID = " + edge
+                            + "; UPDATE Item SET Rank = NULL WHERE NativeID IN (SELECT NativeID FROM Item WHERE Rank "
+                              "= 'z' LIMIT 3); INSERT INTO Item(tyxuid, Rank, Kind, isactive) VALUES('late', 'b', "
+                              "'keep', 'Y')")
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const std::vector<std::string> after =
+        query("SELECT NativeID FROM Item WHERE (Rank > 'b' OR (Rank = 'b' AND NativeID > " + edge
+              + ")) ORDER BY Rank ASC, NativeID ASC LIMIT 50");
+    std::vector<std::string> read;
+    for (std::int64_t row = 100; row < 100 + static_cast<std::int64_t>(after.size()); ++row)
+        read.push_back(idAt(handle, row));
+    EXPECT_EQ(read, after);
+    database->RecordsetClose(handle);
+}
+
 } // namespace
