@@ -60,6 +60,8 @@ int OrderPaymentRecord::save(tyxString& error)
 {
     // Checked, summed and moved as the column stores it.
     PaymentAmount = roundToCents(PaymentAmount);
+    // No row holds a whole card number, whichever screen took the payment.
+    maskCardReference();
     if (PaymentDate.length() != 8) {
         error = u"Payment date is invalid";
         return 0;
