@@ -448,7 +448,7 @@ TEST_F(SaleDialog, EndToEndRetailSale)
     // reached the service.
     const std::vector<std::string> holders = columnsHolding("4111111111111111");
     EXPECT_TRUE(holders.empty()) << "the whole card number is kept in " << holders.front();
-    EXPECT_EQ(decryptIfEnciphered(utf8ToWide(card.substr(0, card.find('|')))), u"************1111");
+    EXPECT_EQ(decryptIfEnciphered(utf8ToWide(card.substr(0, card.find('|')))).toUtf8(), "************1111");
     const std::vector<Request> sent = requestsHolding("x_login=" + login.toUtf8());
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].body.find("&x_card_num=4111111111111111&x_amount=21.040000&x_first_name=Ann&x_last_name=Lee"
