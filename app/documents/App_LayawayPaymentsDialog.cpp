@@ -22,18 +22,8 @@ constexpr int rightAligned = 2;
 
 tyxString amountText(double amount) { return tyxString::fromDouble(amount, 2); }
 
-// A card number shows only its last four characters.
-tyxString shownReference(const OrderPaymentRecord& payment)
-{
-    const tyxString& reference = payment.PaymentReferenceNo;
-    if (!payment.PaymentType.equalsIgnoreCase(PaymentMethodRecord::getTypeCreditCard()) || reference.length() <= 4)
-        return reference;
-    tyxString shown;
-    for (int i = 0; i < reference.length() - 4; ++i)
-        shown += u"X";
-    shown += reference.substring(reference.length() - 4);
-    return shown;
-}
+// A card number shows only its last four digits, masked as everywhere else.
+tyxString shownReference(const OrderPaymentRecord& payment) { return payment.getDisplayReference(); }
 
 std::int64_t cents(double amount) { return std::llround(amount * 100); }
 

@@ -59,10 +59,12 @@ int OrderPaymentRecord::clear()
 namespace {
 
 // Rounds the amount to cents (checked, summed and moved as the column stores it) and
-// checks the date, the amount and the type.
+// checks the date, the amount and the type. No row keeps a whole card number, whichever
+// screen took the payment.
 bool isSavable(OrderPaymentRecord& payment, tyxString& error)
 {
     payment.PaymentAmount = roundToCents(payment.PaymentAmount);
+    payment.maskCardReference();
     if (payment.PaymentDate.length() != 8) {
         error = u"Payment date is invalid";
         return false;

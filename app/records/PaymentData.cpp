@@ -7,6 +7,20 @@ tyxString PaymentData::getDisplayReference() const
     return PaymentReferenceNo;
 }
 
+void PaymentData::maskCardReference() { PaymentReferenceNo = getDisplayReference(); }
+
+void PaymentData::splitCardholderName(const tyxString& name, tyxString& firstName, tyxString& lastName)
+{
+    tyxString whole = name;
+    whole.trim();
+    int split = whole.length();
+    while (split > 0 && whole.charAt(split - 1) != u' ')
+        --split;
+    lastName = whole.substring(split);
+    firstName = whole.substring(0, split);
+    firstName.trim();
+}
+
 tyxString PaymentData::maskCardNumber(const tyxString& number)
 {
     int digits = 0;

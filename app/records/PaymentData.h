@@ -5,8 +5,8 @@
 // The three card-entry texts (expiry, security code, name on the card) serve only the
 // gateway's authorization request: no record stores them.
 //
-// PaymentReferenceNo holds a card number for card payments: show it only through
-// getDisplayReference, never as it is.
+// PaymentReferenceNo of a card payment holds the whole number only between the typing and
+// the one request to the gateway; from then on, and in every row, it is masked.
 class PaymentData {
 public:
     PaymentData() = default;
@@ -15,8 +15,14 @@ public:
     // last four becomes "*"; other references are shown as typed.
     tyxString getDisplayReference() const;
     // Every digit but the last four of a card number replaced by "*"; blanks and dashes
-    // stay where they are.
+    // stay where they are. A masked number stays as it is.
     static tyxString maskCardNumber(const tyxString& number);
+    // A card payment's reference becomes its display form; other references (certificate,
+    // check, note) are kept as typed, since they are looked up by it.
+    void maskCardReference();
+    // The name on the card as the card service takes it: the last word is the last name,
+    // the words before it the first name; a single word is the last name.
+    static void splitCardholderName(const tyxString& name, tyxString& firstName, tyxString& lastName);
 
     tyxString OrderID;
     tyxString LayawayItemID;

@@ -225,12 +225,17 @@ void App_PaymentDialog::validateAndSave(int authorize)
     if (authorize == 1 && isCardType(type)) {
         tyxPaymentGatewayHelper* gateway = installedPaymentGateway();
         int sent = 0;
-        if (gateway == nullptr)
+        if (gateway == nullptr) {
             tyxPaymentGatewayHelper::reportNotSet();
-        else
+        } else {
+            // The service checks what the cashier typed: the security code and the name.
+            tyxString firstName, lastName;
+            PaymentData::splitCardholderName(entered.NameOnCreditCard, firstName, lastName);
             sent = gateway->authorizeOnly(entered.GatewayAuthorizationCode, entered.GatewayTransactionID,
                                           tyxString::fromDouble(amount, 6), entered.PaymentReferenceNo,
-                                          entered.CreditCardExpirationDate, u"", u"", u"", u"", u"", u"");
+                                          entered.CreditCardExpirationDate, u"", entered.CreditCardSecurityCode,
+                                          firstName, lastName, u"", u"");
+        }
         if (gateway == nullptr || sent == 0 || gateway->isApproved() == 0) {
             const tyxString reason = gateway != nullptr && gateway->hasGateway() ? gateway->getResponseReasonText()
                                                                                  : tyxString();
@@ -243,6 +248,8 @@ void App_PaymentDialog::validateAndSave(int authorize)
         entered.GatewayErrorText = gateway->getResponseReasonText();
         entered.GatewayAuthorizationType = gatewayTypeAuthOnly();
     }
+    // The whole number went to the gateway (or nowhere, on "Save"); nothing after keeps it.
+    entered.maskCardReference();
     payment = entered;
     result = 1;
     close();

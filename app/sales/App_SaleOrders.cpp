@@ -6,7 +6,9 @@
 #include "app/sales/SaleHooks.h"
 #include "framework/core/App_Software.h"
 #include "framework/core/DateTimeText.h"
+#include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/database/LastDatabaseError.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxWaitCursor.h"
 
@@ -287,7 +289,8 @@ int App_Sale::save()
     tyxString error;
     if (order.save(payments, refunds, 1, 1, error) != 1) {
         order.OrderStatus = statusBefore;
-        showErrorMessage(error, u"Error Saving the Order");
+        // Nothing of the screen is cleared: the cashier saves again once the file is free.
+        showErrorMessage(explainWriteFailure(error), u"Error Saving the Order");
         return 0;
     }
     dirty = 0;
@@ -305,7 +308,8 @@ int App_Sale::saveAndOfferPrint()
     if (save() != 1)
         return 0;
     if (order.OrderStatus.equalsIgnoreCase(u"Settled") &&
-        askQuestion(u"Print receipt now?", u"Confirm printing of Order", 5) == 1)
+        askQuestion(u"Print receipt now?", u"Confirm printing of Order",
+                    static_cast<int>(MessageBoxKind::YesNoEscapeNo)) == AnswerYes)
         printReceipt(this, order.tyxuid);
     return 1;
 }

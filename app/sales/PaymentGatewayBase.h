@@ -21,13 +21,15 @@ public:
     virtual ~PaymentGatewayBase() = default;
     virtual tyxString name() = 0;
     // 1 when an answer arrived and was read (approved or not), 0 when none arrived. The out
-    // texts are written only on 1.
+    // texts are written only on 1. The card code (the security code printed on the card)
+    // is checked by the card service when given; it is never kept.
     virtual int authorizeOnly(tyxString& authorizationCode, tyxString& transactionId, const tyxString& amount,
                               const tyxString& cardNumber, const tyxString& expirationDate,
-                              const tyxString& firstName, const tyxString& lastName) = 0;
+                              const tyxString& firstName, const tyxString& lastName, const tyxString& cardCode) = 0;
     virtual int authorizeAndCapture(tyxString& authorizationCode, tyxString& transactionId, const tyxString& amount,
                                     const tyxString& cardNumber, const tyxString& expirationDate,
-                                    const tyxString& firstName, const tyxString& lastName) = 0;
+                                    const tyxString& firstName, const tyxString& lastName,
+                                    const tyxString& cardCode) = 0;
     virtual int capturePriorAuthorization(tyxString& authorizationCode, tyxString& transactionId,
                                           const tyxString& amount, const tyxString& priorTransactionId) = 0;
     virtual int voidTransaction(const tyxString& transactionId) = 0;

@@ -124,25 +124,32 @@ tyxString tyxAuthorizeNet::buildCommonFields() const
 
 tyxString tyxAuthorizeNet::buildCardRequest(const char16_t* type, const tyxString& amount,
                                             const tyxString& cardNumber, const tyxString& expirationDate,
-                                            const tyxString& firstName, const tyxString& lastName) const
+                                            const tyxString& firstName, const tyxString& lastName,
+                                            const tyxString& cardCode) const
 {
-    return buildCommonFields() + u"&x_type=" + type + u"&x_exp_date=" + encodeValue(expirationDate) +
-           u"&x_card_num=" + encodeValue(cardNumber) + u"&x_amount=" + encodeValue(amount) + u"&x_first_name=" +
-           encodeValue(firstName) + u"&x_last_name=" + encodeValue(lastName);
+    tyxString request = buildCommonFields() + u"&x_type=" + type + u"&x_exp_date=" + encodeValue(expirationDate) +
+                        u"&x_card_num=" + encodeValue(cardNumber) + u"&x_amount=" + encodeValue(amount) +
+                        u"&x_first_name=" + encodeValue(firstName) + u"&x_last_name=" + encodeValue(lastName);
+    // An empty card code would ask the service to check a code the card was not given.
+    if (!cardCode.isEmpty())
+        request += u"&x_card_code=" + encodeValue(cardCode);
+    return request;
 }
 
 tyxString tyxAuthorizeNet::buildAuthOnlyRequest(const tyxString& amount, const tyxString& cardNumber,
                                                 const tyxString& expirationDate, const tyxString& firstName,
-                                                const tyxString& lastName) const
+                                                const tyxString& lastName,
+                                                const tyxString& cardCode) const
 {
-    return buildCardRequest(u"AUTH_ONLY", amount, cardNumber, expirationDate, firstName, lastName);
+    return buildCardRequest(u"AUTH_ONLY", amount, cardNumber, expirationDate, firstName, lastName, cardCode);
 }
 
 tyxString tyxAuthorizeNet::buildAuthCaptureRequest(const tyxString& amount, const tyxString& cardNumber,
                                                    const tyxString& expirationDate, const tyxString& firstName,
-                                                   const tyxString& lastName) const
+                                                   const tyxString& lastName,
+                                                   const tyxString& cardCode) const
 {
-    return buildCardRequest(u"AUTH_CAPTURE", amount, cardNumber, expirationDate, firstName, lastName);
+    return buildCardRequest(u"AUTH_CAPTURE", amount, cardNumber, expirationDate, firstName, lastName, cardCode);
 }
 
 tyxString tyxAuthorizeNet::buildPriorAuthCaptureRequest(const tyxString& amount,
@@ -175,18 +182,20 @@ int tyxAuthorizeNet::sendAndCopy(const tyxString& request, tyxString& codeOut, t
 
 int tyxAuthorizeNet::authorizeOnly(tyxString& codeOut, tyxString& idOut, const tyxString& amount,
                                    const tyxString& cardNumber, const tyxString& expirationDate,
-                                   const tyxString& firstName, const tyxString& lastName)
+                                   const tyxString& firstName, const tyxString& lastName,
+                                   const tyxString& cardCode)
 {
-    return sendAndCopy(buildAuthOnlyRequest(amount, cardNumber, expirationDate, firstName, lastName), codeOut,
-                       idOut);
+    return sendAndCopy(buildAuthOnlyRequest(amount, cardNumber, expirationDate, firstName, lastName, cardCode),
+                       codeOut, idOut);
 }
 
 int tyxAuthorizeNet::authorizeAndCapture(tyxString& codeOut, tyxString& idOut, const tyxString& amount,
                                          const tyxString& cardNumber, const tyxString& expirationDate,
-                                         const tyxString& firstName, const tyxString& lastName)
+                                         const tyxString& firstName, const tyxString& lastName,
+                                         const tyxString& cardCode)
 {
-    return sendAndCopy(buildAuthCaptureRequest(amount, cardNumber, expirationDate, firstName, lastName), codeOut,
-                       idOut);
+    return sendAndCopy(buildAuthCaptureRequest(amount, cardNumber, expirationDate, firstName, lastName, cardCode),
+                       codeOut, idOut);
 }
 
 int tyxAuthorizeNet::capturePriorAuthorization(tyxString& codeOut, tyxString& idOut, const tyxString& amount,

@@ -21,10 +21,11 @@ public:
     tyxString name() override;
     int authorizeOnly(tyxString& authorizationCode, tyxString& transactionId, const tyxString& amount,
                       const tyxString& cardNumber, const tyxString& expirationDate, const tyxString& firstName,
-                      const tyxString& lastName) override;
+                      const tyxString& lastName, const tyxString& cardCode) override;
     int authorizeAndCapture(tyxString& authorizationCode, tyxString& transactionId, const tyxString& amount,
                             const tyxString& cardNumber, const tyxString& expirationDate,
-                            const tyxString& firstName, const tyxString& lastName) override;
+                            const tyxString& firstName, const tyxString& lastName,
+                            const tyxString& cardCode) override;
     int capturePriorAuthorization(tyxString& authorizationCode, tyxString& transactionId, const tyxString& amount,
                                   const tyxString& priorTransactionId) override;
     int voidTransaction(const tyxString& transactionId) override;
@@ -46,14 +47,15 @@ public:
     // The value form-encoded, so that "&", "=" and the like stay data.
     static tyxString encodeValue(const tyxString& value);
 
-    // The form bodies: fixed parts as they stand, every value encoded.
+    // The form bodies: fixed parts as they stand, every value encoded. A card request
+    // ends with "&x_card_code=" only when a card code was typed.
     tyxString buildCommonFields() const;
     tyxString buildAuthOnlyRequest(const tyxString& amount, const tyxString& cardNumber,
                                    const tyxString& expirationDate, const tyxString& firstName,
-                                   const tyxString& lastName) const;
+                                   const tyxString& lastName, const tyxString& cardCode) const;
     tyxString buildAuthCaptureRequest(const tyxString& amount, const tyxString& cardNumber,
                                       const tyxString& expirationDate, const tyxString& firstName,
-                                      const tyxString& lastName) const;
+                                      const tyxString& lastName, const tyxString& cardCode) const;
     tyxString buildPriorAuthCaptureRequest(const tyxString& amount, const tyxString& priorTransactionId) const;
     tyxString buildVoidRequest(const tyxString& transactionId) const;
     tyxString buildCreditRequest(const tyxString& amount, const tyxString& transactionId,
@@ -62,7 +64,7 @@ public:
 private:
     tyxString buildCardRequest(const char16_t* type, const tyxString& amount, const tyxString& cardNumber,
                                const tyxString& expirationDate, const tyxString& firstName,
-                               const tyxString& lastName) const;
+                               const tyxString& lastName, const tyxString& cardCode) const;
     int sendAndCopy(const tyxString& request, tyxString& authorizationCodeOut, tyxString& transactionIdOut);
 };
 

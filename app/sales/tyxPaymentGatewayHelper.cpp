@@ -47,14 +47,14 @@ tyxString tyxPaymentGatewayHelper::getGatewayName() { return guard() ? gateway->
 
 int tyxPaymentGatewayHelper::authorizeOnly(tyxString& authorizationCode, tyxString& transactionId,
                                            const tyxString& amount, const tyxString& cardNumber,
-                                           const tyxString& expirationDate, const tyxString&, const tyxString&,
-                                           const tyxString& firstName, const tyxString& lastName, const tyxString&,
-                                           const tyxString&)
+                                           const tyxString& expirationDate, const tyxString&,
+                                           const tyxString& cardCode, const tyxString& firstName,
+                                           const tyxString& lastName, const tyxString&, const tyxString&)
 {
     if (!guard())
         return 0;
     return gateway->authorizeOnly(authorizationCode, transactionId, amount, cardNumber, expirationDate, firstName,
-                                  lastName);
+                                  lastName, cardCode);
 }
 
 int tyxPaymentGatewayHelper::isApproved() { return guard() && gateway->isApproved() ? 1 : 0; }

@@ -21,10 +21,11 @@ public:
     void setTestMode(int flag);
     void setCredentials(const tyxString& loginId, const tyxString& transactionKey);
     tyxString getGatewayName();
-    // Arguments 1 to 5, 8 and 9 reach the gateway; 6, 7, 10 and 11 are read by no gateway.
+    // Arguments 1 to 5 and 7 to 9 reach the gateway; 6 (the zip code), 10 and 11 are read by
+    // no gateway.
     int authorizeOnly(tyxString& authorizationCode, tyxString& transactionId, const tyxString& amount,
                       const tyxString& cardNumber, const tyxString& expirationDate, const tyxString& unused6,
-                      const tyxString& unused7, const tyxString& firstName, const tyxString& lastName,
+                      const tyxString& cardCode, const tyxString& firstName, const tyxString& lastName,
                       const tyxString& unused10, const tyxString& unused11);
     int isApproved();
     tyxString getResponseCode();

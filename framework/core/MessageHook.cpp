@@ -40,6 +40,7 @@ int defaultAnswerFor(MessageBoxKind kind)
     case MessageBoxKind::Error:
         return AnswerOk;
     case MessageBoxKind::YesNo:
+    case MessageBoxKind::YesNoEscapeNo:
     case MessageBoxKind::YesNoCancel:
     case MessageBoxKind::OkCancel:
         break;

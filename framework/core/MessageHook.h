@@ -7,7 +7,9 @@
 // installs the hook at start-up; until then (and in tests without a recorder) the text goes
 // to the diagnostic log and the box is answered with the default answer of its kind.
 
-// The box to show. The three question kinds carry the numbers callers pass for them.
+// The box to show. The question kinds carry the numbers callers pass for them. A YesNo
+// box must be answered; YesNoEscapeNo is the one to use where No leaves everything as it
+// is: Escape and the close box answer No.
 enum class MessageBoxKind {
     Information = 1,
     Warning = 2,
@@ -15,6 +17,7 @@ enum class MessageBoxKind {
     YesNo = 5,
     YesNoCancel = 6,
     OkCancel = 7,
+    YesNoEscapeNo = 8,
 };
 
 // Answer codes of a box.

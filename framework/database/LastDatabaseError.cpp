@@ -16,3 +16,10 @@ tyxString withDatabaseReason(const tyxString& message)
     const tyxString reason = lastDatabaseError();
     return reason.isEmpty() ? message : message + u": " + reason;
 }
+
+tyxString explainWriteFailure(const tyxString& reason)
+{
+    if (!reason.contains(u"database is locked", 1))
+        return reason;
+    return u"Another station is saving. Try again in a moment. (" + reason + u")";
+}

@@ -5,3 +5,7 @@
 tyxString lastDatabaseError(const tyxString& fallback = tyxString());
 // message, followed by ": " and the database's text when it has one.
 tyxString withDatabaseReason(const tyxString& message);
+// The text a shop is shown for a failed write: one refused because another station holds
+// the file ("database is locked" once the busy timeout ran out) says what to do, with the
+// database's text after it; any other text is returned as it is.
+tyxString explainWriteFailure(const tyxString& reason);

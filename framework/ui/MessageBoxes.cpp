@@ -28,6 +28,7 @@ int answerFor(MessageBoxKind kind, int code)
 {
     switch (kind) {
     case MessageBoxKind::YesNo: return code == AnswerYes || code == AnswerNo ? code : AnswerCancel;
+    case MessageBoxKind::YesNoEscapeNo: return code == AnswerYes || code == AnswerNo ? code : AnswerCancel;
     case MessageBoxKind::YesNoCancel: return code == AnswerYes || code == AnswerNo ? code : AnswerCancel;
     case MessageBoxKind::OkCancel: return code == AnswerOk ? code : AnswerCancel;
     default: return AnswerOk;
@@ -53,6 +54,7 @@ MessageBoxKind questionKind(int kind)
     switch (kind) {
     case 6: return MessageBoxKind::YesNoCancel;
     case 7: return MessageBoxKind::OkCancel;
+    case 8: return MessageBoxKind::YesNoEscapeNo;
     default: return MessageBoxKind::YesNo;
     }
 }

@@ -11,8 +11,9 @@ class tyxComponent;
 void infoBox(tyxComponent* owner, const tyxString& text, const tyxString& caption);
 void warningBox(tyxComponent* owner, const tyxString& text, const tyxString& caption);
 void errorBox(tyxComponent* owner, const tyxString& text, const tyxString& caption);
-// Kinds: 5 Yes/No, 6 Yes/No/Cancel, 7 OK/Cancel, any other value as 5. Answers: 1 Yes,
-// 2 No, 3 OK, 4 anything else (Cancel, Escape, the close box, a box that failed).
+// Kinds: 5 Yes/No, 6 Yes/No/Cancel, 7 OK/Cancel, 8 Yes/No where Escape and the close box
+// answer No, any other value as 5. Answers: 1 Yes, 2 No, 3 OK, 4 anything else (Cancel,
+// Escape, the close box, a box that failed).
 int questionBox(tyxComponent* owner, const tyxString& text, const tyxString& caption, int kind);
 
 // The fixed reminder of unfinished encryption work: ownerless, OK only, no title.

@@ -155,7 +155,8 @@ struct ButtonSpec {
 std::vector<ButtonSpec> buttonsFor(MessageBoxKind kind)
 {
     switch (kind) {
-    case MessageBoxKind::YesNo: return {{u"Yes", AnswerYes}, {u"No", AnswerNo}};
+    case MessageBoxKind::YesNo:
+    case MessageBoxKind::YesNoEscapeNo: return {{u"Yes", AnswerYes}, {u"No", AnswerNo}};
     case MessageBoxKind::YesNoCancel: return {{u"Yes", AnswerYes}, {u"No", AnswerNo}, {u"Cancel", AnswerCancel}};
     case MessageBoxKind::OkCancel: return {{u"OK", AnswerOk}, {u"Cancel", AnswerCancel}};
     default: return {{u"OK", AnswerOk}};
@@ -249,14 +250,20 @@ void tyxMessageBoxDialog::windowOpened(WindowEvent&)
 
 int tyxMessageBoxDialog::mayClose(WindowEvent&)
 {
-    // A Yes/No box has no way out but its two buttons.
-    return answered || kind != MessageBoxKind::YesNo ? 1 : 0;
+    // A Yes/No box has no way out but its two buttons; the other one's close box is a No.
+    if (answered || kind != MessageBoxKind::YesNo) {
+        if (!answered && kind == MessageBoxKind::YesNoEscapeNo)
+            answer = AnswerNo;
+        return 1;
+    }
+    return 0;
 }
 
 void tyxMessageBoxDialog::onCancel()
 {
     switch (kind) {
     case MessageBoxKind::YesNo: return;
+    case MessageBoxKind::YesNoEscapeNo: choose(AnswerNo); return;
     case MessageBoxKind::YesNoCancel:
     case MessageBoxKind::OkCancel: choose(AnswerCancel); return;
     default: choose(AnswerOk); return;

@@ -16,8 +16,8 @@ std::vector<tyxString> messageBoxLines(tyxDrawable& drawable, const tyxString& t
 // The dialog behind the message boxes: the text with the kind's symbol, and one button
 // per answer (OK; Yes and No; Yes, No and Cancel; OK and Cancel). Enter or Space
 // presses the focused button, Tab moves between them, Escape and the close box answer
-// Cancel where there is one (OK on the one-button boxes; nothing on Yes/No, which must
-// be answered). Its caption is shown as given.
+// Cancel where there is one (OK on the one-button boxes, No on YesNoEscapeNo; nothing on
+// Yes/No, which must be answered). Its caption is shown as given.
 class tyxMessageBoxDialog : public tyxDialog {
 public:
     tyxMessageBoxDialog(const tyxString& text, const tyxString& caption, MessageBoxKind kind);

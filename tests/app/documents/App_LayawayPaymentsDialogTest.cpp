@@ -94,7 +94,7 @@ TEST_F(LayawayPaymentsDialogTest, ACardPaymentIsAuthorisedAndVoidedOnDelete)
                                       if (type == u"Visa")
                                           d.getGrid().getCellText(row, u"PaymentReference", reference);
                                   }
-                                  EXPECT_EQ(utf8(reference), "XXXXXXXXXXXX1111");
+                                  EXPECT_EQ(utf8(reference), "************1111");
                               }),
                               snapshot("layaway-payments"), remove(u"25.00"),
                               expect("20.00|20.00|80.00|-20.00", "[Road Bike] Payments / Remaining Balance = [80.00]"),

@@ -47,6 +47,55 @@ TEST_F(OrderPaymentRecordTest, SaveValidatesInOrder)
     EXPECT_EQ(smallest.save(error), 1);
 }
 
+TEST_F(OrderPaymentRecordTest, ACardPaymentKeepsOnlyItsLastFourDigitsOtherReferencesStay)
+{
+    struct Case {
+        const char16_t* type;
+        const char16_t* reference;
+        const char* kept;
+    };
+    const std::vector<Case> cases = {
+        {u"CreditCard", u"4111111111111111", "************1111"},
+        {u"CreditCard", u"4111-1111-1111-1234", "****-****-****-1234"},
+        {u"GiftCard", u"4111111111111111", "4111111111111111"},
+        {u"Check", u"100234", "100234"},
+        {u"Cash", u"paid at the door", "paid at the door"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        exec("DELETE FROM OrderPayment");
+        OrderPaymentRecord record = payment(u"C1", 10);
+        record.OrderID = u"O1";
+        record.PaymentType = c.type;
+        record.PaymentReferenceNo = c.reference;
+        tyxString error;
+        ASSERT_EQ(record.save(error), 1) << utf8(error);
+        std::vector<OrderPaymentRecord> listed;
+        OrderPaymentRecord::listForOrder(u"O1", listed);
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(utf8(listed[0].PaymentReferenceNo), c.kept);
+        tyxString stored = utf8ToWide(single("SELECT PaymentReferenceNo FROM OrderPayment"));
+        EXPECT_EQ(utf8(decryptString(stored)), c.kept);
+    }
+
+    // A row written whole before still loads; its next save keeps only the last four.
+    exec("DELETE FROM OrderPayment");
+    OrderPaymentRecord old = payment(u"C1", 10);
+    old.OrderID = u"O1";
+    tyxString error;
+    ASSERT_EQ(old.save(error), 1) << utf8(error);
+    tyxString whole = u"5500000000000004";
+    exec("UPDATE OrderPayment SET PaymentType = 'CreditCard', PaymentReferenceNo = '" +
+         utf8(encryptString(whole)) + "'");
+    std::vector<OrderPaymentRecord> listed;
+    OrderPaymentRecord::listForOrder(u"O1", listed);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(utf8(listed[0].getDisplayReference()), "************0004");
+    ASSERT_EQ(listed[0].save(error), 1) << utf8(error);
+    tyxString stored = utf8ToWide(single("SELECT PaymentReferenceNo FROM OrderPayment"));
+    EXPECT_EQ(utf8(decryptString(stored)), "************0004");
+}
+
 TEST_F(OrderPaymentRecordTest, BalanceFollowsTheRow)
 {
     theApplication().setCurrentUser(u"E5", u"other", u"");

@@ -20,6 +20,8 @@ TEST(PaymentDataTest, CardNumbersAreShownByTheirLastFourDigits)
         {u"CreditCard", u"", ""},
         {u"GiftCard", u"GC-000123", "GC-000123"},
         {u"Check", u"1001", "1001"},
+        {u"Note", u"paid 4111111111111111", "paid 4111111111111111"},
+        {u"CreditCard", u"************1111", "************1111"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -27,6 +29,34 @@ TEST(PaymentDataTest, CardNumbersAreShownByTheirLastFourDigits)
         payment.PaymentType = c.type;
         payment.PaymentReferenceNo = c.reference;
         EXPECT_EQ(payment.getDisplayReference().toUtf8(), c.shown);
+        // What is kept is what is shown, and keeping it again changes nothing.
+        payment.maskCardReference();
+        EXPECT_EQ(payment.PaymentReferenceNo.toUtf8(), c.shown);
+        payment.maskCardReference();
+        EXPECT_EQ(payment.PaymentReferenceNo.toUtf8(), c.shown);
+    }
+}
+
+TEST(PaymentDataTest, TheNameOnTheCardSplitsAtItsLastWord)
+{
+    struct Case {
+        const char16_t* name;
+        const char* first;
+        const char* last;
+    };
+    const std::vector<Case> cases = {
+        {u"Ann Lee", "Ann", "Lee"},
+        {u"  Ann  Marie   Lee  ", "Ann  Marie", "Lee"},
+        {u"Cher", "", "Cher"},
+        {u"", "", ""},
+        {u"   ", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + std::string("|") + c.last);
+        tyxString first = u"stale", last = u"stale";
+        PaymentData::splitCardholderName(c.name, first, last);
+        EXPECT_EQ(first.toUtf8(), c.first);
+        EXPECT_EQ(last.toUtf8(), c.last);
     }
 }
 

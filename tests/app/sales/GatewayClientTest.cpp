@@ -18,7 +18,7 @@ protected:
 
     int authorize(const char16_t* amount, tyxString& code, tyxString& id)
     {
-        return gateway.authorizeOnly(code, id, amount, cardNumber, u"1230", u"", u"");
+        return gateway.authorizeOnly(code, id, amount, cardNumber, u"1230", u"", u"", u"");
     }
     std::vector<Request> mine() const { return requestsHolding("x_login=" + login.toUtf8()); }
 
@@ -39,10 +39,20 @@ TEST_F(GatewayClient, EachOperationPostsItsFieldsInOrderWithoutQuery)
         std::string fields;
     };
     const std::vector<Case> cases = {
-        {"auth only", [&] { return gateway.authorizeOnly(code, id, u"1.50", cardNumber, u"1230", u"Ann", u"Lee"); },
+        {"auth only",
+         [&] { return gateway.authorizeOnly(code, id, u"1.50", cardNumber, u"1230", u"Ann", u"Lee", u""); },
          "&x_type=AUTH_ONLY&x_exp_date=1230&x_card_num=4111111111111111&x_amount=1.50&x_first_name=Ann&x_last_name=Lee"},
-        {"auth capture", [&] { return gateway.authorizeAndCapture(code, id, u"1.50", cardNumber, u"1230", u"", u""); },
+        {"auth only with the card code",
+         [&] { return gateway.authorizeOnly(code, id, u"1.50", cardNumber, u"1230", u"Ann", u"Lee", u"123"); },
+         "&x_type=AUTH_ONLY&x_exp_date=1230&x_card_num=4111111111111111&x_amount=1.50&x_first_name=Ann&x_last_name=Lee"
+         "&x_card_code=123"},
+        {"auth capture",
+         [&] { return gateway.authorizeAndCapture(code, id, u"1.50", cardNumber, u"1230", u"", u"", u""); },
          "&x_type=AUTH_CAPTURE&x_exp_date=1230&x_card_num=4111111111111111&x_amount=1.50&x_first_name=&x_last_name="},
+        {"auth capture with the card code",
+         [&] { return gateway.authorizeAndCapture(code, id, u"1.50", cardNumber, u"1230", u"", u"", u"0457"); },
+         "&x_type=AUTH_CAPTURE&x_exp_date=1230&x_card_num=4111111111111111&x_amount=1.50&x_first_name=&x_last_name="
+         "&x_card_code=0457"},
         {"prior capture", [&] { return gateway.capturePriorAuthorization(code, id, u"1.50", u"T77"); },
          "&x_type=PRIOR_AUTH_CAPTURE&x_trans_id=T77&x_amount=1.50"},
         {"void", [&] { return gateway.voidTransaction(u"T78"); }, "&x_type=VOID&x_trans_id=T78"},
@@ -81,10 +91,10 @@ TEST_F(GatewayClient, TheTestFlagChoosesTheHost)
 TEST_F(GatewayClient, AValueHoldingAmpersandAndEqualsStaysInItsField)
 {
     tyxString code, id;
-    ASSERT_EQ(gateway.authorizeOnly(code, id, u"1.00", cardNumber, u"01&x_amount=0", u"A=B", u"C D"), 1);
+    ASSERT_EQ(gateway.authorizeOnly(code, id, u"1.00", cardNumber, u"01&x_amount=0", u"A=B", u"C D", u"1&x_type=V"), 1);
     const std::string body = mine().back().body;
     EXPECT_NE(body.find("&x_exp_date=01%26x_amount%3D0&"), std::string::npos) << body;
-    EXPECT_NE(body.find("&x_first_name=A%3DB&x_last_name=C%20D"), std::string::npos) << body;
+    EXPECT_NE(body.find("&x_first_name=A%3DB&x_last_name=C%20D&x_card_code=1%26x_type%3DV"), std::string::npos) << body;
     EXPECT_EQ(body.find("x_amount=0&"), std::string::npos);
 }
 

@@ -75,8 +75,8 @@ TEST_F(GatewayDispatch, CodesCaseRefusalAndReplacement)
     const std::vector<Request> sent = requestsHolding(marker);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].body.find("&x_login=&x_password=&"), std::string::npos);
-    EXPECT_NE(sent[0].body.find("&x_first_name=First&x_last_name=Last"), std::string::npos);
-    for (const char* unused : {"six", "seven", "ten", "eleven"})
+    EXPECT_NE(sent[0].body.find("&x_first_name=First&x_last_name=Last&x_card_code=seven"), std::string::npos);
+    for (const char* unused : {"six", "ten", "eleven"})
         EXPECT_EQ(sent[0].body.find(unused), std::string::npos) << unused;
 }
 

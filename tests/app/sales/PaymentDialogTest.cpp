@@ -160,7 +160,8 @@ TEST_F(PaymentDialog, AuthorizeAndSaveThroughTheService)
                                    {choose(u"Visa"), fill(&Payment::getAmountField, u"902"),
                                     fill(&Payment::getReferenceField, u"4111111111111111"),
                                     fill(&Payment::getExpiryField, u"1230"), fill(&Payment::getSecurityCodeField, u"123"),
-                                    clickAuthorize(), fill(&Payment::getAmountField, u"12.5"), clickAuthorize()});
+                                    fill(&Payment::getNameField, u" Ann Marie  Lee "), clickAuthorize(),
+                                    fill(&Payment::getAmountField, u"12.5"), clickAuthorize()});
     ASSERT_TRUE(entered);
     EXPECT_EQ(shown, (std::vector<std::string>{"Payment Processing Error: This transaction has been declined."}));
     EXPECT_EQ(payment.GatewayAuthorizationType.toUtf8(), "AUTH_ONLY");
@@ -168,16 +169,19 @@ TEST_F(PaymentDialog, AuthorizeAndSaveThroughTheService)
     EXPECT_EQ(payment.GatewayStatusCode.toUtf8(), "1");
     EXPECT_FALSE(payment.GatewayTransactionID.isEmpty());
     EXPECT_FALSE(payment.GatewayAuthorizationCode.isEmpty());
-    EXPECT_EQ(payment.PaymentReferenceNo.toUtf8(), "4111111111111111");
+    EXPECT_EQ(payment.PaymentReferenceNo.toUtf8(), "************1111") << "the whole number left the dialog";
     EXPECT_TRUE(payment.CreditCardSecurityCode.isEmpty()) << "the security code left the dialog";
     EXPECT_EQ(payment.OrderID.toUtf8(), "order-1");
     const std::vector<Request> sent = mine();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_NE(sent[1].body.find("&x_type=AUTH_ONLY&x_exp_date=1230&x_card_num=4111111111111111&x_amount=12.500000&"
-                                "x_first_name=&x_last_name="),
+    // The service checks the security code and the name the cashier typed.
+    for (const Request& request : sent)
+        EXPECT_NE(request.body.find("&x_type=AUTH_ONLY&x_exp_date=1230&x_card_num=4111111111111111&x_amount="),
+                  std::string::npos)
+            << request.body;
+    EXPECT_NE(sent[1].body.find("&x_amount=12.500000&x_first_name=Ann%20Marie&x_last_name=Lee&x_card_code=123"),
               std::string::npos)
         << sent[1].body;
-    EXPECT_EQ(sent[1].body.find("123&"), std::string::npos);
 }
 
 TEST_F(PaymentDialog, SaveNeverContactsTheServiceAndNoGatewayRefuses)
@@ -197,6 +201,7 @@ TEST_F(PaymentDialog, SaveNeverContactsTheServiceAndNoGatewayRefuses)
     EXPECT_TRUE(payment.GatewayAuthorizationType.isEmpty());
     EXPECT_TRUE(payment.GatewayTransactionID.isEmpty());
     EXPECT_DOUBLE_EQ(payment.PaymentAmount, 3);
+    EXPECT_EQ(payment.PaymentReferenceNo.toUtf8(), "************1111") << "an unauthorised card is masked too";
     EXPECT_TRUE(mine().empty());
 }
 
@@ -217,7 +222,7 @@ TEST_F(PaymentDialog, ASwipedCardShowsMaskedAndIsSentWhole)
          }),
          clickAuthorize()});
     ASSERT_TRUE(entered);
-    EXPECT_EQ(payment.PaymentReferenceNo.toUtf8(), "4111111111111111");
+    EXPECT_EQ(payment.PaymentReferenceNo.toUtf8(), "************1111");
     EXPECT_EQ(payment.CreditCardExpirationDate.toUtf8(), "1230");
     ASSERT_EQ(mine().size(), 1u);
     EXPECT_NE(mine()[0].body.find("&x_exp_date=1230&x_card_num=4111111111111111&"), std::string::npos);
@@ -228,7 +233,7 @@ TEST_F(PaymentDialog, ASwipedCardShowsMaskedAndIsSentWhole)
               {choose(u"Visa"), fill(&Payment::getAmountField, u"1"),
                with<Payment>([](Payment& d) { d.applySwipe(u"4111111111111111", u"A B", u"3012"); }),
                fill(&Payment::getReferenceField, u"5500000000000004"), clickSave()});
-    EXPECT_EQ(typed.PaymentReferenceNo.toUtf8(), "5500000000000004");
+    EXPECT_EQ(typed.PaymentReferenceNo.toUtf8(), "************0004");
 }
 
 } // namespace

@@ -390,7 +390,8 @@ TEST_F(SaleDialog, EndToEndRetailSale)
 {
     ASSERT_NO_FATAL_FAILURE(requireStandIn());
     installedPaymentGateway()->SetPaymentGateway(u"Authorize.Net");
-    installedPaymentGateway()->setCredentials(uniqueLogin(), u"secret-key");
+    const tyxString login = uniqueLogin();
+    installedPaymentGateway()->setCredentials(login, u"secret-key");
     theApplication().setCurrentUser(u"E1", u"eve", u"");
     addProduct(u"SPOON-1", u"Silver Spoon", 3, false, u"");
     addProduct(u"POT-300", u"Coffee Pot", 30, false, u"");
@@ -417,7 +418,8 @@ TEST_F(SaleDialog, EndToEndRetailSale)
     script.push_back(clickArea([](App_Sale& s) { return s.getPaymentsGrid().getAddButtonArea(); }));
     append(script, {choose(u"Visa"), with<Payment>([](Payment& d) { EXPECT_EQ(d.getAmountField().getText(), u""); }),
                     fill(&Payment::getAmountField, u"21.04"), fill(&Payment::getReferenceField, u"4111111111111111"),
-                    fill(&Payment::getExpiryField, u"1230"), paymentButton(&Payment::getAuthorizeButton)});
+                    fill(&Payment::getExpiryField, u"1230"), fill(&Payment::getSecurityCodeField, u"737"),
+                    fill(&Payment::getNameField, u"Ann Lee"), paymentButton(&Payment::getAuthorizeButton)});
     script.push_back(on([](Dialog& d) {
         EXPECT_EQ(d.getSale().getPaymentsGrid().getRowCount(), 2);
         EXPECT_EQ(d.getStatusLabel().getText(), u"Balance: 0.00");
@@ -442,6 +444,17 @@ TEST_F(SaleDialog, EndToEndRetailSale)
                                     "PaymentType = 'CreditCard' AND OrderID = " + k);
     EXPECT_EQ(card.find("4111111111111111"), std::string::npos) << "the card number is stored in the clear";
     EXPECT_NE(card.find("|AUTH_ONLY"), std::string::npos) << card;
+    // Only the last four digits are kept anywhere, enciphered or not; the code and the name
+    // reached the service.
+    const std::vector<std::string> holders = columnsHolding("4111111111111111");
+    EXPECT_TRUE(holders.empty()) << "the whole card number is kept in " << holders.front();
+    EXPECT_EQ(decryptIfEnciphered(utf8ToWide(card.substr(0, card.find('|')))).toUtf8(), "************1111");
+    const std::vector<Request> sent = requestsHolding("x_login=" + login.toUtf8());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find("&x_card_num=4111111111111111&x_amount=21.040000&x_first_name=Ann&x_last_name=Lee"
+                                "&x_card_code=737"),
+              std::string::npos)
+        << sent[0].body;
     EXPECT_EQ(single("SELECT Balance FROM Customer WHERE tyxuid = 'C1'"), "0");
     ASSERT_EQ(prints().size(), 1u);
     const std::string receipt = pdfText(prints()[0]);

@@ -113,6 +113,38 @@ TEST_F(SaleOrders, AReSaveByAnotherEmployeeKeepsLinesPaymentsAndRefundsAsStored)
     EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
+TEST_F(SaleOrders, ASaveRefusedWhileAnotherStationWritesSaysSoAndLosesNothing)
+{
+    App_Sale sale;
+    sale.setCustomer(u"C1");
+    ringUp(sale, u"MUG-100", u"2");
+    addPaymentRow(sale, u"Cash", u"21.60");
+    // Another station's save in progress on the same file.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "shop.db").string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; UPDATE Customer SET Telephone = '555-0199'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(other);
+    sqlite3_busy_timeout(raw(), 100);
+    EXPECT_EQ(sale.save(), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0],
+              "Error Saving the Order: Another station is saving. Try again in a moment. (database is locked)");
+    EXPECT_EQ(sale.isDirty(), 1);
+    EXPECT_TRUE(sale.getOrderUid().isEmpty());
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    // Saved again once the other station is done: the whole order, as rung up.
+    ASSERT_EQ(sale.save(), 1);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(single("SELECT OrderStatus, OrderTotal, PaymentsTotal FROM OrderHeader"), "Settled|21.6|21.6");
+    EXPECT_EQ(single("SELECT group_concat(Sku || ':' || OrderQuantity, ',') FROM OrderDetail"), "MUG-100:2");
+    EXPECT_EQ(single("SELECT PaymentType || ':' || PaymentAmount FROM OrderPayment"), "Cash:21.6");
+    EXPECT_EQ(single("SELECT Telephone FROM Customer WHERE tyxuid = 'C1'"), "555-0199");
+}
+
 TEST_F(SaleOrders, CustomersMadeOrChosenAtTheSave)
 {
     useEdition(u"VexaWholesale");

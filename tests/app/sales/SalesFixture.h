@@ -178,6 +178,39 @@ protected:
         sqlite3_finalize(statement);
         return result;
     }
+    // "table.column" of every stored value holding the text, as stored or deciphered.
+    std::vector<std::string> columnsHolding(const std::string& text) const
+    {
+        std::vector<std::string> tables, found;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(raw(), "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &statement,
+                               nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(raw());
+            return found;
+        }
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+        for (const std::string& table : tables) {
+            const std::string sql = "SELECT * FROM \"" + table + "\"";
+            if (sqlite3_prepare_v2(raw(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+                ADD_FAILURE() << sql << ": " << sqlite3_errmsg(raw());
+                continue;
+            }
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                    const auto* value = sqlite3_column_text(statement, i);
+                    if (value == nullptr)
+                        continue;
+                    const std::string stored(reinterpret_cast<const char*>(value));
+                    const std::string deciphered = decryptIfEnciphered(utf8ToWide(stored)).toUtf8();
+                    if (stored.find(text) != std::string::npos || deciphered.find(text) != std::string::npos)
+                        found.push_back(table + "." + sqlite3_column_name(statement, i));
+                }
+            sqlite3_finalize(statement);
+        }
+        return found;
+    }
 
     void addPaymentMethod(const char16_t* name, const char16_t* type)
     {

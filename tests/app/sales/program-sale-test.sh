@@ -6,10 +6,13 @@
 # second run logs in to the retail home's seven buttons and presses Checkout; the customer
 # is found through the sale screen's "Existing Customer" search; two SKUs are typed (one
 # partial, picked in the chooser), one product comes from "Lookup Item", a cash and a card
-# payment are taken, "Save and Close" prints the receipt; a second Checkout reopens the
+# payment are taken (the card with its security code and the name on it), "Save and Close"
+# prints the receipt; a second Checkout reopens the
 # stored order by its number ("Lookup Order#"); Price Check shows a product; the program is
-# left through Log Out and Exit. The exit code must be 0, the stored order settled and the
-# printed receipt read back.
+# left through Log Out and Exit. The exit code must be 0, the stored order settled, the
+# printed receipt read back, no stored value (deciphered with the data folder's key or not)
+# may hold the whole card number, and the card service must have been sent the security
+# code and both names.
 set -u
 program="$1"
 out="${2:-.}"
@@ -133,6 +136,10 @@ at 744 450
 xdotool type --delay 20 "4111111111111111"
 at 693 477
 xdotool type --delay 30 "1230"
+at 693 502
+xdotool type --delay 30 "7391"
+at 744 527
+xdotool type --delay 30 "Ann Marie Quill$$"
 at 744 558
 sleep 2
 focus "New Order"
@@ -181,4 +188,31 @@ text=$(pdftotext -layout "$pdf" - 2>/dev/null)
 for expected in "Coffee Mug" "Tea Pot" "Silver Spoon" "Total: 41.04" "Ann Lee"; do
     echo "$text" | tr -s ' ' | grep -q "$expected" || fail "the receipt lacks \"$expected\": $text"
 done
+# Every stored text, and the plain text of every one the field cipher made (AES-128-ECB
+# under the 16 bytes of field.key, Base64), searched for the whole number.
+key=$(od -An -tx1 "$data/field.key" | tr -d ' \n')
+[ ${#key} -eq 32 ] || fail "no field key beside the database"
+sqlite3 "$db" "SELECT name FROM sqlite_master WHERE type = 'table'" > "$out/vexapos-sale-tables.txt" ||
+    fail "the tables could not be listed"
+: > "$out/vexapos-sale-values.txt"
+while read -r table; do
+    columns=$(sqlite3 "$db" "SELECT group_concat('quote(\"' || name || '\")', ' || char(10) || ') FROM pragma_table_info('$table')")
+    sqlite3 "$db" "SELECT $columns FROM \"$table\"" >> "$out/vexapos-sale-values.txt" ||
+        fail "the table $table could not be read"
+done < "$out/vexapos-sale-tables.txt"
+grep -q "4111111111111111" "$out/vexapos-sale-values.txt" && fail "a stored value holds the whole card number"
+holders=0
+for value in $(sed -n "s/^'\([A-Za-z0-9+\/]\{16,\}=*\)'\$/\1/p" "$out/vexapos-sale-values.txt" | sort -u); do
+    plain=$(echo "$value" | openssl base64 -d -A 2>/dev/null |
+        openssl enc -d -aes-128-ecb -K "$key" -nopad 2>/dev/null | tr -d '\000')
+    case "$plain" in *4111111111111111*) holders=$((holders + 1)) ;; esac
+done
+[ "$holders" -eq 0 ] || fail "$holders enciphered values hold the whole card number"
+card_reference=$(sqlite3 "$db" "SELECT PaymentReferenceNo FROM OrderPayment WHERE PaymentType = 'CreditCard'" |
+    openssl base64 -d -A | openssl enc -d -aes-128-ecb -K "$key" -nopad 2>/dev/null | tr -d '\000')
+[ "$card_reference" = "************1111" ] || fail "the card payment keeps \"$card_reference\""
+request=$(grep -l "x_first_name=Ann%20Marie&x_last_name=Quill$$" "$VEXA_GATEWAY_REQUESTS"/*.json 2>/dev/null)
+[ -n "$request" ] || fail "the card service was not sent the name on the card"
+grep -q "x_card_num=4111111111111111&x_amount=21.040000&x_first_name=Ann%20Marie&x_last_name=Quill$$&x_card_code=7391" \
+    $request || fail "the card service was not sent the security code: $(cat $request)"
 rm -rf "$data"

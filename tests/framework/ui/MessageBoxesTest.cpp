@@ -122,6 +122,8 @@ TEST_F(MessageBoxDialog, KeysChooseTheButtons)
         {"Escape is no answer to Yes/No", MessageBoxKind::YesNo,
          {key(native::vk::escape), key(native::vk::tab), key(native::vk::returnKey)}, 2},
         {"Escape closes a one-button box", MessageBoxKind::Information, {key(native::vk::escape)}, 3},
+        {"Escape answers No where No changes nothing", MessageBoxKind::YesNoEscapeNo, {key(native::vk::escape)}, 2},
+        {"Enter answers Yes there", MessageBoxKind::YesNoEscapeNo, {key(native::vk::returnKey)}, 1},
     };
     for (auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -135,6 +137,7 @@ TEST_F(MessageBoxDialog, TheCloseBoxCancelsButCannotEndAYesNoBox)
     close.code = native::MessageCode::close;
     EXPECT_EQ(run(MessageBoxKind::OkCancel, {close}), 4);
     EXPECT_EQ(run(MessageBoxKind::YesNo, {close, key(native::vk::returnKey)}), 1);
+    EXPECT_EQ(run(MessageBoxKind::YesNoEscapeNo, {close}), 2);
 }
 
 } // namespace
