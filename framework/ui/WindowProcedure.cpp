@@ -142,7 +142,7 @@ std::int64_t windowProcedure(const native::Message& message)
         window->repaint();
         return native::defaultWindowProcedure(message);
     }
-    case MessageCode::paint: window->repaint(); return 0;
+    case MessageCode::paint: window->paintPending(); return 0;
     case MessageCode::setFocus: {
         FocusEvent event = focusEventFor(*window, message);
         // Never shown: text fields paint their own caret.

@@ -262,7 +262,17 @@ int tyxComponent::canPaint() const
     return paintEnabled && shown && parentShown && boundsWidth != 0 && boundsHeight != 0 ? 1 : 0;
 }
 
-void tyxComponent::repaint() { paintNow(); }
+void tyxComponent::repaint()
+{
+    if (!canPaint())
+        return;
+    if (isWindow()) {
+        static_cast<tyxWindow*>(this)->invalidateWhole();
+        return;
+    }
+    if (tyxWindow* owner = getWindow())
+        owner->markDirty(this);
+}
 
 void tyxComponent::paintNow()
 {
@@ -276,6 +286,7 @@ int tyxComponent::paintAll(tyxDrawable* drawable)
 {
     if (drawable == nullptr || !canPaint())
         return 0;
+    ++paintCount;
     const tyxRect bounds = getBounds();
     drawable->fillRectWithColor(bounds, defaultWindowColor());
     const int right = boundsX + boundsWidth - 1;
