@@ -196,6 +196,12 @@ bool tyxWindow::hasDirtyAncestor(tyxComponent* component, const std::vector<Dirt
 
 void tyxWindow::paintPending()
 {
+    if (!hasPendingPaint())
+        return;
+    // Through the paint message when the system holds one, so it is not painted again.
+    native::updateWindow(getHandle());
+    if (!hasPendingPaint())
+        return;
     if (wholeDirty) {
         paintNow();
         return;
