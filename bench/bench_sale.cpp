@@ -1,8 +1,10 @@
-// The sale screen on a shop of 100,000 products with an order of 100 lines, on the headless
-// backend: Enter in the quantity field to the repainted ticket (the line priced, added,
-// the balance refreshed, the ticket painted into the window's buffer), and Save of the
-// changed order with its reload and repaint, next to OrderRecord::save alone on the same
-// order and to raw SQLite writing the same header and lines in one transaction.
+// The sale screen on a shop of 100,000 products with an order of 100 lines, in a frame shown
+// maximised on the headless backend's 1280 x 1024 screen, the ticket at its real size.
+// Enter posted in the quantity field, to the repainted ticket: the loop runs until idle, so
+// the line is priced and added, the balance refreshed and the paint message handled, as the
+// user waits for it; the ticket's paints per key press are counted. Save of the changed order
+// with its reload and repaint likewise. Their raw partners update the same rows in SQLite,
+// every column of them, and draw 35 ticket rows with Cairo and Pango at the ticket's width.
 #include "app/records/OrderRecord.h"
 #include "app/records/PaymentMethodRecord.h"
 #include "app/records/SchemaCreation.h"
@@ -13,22 +15,34 @@
 #include "framework/core/FieldCipher.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
+#include "bench/BenchScreens.h"
+#include "bench/RawTicketRows.h"
+#include "framework/platform/Desktop.h"
+#include "framework/platform/MessageQueue.h"
+#include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
+#include "framework/platform/VirtualKey.h"
+#include "framework/platform/Window.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
 
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int products = 100000;
 constexpr int orderLines = 100;
+constexpr int screenWidth = 1280;
+constexpr int screenHeight = 1024;
+constexpr int rawTicketRows = 35;
 
 using benchSqlite::bindText;
 using benchSqlite::prepare;
@@ -39,11 +53,25 @@ std::string skuOf(int i) { return "SKU-" + std::to_string(100000 + i); }
 // A key of the layer's form (stamp, station, counter): digits only, as stored keys are.
 std::string productKey(int i) { return "2026010112000000027182818" + std::to_string(i + 1); }
 
-// The shop, the screen in a headless frame and an order of 100 lines on it.
+// Handles every message waiting, the paint messages last, as the program's loop does
+// before it waits for the next input.
+void runUntilIdle()
+{
+    native::Message message;
+    while (native::peekMessage(message, native::PeekMode::remove)) {
+        if (message.code == native::MessageCode::quit)
+            break;
+        native::translateMessage(message);
+        native::dispatchMessage(message);
+    }
+}
+
+// The shop, the screen in a maximised headless frame and an order of 100 lines on it.
 struct Shop {
     Shop()
     {
         native::initialize(native::BackendKind::headless);
+        native::setHeadlessScreenSize(screenWidth, screenHeight);
         folder = benchSqlite::benchFolder("sale");
         setenv("TMPDIR", folder.c_str(), 1);
         setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
@@ -89,18 +117,15 @@ struct Shop {
 
         frame = std::make_unique<tyxFrame>();
         sale = std::make_unique<App_Sale>();
-        tyxTablePanel* content = frame->getContentPanel();
-        content->addColumn(-1);
-        content->addRow(-1);
-        content->add(sale.get(), 0, 0);
-        content->setLocation(0, 0);
-        content->setSize(1280, 900);
-        sale->setLocation(0, 0);
-        sale->setSize(1280, 900);
+        // What the frame's loop does first: its messages reach the frame.
+        native::setUserData(frame->getHandle(), static_cast<tyxWindow*>(frame.get()));
+        showOverMaximisedFrame(*frame, *sale, screenWidth, screenHeight);
+        runUntilIdle();
         sale->setCustomer(u"C1");
         for (int i = 0; i < orderLines; ++i)
             sale->addProductBySku(utf8ToWide(skuOf(i * 997 % products)), 1 + i % 3);
-        frame->paintNow();
+        runUntilIdle();
+        snapshot(frame->getHandle(), "sale-screen");
     }
     ~Shop()
     {
@@ -119,6 +144,21 @@ struct Shop {
         event.sourceId = field.getId();
         sale->onAction(event);
     }
+    // Enter pressed in the focused field, handled and painted as the loop does it.
+    void pressEnter()
+    {
+        native::Message key;
+        key.code = native::MessageCode::keyDown;
+        key.keyCode = native::vk::returnKey;
+        native::postInput(frame->getHandle(), key);
+        runUntilIdle();
+    }
+    int ticketPaints() { return sale->getOrderLines().getPaintCount(); }
+    void ticketSize(benchmark::State& state)
+    {
+        state.counters["ticketWidth"] = sale->getOrderLines().getWidth();
+        state.counters["ticketHeight"] = sale->getOrderLines().getHeight();
+    }
 
     std::string folder;
     std::unique_ptr<tyxDatabase> database;
@@ -133,7 +173,7 @@ Shop& shop()
 }
 
 // Enter in the quantity field for a product found by its SKU: the 101st line priced, added
-// and painted; the line is taken off again outside the timing.
+// and painted; the line is taken off again, and that painted, outside the timing.
 void EnterInTheQuantityField(benchmark::State& state)
 {
     Shop& s = shop();
@@ -141,20 +181,32 @@ void EnterInTheQuantityField(benchmark::State& state)
     sale.getSkuField().setText(utf8ToWide(skuOf(4242)));
     s.enter(sale.getSkuField());
     const tyxString sku = sale.getCurrentProduct().Sku;
+    runUntilIdle();
+    int paints = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         sale.getSkuField().setText(sku);
         sale.getQuantityField().setText(u"2");
-        s.enter(sale.getQuantityField());
+        s.frame->setFocusTo(&sale.getQuantityField());
+        runUntilIdle();
+        const int before = s.ticketPaints();
+        state.ResumeTiming();
+        s.pressEnter();
         state.PauseTiming();
+        paints += s.ticketPaints() - before;
         tyxRestaurantSalesReceipt& ticket = sale.getOrderLines();
-        if (ticket.getLineCount() != orderLines + 1)
+        if (ticket.getLineCount() != orderLines + 1) {
             state.SkipWithError("the line was not added");
+            break;
+        }
         ticket.removeLine(ticket.getLineCount() - 1);
+        runUntilIdle();
         state.ResumeTiming();
     }
+    state.counters["ticketPaintsPerKey"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
     state.counters["lines"] = sale.getOrderLines().getLineCount();
+    s.ticketSize(state);
 }
-BENCHMARK(EnterInTheQuantityField)->Unit(benchmark::kMillisecond);
 
 // A changed price on the stored order, then Save: the one-transaction write, the reload
 // of the order and the repaint of the screen.
@@ -164,7 +216,15 @@ void SaveWithReloadAndRepaint(benchmark::State& state)
     App_Sale& sale = *s.sale;
     if (sale.getOrderUid().isEmpty() && sale.save() != 1)
         state.SkipWithError("the first save failed");
+    // Opened again, as the clerk would: the record's own save in between changed its stamp.
+    // What Enter left changed is dropped ("No" to saving it).
+    if (sale.isDirty())
+        native::pushModalAnswer({2, ""});
+    if (sale.loadOrder(sale.getOrderUid()) != 1)
+        state.SkipWithError("the order did not load");
+    runUntilIdle();
     int round = 0;
+    int paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
         sale.getOrderLines().setLinePrice(0, 10 + (++round % 2));
@@ -172,14 +232,22 @@ void SaveWithReloadAndRepaint(benchmark::State& state)
         ChangeEvent changed;
         changed.sourceId = sale.getOrderLines().getId();
         sale.onDataChanged(changed);
+        runUntilIdle();
+        const int before = s.ticketPaints();
         state.ResumeTiming();
-        if (sale.save() != 1)
+        if (sale.save() != 1) {
             state.SkipWithError("the save failed");
-        s.frame->paintNow();
+            break;
+        }
+        runUntilIdle();
+        state.PauseTiming();
+        paints += s.ticketPaints() - before;
+        state.ResumeTiming();
     }
+    state.counters["ticketPaintsPerSave"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
     state.counters["lines"] = sale.getOrderLines().getLineCount();
+    s.ticketSize(state);
 }
-BENCHMARK(SaveWithReloadAndRepaint)->Unit(benchmark::kMillisecond);
 
 // The same stored order saved by the record alone (no screen, no reload).
 void OrderRecordSaveAlone(benchmark::State& state)
@@ -200,47 +268,194 @@ void OrderRecordSaveAlone(benchmark::State& state)
             state.SkipWithError("the save failed");
     }
 }
-BENCHMARK(OrderRecordSaveAlone)->Unit(benchmark::kMillisecond);
 
-// Raw SQLite: the header and the 100 lines updated in place, in one transaction.
-void RawSqliteSameRows(benchmark::State& state)
+// Rows of one table rewritten raw: every column but the key set again from the row's own
+// values, read once.
+class RawRowWriter {
+public:
+    RawRowWriter(sqlite3* db, const std::string& table, const std::vector<std::string>& keys)
+    {
+        std::vector<std::string> columns;
+        sqlite3_stmt* info = prepare(db, "SELECT name FROM pragma_table_info(?1)");
+        bindText(info, 1, table);
+        while (sqlite3_step(info) == SQLITE_ROW) {
+            const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
+            if (name != "tyxuid")
+                columns.push_back(name);
+        }
+        sqlite3_finalize(info);
+        std::string update = "UPDATE " + table + " SET ";
+        std::string select = "SELECT ";
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            update += (i ? ", " : "") + columns[i] + " = ?" + std::to_string(i + 1);
+            select += (i ? ", " : "") + columns[i];
+        }
+        update += " WHERE tyxuid = ?" + std::to_string(columns.size() + 1);
+        select += " FROM " + table + " WHERE tyxuid = ?1";
+        statement = prepare(db, update.c_str());
+        sqlite3_stmt* read = prepare(db, select.c_str());
+        for (const std::string& key : keys) {
+            bindText(read, 1, key);
+            Row row{key, {}};
+            if (sqlite3_step(read) == SQLITE_ROW)
+                for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+                    row.values.push_back(sqlite3_value_dup(sqlite3_column_value(read, i)));
+            sqlite3_reset(read);
+            rows.push_back(std::move(row));
+        }
+        sqlite3_finalize(read);
+    }
+    ~RawRowWriter()
+    {
+        for (Row& row : rows)
+            for (sqlite3_value* value : row.values)
+                sqlite3_value_free(value);
+        sqlite3_finalize(statement);
+    }
+    RawRowWriter(const RawRowWriter&) = delete;
+    RawRowWriter& operator=(const RawRowWriter&) = delete;
+
+    void writeAll()
+    {
+        for (const Row& row : rows) {
+            const int count = static_cast<int>(row.values.size());
+            for (int i = 0; i < count; ++i)
+                sqlite3_bind_value(statement, i + 1, row.values[static_cast<std::size_t>(i)]);
+            bindText(statement, count + 1, row.key);
+            step(statement);
+        }
+    }
+    std::size_t size() const { return rows.size(); }
+
+private:
+    struct Row {
+        std::string key;
+        std::vector<sqlite3_value*> values;
+    };
+    sqlite3_stmt* statement = nullptr;
+    std::vector<Row> rows;
+};
+
+std::vector<std::string> lineKeysOf(sqlite3* db, const std::string& order)
 {
-    Shop& s = shop();
+    std::vector<std::string> keys;
+    sqlite3_stmt* list = prepare(db, "SELECT tyxuid FROM OrderDetail WHERE OrderID = ?1 ORDER BY NativeID");
+    bindText(list, 1, order);
+    while (sqlite3_step(list) == SQLITE_ROW)
+        keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+    sqlite3_finalize(list);
+    return keys;
+}
+
+// The header and the lines read back as the screen's reload reads them: every column.
+void rawReload(sqlite3* db, const std::string& order)
+{
+    static const char* const reads[] = {"SELECT * FROM OrderHeader WHERE tyxuid = ?1",
+                                        "SELECT * FROM OrderDetail WHERE OrderID = ?1 ORDER BY NativeID"};
+    for (const char* sql : reads) {
+        sqlite3_stmt* read = prepare(db, sql);
+        bindText(read, 1, order);
+        while (sqlite3_step(read) == SQLITE_ROW)
+            for (int i = 0; i < sqlite3_column_count(read); ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(read, i));
+        sqlite3_finalize(read);
+    }
+}
+
+// A Cairo image surface of the ticket's size, drawn on by the raw ticket rows.
+struct RawTicket {
+    explicit RawTicket(const tyxComponent& ticket)
+        : width(ticket.getWidth()),
+          surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, ticket.getHeight())),
+          context(cairo_create(surface))
+    {
+    }
+    ~RawTicket()
+    {
+        cairo_destroy(context);
+        cairo_surface_destroy(surface);
+    }
+    RawTicket(const RawTicket&) = delete;
+    RawTicket& operator=(const RawTicket&) = delete;
+    void draw()
+    {
+        drawRawTicketRows(context, width, 0, rawTicketRows);
+        cairo_surface_flush(surface);
+    }
+    int width;
+    cairo_surface_t* surface;
+    cairo_t* context;
+};
+
+std::string storedOrder(Shop& s, benchmark::State& state)
+{
     if (s.sale->getOrderUid().isEmpty() && s.sale->save() != 1)
         state.SkipWithError("the first save failed");
+    runUntilIdle();
+    return s.sale->getOrderUid().toUtf8();
+}
+
+// Raw partner of Enter: one line's every column written, and 35 ticket rows drawn.
+void EnterInTheQuantityFieldRaw(benchmark::State& state)
+{
+    Shop& s = shop();
     sqlite3* db = s.handle();
-    const std::string key = s.sale->getOrderUid().toUtf8();
-    sqlite3_stmt* header = prepare(db, "UPDATE OrderHeader SET OrderTotal = ?2, lastupdatetime = '120000' WHERE "
-                                       "tyxuid = ?1");
-    sqlite3_stmt* line = prepare(db, "UPDATE OrderDetail SET UnitPrice = ?2, Tax1Amount = ?3, OrderQuantity = ?4 "
-                                     "WHERE tyxuid = ?1");
-    std::vector<std::string> lines;
-    sqlite3_stmt* list = prepare(db, "SELECT tyxuid FROM OrderDetail WHERE OrderID = ?1 ORDER BY NativeID");
-    bindText(list, 1, key);
-    while (sqlite3_step(list) == SQLITE_ROW)
-        lines.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
-    sqlite3_finalize(list);
-    int round = 0;
+    const std::vector<std::string> keys = lineKeysOf(db, storedOrder(s, state));
+    RawRowWriter line(db, "OrderDetail", {keys.front()});
+    RawTicket ticket(s.sale->getOrderLines());
     for (auto _ : state) {
-        ++round;
-        run(db, "BEGIN");
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            bindText(line, 1, lines[i]);
-            sqlite3_bind_double(line, 2, 10 + round % 2);
-            sqlite3_bind_double(line, 3, 0.8);
-            sqlite3_bind_double(line, 4, 1 + static_cast<int>(i) % 3);
-            step(line);
-        }
-        bindText(header, 1, key);
-        sqlite3_bind_double(header, 2, 1000 + round % 2);
-        step(header);
-        run(db, "COMMIT");
+        line.writeAll();
+        ticket.draw();
     }
-    sqlite3_finalize(line);
-    sqlite3_finalize(header);
+    state.counters["ticketWidth"] = ticket.width;
+}
+
+// Raw partner of Save: the header and the 100 lines, every column, in one transaction, read
+// back, and 35 ticket rows drawn.
+void SaveWithReloadAndRepaintRaw(benchmark::State& state)
+{
+    Shop& s = shop();
+    sqlite3* db = s.handle();
+    const std::string order = storedOrder(s, state);
+    RawRowWriter header(db, "OrderHeader", {order});
+    RawRowWriter lines(db, "OrderDetail", lineKeysOf(db, order));
+    RawTicket ticket(s.sale->getOrderLines());
+    for (auto _ : state) {
+        run(db, "BEGIN");
+        lines.writeAll();
+        header.writeAll();
+        run(db, "COMMIT");
+        rawReload(db, order);
+        ticket.draw();
+    }
     state.counters["lines"] = static_cast<double>(lines.size());
 }
-BENCHMARK(RawSqliteSameRows)->Unit(benchmark::kMillisecond);
+
+// Raw partner of the record's save: the same header and lines, every column, in one
+// transaction.
+void OrderRecordSaveAloneRaw(benchmark::State& state)
+{
+    Shop& s = shop();
+    sqlite3* db = s.handle();
+    const std::string order = storedOrder(s, state);
+    RawRowWriter header(db, "OrderHeader", {order});
+    RawRowWriter lines(db, "OrderDetail", lineKeysOf(db, order));
+    for (auto _ : state) {
+        run(db, "BEGIN");
+        lines.writeAll();
+        header.writeAll();
+        run(db, "COMMIT");
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+// Each beside its raw partner.
+BENCHMARK(EnterInTheQuantityField)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnterInTheQuantityFieldRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWithReloadAndRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWithReloadAndRepaintRaw)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrderRecordSaveAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrderRecordSaveAloneRaw)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -188,7 +188,7 @@ protected:
             const std::string folder = screenshotFolder();
             std::error_code ignored;
             std::filesystem::create_directories(folder, ignored);
-            w.repaint();
+            w.paintNow();
             EXPECT_TRUE(native::writeWindowPng(h, folder + "/" + name + ".png"));
         };
     }

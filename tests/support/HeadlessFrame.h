@@ -40,6 +40,6 @@ inline std::unique_ptr<tyxFrame> showInHeadlessFrame(tyxComponent* content, int 
     frame->setLocation(0, 0);
     frame->setSize(client.width, client.height);
     drainMessages();
-    frame->repaint();
+    frame->paintNow();
     return frame;
 }

@@ -257,7 +257,7 @@ TEST_F(CellphoneDashboard, TheFilledHomeIsPainted)
               single("SELECT PaymentAmount FROM AirtimePayment WHERE IMEI = '353918058472331'"));
     EXPECT_EQ(column(phone->getPaymentsGrid(), u"CustomerName").front(), "Bob Marsh");
 
-    host->repaint();
+    host->paintNow();
     const std::string screenshots = screenshotFolder();
     std::error_code ignored;
     std::filesystem::create_directories(screenshots, ignored);

@@ -220,7 +220,7 @@ TEST_F(WholesaleDashboard, ShowsTheCustomersSummaryRowsAndTheirHistories)
     EXPECT_EQ(unshipped(), (std::vector<std::string>{"Pallet of copy paper|15", "Toner cartridge|12"}));
     const std::string pictures = screenshotFolder();
     std::filesystem::create_directories(pictures);
-    host->repaint();
+    host->paintNow();
     EXPECT_TRUE(native::writeWindowPng(host->getHandle(), pictures + "/wholesale-home.png"));
     EXPECT_EQ(summary(), (std::vector<std::string>{"Sales|(+) 500.00", "Returns|(-) 50.00", "Payments|(-) 300.00",
                                                    "Refunds|(+) 10.00", "|", "Balance|160.00"}));

@@ -155,7 +155,7 @@ protected:
     void screenshot(const std::string& name)
     {
         drain();
-        host->repaint();
+        host->paintNow();
         const std::string target = screenshotFolder();
         std::error_code ignored;
         std::filesystem::create_directories(target, ignored);

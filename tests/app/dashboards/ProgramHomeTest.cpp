@@ -181,7 +181,7 @@ TEST_F(ProgramHome, AfterLoginTheMainCardShowsTheHomeDashboardWhoseToolBarReache
                   int walkIn = 0;
                   ASSERT_EQ(home->getSelectedCustomer(id, name, walkIn), 1);
                   EXPECT_EQ(name.toUtf8(), "Ann Baker");
-                  frame.repaint();
+                  frame.paintNow();
                   if (const char* target = std::getenv("VEXA_SCREENSHOT_DIR"); target && *target) {
                       EXPECT_TRUE(native::writeWindowPng(frame.getHandle(),
                                                          std::string(target) + "/home-dashboard-generic.png"));

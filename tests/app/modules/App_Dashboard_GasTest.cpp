@@ -426,7 +426,7 @@ TEST_F(GasDashboard, Screenshot)
 {
     seedDay(today);
     showHome();
-    frameHost->repaint();
+    frameHost->paintNow();
     const std::string shots = screenshotFolder();
     std::error_code ignored;
     std::filesystem::create_directories(shots, ignored);

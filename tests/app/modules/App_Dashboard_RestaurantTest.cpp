@@ -338,7 +338,7 @@ TEST_F(RestaurantHome, TheTablesCardHasItsHeaderListAndCommands)
     addOrder("1001", "DineIn", "New", "20260101100000000");
     addOrder("1002", "Delivery", "New", "20260101110000000");
     home->showTables();
-    frameHost->repaint();
+    frameHost->paintNow();
     const std::string folderName = screenshotFolder();
     std::error_code ignored;
     std::filesystem::create_directories(folderName, ignored);

@@ -67,7 +67,7 @@ protected:
             if (!snapshotName.empty()) {
                 std::error_code ignored;
                 std::filesystem::create_directories(screenshotFolder(), ignored);
-                window.repaint();
+                window.paintNow();
                 EXPECT_TRUE(native::writeWindowPng(handle, screenshotFolder() + "/" + snapshotName + ".png"));
             }
             EXPECT_TRUE(pressPreviewPrint(*shownViewer, handle)) << "no Print on the tool bar";

@@ -441,7 +441,7 @@ TEST_F(AdminPanelTest, PicturesOfTheCardInThreeEditions)
     for (const char16_t* edition : {u"VexaRetail", u"VexaGasStation", u"VexaRestaurant"}) {
         useEdition(edition, 0);
         openAdminCard();
-        frame->repaint();
+        frame->paintNow();
         const std::string file = buildFolder + "/admin-panel-" + utf8(edition).substr(4) + ".png";
         EXPECT_TRUE(native::writeWindowPng(frame->getHandle(), file)) << file;
     }
