@@ -270,7 +270,8 @@ std::vector<PaymentData> paymentsFor(long long n, double total, std::int64_t sha
     if (count == 2) {
         PaymentData card;
         card.PaymentType = u"CreditCard";
-        card.PaymentReferenceNo = u"4111111111111111";
+        // Card payments keep only the masked number: the raw rows write what the program writes.
+        card.PaymentReferenceNo = u"************1111";
         card.GatewayTransactionID = u"T-1";
         card.GatewayAuthorizationCode = u"A-1";
         card.PaymentAmount = total - 20;
