@@ -160,14 +160,7 @@ bool Surface::create(int width, int height)
     release();
     if (width < 1 || height < 1)
         return false;
-    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(pixels);
-        return false;
-    }
-    state->pixels = pixels;
-    startDrawing();
-    return true;
+    return startOn(CAIRO_FORMAT_RGB24, width, height);
 }
 
 void Surface::startDrawing()
@@ -770,7 +763,12 @@ bool Surface::drawImage(const Image& image, const Rect& dest)
 bool Surface::createTransparent(int width, int height)
 {
     release();
-    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    return startOn(CAIRO_FORMAT_ARGB32, width, height);
+}
+
+bool Surface::startOn(int format, int width, int height)
+{
+    cairo_surface_t* pixels = cairo_image_surface_create(static_cast<cairo_format_t>(format), width, height);
     if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(pixels);
         return false;

@@ -128,6 +128,8 @@ private:
     // The laid-out text for these settings in the current font, kept between calls.
     const KeptLayout* layoutFor(const std::string& utf8, bool singleLine, int wrapWidth, int alignment) const;
     bool createTransparent(int width, int height);
+    // Fresh pixels of the cairo format (cairo_format_t) to draw on.
+    bool startOn(int format, int width, int height);
     void changed(const Rect& rect);
     void startDrawing();
     std::unique_ptr<State> state;
