@@ -1,6 +1,7 @@
 // A full repaint the way a window does it: a 1280 x 1024 back buffer painted full of
 // buttons with pictures and captions, then copied to the window's own surface; beside raw
 // Cairo and Pango drawing the same buttons ("Raw" in the name).
+#include "bench/RawCairo.h"
 #include "framework/platform/Image.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/Surface.h"
@@ -95,15 +96,8 @@ public:
         front = cairo_image_surface_create(CAIRO_FORMAT_RGB24, screenWidth, screenHeight);
         cr = cairo_create(back);
         frontContext = cairo_create(front);
-        layout = pango_cairo_create_layout(cr);
-        PangoFontDescription* font = pango_font_description_from_string("Arial");
-        pango_font_description_set_absolute_size(font, 13 * PANGO_SCALE);
-        pango_layout_set_font_description(layout, font);
-        pango_font_description_free(font);
-        // The program's line height: the extent of "AAA" and three pixels.
-        pango_layout_set_text(layout, "AAA", -1);
-        pango_layout_get_pixel_size(layout, nullptr, &lineHeight);
-        lineHeight += 3;
+        layout = rawArialLayout(cr);
+        lineHeight = rawLineHeight(layout);
         for (const char* name : pictureNames)
             pictures.push_back(native::Image::load(imagesFolder() + "/" + name));
     }

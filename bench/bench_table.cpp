@@ -10,6 +10,7 @@
 //   print          10,000 rows through the generic report to "PDF"
 //                  vs pango-cairo writing the same rows into a PDF
 #include "BenchSqlite.h"
+#include "bench/RawCairo.h"
 
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
@@ -252,17 +253,10 @@ public:
     {
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
         cr = cairo_create(surface);
-        layout = pango_cairo_create_layout(cr);
-        bold = pango_cairo_create_layout(cr);
-        PangoFontDescription* font = pango_font_description_from_string("Arial");
-        pango_font_description_set_absolute_size(font, 13 * PANGO_SCALE);
-        pango_layout_set_font_description(layout, font);
-        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-        pango_layout_set_font_description(bold, font);
-        pango_font_description_free(font);
-        // The program's line height: the extent of "AAA" and three pixels.
-        textHeight = size(layout, "AAA").second + 3;
-        stripHeight = size(bold, "AAA").second + 3 + 2;
+        layout = rawArialLayout(cr);
+        bold = rawArialLayout(cr, true);
+        textHeight = rawLineHeight(layout);
+        stripHeight = rawLineHeight(bold) + 2;
     }
     ~RawTable()
     {
@@ -338,9 +332,7 @@ public:
     }
 
 private:
-    struct Rgb {
-        int red, green, blue;
-    };
+    using Rgb = RawRgb;
     static constexpr Rgb white{255, 255, 255};
     static constexpr Rgb lineGrey{128, 128, 128};
     static constexpr int barWidth = 21;
@@ -390,19 +382,8 @@ private:
         pango_layout_get_pixel_size(layout, &w, &h);
         return {w, h};
     }
-    void fill(int x, int y, int w, int h, Rgb color)
-    {
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_set_source_rgb(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
-        cairo_fill(cr);
-    }
-    void outline(int x, int y, int w, int h, Rgb color)
-    {
-        fill(x, y, w, 1, color);
-        fill(x, y + h - 1, w, 1, color);
-        fill(x, y, 1, h, color);
-        fill(x + w - 1, y, 1, h, color);
-    }
+    void fill(int x, int y, int w, int h, Rgb color) { rawFill(cr, x, y, w, h, color); }
+    void outline(int x, int y, int w, int h, Rgb color) { rawOutline(cr, x, y, w, h, color); }
     // A key-style cell button: a shaded base, the face above it and a grey border.
     void cellButton(int x, int y, int w, int h)
     {

@@ -2,6 +2,7 @@
 // orders of 5 lines and painted on a 1280 x 1024 surface, as every timer tick does it;
 // beside raw Cairo and Pango drawing the same eight visible tiles from plain strings
 // ("Raw" in the name).
+#include "bench/RawCairo.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/Surface.h"
 #include "framework/ui/tyxGraphics.h"
@@ -59,15 +60,8 @@ public:
     {
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, boardWidth, boardHeight);
         cr = cairo_create(surface);
-        layout = pango_cairo_create_layout(cr);
-        PangoFontDescription* font = pango_font_description_from_string("Arial");
-        pango_font_description_set_absolute_size(font, 13 * PANGO_SCALE);
-        pango_layout_set_font_description(layout, font);
-        pango_font_description_free(font);
-        // The program's line height: the extent of "AAA" and three pixels.
-        pango_layout_set_text(layout, "AAA", -1);
-        pango_layout_get_pixel_size(layout, nullptr, &textHeight);
-        textHeight += 3;
+        layout = rawArialLayout(cr);
+        textHeight = rawLineHeight(layout);
     }
     ~RawBoard()
     {
@@ -107,9 +101,7 @@ public:
     }
 
 private:
-    struct Rgb {
-        int red, green, blue;
-    };
+    using Rgb = RawRgb;
     static constexpr Rgb window{255, 255, 255};
     static constexpr Rgb white{255, 255, 255};
     static constexpr Rgb black{0, 0, 0};
@@ -120,19 +112,8 @@ private:
     static constexpr Rgb titleBlue{51, 102, 152};
     static constexpr Rgb face{240, 240, 240};
 
-    void fill(int x, int y, int width, int height, Rgb color)
-    {
-        cairo_rectangle(cr, x, y, width, height);
-        cairo_set_source_rgb(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
-        cairo_fill(cr);
-    }
-    void outline(int x, int y, int width, int height, Rgb color)
-    {
-        fill(x, y, width, 1, color);
-        fill(x, y + height - 1, width, 1, color);
-        fill(x, y, 1, height, color);
-        fill(x + width - 1, y, 1, height, color);
-    }
+    void fill(int x, int y, int width, int height, Rgb color) { rawFill(cr, x, y, width, height, color); }
+    void outline(int x, int y, int width, int height, Rgb color) { rawOutline(cr, x, y, width, height, color); }
     void text(const std::string& value, int x, int y, int width, int height, Rgb color, PangoAlignment alignment)
     {
         pango_layout_set_text(layout, value.c_str(), static_cast<int>(value.size()));

@@ -1,0 +1,46 @@
+#pragma once
+// What the raw Cairo+Pango partners of the drawing benchmarks share: the program's text face
+// and line height, and plain fills and outlines in one colour.
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+struct RawRgb {
+    int red, green, blue;
+};
+
+// A layout in 13-pixel Arial, the program's default text, bold when asked.
+inline PangoLayout* rawArialLayout(cairo_t* cr, bool bold = false)
+{
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_from_string("Arial");
+    pango_font_description_set_absolute_size(font, 13 * PANGO_SCALE);
+    if (bold)
+        pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    return layout;
+}
+
+// The program's line height: the extent of "AAA" and three pixels.
+inline int rawLineHeight(PangoLayout* layout)
+{
+    pango_layout_set_text(layout, "AAA", -1);
+    int height = 0;
+    pango_layout_get_pixel_size(layout, nullptr, &height);
+    return height + 3;
+}
+
+inline void rawFill(cairo_t* cr, int x, int y, int width, int height, RawRgb color)
+{
+    cairo_rectangle(cr, x, y, width, height);
+    cairo_set_source_rgb(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
+    cairo_fill(cr);
+}
+
+inline void rawOutline(cairo_t* cr, int x, int y, int width, int height, RawRgb color)
+{
+    rawFill(cr, x, y, width, 1, color);
+    rawFill(cr, x, y + height - 1, width, 1, color);
+    rawFill(cr, x, y, 1, height, color);
+    rawFill(cr, x + width - 1, y, 1, height, color);
+}
