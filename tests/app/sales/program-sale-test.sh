@@ -11,12 +11,15 @@
 # stored order by its number ("Lookup Order#"); Price Check shows a product; the program is
 # left through Log Out and Exit. The exit code must be 0, the stored order settled, the
 # printed receipt read back, no stored value (deciphered with the data folder's key or not)
-# may hold the whole card number, and the card service must have been sent the security
-# code and both names.
+# may hold the whole card number, the card service must have been sent the security
+# code and both names, and the data folder the program made must be the user's alone
+# (0700, its files 0600).
 set -u
 program="$1"
 out="${2:-.}"
-data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-sale.XXXXXX")
+# The program makes the data folder itself.
+home=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-sale.XXXXXX")
+data="$home/data"
 log="$out/vexapos-sale.log"
 : > "$log"
 edition=VexaRetail
@@ -215,4 +218,7 @@ request=$(grep -l "x_first_name=Ann%20Marie&x_last_name=Quill$$" "$VEXA_GATEWAY_
 [ -n "$request" ] || fail "the card service was not sent the name on the card"
 grep -q "x_card_num=4111111111111111&x_amount=21.040000&x_first_name=Ann%20Marie&x_last_name=Quill$$&x_card_code=7391" \
     $request || fail "the card service was not sent the security code: $(cat $request)"
-rm -rf "$data"
+[ "$(stat -c %a "$data")" = 700 ] || fail "the data folder has the mode $(stat -c %a "$data")"
+open_ones=$(find "$data" \( -type d ! -perm 700 -o -type f ! -perm 600 \) -printf '%m %P\n')
+[ -z "$open_ones" ] || fail "others may read in the data folder: $open_ones"
+rm -rf "$home"
