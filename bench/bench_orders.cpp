@@ -40,6 +40,29 @@ using benchSqlite::prepare;
 using benchSqlite::run;
 using benchSqlite::step;
 
+// A payment row as the record writes it: the statement of both raw saves and its binds.
+constexpr const char* rawPaymentInsert =
+    "INSERT INTO OrderPayment (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
+    "CreatedDate, OrderID, LayawayItemID, CustomerID, EmployeeID, PaymentType, PaymentMethodName, "
+    "PaymentReferenceNo, PaymentDate, GatewayTransactionID, GatewayAuthorizationCode, "
+    "GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, GatewayAuthorizationType, GatewayID, "
+    "PaymentAmount) VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', ?, '', ?, "
+    "'E1', ?, 'Cash', ?, '20261221', ?, ?, '', '', '', '', '', ?)";
+
+void insertRawPayment(sqlite3_stmt* payment, const std::string& id, const std::string& order,
+                      const std::string& customer, const PaymentData& paid)
+{
+    bindText(payment, 1, id);
+    bindText(payment, 2, order);
+    bindText(payment, 3, customer);
+    bindText(payment, 4, paid.PaymentType.toUtf8());
+    bindText(payment, 5, encryptField(paid.PaymentReferenceNo));
+    bindText(payment, 6, encryptField(paid.GatewayTransactionID));
+    bindText(payment, 7, encryptField(paid.GatewayAuthorizationCode));
+    sqlite3_bind_double(payment, 8, paid.PaymentAmount);
+    step(payment);
+}
+
 // A key of the layer's form (17-digit stamp, 8 station digits, counter) for row i of a table.
 std::string layerKey(long long i, int table)
 {
@@ -333,13 +356,7 @@ void BM_OrderSaveRaw(benchmark::State& state)
             "'Product', 2, 2, 0, 0, ?, 0, 0, 5, 0, 0, ?, 0, 0, 0, '1', 'CAT', 'N', 'N', '', 2, 0)");
     sqlite3_stmt* stock = prepare(db, "UPDATE Product SET CurrentInventory = COALESCE(CurrentInventory, 0) + ? "
                                       "WHERE tyxuid = ?");
-    sqlite3_stmt* payment = prepare(
-        db, "INSERT INTO OrderPayment (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
-            "CreatedDate, OrderID, LayawayItemID, CustomerID, EmployeeID, PaymentType, PaymentMethodName, "
-            "PaymentReferenceNo, PaymentDate, GatewayTransactionID, GatewayAuthorizationCode, "
-            "GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, GatewayAuthorizationType, GatewayID, "
-            "PaymentAmount) VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', ?, '', ?, "
-            "'E1', ?, 'Cash', ?, '20261221', ?, ?, '', '', '', '', '', ?)");
+    sqlite3_stmt* payment = prepare(db, rawPaymentInsert);
     sqlite3_stmt* balance = prepare(db, "UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) "
                                         "WHERE tyxuid = ?");
     static long long counter = 0;
@@ -382,15 +399,7 @@ void BM_OrderSaveRaw(benchmark::State& state)
             step(stock);
         }
         for (const PaymentData& paid : payments) {
-            bindText(payment, 1, order + "P" + std::to_string(++index));
-            bindText(payment, 2, order);
-            bindText(payment, 3, sale.customer);
-            bindText(payment, 4, paid.PaymentType.toUtf8());
-            bindText(payment, 5, encryptField(paid.PaymentReferenceNo));
-            bindText(payment, 6, encryptField(paid.GatewayTransactionID));
-            bindText(payment, 7, encryptField(paid.GatewayAuthorizationCode));
-            sqlite3_bind_double(payment, 8, paid.PaymentAmount);
-            step(payment);
+            insertRawPayment(payment, order + "P" + std::to_string(++index), order, sale.customer, paid);
             sqlite3_bind_double(balance, 1, -paid.PaymentAmount);
             bindText(balance, 2, sale.customer);
             step(balance);
@@ -460,13 +469,7 @@ void BM_OrderResaveUnchangedRaw(benchmark::State& state)
                                       "Product WHERE tyxuid = ?");
     sqlite3_stmt* paid = prepare(db, "SELECT CustomerID, PaymentAmount FROM OrderPayment WHERE OrderID = ?");
     sqlite3_stmt* drop = prepare(db, "DELETE FROM OrderPayment WHERE OrderID = ?");
-    sqlite3_stmt* payment = prepare(
-        db, "INSERT INTO OrderPayment (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
-            "CreatedDate, OrderID, LayawayItemID, CustomerID, EmployeeID, PaymentType, PaymentMethodName, "
-            "PaymentReferenceNo, PaymentDate, GatewayTransactionID, GatewayAuthorizationCode, "
-            "GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, GatewayAuthorizationType, GatewayID, "
-            "PaymentAmount) VALUES (?, '20261221', '120000000', '20261221120000000', '1', 'Y', '20261221', ?, '', ?, "
-            "'E1', ?, 'Cash', ?, '20261221', ?, ?, '', '', '', '', '', ?)");
+    sqlite3_stmt* payment = prepare(db, rawPaymentInsert);
     sqlite3_stmt* balance = prepare(db, "UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) "
                                         "WHERE tyxuid = ?");
     sqlite3_stmt* stamp = prepare(db, "UPDATE OrderHeader SET updatedatetime = ? WHERE tyxuid = ?");
@@ -500,15 +503,7 @@ void BM_OrderResaveUnchangedRaw(benchmark::State& state)
         bindText(balance, 2, sale.customer);
         step(balance);
         for (const OrderPaymentRecord& stored : storedPayments) {
-            bindText(payment, 1, key + "R" + std::to_string(++n));
-            bindText(payment, 2, key);
-            bindText(payment, 3, sale.customer);
-            bindText(payment, 4, stored.PaymentType.toUtf8());
-            bindText(payment, 5, encryptField(stored.PaymentReferenceNo));
-            bindText(payment, 6, encryptField(stored.GatewayTransactionID));
-            bindText(payment, 7, encryptField(stored.GatewayAuthorizationCode));
-            sqlite3_bind_double(payment, 8, stored.PaymentAmount);
-            step(payment);
+            insertRawPayment(payment, key + "R" + std::to_string(++n), key, sale.customer, stored);
             sqlite3_bind_double(balance, 1, -stored.PaymentAmount);
             bindText(balance, 2, sale.customer);
             step(balance);
