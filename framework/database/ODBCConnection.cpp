@@ -12,9 +12,7 @@
 //   returns is dropped at once).
 #include "framework/database/ODBCConnection.h"
 
-#include <sql.h>
-#include <sqlext.h>
-#include <sqlucode.h>
+#include "framework/database/OdbcLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -23,6 +21,14 @@
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use two-byte wide characters");
 
 namespace {
+
+// The driver manager's functions. Only reached with a handle in hand, so after a connect
+// opened the library.
+const OdbcFunctions& odbc()
+{
+    std::string missing;
+    return *odbcLibrary(missing);
+}
 
 bool succeeded(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
 
@@ -33,7 +39,8 @@ enum class Piece { data, end, failed };
 Piece nextPiece(SQLHSTMT statement, int index, SQLSMALLINT target, void* buffer, SQLLEN size, SQLLEN& indicator,
                 bool* isNull)
 {
-    const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), target, buffer, size, &indicator);
+    const SQLRETURN rc =
+        odbc().SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), target, buffer, size, &indicator);
     if (rc == SQL_NO_DATA)
         return Piece::end;
     if (!succeeded(rc))
@@ -90,8 +97,8 @@ bool bindValues(SQLHSTMT statement, const std::vector<tyxString>& parameters, st
             const SQLULEN columnSize = value.empty() ? 1 : static_cast<SQLULEN>(value.size());
             const SQLSMALLINT sqlType = columnSize > 4000 ? SQL_LONGVARCHAR : SQL_VARCHAR;
             const SQLRETURN rc =
-                SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, sqlType,
-                                 columnSize, 0, value.data(), indicators[i], &indicators[i]);
+                odbc().SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
+                                        sqlType, columnSize, 0, value.data(), indicators[i], &indicators[i]);
             if (!succeeded(rc))
                 return false;
         }
@@ -105,8 +112,8 @@ bool bindValues(SQLHSTMT statement, const std::vector<tyxString>& parameters, st
         // Servers limit a plain wide text to 4000 characters; longer notes go as long text.
         const SQLSMALLINT sqlType = columnSize > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
         const SQLRETURN rc =
-            SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR, sqlType,
-                             columnSize, 0, wide(value), indicators[i], &indicators[i]);
+            odbc().SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR, sqlType,
+                                    columnSize, 0, wide(value), indicators[i], &indicators[i]);
         if (!succeeded(rc))
             return false;
     }
@@ -115,26 +122,17 @@ bool bindValues(SQLHSTMT statement, const std::vector<tyxString>& parameters, st
 
 } // namespace
 
-ODBCConnection::ODBCConnection()
-{
-    SQLHENV environment = SQL_NULL_HENV;
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment);
-    m_environment = environment;
-    if (environment)
-        SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-    SQLHDBC connection = SQL_NULL_HDBC;
-    if (environment)
-        SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);
-    m_connection = connection;
-}
+// The driver manager is opened at the first connect, not here: every database object owns
+// one of these, and one on a SQLite file never reaches a server.
+ODBCConnection::ODBCConnection() = default;
 
 ODBCConnection::~ODBCConnection()
 {
     disconnect();
     if (m_connection)
-        SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+        odbc().SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
     if (m_environment)
-        SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
+        odbc().SQLFreeHandle(SQL_HANDLE_ENV, m_environment);
 }
 
 bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, const tyxString& user,
@@ -143,21 +141,19 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
     // Never two links at once: the earlier one goes first, whatever happens next.
     disconnect();
     if (m_connection)
-        SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
+        odbc().SQLFreeHandle(SQL_HANDLE_DBC, m_connection);
     m_connection = nullptr;
-    if (!m_environment) {
-        m_lastError = u"The ODBC driver manager could not be initialised";
+    if (!m_environment && !allocateEnvironment())
         return false;
-    }
     SQLHDBC connection = SQL_NULL_HDBC;
-    if (!succeeded(SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &connection))) {
+    if (!succeeded(odbc().SQLAllocHandle(SQL_HANDLE_DBC, m_environment, &connection))) {
         if (!diagnose(SQL_HANDLE_ENV, m_environment))
             m_lastError = u"The ODBC driver manager could not allocate a connection";
         return false;
     }
     m_connection = connection;
-    SQLSetConnectAttr(connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), 0);
-    SQLSetConnectAttr(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    odbc().SQLSetConnectAttr(connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), 0);
+    odbc().SQLSetConnectAttr(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
 
     SQLRETURN rc;
     if (m_textForm == TextForm::Utf8) {
@@ -168,27 +164,28 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
         if (useConnectionString) {
             std::array<SQLCHAR, 1024> completed{};
             SQLSMALLINT completedLength = 0;
-            rc = SQLDriverConnect(connection, nullptr, narrow(targetText), static_cast<SQLSMALLINT>(targetText.size()),
-                                  completed.data(), static_cast<SQLSMALLINT>(completed.size()), &completedLength,
-                                  SQL_DRIVER_NOPROMPT);
+            rc = odbc().SQLDriverConnect(connection, nullptr, narrow(targetText),
+                                         static_cast<SQLSMALLINT>(targetText.size()), completed.data(),
+                                         static_cast<SQLSMALLINT>(completed.size()), &completedLength,
+                                         SQL_DRIVER_NOPROMPT);
             completed.fill(0);
         } else {
-            rc = SQLConnect(connection, narrow(targetText), SQL_NTS, user.isEmpty() ? nullptr : narrow(userText),
-                            SQL_NTS, password.isEmpty() ? nullptr : narrow(passwordText), SQL_NTS);
+            rc = odbc().SQLConnect(connection, narrow(targetText), SQL_NTS, user.isEmpty() ? nullptr : narrow(userText),
+                                   SQL_NTS, password.isEmpty() ? nullptr : narrow(passwordText), SQL_NTS);
         }
         std::fill(targetText.begin(), targetText.end(), '\0');
         std::fill(passwordText.begin(), passwordText.end(), '\0');
     } else if (useConnectionString) {
         std::array<SQLWCHAR, 512> completed{};
         SQLSMALLINT completedLength = 0;
-        rc = SQLDriverConnectW(connection, nullptr, wide(target), static_cast<SQLSMALLINT>(target.length()),
-                               completed.data(), static_cast<SQLSMALLINT>(completed.size()), &completedLength,
-                               SQL_DRIVER_NOPROMPT);
+        rc = odbc().SQLDriverConnectW(connection, nullptr, wide(target), static_cast<SQLSMALLINT>(target.length()),
+                                      completed.data(), static_cast<SQLSMALLINT>(completed.size()), &completedLength,
+                                      SQL_DRIVER_NOPROMPT);
         // The completed string may hold the password: it is not kept.
         completed.fill(0);
     } else {
-        rc = SQLConnectW(connection, wide(target), SQL_NTS, user.isEmpty() ? nullptr : wide(user), SQL_NTS,
-                         password.isEmpty() ? nullptr : wide(password), SQL_NTS);
+        rc = odbc().SQLConnectW(connection, wide(target), SQL_NTS, user.isEmpty() ? nullptr : wide(user), SQL_NTS,
+                                password.isEmpty() ? nullptr : wide(password), SQL_NTS);
     }
     if (succeeded(rc)) {
         m_connected = true;
@@ -206,17 +203,34 @@ bool ODBCConnection::connectWithString(const tyxString& connectionString)
     return connect(true, connectionString, tyxString(), tyxString());
 }
 
+bool ODBCConnection::allocateEnvironment()
+{
+    std::string missing;
+    if (odbcLibrary(missing) == nullptr) {
+        m_lastError = utf8ToWide(missing);
+        return false;
+    }
+    SQLHENV environment = SQL_NULL_HENV;
+    if (!succeeded(odbc().SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)) || !environment) {
+        m_lastError = u"The ODBC driver manager could not be initialised";
+        return false;
+    }
+    m_environment = environment;
+    odbc().SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    return true;
+}
+
 void ODBCConnection::disconnect()
 {
     if (m_connected && m_connection) {
         // The driver refuses to disconnect inside a transaction; what was not committed
         // is given up, as a closed connection would.
         if (m_inTransaction) {
-            SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
+            odbc().SQLEndTran(SQL_HANDLE_DBC, m_connection, SQL_ROLLBACK);
             setAutocommit(true);
         }
         dropAllPrepared();
-        SQLDisconnect(m_connection);
+        odbc().SQLDisconnect(m_connection);
     }
     dropAllPrepared();
     m_inTransaction = false;
@@ -226,8 +240,8 @@ void ODBCConnection::disconnect()
 bool ODBCConnection::setAutocommit(bool on)
 {
     const SQLULEN value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
-    return succeeded(SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value),
-                                       SQL_IS_UINTEGER));
+    return succeeded(odbc().SQLSetConnectAttr(m_connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(value),
+                                              SQL_IS_UINTEGER));
 }
 
 bool ODBCConnection::beginTransaction()
@@ -256,7 +270,7 @@ bool ODBCConnection::endTransaction(bool commit)
 {
     if (!m_connected)
         return false;
-    const bool ended = succeeded(SQLEndTran(SQL_HANDLE_DBC, m_connection, commit ? SQL_COMMIT : SQL_ROLLBACK));
+    const bool ended = succeeded(odbc().SQLEndTran(SQL_HANDLE_DBC, m_connection, commit ? SQL_COMMIT : SQL_ROLLBACK));
     if (!ended)
         diagnose(SQL_HANDLE_DBC, m_connection);
     setAutocommit(true);
@@ -273,24 +287,24 @@ short ODBCConnection::prepareText(void* statement, const tyxString& sql)
 {
     if (m_textForm == TextForm::Utf8) {
         const std::string text = sql.toUtf8();
-        return SQLPrepare(statement, narrow(text), static_cast<SQLINTEGER>(text.size()));
+        return odbc().SQLPrepare(statement, narrow(text), static_cast<SQLINTEGER>(text.size()));
     }
-    return SQLPrepareW(statement, wide(sql), SQL_NTS);
+    return odbc().SQLPrepareW(statement, wide(sql), SQL_NTS);
 }
 
 short ODBCConnection::executeText(void* statement, const tyxString& sql)
 {
     if (m_textForm == TextForm::Utf8) {
         const std::string text = sql.toUtf8();
-        return SQLExecDirect(statement, narrow(text), static_cast<SQLINTEGER>(text.size()));
+        return odbc().SQLExecDirect(statement, narrow(text), static_cast<SQLINTEGER>(text.size()));
     }
-    return SQLExecDirectW(statement, wide(sql), SQL_NTS);
+    return odbc().SQLExecDirectW(statement, wide(sql), SQL_NTS);
 }
 
 void* ODBCConnection::allocateStatement()
 {
     SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!succeeded(SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
+    if (!succeeded(odbc().SQLAllocHandle(SQL_HANDLE_STMT, m_connection, &statement))) {
         diagnose(SQL_HANDLE_DBC, m_connection);
         return nullptr;
     }
@@ -300,7 +314,7 @@ void* ODBCConnection::allocateStatement()
 void ODBCConnection::freeStatement(void* statement)
 {
     if (statement)
-        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+        odbc().SQLFreeHandle(SQL_HANDLE_STMT, statement);
 }
 
 bool ODBCConnection::execute(const tyxString& sql, const std::vector<tyxString>& parameters)
@@ -337,8 +351,8 @@ ODBCConnection::KeptStatement* ODBCConnection::preparedStatement(KeptStatements&
     if (!statement)
         return nullptr;
     if (query) {
-        SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
-        SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+        odbc().SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+        odbc().SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
     }
     if (!succeeded(prepareText(statement, sql))) {
         diagnose(SQL_HANDLE_STMT, statement);
@@ -392,16 +406,16 @@ bool ODBCConnection::run(const tyxString& sql, const std::vector<tyxString>& par
     std::vector<SQLLEN> indicators;
     std::vector<std::string> utf8Values;
     if (keep)
-        SQLFreeStmt(statement, SQL_RESET_PARAMS);
+        odbc().SQLFreeStmt(statement, SQL_RESET_PARAMS);
     bool done = bindValues(statement, parameters, indicators, utf8Values, m_textForm);
     if (!done)
         diagnose(SQL_HANDLE_STMT, statement);
     if (done) {
-        const SQLRETURN rc = keep ? SQLExecute(statement) : executeText(statement, sql);
+        const SQLRETURN rc = keep ? odbc().SQLExecute(statement) : executeText(statement, sql);
         done = succeeded(rc) || rc == SQL_NO_DATA;
         if (done) {
             SQLLEN rows = -1;
-            m_lastRowCount = succeeded(SQLRowCount(statement, &rows)) ? static_cast<std::int64_t>(rows) : -1;
+            m_lastRowCount = succeeded(odbc().SQLRowCount(statement, &rows)) ? static_cast<std::int64_t>(rows) : -1;
         } else {
             diagnose(SQL_HANDLE_STMT, statement);
         }
@@ -409,9 +423,9 @@ bool ODBCConnection::run(const tyxString& sql, const std::vector<tyxString>& par
     if (!keep) {
         freeStatement(statement);
     } else {
-        SQLFreeStmt(statement, SQL_CLOSE);
+        odbc().SQLFreeStmt(statement, SQL_CLOSE);
         // The values bound live in this frame only.
-        SQLFreeStmt(statement, SQL_RESET_PARAMS);
+        odbc().SQLFreeStmt(statement, SQL_RESET_PARAMS);
         if (!done)
             dropPrepared(m_prepared, sql);
     }
@@ -431,10 +445,11 @@ bool ODBCConnection::queryValue(const tyxString& sql, const std::vector<tyxStrin
     void* statement = kept->statement;
     std::vector<SQLLEN> indicators;
     std::vector<std::string> utf8Values;
-    SQLFreeStmt(statement, SQL_RESET_PARAMS);
-    bool done = bindValues(statement, parameters, indicators, utf8Values, m_textForm) && succeeded(SQLExecute(statement));
+    odbc().SQLFreeStmt(statement, SQL_RESET_PARAMS);
+    bool done = bindValues(statement, parameters, indicators, utf8Values, m_textForm) &&
+                succeeded(odbc().SQLExecute(statement));
     if (done) {
-        const SQLRETURN rc = SQLFetch(statement);
+        const SQLRETURN rc = odbc().SQLFetch(statement);
         if (succeeded(rc))
             done = getText(statement, 0, out);
         else
@@ -442,8 +457,8 @@ bool ODBCConnection::queryValue(const tyxString& sql, const std::vector<tyxStrin
     }
     if (!done)
         diagnose(SQL_HANDLE_STMT, statement);
-    SQLFreeStmt(statement, SQL_CLOSE);
-    SQLFreeStmt(statement, SQL_RESET_PARAMS);
+    odbc().SQLFreeStmt(statement, SQL_CLOSE);
+    odbc().SQLFreeStmt(statement, SQL_RESET_PARAMS);
     if (!done)
         dropPrepared(m_prepared, sql);
     return done;
@@ -471,10 +486,10 @@ ODBCConnection::StatementHandle ODBCConnection::openQuery(const tyxString& sql,
         return nullptr;
     if (!kept) {
         // A driver that offers another cursor answers with information only; not a failure.
-        SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
-        SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+        odbc().SQLSetStmtAttr(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+        odbc().SQLSetStmtAttr(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
     } else {
-        SQLFreeStmt(statement, SQL_RESET_PARAMS);
+        odbc().SQLFreeStmt(statement, SQL_RESET_PARAMS);
     }
     auto fail = [&] {
         if (kept)
@@ -489,7 +504,7 @@ ODBCConnection::StatementHandle ODBCConnection::openQuery(const tyxString& sql,
         diagnose(SQL_HANDLE_STMT, statement);
         return fail();
     }
-    const SQLRETURN rc = kept ? SQLExecute(statement) : executeText(statement, sql);
+    const SQLRETURN rc = kept ? odbc().SQLExecute(statement) : executeText(statement, sql);
     if (!succeeded(rc)) {
         if (!diagnose(SQL_HANDLE_STMT, statement) && rc == SQL_NO_DATA)
             m_lastError = u"The statement returned no result";
@@ -497,7 +512,7 @@ ODBCConnection::StatementHandle ODBCConnection::openQuery(const tyxString& sql,
     }
     if (kept) {
         // The values were sent; the indicators of this frame are not read again.
-        SQLFreeStmt(statement, SQL_RESET_PARAMS);
+        odbc().SQLFreeStmt(statement, SQL_RESET_PARAMS);
         kept->open = true;
     }
     return statement;
@@ -509,7 +524,7 @@ bool ODBCConnection::closeStatement(StatementHandle statement)
         return true;
     for (auto& [text, kept] : m_preparedQueries) {
         if (kept.statement == statement) {
-            SQLFreeStmt(statement, SQL_CLOSE);
+            odbc().SQLFreeStmt(statement, SQL_CLOSE);
             kept.open = false;
             return true;
         }
@@ -527,7 +542,7 @@ bool ODBCConnection::fetchNext(StatementHandle statement)
 {
     if (!m_connected || !statement)
         return false;
-    if (succeeded(SQLFetchScroll(statement, SQL_FETCH_NEXT, 0)))
+    if (succeeded(odbc().SQLFetchScroll(statement, SQL_FETCH_NEXT, 0)))
         return true;
     // At the end of the rows there is no diagnostic record, so the last error stays.
     diagnose(SQL_HANDLE_STMT, statement);
@@ -539,7 +554,7 @@ std::int16_t ODBCConnection::getColumnCount(StatementHandle statement)
     if (!m_connected || !statement)
         return 0;
     SQLSMALLINT count = 0;
-    if (!succeeded(SQLNumResultCols(statement, &count))) {
+    if (!succeeded(odbc().SQLNumResultCols(statement, &count))) {
         diagnose(SQL_HANDLE_STMT, statement);
         return 0;
     }
@@ -564,14 +579,14 @@ bool ODBCConnection::describeColumn(StatementHandle statement, int index, tyxStr
     if (m_textForm == TextForm::Utf8) {
         // An expression's name may hold any text: four bytes a character.
         std::array<SQLCHAR, 1024> buffer{};
-        rc = SQLDescribeCol(statement, column, buffer.data(), static_cast<SQLSMALLINT>(buffer.size()), &nameLength,
-                            &dataType, &columnSize, &decimals, &nullable);
+        rc = odbc().SQLDescribeCol(statement, column, buffer.data(), static_cast<SQLSMALLINT>(buffer.size()),
+                                   &nameLength, &dataType, &columnSize, &decimals, &nullable);
         if (succeeded(rc))
             name = fromNarrow(reinterpret_cast<const char*>(buffer.data()), buffer.size() - 1);
     } else {
         std::array<SQLWCHAR, 256> buffer{};
-        rc = SQLDescribeColW(statement, column, buffer.data(), static_cast<SQLSMALLINT>(buffer.size()), &nameLength,
-                             &dataType, &columnSize, &decimals, &nullable);
+        rc = odbc().SQLDescribeColW(statement, column, buffer.data(), static_cast<SQLSMALLINT>(buffer.size()),
+                                    &nameLength, &dataType, &columnSize, &decimals, &nullable);
         if (succeeded(rc))
             name = fromWide(buffer.data(), buffer.size() - 1);
     }
@@ -590,8 +605,8 @@ bool ODBCConnection::getData(StatementHandle statement, int index, void* buffer,
     if (!m_connected || !statement || index < 0 || index >= getColumnCount(statement))
         return false;
     SQLLEN indicator = 0;
-    const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1),
-                                    static_cast<SQLSMALLINT>(targetType), buffer, bufferLength, &indicator);
+    const SQLRETURN rc = odbc().SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1),
+                                           static_cast<SQLSMALLINT>(targetType), buffer, bufferLength, &indicator);
     if (!succeeded(rc)) {
         diagnose(SQL_HANDLE_STMT, statement);
         return false;
@@ -692,14 +707,14 @@ tyxString ODBCConnection::currentCatalog()
     SQLINTEGER length = 0;
     if (m_textForm == TextForm::Utf8) {
         std::array<char, 1024> buffer{};
-        if (!succeeded(SQLGetConnectAttr(m_connection, SQL_ATTR_CURRENT_CATALOG, buffer.data(),
-                                         static_cast<SQLINTEGER>(buffer.size()), &length)))
+        if (!succeeded(odbc().SQLGetConnectAttr(m_connection, SQL_ATTR_CURRENT_CATALOG, buffer.data(),
+                                                static_cast<SQLINTEGER>(buffer.size()), &length)))
             return tyxString();
         return fromNarrow(buffer.data(), buffer.size() - 1);
     }
     std::array<SQLWCHAR, 256> buffer{};
-    if (!succeeded(SQLGetConnectAttrW(m_connection, SQL_ATTR_CURRENT_CATALOG, buffer.data(),
-                                      static_cast<SQLINTEGER>(buffer.size() * sizeof(SQLWCHAR)), &length)))
+    if (!succeeded(odbc().SQLGetConnectAttrW(m_connection, SQL_ATTR_CURRENT_CATALOG, buffer.data(),
+                                             static_cast<SQLINTEGER>(buffer.size() * sizeof(SQLWCHAR)), &length)))
         return tyxString();
     return fromWide(buffer.data(), buffer.size() - 1);
 }
@@ -715,8 +730,8 @@ struct CatalogText {
 
     void bind(SQLHSTMT statement, SQLUSMALLINT column, ODBCConnection::TextForm form)
     {
-        SQLBindCol(statement, column, form == ODBCConnection::TextForm::Utf8 ? SQL_C_CHAR : SQL_C_WCHAR,
-                   value.data(), static_cast<SQLLEN>(value.size()), &indicator);
+        odbc().SQLBindCol(statement, column, form == ODBCConnection::TextForm::Utf8 ? SQL_C_CHAR : SQL_C_WCHAR,
+                          value.data(), static_cast<SQLLEN>(value.size()), &indicator);
     }
     // Filled by SQLGetData instead of a binding.
     bool get(SQLHSTMT statement, SQLUSMALLINT column, ODBCConnection::TextForm form)
@@ -724,8 +739,8 @@ struct CatalogText {
         value.fill(0);
         indicator = 0;
         const SQLRETURN rc =
-            SQLGetData(statement, column, form == ODBCConnection::TextForm::Utf8 ? SQL_C_CHAR : SQL_C_WCHAR,
-                       value.data(), static_cast<SQLLEN>(value.size()), &indicator);
+            odbc().SQLGetData(statement, column, form == ODBCConnection::TextForm::Utf8 ? SQL_C_CHAR : SQL_C_WCHAR,
+                              value.data(), static_cast<SQLLEN>(value.size()), &indicator);
         return succeeded(rc) && indicator != SQL_NULL_DATA;
     }
     tyxString text(ODBCConnection::TextForm form) const
@@ -751,13 +766,13 @@ std::vector<tyxString> ODBCConnection::getTableNames()
     if (m_textForm == TextForm::Utf8) {
         const std::string catalogText = catalog.toUtf8();
         const std::string type = "TABLE";
-        rc = SQLTables(statement, catalog.isEmpty() ? nullptr : narrow(catalogText),
-                       catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, nullptr, 0, narrow(type),
-                       SQL_NTS);
+        rc = odbc().SQLTables(statement, catalog.isEmpty() ? nullptr : narrow(catalogText),
+                              catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, nullptr, 0,
+                              narrow(type), SQL_NTS);
     } else {
-        rc = SQLTablesW(statement, catalog.isEmpty() ? nullptr : wide(catalog),
-                        catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, nullptr, 0,
-                        wide(u"TABLE"), SQL_NTS);
+        rc = odbc().SQLTablesW(statement, catalog.isEmpty() ? nullptr : wide(catalog),
+                               catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, nullptr, 0,
+                               wide(u"TABLE"), SQL_NTS);
     }
     if (!succeeded(rc)) {
         diagnose(SQL_HANDLE_STMT, statement);
@@ -765,9 +780,9 @@ std::vector<tyxString> ODBCConnection::getTableNames()
         return names;
     }
     SQLSMALLINT columnCount = 0;
-    SQLNumResultCols(statement, &columnCount);
+    odbc().SQLNumResultCols(statement, &columnCount);
     CatalogText name;
-    while (succeeded(SQLFetch(statement))) {
+    while (succeeded(odbc().SQLFetch(statement))) {
         // Columns are read in order, as some drivers require; the remarks (5) may be long
         // and are not needed.
         for (SQLUSMALLINT column = 1; column <= static_cast<SQLUSMALLINT>(columnCount) && column <= 3; ++column) {
@@ -792,13 +807,13 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
     if (m_textForm == TextForm::Utf8) {
         const std::string catalogText = catalog.toUtf8();
         const std::string tableText = table.toUtf8();
-        rc = SQLColumns(statement, catalog.isEmpty() ? nullptr : narrow(catalogText),
-                        catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, narrow(tableText),
-                        SQL_NTS, nullptr, 0);
+        rc = odbc().SQLColumns(statement, catalog.isEmpty() ? nullptr : narrow(catalogText),
+                               catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, narrow(tableText),
+                               SQL_NTS, nullptr, 0);
     } else {
-        rc = SQLColumnsW(statement, catalog.isEmpty() ? nullptr : wide(catalog),
-                         catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, wide(table), SQL_NTS,
-                         nullptr, 0);
+        rc = odbc().SQLColumnsW(statement, catalog.isEmpty() ? nullptr : wide(catalog),
+                                catalog.isEmpty() ? 0 : static_cast<SQLSMALLINT>(SQL_NTS), nullptr, 0, wide(table),
+                                SQL_NTS, nullptr, 0);
     }
     if (!succeeded(rc)) {
         diagnose(SQL_HANDLE_STMT, statement);
@@ -820,14 +835,14 @@ std::vector<ODBCColumnInfo> ODBCConnection::getColumns(const tyxString& table)
     Long columnSize;
     tableName.bind(statement, 3, m_textForm);
     columnName.bind(statement, 4, m_textForm);
-    SQLBindCol(statement, 7, SQL_C_SLONG, &columnSize.value, 0, &columnSize.indicator);
-    SQLBindCol(statement, 14, SQL_C_SSHORT, &sqlDataType.value, 0, &sqlDataType.indicator);
+    odbc().SQLBindCol(statement, 7, SQL_C_SLONG, &columnSize.value, 0, &columnSize.indicator);
+    odbc().SQLBindCol(statement, 14, SQL_C_SSHORT, &sqlDataType.value, 0, &sqlDataType.indicator);
     while (true) {
         columnName.value.fill(0);
         sqlDataType.value = 0;
         columnSize.value = 0;
         tableName.value.fill(0);
-        if (!succeeded(SQLFetch(statement)))
+        if (!succeeded(odbc().SQLFetch(statement)))
             break;
         // The driver reads the name as a search pattern ("_" and "%" match other
         // characters): only the columns of the table of that very name count.
@@ -854,8 +869,9 @@ bool ODBCConnection::readDiagnostics(int handleKind, void* handle, tyxString& ou
     if (form == TextForm::Utf8) {
         std::array<SQLCHAR, 6> state_{};
         std::array<SQLCHAR, 4096> message{};
-        const SQLRETURN rc = SQLGetDiagRec(static_cast<SQLSMALLINT>(handleKind), handle, 1, state_.data(), &native,
-                                           message.data(), static_cast<SQLSMALLINT>(message.size()), &messageLength);
+        const SQLRETURN rc =
+            odbc().SQLGetDiagRec(static_cast<SQLSMALLINT>(handleKind), handle, 1, state_.data(), &native,
+                                 message.data(), static_cast<SQLSMALLINT>(message.size()), &messageLength);
         if (!succeeded(rc))
             return false;
         out = fromNarrow(reinterpret_cast<const char*>(message.data()), message.size() - 1);
@@ -868,8 +884,8 @@ bool ODBCConnection::readDiagnostics(int handleKind, void* handle, tyxString& ou
     std::array<SQLWCHAR, 6> state_{};
     std::array<SQLWCHAR, 2048> message{};
     const SQLRETURN rc =
-        SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleKind), handle, 1, state_.data(), &native, message.data(),
-                       static_cast<SQLSMALLINT>(message.size()), &messageLength);
+        odbc().SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleKind), handle, 1, state_.data(), &native, message.data(),
+                              static_cast<SQLSMALLINT>(message.size()), &messageLength);
     if (!succeeded(rc))
         return false;
     out = fromWide(message.data(), message.size() - 1);

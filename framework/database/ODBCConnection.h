@@ -14,7 +14,7 @@
 // statement. Every database object owns exactly one, whatever its type; only the server
 // type connects it.
 //
-// States: constructed (environment and connection handles allocated, not connected) ->
+// States: constructed (no handle yet; the driver manager is opened at the first connect) ->
 // connected after a successful connect -> not connected after disconnect, a failed
 // connect or a new connect attempt (which always drops the earlier link first) ->
 // destroyed. Autocommit is on after every connect; beginTransaction turns it off, commit
@@ -135,6 +135,9 @@ private:
     short executeText(void* statement, const tyxString& sql);
     bool run(const tyxString& sql, const std::vector<tyxString>& parameters, const tyxString& shownText);
     void* allocateStatement();
+    // Opens the driver manager and allocates the environment; false with the reason in the
+    // last error.
+    bool allocateEnvironment();
     struct KeptStatement {
         void* statement = nullptr;
         // A query's statement handed out by openQuery and not closed yet.
@@ -154,7 +157,8 @@ private:
     // The database the connection uses, empty when the driver has no catalogs.
     tyxString currentCatalog();
 
-    // Environment (ODBC 3) and connection handles, owned; freed by the destructor.
+    // Environment (ODBC 3) and connection handles, owned, from the first connect; freed by
+    // the destructor.
     void* m_environment = nullptr;
     void* m_connection = nullptr;
     TextForm m_textForm = TextForm::Wide;

@@ -7,10 +7,10 @@
 
 #include "framework/core/tyxApplication.h"
 #include "framework/widgets/XlsReader.h"
+#include "framework/widgets/XmlReaderLibrary.h"
 #include "framework/widgets/ZipArchive.h"
 #include "framework/widgets/tyxExcel.h"
 
-#include <libxml/xmlreader.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -272,29 +272,39 @@ private:
 
 // ---- libxml2's streaming reader -----------------------------------------------------
 
+// The XML reader's functions; only reached once an Xml opened the library.
+const XmlReaderFunctions& libxml()
+{
+    std::string missing;
+    return *xmlReaderLibrary(missing);
+}
+
 class Xml {
 public:
     Xml(const std::string& bytes, const char* part)
         : name(part)
     {
+        std::string missing;
+        if (xmlReaderLibrary(missing) == nullptr)
+            throw ReadFailure{missing};
         // libxml2 wants its first initialisation on one thread only.
         static std::once_flag initialised;
-        std::call_once(initialised, [] { xmlInitParser(); });
+        std::call_once(initialised, [] { libxml().xmlInitParser(); });
         // No network, no entity expansion, no messages on the terminal.
-        reader = xmlReaderForMemory(bytes.data(), static_cast<int>(bytes.size()), part, nullptr,
+        reader = libxml().xmlReaderForMemory(bytes.data(), static_cast<int>(bytes.size()), part, nullptr,
                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         if (!reader)
             throw ReadFailure{std::string("damaged workbook: ") + part};
     }
-    ~Xml() { xmlFreeTextReader(reader); }
+    ~Xml() { libxml().xmlFreeTextReader(reader); }
     Xml(const Xml&) = delete;
     Xml& operator=(const Xml&) = delete;
 
     bool next()
     {
-        const int result = xmlTextReaderRead(reader);
+        const int result = libxml().xmlTextReaderRead(reader);
         if (result < 0) {
-            const xmlError* error = xmlGetLastError();
+            const xmlError* error = libxml().xmlGetLastError();
             std::string reason = std::string("damaged workbook: ") + name;
             if (error && error->message) {
                 std::string message = error->message;
@@ -306,25 +316,25 @@ public:
         }
         return result == 1;
     }
-    int type() const { return xmlTextReaderNodeType(reader); }
+    int type() const { return libxml().xmlTextReaderNodeType(reader); }
     bool isStart() const { return type() == XML_READER_TYPE_ELEMENT; }
     bool isEnd() const { return type() == XML_READER_TYPE_END_ELEMENT; }
-    bool isEmpty() const { return xmlTextReaderIsEmptyElement(reader) == 1; }
+    bool isEmpty() const { return libxml().xmlTextReaderIsEmptyElement(reader) == 1; }
     bool isText() const
     {
         const int t = type();
         return t == XML_READER_TYPE_TEXT || t == XML_READER_TYPE_CDATA || t == XML_READER_TYPE_WHITESPACE
                || t == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
     }
-    int depth() const { return xmlTextReaderDepth(reader); }
+    int depth() const { return libxml().xmlTextReaderDepth(reader); }
     std::string_view local() const
     {
-        const xmlChar* n = xmlTextReaderConstLocalName(reader);
+        const xmlChar* n = libxml().xmlTextReaderConstLocalName(reader);
         return n ? std::string_view(reinterpret_cast<const char*>(n)) : std::string_view();
     }
     std::string_view value() const
     {
-        const xmlChar* v = xmlTextReaderConstValue(reader);
+        const xmlChar* v = libxml().xmlTextReaderConstValue(reader);
         return v ? std::string_view(reinterpret_cast<const char*>(v)) : std::string_view();
     }
     // The attribute of that local name (any namespace, or the one given).
@@ -333,24 +343,24 @@ public:
         out.clear();
         bool found = false;
         if (ns) {
-            xmlChar* v = xmlTextReaderGetAttributeNs(reader, reinterpret_cast<const xmlChar*>(localName),
+            xmlChar* v = libxml().xmlTextReaderGetAttributeNs(reader, reinterpret_cast<const xmlChar*>(localName),
                                                      reinterpret_cast<const xmlChar*>(ns));
             if (v) {
                 out = reinterpret_cast<const char*>(v);
-                xmlFree(v);
+                (*libxml().freeFunction)(v);
                 found = true;
             }
             return found;
         }
-        if (xmlTextReaderMoveToFirstAttribute(reader) == 1) {
+        if (libxml().xmlTextReaderMoveToFirstAttribute(reader) == 1) {
             do {
                 if (local() == localName) {
                     out.assign(value());
                     found = true;
                     break;
                 }
-            } while (xmlTextReaderMoveToNextAttribute(reader) == 1);
-            xmlTextReaderMoveToElement(reader);
+            } while (libxml().xmlTextReaderMoveToNextAttribute(reader) == 1);
+            libxml().xmlTextReaderMoveToElement(reader);
         }
         return found;
     }

@@ -3,12 +3,19 @@
 
 #include "framework/core/DateTimeText.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/widgets/XlsxWriterLibrary.h"
 
-#include <xlsxwriter.h>
 
 #include <cmath>
 
 namespace {
+
+// The writer's functions; only reached once the constructor opened the library.
+const XlsxWriterFunctions& xlsxwriter()
+{
+    std::string missing;
+    return *xlsxWriterLibrary(missing);
+}
 
 bool isDigits(std::u16string_view text)
 {
@@ -44,8 +51,15 @@ bool readClock(std::u16string_view text, std::size_t at, int& hours, int& minute
 
 WorkbookWriter::WorkbookWriter(const tyxString& path) : file(path.toUtf8())
 {
-    if (!file.empty())
-        workbook = workbook_new(file.c_str());
+    if (file.empty())
+        return;
+    std::string missing;
+    if (xlsxWriterLibrary(missing) == nullptr) {
+        // The sheet is refused as for any file that cannot be started; the log says why.
+        theApplication().writeLog(tyxString(u"Workbook ") + path + u": " + utf8ToWide(missing));
+        return;
+    }
+    workbook = xlsxwriter().workbook_new(file.c_str());
 }
 
 WorkbookWriter::~WorkbookWriter()
@@ -58,7 +72,7 @@ bool WorkbookWriter::addSheet(const tyxString& name)
     if (!workbook || closed)
         return false;
     const std::string text = name.toUtf8();
-    sheet = workbook_add_worksheet(workbook, text.empty() ? nullptr : text.c_str());
+    sheet = xlsxwriter().workbook_add_worksheet(workbook, text.empty() ? nullptr : text.c_str());
     if (!sheet)
         failed = true;
     return sheet != nullptr;
@@ -105,7 +119,7 @@ void WorkbookWriter::putText(int row, int column, const tyxString& text, lxw_for
     if (kept.isEmpty())
         return;
     const std::string bytes = kept.toUtf8();
-    if (worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), bytes.c_str(),
+    if (xlsxwriter().worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), bytes.c_str(),
                                format)
         != LXW_NO_ERROR)
         failed = true;
@@ -119,8 +133,8 @@ void WorkbookWriter::writeText(int row, int column, const tyxString& text)
 void WorkbookWriter::writeLines(int row, int column, const tyxString& text)
 {
     if (!wrapFormat && workbook) {
-        wrapFormat = workbook_add_format(workbook);
-        format_set_text_wrap(wrapFormat);
+        wrapFormat = xlsxwriter().workbook_add_format(workbook);
+        xlsxwriter().format_set_text_wrap(wrapFormat);
     }
     putText(row, column, text, wrapFormat);
 }
@@ -130,8 +144,8 @@ lxw_format* WorkbookWriter::namedFormat(const std::string& numberFormatText)
     auto found = formats.find(numberFormatText);
     if (found != formats.end())
         return found->second;
-    lxw_format* format = workbook_add_format(workbook);
-    format_set_num_format(format, numberFormatText.c_str());
+    lxw_format* format = xlsxwriter().workbook_add_format(workbook);
+    xlsxwriter().format_set_num_format(format, numberFormatText.c_str());
     formats.emplace(numberFormatText, format);
     return format;
 }
@@ -150,7 +164,7 @@ void WorkbookWriter::writeNumber(int row, int column, double value, int decimals
 {
     if (!sheet || !std::isfinite(value))
         return;
-    if (worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), value,
+    if (xlsxwriter().worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), value,
                                numberFormat(decimals))
         != LXW_NO_ERROR)
         failed = true;
@@ -169,7 +183,7 @@ bool WorkbookWriter::writeDate(int row, int column, const tyxString& stamp)
             return false;
     }
     lxw_format* format = namedFormat(withTime ? dateFormat + " hh:mm:ss" : dateFormat);
-    if (worksheet_write_datetime(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), &moment, format)
+    if (xlsxwriter().worksheet_write_datetime(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), &moment, format)
         != LXW_NO_ERROR)
         failed = true;
     return true;
@@ -189,7 +203,7 @@ bool WorkbookWriter::writeTime(int row, int column, const tyxString& time)
     // A time alone is the fraction of its day.
     const double day = (hours * 3600 + minutes * 60 + seconds) / 86400.0;
     lxw_format* format = namedFormat(text.size() == 4 ? "hh:mm" : "hh:mm:ss");
-    if (worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), day, format)
+    if (xlsxwriter().worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), day, format)
         != LXW_NO_ERROR)
         failed = true;
     return true;
@@ -203,7 +217,7 @@ bool WorkbookWriter::close()
     if (!workbook)
         return false;
     // The file is written here; a folder that cannot take it fails the close.
-    const lxw_error result = workbook_close(workbook);
+    const lxw_error result = xlsxwriter().workbook_close(workbook);
     workbook = nullptr;
     return !failed && result == LXW_NO_ERROR;
 }

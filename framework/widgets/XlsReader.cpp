@@ -1,7 +1,8 @@
 // XlsReader: .xls workbooks through FreeXL, in a process of its own.
 #include "framework/widgets/XlsReader.h"
 
-#include <freexl.h>
+#include "framework/widgets/FreexlLibrary.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,13 @@
 #endif
 
 namespace {
+
+// The reader's functions; only reached once read opened the library.
+const FreexlFunctions& freexl()
+{
+    std::string missing;
+    return *freexlLibrary(missing);
+}
 
 using Sheet = tyxExcel::Sheet;
 using Cell = tyxExcel::Cell;
@@ -77,14 +85,14 @@ std::string xlsDateText(int type, const char* text)
 std::string readXls(const std::string& path, std::string& out, std::int64_t maxCells)
 {
     const void* handle = nullptr;
-    if (freexl_open(path.c_str(), &handle) != FREEXL_OK) {
+    if (freexl().freexl_open(path.c_str(), &handle) != FREEXL_OK) {
         if (handle)
-            freexl_close(handle);
+            freexl().freexl_close(handle);
         return "damaged workbook: the .xls reader refused it";
     }
     unsigned int sheetCount = 0;
     std::string error;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK || sheetCount >= 65535)
+    if (freexl().freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount) != FREEXL_OK || sheetCount >= 65535)
         error = "damaged workbook: the .xls reader refused it";
     else
         put(out, &sheetCount, sizeof sheetCount);
@@ -93,11 +101,11 @@ std::string readXls(const std::string& path, std::string& out, std::int64_t maxC
         const char* name = nullptr;
         unsigned int rows = 0;
         unsigned short columns = 0;
-        if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(index), &name) != FREEXL_OK)
+        if (freexl().freexl_get_worksheet_name(handle, static_cast<unsigned short>(index), &name) != FREEXL_OK)
             name = nullptr;
         const std::string sheetName = name ? name : "";
-        if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)) != FREEXL_OK
-            || freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
+        if (freexl().freexl_select_active_worksheet(handle, static_cast<unsigned short>(index)) != FREEXL_OK
+            || freexl().freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK) {
             error = "damaged workbook: the .xls reader refused it";
             break;
         }
@@ -109,7 +117,7 @@ std::string readXls(const std::string& path, std::string& out, std::int64_t maxC
         for (unsigned int r = 0; r < rows && error.empty(); ++r)
             for (unsigned short c = 0; c < columns; ++c) {
                 FreeXL_CellValue value;
-                if (freexl_get_cell_value(handle, r, c, &value) != FREEXL_OK)
+                if (freexl().freexl_get_cell_value(handle, r, c, &value) != FREEXL_OK)
                     continue;
                 std::int32_t kind = -1;
                 double number = 0;
@@ -159,7 +167,7 @@ std::string readXls(const std::string& path, std::string& out, std::int64_t maxC
         put(out, &count, sizeof count);
         out += cells;
     }
-    freexl_close(handle);
+    freexl().freexl_close(handle);
     return error;
 }
 
@@ -181,7 +189,11 @@ void XlsReader::readInChild(const std::string& path, tyxExcel::SheetList& sheets
 {
     // FreeXL has faults of its own on damaged files: it reads in a process of its own, so
     // a file that upsets it fails the load and nothing else. The child answers with a
-    // status byte, then either the reason or the workbook.
+    // status byte, then either the reason or the workbook. The library is opened here, not
+    // in the child, so that only a simple process forks.
+    std::string missing;
+    if (freexlLibrary(missing) == nullptr)
+        throw Failure{missing};
     int channel[2];
     if (::pipe(channel) != 0)
         throw Failure{std::string("the file could not be read: ") + std::strerror(errno)};
