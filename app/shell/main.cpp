@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +46,11 @@ void tellPaintedWhenAsked(StartUpOptions& options)
 
 int main()
 {
+    // Window surfaces and back buffers are megabytes each and come and go with windows and
+    // sizes. A fixed threshold keeps every such block in a mapping of its own, given back to
+    // the system when freed: glibc's sliding threshold would put the next ones in the heap
+    // once the first is freed, where freed ones stay resident.
+    ::mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     installSalesScreens();
     installDashboardScreens();
     installCatalogueScreens();
