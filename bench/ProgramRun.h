@@ -115,6 +115,9 @@ private:
 struct Memory {
     double residentMb = 0;     // VmRSS
     double highWaterMb = 0;    // VmHWM
+    double anonymousMb = 0;    // RssAnon: the heap, other private allocations, surfaces
+    double filesMb = 0;        // RssFile: mapped libraries, fonts, caches on disk
+    double heapMb = 0;         // the resident part of [heap] (malloc's small blocks)
     int sharedLibraries = 0;   // distinct .so files in the maps
     std::vector<std::string> libraries;
 };
@@ -133,6 +136,25 @@ inline Memory readMemory(pid_t pid)
             memory.residentMb = kilobytes / 1024.0;
         else if (name == "VmHWM:")
             memory.highWaterMb = kilobytes / 1024.0;
+        else if (name == "RssAnon:")
+            memory.anonymousMb = kilobytes / 1024.0;
+        else if (name == "RssFile:")
+            memory.filesMb = kilobytes / 1024.0;
+    }
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    bool inHeap = false;
+    while (std::getline(smaps, line)) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first == "Rss:") {
+            double kilobytes = 0;
+            fields >> kilobytes;
+            if (inHeap)
+                memory.heapMb += kilobytes / 1024.0;
+        } else if (!first.empty() && first.back() != ':') {
+            inHeap = line.find("[heap]") != std::string::npos; // a mapping's first line
+        }
     }
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::set<std::string> files;

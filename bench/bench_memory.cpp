@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -83,6 +84,18 @@ std::string focus(const std::string& display, const std::string& title)
     return window;
 }
 
+// VEXA_BENCH_SMAPS_FOLDER keeps /proc/<pid>/smaps of each screen there, to see which
+// mappings hold the memory.
+void keepMappings(pid_t pid, const std::string& screen)
+{
+    const char* folder = std::getenv("VEXA_BENCH_SMAPS_FOLDER");
+    if (folder == nullptr || *folder == '\0')
+        return;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+    std::ofstream out(std::string(folder) + "/" + screen + ".smaps");
+    out << in.rdbuf();
+}
+
 struct Readings {
     std::string error;
     std::map<std::string, Memory> at;            // "login", "home", "sale"
@@ -147,6 +160,7 @@ Readings measure()
         const auto reached = [&](const char* screen) {
             pause(1000); // what the screen does once shown (timers, late loads) is counted
             readings.at[screen] = programrun::readMemory(program.id());
+            keepMappings(program.id(), screen);
             readings.secondsTo[screen] = std::chrono::duration<double>(Clock::now() - start).count();
         };
         std::string window;
@@ -200,6 +214,9 @@ void report(benchmark::State& state, const char* screen, const Memory& memory, d
     state.counters["VmRSS_MB"] = memory.residentMb;
     state.counters["VmHWM_MB"] = memory.highWaterMb;
     state.counters["libraries"] = memory.sharedLibraries;
+    state.counters["anon_MB"] = memory.anonymousMb;
+    state.counters["files_MB"] = memory.filesMb;
+    state.counters["heap_MB"] = memory.heapMb;
     if (std::getenv("VEXA_BENCH_LIST_LIBRARIES") != nullptr)
         for (const std::string& library : memory.libraries)
             std::fprintf(stderr, "%s: %s\n", screen, library.c_str());
