@@ -292,7 +292,7 @@ public:
         std::call_once(initialised, [] { libxml().xmlInitParser(); });
         // No network, no entity expansion, no messages on the terminal.
         reader = libxml().xmlReaderForMemory(bytes.data(), static_cast<int>(bytes.size()), part, nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         if (!reader)
             throw ReadFailure{std::string("damaged workbook: ") + part};
     }
@@ -344,7 +344,7 @@ public:
         bool found = false;
         if (ns) {
             xmlChar* v = libxml().xmlTextReaderGetAttributeNs(reader, reinterpret_cast<const xmlChar*>(localName),
-                                                     reinterpret_cast<const xmlChar*>(ns));
+                                                              reinterpret_cast<const xmlChar*>(ns));
             if (v) {
                 out = reinterpret_cast<const char*>(v);
                 (*libxml().freeFunction)(v);

@@ -119,8 +119,8 @@ void WorkbookWriter::putText(int row, int column, const tyxString& text, lxw_for
     if (kept.isEmpty())
         return;
     const std::string bytes = kept.toUtf8();
-    if (xlsxwriter().worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), bytes.c_str(),
-                               format)
+    if (xlsxwriter().worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                                            bytes.c_str(), format)
         != LXW_NO_ERROR)
         failed = true;
 }
@@ -165,7 +165,7 @@ void WorkbookWriter::writeNumber(int row, int column, double value, int decimals
     if (!sheet || !std::isfinite(value))
         return;
     if (xlsxwriter().worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), value,
-                               numberFormat(decimals))
+                                            numberFormat(decimals))
         != LXW_NO_ERROR)
         failed = true;
 }
@@ -183,7 +183,8 @@ bool WorkbookWriter::writeDate(int row, int column, const tyxString& stamp)
             return false;
     }
     lxw_format* format = namedFormat(withTime ? dateFormat + " hh:mm:ss" : dateFormat);
-    if (xlsxwriter().worksheet_write_datetime(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), &moment, format)
+    if (xlsxwriter().worksheet_write_datetime(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                                              &moment, format)
         != LXW_NO_ERROR)
         failed = true;
     return true;
@@ -203,7 +204,8 @@ bool WorkbookWriter::writeTime(int row, int column, const tyxString& time)
     // A time alone is the fraction of its day.
     const double day = (hours * 3600 + minutes * 60 + seconds) / 86400.0;
     lxw_format* format = namedFormat(text.size() == 4 ? "hh:mm" : "hh:mm:ss");
-    if (xlsxwriter().worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), day, format)
+    if (xlsxwriter().worksheet_write_number(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), day,
+                                            format)
         != LXW_NO_ERROR)
         failed = true;
     return true;
