@@ -2,18 +2,34 @@
 #include "framework/core/CurlTrust.h"
 
 #include "framework/core/tyxApplication.h"
+#include "framework/platform/SharedLibrary.h"
 
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
 #include <fstream>
+#include <mutex>
 
 namespace {
+
+// The one libssl function used, from the copy libcurl loaded with itself: the program does
+// not map libssl before its first secure transfer.
+decltype(&SSL_CTX_get_cert_store) certificateStoreOf()
+{
+    static native::SharedLibrary ssl("libssl.so.3", "The secure transport library (libssl)");
+    static decltype(&SSL_CTX_get_cert_store) function = nullptr;
+    static std::once_flag once;
+    std::call_once(once, [] { ssl.resolve(function, "SSL_CTX_get_cert_store"); });
+    return function;
+}
 
 CURLcode addAuthorities(CURL*, void* sslContext, void* self)
 {
     const auto* trust = static_cast<const CurlTrust*>(self);
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    const auto storeOf = certificateStoreOf();
+    if (storeOf == nullptr)
+        return CURLE_SSL_ENGINE_INITFAILED;
+    X509_STORE* store = storeOf(static_cast<SSL_CTX*>(sslContext));
     // Added to the bundle libcurl already loaded; CURLOPT_CAINFO would replace it.
     if (store == nullptr || X509_STORE_load_locations(store, trust->getCaFile().c_str(), nullptr) != 1)
         return CURLE_SSL_CACERT_BADFILE;
