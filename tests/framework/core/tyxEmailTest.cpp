@@ -226,21 +226,23 @@ TEST_F(Email, AClosedPortOrAMissingAuthorityFileFailsWithTheReason)
     EXPECT_NE(caError.toUtf8().find("no-such-ca.pem\" cannot be read"), std::string::npos) << caError.toUtf8();
 }
 
-// A fresh process: libcurl comes in with the first send only, so a till that never mails
-// does not map it.
+// A fresh process: libcurl (and libssl with it) comes in with the first send only, so a till
+// that never mails does not map it.
 TEST_F(Email, TheTransferLibraryIsMappedAtTheFirstSend)
 {
-    const auto curlMapped = [] {
+    const auto mapped = [](const char* fileName) {
         std::ifstream maps("/proc/self/maps");
         for (std::string line; std::getline(maps, line);)
-            if (line.find("libcurl.so") != std::string::npos)
+            if (line.find(fileName) != std::string::npos)
                 return true;
         return false;
     };
-    if (curlMapped())
+    const auto curlMapped = [&] { return mapped("libcurl.so"); };
+    if (curlMapped() || mapped("libssl.so"))
         GTEST_SKIP() << "an earlier test of this process sent mail (ctest runs each test alone)";
     ChildProcess child([&](auto tell) {
         tell(curlMapped() ? 'y' : 'n');
+        tell(mapped("libssl.so") ? 'y' : 'n');
         tyxEmail mail;
         mail.setTimeouts(timeouts);
         mail.setServerSettings(false, 0, u"s@example.test", u"127.0.0.1", u"1", u"", u"", u"");
@@ -249,6 +251,7 @@ TEST_F(Email, TheTransferLibraryIsMappedAtTheFirstSend)
     });
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.nextReport(), 'n');
+    EXPECT_EQ(child.nextReport(), 'n') << "libssl before the first send";
     EXPECT_EQ(child.nextReport(), 'f') << "nothing listens on port 1";
     EXPECT_EQ(child.nextReport(), 'y');
     ASSERT_TRUE(child.wait());
