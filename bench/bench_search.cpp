@@ -7,7 +7,7 @@
 //   customer contains, common   last name contains "son" (thousands of matches)
 //   customer contains, rare     last name contains "quix" (three matches)
 //   product name contains       name contains "steel"
-//   product look-up by SKU      findProductBySkuOrName with a unique SKU, beside the
+//   product look-up by SKU      the sale screen's finder with a unique SKU, beside the
 //                               indexed equality read of that SKU (and the "contains"
 //                               scan it needs only when no SKU is the text itself)
 //
@@ -15,6 +15,7 @@
 // the first rows through the Name index when many match, or by a scan and a sort
 // ("+Name") when few do; the rare case also shows the walk of the Name index.
 #include "app/records/SchemaCreation.h"
+#include "app/sales/SaleHooks.h"
 #include "app/search/CustomerSearchDialog.h"
 #include "app/search/ProductLookup.h"
 #include "app/search/ProductSearchDialog.h"
@@ -389,17 +390,21 @@ void BM_ProductNameContainsRaw(benchmark::State& state)
 }
 BENCHMARK(BM_ProductNameContainsRaw)->Unit(benchmark::kMillisecond);
 
+// As the sale screen takes a typed SKU: a fresh record through its finder, kept as the
+// screen's current product.
 void BM_FindProductByUniqueSku(benchmark::State& state)
 {
     fixture();
     int found = 0;
+    ProductRecord current;
     for (auto _ : state) {
         ProductRecord product;
-        int cancelled = 0;
-        found = findProductBySkuOrName(nullptr, u"SKU-948815", u"", product, cancelled);
-        benchmark::DoNotOptimize(product);
+        bool cancelled = false;
+        found = saleFindProduct(nullptr, u"SKU-948815", u"", product, cancelled);
+        current = std::move(product);
+        benchmark::DoNotOptimize(current);
     }
-    if (found != 1)
+    if (found != 1 || current.Sku != tyxString(u"SKU-948815"))
         state.SkipWithError("the SKU was not found");
 }
 BENCHMARK(BM_FindProductByUniqueSku)->Unit(benchmark::kMicrosecond);

@@ -18,12 +18,10 @@ public:
     int save(tyxString& error);
     using RecordTable::findByUid;
     int findBySku(const tyxString& sku) { return findWhere({{u"Sku", sku}}); }
-    // Every active product with that SKU (letter case ignored), newest change first, in one
-    // read; false when they cannot be read.
-    static bool listBySku(const tyxString& sku, std::vector<ProductRecord>& out)
-    {
-        return listWhere({{u"Sku", sku}}, out);
-    }
+    // The active product with that SKU (letter case ignored) when no other has it too: 1
+    // with it loaded. 0 when none or several do, or they cannot be read; matches (when
+    // given) then tells 0, or how many have it.
+    int findOnlyBySku(const tyxString& sku, int* matches = nullptr) { return findOnlyWhere({{u"Sku", sku}}, matches); }
     int findByImportedProductID(const tyxString& key) { return findWhere({{u"ImportedProductID", key}}); }
     int findByName(const tyxString& name) { return findWhere({{u"Name", name}}); }
     // Changes the SKU of the product whose key and present SKU are given; a new SKU that

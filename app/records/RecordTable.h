@@ -151,6 +151,12 @@ protected:
     // holds what was read before.
     static bool listWhere(std::initializer_list<Filter> filters, std::vector<R>& out,
                           const tyxString& orderColumn = tyxString());
+    // Loads the one active row matching the filters, read straight into the record by one
+    // statement in no order: 1 when exactly one matches. 0 when none or several do (the
+    // record then cleared) or the rows cannot be read (the record left as it was unless
+    // rows came before the failure). matches, when given, receives how many matched (0
+    // when unread).
+    int findOnlyWhere(std::initializer_list<Filter> filters, int* matches = nullptr);
     // Sets the columns an insert (or an update) writes on the current row of handle. False
     // when a value cannot be had (an enciphered column without a key), with error set and
     // nothing written.
@@ -541,6 +547,42 @@ bool RecordTable<R>::listWhere(std::initializer_list<Filter> filters, std::vecto
     for (std::size_t i = first; i < out.size(); ++i)
         out[i].afterLoad();
     return true;
+}
+
+template <class R>
+int RecordTable<R>::findOnlyWhere(std::initializer_list<Filter> filters, int* matches)
+{
+    R& record = self();
+    if (matches)
+        *matches = 0;
+    IDatabase* db = database();
+    if (!db)
+        return 0;
+    std::vector<std::uint8_t> present;
+    std::size_t rows = 0;
+    // Which row comes first does not matter: it is kept only when it is the only one.
+    const int read = db->visitRows(getTableName(), conditionsOf(filters), loadColumnNames(), tyxString(),
+                                   IDatabase::unordered, 0, present,
+                                   [&](std::size_t row, std::size_t column, const char16_t* text, std::size_t length) {
+                                       if (row >= rows) {
+                                           rows = row + 1;
+                                           if (row == 0)
+                                               record.clear();
+                                       }
+                                       if (row == 0)
+                                           applyLoadedValue(column, text, length);
+                                   });
+    if (read != 1 || rows != 1) {
+        if (rows > 0 || read == 1)
+            record.clear();
+        if (matches && read == 1)
+            *matches = static_cast<int>(rows);
+        return 0;
+    }
+    if (matches)
+        *matches = 1;
+    record.afterLoad();
+    return 1;
 }
 
 template <class R>

@@ -6,6 +6,8 @@
 #include "framework/ui/ValueDialogs.h"
 #include "framework/widgets/PickDialogs.h"
 
+#include <utility>
+
 namespace {
 
 tyxString timeNow() { return nowStamp().substring(8, 6); }
@@ -26,7 +28,7 @@ void App_Sale::lookupBySku()
     bool cancelled = false;
     ProductRecord found;
     if (saleFindProduct(this, skuField.getText(), tyxString(), found, cancelled) == 1) {
-        currentProduct = found;
+        currentProduct = std::move(found);
         showProductInFields(currentProduct);
         return;
     }
@@ -40,7 +42,7 @@ void App_Sale::lookupByName()
     bool cancelled = false;
     ProductRecord found;
     if (saleFindProduct(this, tyxString(), nameField.getText(), found, cancelled) == 1) {
-        currentProduct = found;
+        currentProduct = std::move(found);
         showProductInFields(currentProduct);
         return;
     }
@@ -80,7 +82,7 @@ void App_Sale::addEnteredItem()
         ProductRecord found;
         if (saleFindProduct(this, sku, tyxString(), found, cancelled) != 1)
             return;
-        currentProduct = found;
+        currentProduct = std::move(found);
     }
     // "2.7" counts 2; anything below 1 counts 1.
     int quantity = static_cast<int>(quantityField.getText().toDouble());

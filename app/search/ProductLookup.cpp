@@ -10,8 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -47,13 +45,8 @@ int findProductBySkuOrName(tyxComponent* parent, const tyxString& sku, const tyx
     // it, and the scan for SKUs containing it runs only when no active product has it
     // exactly (or, against the rule, several do: the cashier then chooses as before).
     std::int64_t count = 0;
-    if (bySku) {
-        std::vector<ProductRecord> exact;
-        if (ProductRecord::listBySku(sku, exact) && exact.size() == 1) {
-            product = std::move(exact.front());
-            count = 1;
-        }
-    }
+    if (bySku && product.findOnlyBySku(sku) == 1)
+        count = 1;
     if (count == 0) {
         // The first match is loaded by its own key: by its SKU, a product without one
         // (found by name) or one sharing its SKU with another would load some other product.

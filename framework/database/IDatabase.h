@@ -151,6 +151,9 @@ public:
     // is trimmed and ends with a 0 after length characters; NULL gives length 0). present
     // is filled before the first value.
     using RowVisitor = std::function<void(std::size_t row, std::size_t column, const char16_t* text, std::size_t length)>;
+    // As ascending: the rows in whatever order the database meets them (orderColumn is then
+    // ignored), for a read that only asks which rows there are; no row limit goes with it.
+    static constexpr int unordered = -1;
     virtual int visitRows(const tyxString& table, const std::vector<RecordsetFilter>& filters,
                           const std::vector<tyxString>& columns, const tyxString& orderColumn, int ascending,
                           std::int64_t rowLimit, std::vector<std::uint8_t>& present, const RowVisitor& visit) = 0;

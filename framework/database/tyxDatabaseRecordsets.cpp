@@ -393,8 +393,10 @@ int tyxDatabase::visitRows(const tyxString& table, const std::vector<RecordsetFi
     // Reads of one shape (table, filter columns and operators, which values hold letters,
     // columns, order, limit) come again and again: the statement text of a shape is kept
     // with the listing it was checked against, and made anew once that listing is gone.
+    // Room for the usual key: a request of a kilobyte or more would have the allocator
+    // sweep its small free blocks together on every read.
     std::u16string key;
-    key.reserve(512);
+    key.reserve(160);
     appendKeyPart(key, table);
     for (const RecordsetFilter& filter : filters) {
         appendKeyPart(key, filter.column);
@@ -410,7 +412,7 @@ int tyxDatabase::visitRows(const tyxString& table, const std::vector<RecordsetFi
     key += tyxString::fromInt64(static_cast<std::int64_t>(columns.size())).view();
     key += u'\x1';
     appendKeyPart(key, order);
-    key += ascending ? u'A' : u'D';
+    key += ascending == unordered ? u'N' : ascending ? u'A' : u'D';
     key += tyxString::fromInt64(rowLimit).view();
 
     // The first try may use the kept listing: a statement that fails on it, or a column
@@ -479,10 +481,12 @@ int tyxDatabase::visitRows(const tyxString& table, const std::vector<RecordsetFi
                 sql += u"1";
             // One-row finders keep newest-by-time: their case-ignoring indexes carry
             // lastupdatetime, which serves this order and not the recordset's by date first.
-            sql += tyxString(u" FROM ") + table + wherePart
-                   + (order.isEmpty() && findColumn(*declared, u"NativeID")
-                          ? tyxString(u" ORDER BY lastupdatetime DESC, NativeID DESC")
-                          : orderClause(order, ascending, *declared));
+            sql += tyxString(u" FROM ") + table + wherePart;
+            // A read whose rows count only as a set saves SQLite the sort of them.
+            if (ascending != unordered)
+                sql += order.isEmpty() && findColumn(*declared, u"NativeID")
+                           ? tyxString(u" ORDER BY lastupdatetime DESC, NativeID DESC")
+                           : orderClause(order, ascending, *declared);
             if (rowLimit > 0)
                 sql += pagingClause(0, rowLimit);
             made.sql = sql;

@@ -5,6 +5,8 @@
 #include "app/search/ProductLookup.h"
 #include "app/search/SearchDialog.h"
 
+#include <functional>
+
 namespace {
 
 class ProductLookup : public SearchFixture {
@@ -138,6 +140,100 @@ TEST_F(ProductLookup, AWholeSkuIsTakenBeforeTheSkusContainingIt)
         }
     }
     EXPECT_TRUE(shown.empty());
+}
+
+// The exact read runs again and again on one connection: each answer follows the product
+// table as it is at that moment.
+TEST_F(ProductLookup, TheExactReadFollowsTheTableAcrossLookups)
+{
+    addProduct("K1", "KEEP-1", "Kept One");
+    addProduct("K2", "KEEP-10", "Kept Ten");
+    auto saved = [&](const char16_t* sku, const char16_t* name) {
+        ProductRecord product;
+        product.Sku = sku;
+        product.Name = name;
+        product.CategoryID = u"C";
+        tyxString error;
+        EXPECT_EQ(product.save(error), 1) << error.toUtf8();
+        return product.tyxuid.toUtf8();
+    };
+    std::string added;
+    struct Case {
+        const char* step;
+        std::function<void()> change;
+        const char16_t* sku;
+        std::vector<Step> script;
+        int result;
+        std::string key; // "added": the product the case saved
+    };
+    std::vector<Case> cases;
+    cases.push_back({"as stored", [] {}, u"KEEP-1", {}, 1, "K1"});
+    cases.push_back({"letter case", [] {}, u"keep-1", {}, 1, "K1"});
+    cases.push_back({"a product added", [&] { added = saved(u"KEEP-2", u"Kept Two"); }, u"KEEP-2", {}, 1, "added"});
+    cases.push_back({"its SKU changed, old SKU",
+                     [&] {
+                         tyxString error;
+                         EXPECT_EQ(ProductRecord::renameSku(utf8ToWide(added), u"KEEP-2", u"KEEP-3", error), 1)
+                             << error.toUtf8();
+                     },
+                     u"KEEP-2", {}, 0, ""});
+    cases.push_back({"its SKU changed, new SKU", [] {}, u"kEEP-3", {}, 1, "added"});
+    // Deactivated: the exact SKU is gone, and KEEP-10 is the one product containing it.
+    cases.push_back({"deactivated", [&] { exec("UPDATE Product SET isactive = 'N' WHERE tyxuid = 'K1'"); }, u"KEEP-1",
+                     {}, 1, "K2"});
+    cases.push_back({"back again", [&] { exec("UPDATE Product SET isactive = 'Y' WHERE tyxuid = 'K1'"); }, u"KEEP-1",
+                     {}, 1, "K1"});
+    // A second active product with the same SKU: the cashier chooses, as among parts.
+    cases.push_back({"shared",
+                     [&] { addProduct("K4", "Keep-1", "Kept Twin"); },
+                     u"KEEP-1",
+                     {chooser("SKU Selection", {"K1", "K2", "K4"}), pickRow(0)},
+                     1,
+                     "K1"});
+    cases.push_back({"shared, cancelled", [] {}, u"keep-1", {pressKey(native::vk::escape)}, 0, ""});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        c.change();
+        const Found found = find(std::move(c.script), c.sku, u"");
+        EXPECT_EQ(found.result, c.result);
+        if (c.result == 1) {
+            EXPECT_EQ(found.key, c.key == "added" ? added : c.key);
+        }
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+// The record's own finder of a sole SKU: how many have it, and the record loaded only when
+// one does (cleared otherwise, whatever it held).
+TEST_F(ProductLookup, ASoleSkuIsLoadedAndSeveralOrNoneClearTheRecord)
+{
+    addProduct("O1", "ONE", "Only One");
+    addProduct("O2", "TWO", "Twin A");
+    addProduct("O3", "two", "Twin B");
+    addProduct("O4", "GONE", "Retired", "N", "N");
+    struct Case {
+        const char16_t* sku;
+        int result, matches;
+        std::string key, name;
+    };
+    const Case cases[] = {
+        {u"one", 1, 1, "O1", "Only One"},
+        {u"TWO", 0, 2, "", ""},
+        {u"GONE", 0, 0, "", ""},
+        {u"ON", 0, 0, "", ""}, // a part of a SKU is no match here
+        {u"ONE' OR '1'='1", 0, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tyxString(c.sku).toUtf8());
+        ProductRecord product;
+        product.tyxuid = u"stale";
+        product.Name = u"stale";
+        int matches = -1;
+        EXPECT_EQ(product.findOnlyBySku(c.sku, &matches), c.result);
+        EXPECT_EQ(matches, c.matches);
+        EXPECT_EQ(product.tyxuid.toUtf8(), c.key);
+        EXPECT_EQ(product.Name.toUtf8(), c.name);
+    }
 }
 
 TEST_F(ProductLookup, ASerializedProductNeedsAnActiveUnit)

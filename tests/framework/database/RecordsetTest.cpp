@@ -641,6 +641,32 @@ TEST_F(Recordset, MisuseWithoutAHookGoesToTheLog)
         << content.str();
 }
 
+// On either engine: the rows of a read in no order are those of the ordered read, and the
+// shape of one does not hand its statement to the other.
+TEST_F(Recordset, AReadInNoOrderGivesTheRowsOfTheOrderedRead)
+{
+    makeProductTable();
+    insertProducts(4);
+    ASSERT_EQ(database->executeSql(u"UPDATE Product SET isactive = 'N' WHERE Code = '2'"), 1);
+    const std::vector<tyxString> columns{u"Code", u"Name"};
+    std::vector<std::vector<tyxString>> rows;
+    for (int ascending : {IDatabase::unordered, 1, IDatabase::unordered, 0}) {
+        SCOPED_TRACE(ascending);
+        ASSERT_EQ(database->selectRows(u"Product", {{u"Name", u"contains", u"ITEM"}}, columns, u"Code", ascending, 0,
+                                       rows),
+                  1)
+            << lastError();
+        std::vector<std::string> codes;
+        for (const std::vector<tyxString>& row : rows)
+            codes.push_back(row[0].toUtf8());
+        if (ascending == IDatabase::unordered)
+            std::sort(codes.begin(), codes.end());
+        const std::vector<std::string> expected =
+            ascending == 0 ? std::vector<std::string>{"3", "1", "0"} : std::vector<std::string>{"0", "1", "3"};
+        EXPECT_EQ(codes, expected);
+    }
+}
+
 TEST_F(Recordset, OneStatementReadsGiveColumnsInTheirOrderWithoutACount)
 {
     makeProductTable();
@@ -674,6 +700,34 @@ TEST_F(Recordset, OneStatementReadsGiveColumnsInTheirOrderWithoutACount)
     // A limit; and the newest first without an order column.
     ASSERT_EQ(database->selectRows(u"Product", {}, columns, u"", 0, 1, rows), 1);
     ASSERT_EQ(rows.size(), 1u);
+    // In no order: the same active rows as a set, the order column not looked at, and no
+    // sort asked of the engine.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        // The second run is the kept statement alone.
+        std::unique_ptr<StatementTrace> trace =
+            onMariaDb() || run == 0 ? nullptr : std::make_unique<StatementTrace>(raw());
+        ASSERT_EQ(database->selectRows(u"Product", {{u"Name", u"contains", u"item"}}, {u"Code", u"Name"}, u"Code",
+                                       IDatabase::unordered, 0, rows),
+                  1)
+            << lastError();
+        std::vector<std::string> codes;
+        for (const std::vector<tyxString>& row : rows)
+            codes.push_back(row[0].toUtf8());
+        std::sort(codes.begin(), codes.end());
+        EXPECT_EQ(codes, (std::vector<std::string>{"0", "1"}));
+        if (trace) {
+            std::string all;
+            for (const std::string& statement : trace->statements)
+                all += statement + "\n";
+            ASSERT_EQ(trace->statements.size(), 1u) << all;
+            EXPECT_EQ(trace->statements[0].find("ORDER BY"), std::string::npos) << trace->statements[0];
+        }
+        // The ordered read of the same shape keeps its order.
+        ASSERT_EQ(database->selectRows(u"Product", {{u"Name", u"contains", u"item"}}, columns, u"Code", 0, 0, rows), 1);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0][0].toUtf8() + rows[1][0].toUtf8(), "10");
+    }
     std::int64_t count = 0;
     ASSERT_EQ(database->countRows(u"Product", {{u"isActive", u"=", u"n"}}, count), 1);
     EXPECT_EQ(count, 1);
