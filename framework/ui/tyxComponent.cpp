@@ -262,6 +262,8 @@ int tyxComponent::canPaint() const
     return paintEnabled && shown && parentShown && boundsWidth != 0 && boundsHeight != 0 ? 1 : 0;
 }
 
+// Paints at once for now: held paints look components up through their containers, which
+// still list children destroyed inside a call, so they stay off until the tree forgets them.
 void tyxComponent::repaint() { paintNow(); }
 
 void tyxComponent::paintNow()

@@ -20,8 +20,10 @@ class tyxWindow;
 // Bounds are client coordinates of the top-level window at every depth, so nothing is
 // translated on the way down. There is no event queue of our own: the window calls the
 // matching slot at once and a control calls its one registered handler at once.
-// A repaint paints immediately into the window's back buffer and copies exactly the
-// component's bounds to the screen.
+// A repaint only marks the component dirty in its window; the window paints what is dirty
+// once, on the paint message the queue sends when no input is waiting. paintNow paints
+// into the window's back buffer at once and copies exactly the component's bounds to the
+// screen.
 //
 // Subclass contract: override the slots you need; a scrollable component answers the
 // five scroll operations at the end and the base draws and runs the scroll bar.
@@ -165,6 +167,8 @@ public:
 
     // Painting.
     int canPaint() const;
+    // Marks the component for the window's next paint; several calls in one handler give
+    // one paint.
     void repaint();
     // Paints at once into the back buffer and copies the bounds to the screen, for callers
     // that must see the pixels now (tests, benchmarks, printing).
