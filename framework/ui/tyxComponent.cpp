@@ -262,9 +262,17 @@ int tyxComponent::canPaint() const
     return paintEnabled && shown && parentShown && boundsWidth != 0 && boundsHeight != 0 ? 1 : 0;
 }
 
-// Paints at once for now: held paints look components up through their containers, which
-// still list children destroyed inside a call, so they stay off until the tree forgets them.
-void tyxComponent::repaint() { paintNow(); }
+void tyxComponent::repaint()
+{
+    if (!canPaint())
+        return;
+    if (isWindow()) {
+        static_cast<tyxWindow*>(this)->invalidateWhole();
+        return;
+    }
+    if (tyxWindow* owner = getWindow())
+        owner->markDirty(this);
+}
 
 void tyxComponent::paintNow()
 {
