@@ -6,6 +6,7 @@
 #include "framework/core/tyxString.h"
 
 #include <cstdint>
+#include <vector>
 
 class tyxActionHandler;
 class tyxDataChangeHandler;
@@ -13,6 +14,7 @@ class tyxDrawable;
 class tyxListHandler;
 class tyxMouseHandler;
 class tyxSelectionHandler;
+class tyxContainer;
 class tyxWindow;
 
 // Every visible element: controls, panels, bars and the windows themselves.
@@ -285,6 +287,17 @@ protected:
     tyxString title;
 
 private:
+    friend class tyxContainer;
+    // The containers that list this component, so a component destroyed while they live
+    // leaves no dangling entry behind. A copy is listed nowhere.
+    struct ContainerLinks {
+        ContainerLinks() = default;
+        ContainerLinks(const ContainerLinks&) {}
+        ContainerLinks& operator=(const ContainerLinks&) { return *this; }
+        std::vector<tyxContainer*> containers;
+    };
+    ContainerLinks listedIn;
+
     // Scroll bar (tyxComponentScrollBar.cpp).
     bool decideScrollBar(tyxDrawable* drawable, tyxRect& bar);
     void layoutAndDrawScrollBar(tyxDrawable* drawable, const tyxRect& bar);

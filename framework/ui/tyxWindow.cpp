@@ -153,7 +153,9 @@ void tyxWindow::mouseWheel(MouseEvent& event)
 
 void tyxWindow::markDirty(tyxComponent* component)
 {
-    if (!wholeDirty && component != nullptr) {
+    // Listed even while the whole window waits: a window that cannot paint yet (never shown)
+    // still paints what changed into its buffer, as it did when every change painted at once.
+    if (component != nullptr) {
         auto known = std::find_if(dirtyComponents.begin(), dirtyComponents.end(), [component](const DirtyComponent& entry) {
             return entry.id == component->getId() && entry.component == component;
         });
@@ -168,7 +170,6 @@ void tyxWindow::markDirty(tyxComponent* component)
                 target = target->getParent();
             if (target == nullptr || target == this) {
                 wholeDirty = true;
-                dirtyComponents.clear();
             } else {
                 std::erase_if(dirtyComponents, [target](const DirtyComponent& entry) { return entry.component == target; });
                 dirtyComponents.push_back(DirtyComponent{target->getId(), target});
@@ -204,7 +205,9 @@ void tyxWindow::paintPending()
         return;
     if (wholeDirty) {
         paintNow();
-        return;
+        // Painted whole unless it cannot paint yet; then what changed still reaches the buffer.
+        if (!wholeDirty)
+            return;
     }
     std::vector<DirtyComponent> entries;
     entries.swap(dirtyComponents);

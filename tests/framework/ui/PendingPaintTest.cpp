@@ -117,8 +117,11 @@ TEST_F(PendingPaint, WhatIsPaintedForEachWayOfMarking)
 TEST_F(PendingPaint, AResizePaintsTheWholeWindow)
 {
     a.repaint();
+    log.clear();
+    // Painted whole at once, so what follows reads the new layout, and only once.
     native::moveWindow(handle, native::Rect{0, 0, 320, 220}, false);
-    EXPECT_EQ(paintedByTheLoop(), (std::vector<std::string>{"a", "b", "c"}));
+    drainQueue();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST_F(PendingPaint, AReaderGetsThePendingPaintsDoneAtOnce)
