@@ -354,6 +354,6 @@ void App_CustomerDashboard::spinnerChanged(int barId, const tyxString& text)
     setThemeColorName(text);
     setThemeRepaint(true);
     if (tyxWindow* owner = getWindow())
-        owner->repaint();
+        owner->paintNow(); // within the flag: the controls paint their theme faces now
     setThemeRepaint(false);
 }

@@ -83,7 +83,6 @@ int App_Sale::loadOrder(const tyxString& key)
     }
     order = loaded;
     tyxWaitCursor wait(*this);
-    orderLines.setPaintEnabled(0);
     orderLines.setOrderStatus(order.OrderStatus);
     if (order.GratuityPercent >= 0.01)
         orderLines.setTip(order.GratuityPercent, true, order.GratuityPaidToEmployeeNo);
@@ -146,7 +145,6 @@ int App_Sale::loadOrder(const tyxString& key)
     customerId = order.CustomerID;
     loadCustomer(customerId);
     orderLines.clearModified();
-    orderLines.setPaintEnabled(1);
     dirty = 0;
     updateEditability();
     refreshBalance();
@@ -181,11 +179,8 @@ int App_Sale::loadFromQuote(const tyxString& quoteKey)
     if (quote.load(quoteKey) != 1 && quote.loadByNativeId(quoteKey) != 1)
         return 0;
     tyxWaitCursor wait(*this);
-    orderLines.setPaintEnabled(0);
-    if (startNewOrder(u"Pickup", quote.CustomerID) == 0) {
-        orderLines.setPaintEnabled(1);
+    if (startNewOrder(u"Pickup", quote.CustomerID) == 0)
         return 0;
-    }
     const tyxString today = todayYYYYMMDD();
     const tyxString now = timeNow();
     for (const QuoteDetailRecord& line : quote.lines) {
@@ -206,7 +201,6 @@ int App_Sale::loadFromQuote(const tyxString& quoteKey)
     }
     customerId = quote.CustomerID;
     loadCustomer(customerId);
-    orderLines.setPaintEnabled(1);
     dirty = 0;
     updateEditability();
     refreshBalance();
@@ -295,9 +289,7 @@ int App_Sale::save()
     }
     dirty = 0;
     const tyxString key = order.tyxuid;
-    orderLines.setPaintEnabled(0);
     loadOrder(key);
-    orderLines.setPaintEnabled(1);
     if (orderSavedListener != nullptr)
         orderSavedListener->orderSaved(order.tyxuid, order.NativeID);
     return 1;

@@ -18,6 +18,13 @@ constexpr std::int64_t dialogCode = 0x87; // arrows, Tab, every key and characte
 
 bool destroyingUnlinked = false;
 
+// A key press or a mouse event; not the character a key press brings along.
+bool startsAnInput(native::MessageCode code)
+{
+    using native::MessageCode;
+    return code == MessageCode::keyDown || (code >= MessageCode::mouseMove && code <= MessageCode::mouseWheel);
+}
+
 MouseEvent mouseEventFor(tyxWindow& window, const native::Message& message)
 {
     MouseEvent event;
@@ -130,6 +137,9 @@ std::int64_t windowProcedure(const native::Message& message)
     }
     if (window == nullptr)
         return native::defaultWindowProcedure(message);
+    // One paint per input at most: what the last one changed is shown before the next.
+    if (startsAnInput(message.code))
+        window->paintPending();
 
     switch (message.code) {
     case MessageCode::size: {
@@ -139,10 +149,17 @@ std::int64_t windowProcedure(const native::Message& message)
             window->setSize(client.width, client.height);
         }
         window->resized();
+        // Laid out and painted at once: what follows reads the new layout.
         window->repaint();
+        window->paintPending();
         return native::defaultWindowProcedure(message);
     }
-    case MessageCode::paint: window->repaint(); return 0;
+    case MessageCode::paint:
+        // Nothing marked: the system asked, for the whole window.
+        if (!window->hasPendingPaint())
+            window->invalidateWhole();
+        window->paintPending();
+        return 0;
     case MessageCode::setFocus: {
         FocusEvent event = focusEventFor(*window, message);
         // Never shown: text fields paint their own caret.

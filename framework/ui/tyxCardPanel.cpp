@@ -35,8 +35,8 @@ void tyxCardPanel::addCard(const tyxString& name, tyxComponent* component)
         return;
     component->setLocation(0, 0);
     component->setSize(0, 0);
-    component->setParentShownFlag(children.empty() ? 1 : 0);
-    children.push_back(component);
+    component->setParentShownFlag(getChildren().empty() ? 1 : 0);
+    listChild(component);
     cards.emplace_back(name, component->getId());
     component->setParent(this);
     if (cards.size() == 1)
@@ -110,7 +110,7 @@ void tyxCardPanel::paint(tyxDrawable* drawable, const tyxRect& rect)
         return;
     drawable->fillBackground(rect);
     const tyxRect cardRect(rect.x - 1, rect.y - 1, rect.width, rect.height);
-    for (tyxComponent* child : children) {
+    for (tyxComponent* child : getChildren()) {
         if (child == nullptr)
             continue;
         if (child->isShowing()) {
@@ -123,7 +123,7 @@ void tyxCardPanel::paint(tyxDrawable* drawable, const tyxRect& rect)
     }
     if (borderShown)
         drawable->drawRectOutlineWithColor(cardRect, tyxColor(128, 128, 128));
-    for (tyxComponent* child : children)
+    for (tyxComponent* child : getChildren())
         if (child != nullptr && child->isShowing() && cardRect.contains(child->getX(), child->getY()) &&
             cardRect.contains(child->getX() + child->getWidth() - 1, child->getY() + child->getHeight() - 1))
             child->paintAll(drawable);

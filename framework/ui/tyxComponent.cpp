@@ -5,6 +5,7 @@
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/tyxActionHandler.h"
 #include "framework/ui/tyxCardPanel.h"
+#include "framework/ui/tyxContainer.h"
 #include "framework/ui/tyxDataChangeHandler.h"
 #include "framework/ui/tyxDrawable.h"
 #include "framework/ui/tyxFont.h"
@@ -23,7 +24,11 @@ tyxComponent::tyxComponent()
 {
 }
 
-tyxComponent::~tyxComponent() = default;
+tyxComponent::~tyxComponent()
+{
+    for (tyxContainer* container : listedIn.containers)
+        container->forgetChild(this);
+}
 
 int tyxComponent::isContainer() { return 0; }
 
@@ -262,7 +267,17 @@ int tyxComponent::canPaint() const
     return paintEnabled && shown && parentShown && boundsWidth != 0 && boundsHeight != 0 ? 1 : 0;
 }
 
-void tyxComponent::repaint() { paintNow(); }
+void tyxComponent::repaint()
+{
+    if (!canPaint())
+        return;
+    if (isWindow()) {
+        static_cast<tyxWindow*>(this)->invalidateWhole();
+        return;
+    }
+    if (tyxWindow* owner = getWindow())
+        owner->markDirty(this);
+}
 
 void tyxComponent::paintNow()
 {

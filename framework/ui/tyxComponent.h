@@ -6,6 +6,7 @@
 #include "framework/core/tyxString.h"
 
 #include <cstdint>
+#include <vector>
 
 class tyxActionHandler;
 class tyxDataChangeHandler;
@@ -13,6 +14,7 @@ class tyxDrawable;
 class tyxListHandler;
 class tyxMouseHandler;
 class tyxSelectionHandler;
+class tyxContainer;
 class tyxWindow;
 
 // Every visible element: controls, panels, bars and the windows themselves.
@@ -20,8 +22,10 @@ class tyxWindow;
 // Bounds are client coordinates of the top-level window at every depth, so nothing is
 // translated on the way down. There is no event queue of our own: the window calls the
 // matching slot at once and a control calls its one registered handler at once.
-// A repaint paints immediately into the window's back buffer and copies exactly the
-// component's bounds to the screen.
+// A repaint only marks the component dirty in its window; the window paints what is dirty
+// once, on the paint message the queue sends when no input is waiting. paintNow paints
+// into the window's back buffer at once and copies exactly the component's bounds to the
+// screen.
 //
 // Subclass contract: override the slots you need; a scrollable component answers the
 // five scroll operations at the end and the base draws and runs the scroll bar.
@@ -165,6 +169,8 @@ public:
 
     // Painting.
     int canPaint() const;
+    // Marks the component for the window's next paint; several calls in one handler give
+    // one paint.
     void repaint();
     // Paints at once into the back buffer and copies the bounds to the screen, for callers
     // that must see the pixels now (tests, benchmarks, printing).
@@ -281,6 +287,17 @@ protected:
     tyxString title;
 
 private:
+    friend class tyxContainer;
+    // The containers that list this component, so a component destroyed while they live
+    // leaves no dangling entry behind. A copy is listed nowhere.
+    struct ContainerLinks {
+        ContainerLinks() = default;
+        ContainerLinks(const ContainerLinks&) {}
+        ContainerLinks& operator=(const ContainerLinks&) { return *this; }
+        std::vector<tyxContainer*> containers;
+    };
+    ContainerLinks listedIn;
+
     // Scroll bar (tyxComponentScrollBar.cpp).
     bool decideScrollBar(tyxDrawable* drawable, tyxRect& bar);
     void layoutAndDrawScrollBar(tyxDrawable* drawable, const tyxRect& bar);

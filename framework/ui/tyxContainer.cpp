@@ -19,14 +19,46 @@ tyxContainer::tyxContainer()
     borderShown = 0;
 }
 
-tyxContainer::~tyxContainer() = default;
+tyxContainer::tyxContainer(const tyxContainer& other) : tyxComponent(other)
+{
+    for (tyxComponent* child : other.children)
+        listChild(child);
+}
+
+tyxContainer& tyxContainer::operator=(const tyxContainer& other)
+{
+    if (this == &other)
+        return *this;
+    tyxComponent::operator=(other);
+    unlinkChildren();
+    for (tyxComponent* child : other.children)
+        listChild(child);
+    return *this;
+}
+
+tyxContainer::~tyxContainer() { unlinkChildren(); }
+
+void tyxContainer::unlinkChildren()
+{
+    for (tyxComponent* child : children)
+        std::erase(child->listedIn.containers, this);
+    children.clear();
+}
+
+void tyxContainer::listChild(tyxComponent* component)
+{
+    children.push_back(component);
+    component->listedIn.containers.push_back(this);
+}
+
+void tyxContainer::forgetChild(const tyxComponent* component) { std::erase(children, component); }
 
 int tyxContainer::isContainer() { return 1; }
 
 void tyxContainer::addChild(tyxComponent* component)
 {
     if (component != nullptr)
-        children.push_back(component);
+        listChild(component);
 }
 
 bool tyxContainer::hasChild(const tyxComponent* component) const

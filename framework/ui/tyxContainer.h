@@ -8,6 +8,9 @@
 class tyxContainer : public tyxComponent {
 public:
     tyxContainer();
+    // A copy lists the same children, which then know it too.
+    tyxContainer(const tyxContainer& other);
+    tyxContainer& operator=(const tyxContainer& other);
     ~tyxContainer() override;
 
     int isContainer() override;
@@ -26,5 +29,12 @@ public:
     int collectShowingComponents(std::vector<tyxComponent*>& out);
 
 protected:
+    // Every way a child enters the list; the child forgets this container when either goes.
+    void listChild(tyxComponent* component);
+
+private:
+    friend class tyxComponent;
+    void forgetChild(const tyxComponent* component);
+    void unlinkChildren();
     std::vector<tyxComponent*> children;
 };

@@ -5,7 +5,8 @@
 #include <vector>
 
 // Painting stays off while components are refilled, so each shows once, complete, when the
-// pause ends.
+// pause ends. Cheap: a repaint only marks the component for the window's next paint, so the
+// pause only matters where something paints at once (paintNow) while it lasts.
 class tyxPaintPause {
 public:
     explicit tyxPaintPause(tyxComponent& paused) : tyxPaintPause({&paused}) {}

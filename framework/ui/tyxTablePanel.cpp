@@ -75,7 +75,7 @@ void tyxTablePanel::placeChild(tyxComponent* component, int column, int row, int
     component->setLayoutCell(column, row, columnSpan, rowSpan);
     component->setLocation(0, 0);
     component->setSize(0, 0);
-    children.push_back(component);
+    listChild(component);
     component->setParent(this);
 }
 
@@ -191,7 +191,7 @@ void tyxTablePanel::sizeEntries(std::vector<Entry>& entries, int start, int exte
 
 void tyxTablePanel::layoutChildren(int x, int y, int width, int height)
 {
-    for (tyxComponent* child : children)
+    for (tyxComponent* child : getChildren())
         if (child != nullptr) {
             child->setLocation(x, y);
             child->setSize(0, 0);
@@ -205,9 +205,9 @@ void tyxTablePanel::layoutChildren(int x, int y, int width, int height)
         columns[0].size = width - leftInset - rightInset;
         rows[0].position = y + topInset;
         rows[0].size = height - topInset - bottomInset;
-        if (children.size() == 1) {
+        if (getChildren().size() == 1) {
             // The whole cell, hidden or not: a window's single content child fills it.
-            if (tyxComponent* only = children[0]) {
+            if (tyxComponent* only = getChildren()[0]) {
                 only->setLocation(columns[0].position, rows[0].position);
                 only->setSize(columns[0].size, rows[0].size);
             }
@@ -224,7 +224,7 @@ void tyxTablePanel::layoutCells()
 {
     const int columnCount = static_cast<int>(columns.size());
     const int rowCount = static_cast<int>(rows.size());
-    for (tyxComponent* child : children) {
+    for (tyxComponent* child : getChildren()) {
         if (child == nullptr)
             continue;
         if (!child->isShowing()) {
@@ -321,7 +321,7 @@ void tyxTablePanel::paint(tyxDrawable* drawable, const tyxRect& rect)
         }
     }
 
-    for (tyxComponent* child : children) {
+    for (tyxComponent* child : getChildren()) {
         if (child == nullptr || !child->isShowing())
             continue;
         drawable->setBackgroundColor(background);
@@ -346,7 +346,7 @@ void tyxTablePanel::setParentShown(int flag)
     parentShown = flag;
     if (flag)
         onShown();
-    for (tyxComponent* child : children)
+    for (tyxComponent* child : getChildren())
         passParentShown(child, flag);
 }
 

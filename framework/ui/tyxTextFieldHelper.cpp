@@ -535,7 +535,7 @@ int tyxTextFieldHelper::mousePressed(const tyxPoint& point, bool shift, tyxCompo
     const bool hadSelection = selecting && selectionEnd >= 0;
     selecting = 1;
     selectAll = 0;
-    field.repaint(); // the paint turns the point into the caret
+    field.paintNow(); // the paint turns the point into the caret, read just below
     if (shift) {
         if (!hadSelection)
             selectionAnchor = oldCaret;
@@ -555,7 +555,7 @@ int tyxTextFieldHelper::mouseDragged(const tyxPoint& point, tyxComponent& field)
         return 0;
     clickPoint = point;
     clickPending = 1;
-    field.repaint();
+    field.paintNow(); // as above
     selectionStart = std::min(selectionAnchor, caret);
     selectionEnd = std::max(selectionAnchor, caret);
     return 1;

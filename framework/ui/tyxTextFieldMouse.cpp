@@ -1,7 +1,10 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/Input.h"
 #include "framework/platform/VirtualKey.h"
+#include "framework/ui/DrawingStateSaver.h"
 #include "framework/ui/KeyboardOpener.h"
+#include "framework/ui/tyxDrawable.h"
+#include "framework/ui/tyxFont.h"
 #include "framework/ui/tyxPopupMenu.h"
 #include "framework/ui/tyxTextField.h"
 #include "framework/ui/tyxWindow.h"
@@ -25,6 +28,16 @@ void tyxTextField::placeCaretAt(int x, int y)
 {
     pendingPoint = tyxPoint(x, y);
     placeCaretAtMouse = 1;
+    // Placed now against the text as last painted: the caller reads the caret before the
+    // next paint (the selection anchor, a drag's span).
+    const tyxString display = displayText();
+    if (isEnabled() && !display.isEmpty() && !fitToCaret) {
+        if (tyxDrawable* drawable = getDrawable(this)) {
+            DrawingStateSaver saver(*drawable);
+            drawable->setFont(u"Courier New", defaultFontSize(), 0, 0, 0);
+            caretFromPendingPoint(*drawable, display);
+        }
+    }
     repaint();
 }
 

@@ -11,6 +11,8 @@
 #include "framework/ui/tyxOpenPopup.h"
 #include "framework/ui/tyxTablePanel.h"
 
+#include <algorithm>
+
 tyxWindow::tyxWindow() : nativeWindow(std::make_unique<Win32Window>()), ownContentPanel(std::make_unique<tyxTablePanel>())
 {
     typeName = u"tyxWindow";
@@ -149,8 +151,80 @@ void tyxWindow::mouseWheel(MouseEvent& event)
         target->dispatchMouseWheel(event);
 }
 
+void tyxWindow::markDirty(tyxComponent* component)
+{
+    // Listed even while the whole window waits: a window that cannot paint yet (never shown)
+    // still paints what changed into its buffer, as it did when every change painted at once.
+    if (component != nullptr) {
+        auto known = std::find_if(dirtyComponents.begin(), dirtyComponents.end(), [component](const DirtyComponent& entry) {
+            return entry.id == component->getId() && entry.component == component;
+        });
+        if (known != dirtyComponents.end()) {
+            // Changed again: it paints after what changed in between, as it would have at once.
+            std::rotate(known, known + 1, dirtyComponents.end());
+        } else {
+            // A part a control keeps outside the tree is painted with its nearest ancestor
+            // that the window can find again.
+            tyxComponent* target = component;
+            while (target != nullptr && target != this && contentPanel->findComponentById(target->getId()) != target)
+                target = target->getParent();
+            if (target == nullptr || target == this) {
+                wholeDirty = true;
+            } else {
+                std::erase_if(dirtyComponents, [target](const DirtyComponent& entry) { return entry.component == target; });
+                dirtyComponents.push_back(DirtyComponent{target->getId(), target});
+            }
+        }
+    }
+    native::invalidateWindow(getHandle());
+}
+
+void tyxWindow::invalidateWhole()
+{
+    wholeDirty = true;
+    dirtyComponents.clear();
+    native::invalidateWindow(getHandle());
+}
+
+bool tyxWindow::hasDirtyAncestor(tyxComponent* component, const std::vector<DirtyComponent>& entries) const
+{
+    for (tyxComponent* above = component->getParent(); above != nullptr && above != this; above = above->getParent())
+        for (const DirtyComponent& entry : entries)
+            if (entry.component == above)
+                return true;
+    return false;
+}
+
+void tyxWindow::paintPending()
+{
+    if (!hasPendingPaint())
+        return;
+    // Through the paint message when the system holds one, so it is not painted again.
+    native::updateWindow(getHandle());
+    if (!hasPendingPaint())
+        return;
+    if (wholeDirty) {
+        paintNow();
+        // Painted whole unless it cannot paint yet; then what changed still reaches the buffer.
+        if (!wholeDirty)
+            return;
+    }
+    std::vector<DirtyComponent> entries;
+    entries.swap(dirtyComponents);
+    for (const DirtyComponent& entry : entries) {
+        tyxComponent* component = contentPanel->findComponentById(entry.id);
+        // Still listed here but moved to another window: that one paints it.
+        if (component == nullptr || component != entry.component || component->getWindow() != this ||
+            hasDirtyAncestor(component, entries))
+            continue;
+        component->paintNow();
+    }
+}
+
 void tyxWindow::paintContentPanel(tyxDrawable* buffer)
 {
+    wholeDirty = false;
+    dirtyComponents.clear();
     tyxRect client;
     if (getClientRect(client)) {
         int top = 0;
@@ -367,7 +441,11 @@ tyxString tyxWindow::getTitle() const { return nativeWindow->getTitle(); }
 void tyxWindow::setInstance(void* module) { nativeWindow->setInstance(module); }
 void* tyxWindow::getInstance() const { return nativeWindow->getInstance(); }
 native::WindowHandle tyxWindow::getHandle() const { return nativeWindow->getHandle(); }
-void tyxWindow::setHandle(native::WindowHandle handle) { nativeWindow->setHandle(handle); }
+void tyxWindow::setHandle(native::WindowHandle handle)
+{
+    nativeWindow->setHandle(handle);
+    invalidateWhole();
+}
 int tyxWindow::getClientRect(tyxRect& rect) const { return nativeWindow->getClientRect(rect); }
 int tyxWindow::getClientWidth() const { return nativeWindow->getClientWidth(); }
 int tyxWindow::getClientHeight() const { return nativeWindow->getClientHeight(); }

@@ -131,6 +131,15 @@ public:
         pressedComponentId = 0;
     }
 
+    // Painting held until the queue has no input waiting. markDirty remembers a component
+    // for the next paint message, invalidateWhole the whole window; paintPending paints
+    // what is remembered at once, each component once, ancestors before none of their own
+    // children. Readers of the window's pixels call paintPending first.
+    void markDirty(tyxComponent* component);
+    void invalidateWhole();
+    void paintPending();
+    int hasPendingPaint() const { return wholeDirty || !dirtyComponents.empty() ? 1 : 0; }
+
     // Focus: focusLost on the old component (which no longer has the focus by then),
     // then focusGained on the target. Nothing for null or the focused component.
     void setFocusTo(tyxComponent* target);
@@ -177,4 +186,16 @@ protected:
     int menuBarSet = 0;
     std::vector<tyxRect> menuCaptionRects;
     tyxString iconFile;
+
+private:
+    // Kept by id and looked up at paint time: a component taken out of the tree or
+    // destroyed before the paint is then simply not found.
+    struct DirtyComponent {
+        int id = 0;
+        const tyxComponent* component = nullptr;
+    };
+    bool hasDirtyAncestor(tyxComponent* component, const std::vector<DirtyComponent>& entries) const;
+    std::vector<DirtyComponent> dirtyComponents;
+    // A window not painted since it was made or resized paints whole.
+    bool wholeDirty = true;
 };

@@ -97,7 +97,7 @@ protected:
         return [=](tyxWindow& w, native::WindowHandle h) {
             auto* d = dynamic_cast<Screen*>(&w);
             ASSERT_NE(d, nullptr) << "another dialog is active";
-            d->getOptions().repaint();
+            d->getOptions().paintNow();
             for (const Row& row : d->getOptions().getRows())
                 if (row.groupName.equalsIgnoreCase(tyxString(group)) &&
                     (optionId.empty() ? row.isHeader != 0 : (!row.isHeader && row.id == tyxString(optionId)))) {
@@ -283,7 +283,7 @@ TEST_F(ProductAddOnSetupDialogTest, RenamingAGroupOnlyInCaseIsAccepted)
                   [](tyxWindow& w, native::WindowHandle h) {
                       auto* d = dynamic_cast<Screen*>(&w);
                       ASSERT_NE(d, nullptr);
-                      d->getOptions().repaint();
+                      d->getOptions().paintNow();
                       clickAt(h, d->getOptions().getRows().front().editRect);
                   },
                   with<Entry>([](Entry& d) {

@@ -78,7 +78,7 @@ protected:
         return [optionId](tyxWindow& w, native::WindowHandle h) {
             auto* d = dynamic_cast<Choice*>(&w);
             ASSERT_NE(d, nullptr) << "the add-on choice is not active";
-            d->getOptions().repaint();
+            d->getOptions().paintNow();
             for (const Row& row : d->getOptions().getRows())
                 if (!row.isHeader && row.id == tyxString(optionId)) {
                     clickAt(h, tyxRect(row.rowRect.x, row.rowRect.y, 60, row.rowRect.height));

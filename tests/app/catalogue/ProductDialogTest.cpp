@@ -626,7 +626,7 @@ TEST_F(ProductDialogTest, TheCategoryMenuDrivesRenameAndDelete)
     const auto clickCategory = [](int index) -> Step {
         return [index](tyxWindow& w, native::WindowHandle h) {
             auto& d = dynamic_cast<Dialog&>(w);
-            w.repaint();
+            w.paintNow();
             ASSERT_GT(static_cast<int>(d.categoryMenu.getItems().size()), index);
             clickAt(h, d.categoryMenu.getItems()[static_cast<std::size_t>(index)].itemRect);
         };
@@ -735,12 +735,12 @@ TEST_F(ProductDialogTest, TheRestaurantShowsTheItemsOfTheCategoryThenTheItem)
     };
     const Step clickFirstCategory = [](tyxWindow& w, native::WindowHandle h) {
         auto& d = dynamic_cast<Dialog&>(w);
-        w.repaint();
+        w.paintNow();
         clickAt(h, d.categoryMenu.getItems().front().itemRect);
     };
     const Step clickMargherita = [](tyxWindow& w, native::WindowHandle h) {
         auto& d = dynamic_cast<Dialog&>(w);
-        w.repaint();
+        w.paintNow();
         ASSERT_EQ(d.itemGrid.getButtons().size(), 2u);
         clickAt(h, d.itemGrid.getButtons()[1].bounds);
     };
@@ -815,7 +815,7 @@ TEST_F(ProductDialogTest, TheRearrangersReloadWhatTheyReordered)
     };
     const Step clickFirstCategory = [](tyxWindow& w, native::WindowHandle h) {
         auto& d = dynamic_cast<Dialog&>(w);
-        w.repaint();
+        w.paintNow();
         clickAt(h, d.categoryMenu.getItems().front().itemRect);
     };
     runDialog({clickFirstCategory, on([&](Dialog& d) { EXPECT_EQ(captions(d), "Margherita;Funghi;Pizzas;Salads;"); }),

@@ -429,7 +429,7 @@ TEST_F(CustomerSearch, TypedTextNarrowsTheResultsAndSelectPutsTheRowsCustomerOnT
     // "Select" on the row of Bob Baxter.
     typeInto(dashboard->getTelephoneField(), u"0199");
     ASSERT_EQ(results(), std::vector<std::string>{"Baxter"});
-    host->repaint();
+    host->paintNow();
     tyxTable& table = dashboard->getResultsTable();
     ASSERT_FALSE(table.getRowRectangles().empty());
     const tyxRect select = table.getColumn(table.findColumn(u"Select"))->headerCellArea;

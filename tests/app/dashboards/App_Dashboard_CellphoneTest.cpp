@@ -147,7 +147,7 @@ protected:
     // A double click on the row's first cell, as the clerk gives it.
     void doubleClickRow(tyxGrid& grid, std::int64_t row)
     {
-        host->repaint();
+        host->paintNow();
         tyxRect cell;
         for (const tyxGridCellArea& area : grid.getCellAreas())
             if (area.row == row && area.column == 0)

@@ -291,7 +291,7 @@ TEST_F(CustomerDialogTest, PhonesFollowTheBusinessMaskAndAreStoredWithoutItsLite
             {fill([](Form& d) {
                  for (tyxMaskedField* phone : {&d.getTelephoneField(), &d.getMobilePhoneField(), &d.getSmsNumberField()})
                      EXPECT_EQ(utf8(phone->getEngine().getMask()), "###-###-####");
-                 d.repaint();
+                 d.paintNow();
                  EXPECT_EQ(utf8(d.getTelephoneField().getDisplayedText()), "555-010-0123");
                  d.getTelephoneField().setText(tyxString());
              }),
@@ -407,7 +407,7 @@ TEST_F(CustomerDialogTest, EmptyDatesStayEmptyUnlessTheirSelectorIsChanged)
     // A click on the year's up button of each selector is a date the user chose.
     std::string birth, anniversary;
     runForm(adminMode,
-            {fill([](Form& d) { d.repaint(); }),
+            {fill([](Form& d) { d.paintNow(); }),
              [](tyxWindow& w, native::WindowHandle h) {
                  auto& d = dynamic_cast<Form&>(w);
                  clickAt(h, d.getBirthDateSelector().getUpButton(tyxDateSelector::yearSegment));
@@ -498,7 +498,7 @@ TEST_F(CustomerDialogTest, PictureIsNamedAfterTheStoredCustomersNumber)
     runForm(addMode,
             {fill([&](Form& d) {
                  path = utf8(d.getPicture().getPath());
-                 d.repaint();
+                 d.paintNow();
                  native::pushModalAnswer({1, (pictures / "find.gif").string()});
              }),
              fill([](Form& d) {

@@ -131,7 +131,7 @@ protected:
     void clickLink(int columnId, int card, const char16_t* field, std::vector<Step> script = {})
     {
         drain();
-        host->repaint();
+        host->paintNow();
         const std::vector<int> rows = cardRows(columnId);
         ASSERT_LT(card, static_cast<int>(rows.size())) << "no such card";
         tyxRect target;

@@ -348,7 +348,7 @@ TEST_F(HomeCommands, TheRestaurantItemsAreOnTheBarOnceAfterThreeLogins)
 
     // The appended buttons work: a click reaches the kitchen monitor and the dashboard's home.
     installRecordingOpeners();
-    host->repaint();
+    host->paintNow();
     log.clear();
     DashboardFixture::clickAt(bar.getButton(itemOf(bar, 1008)).buttonRect);
     DashboardFixture::clickAt(bar.getButton(itemOf(bar, 1009)).buttonRect);

@@ -134,7 +134,7 @@ TEST_F(ProgramHome, AfterLoginTheMainCardShowsTheHomeDashboardWhoseToolBarReache
                   ASSERT_NE(home, nullptr) << "the installed dashboard is the Main card's content";
                   loginAsClerk(frame);
                   EXPECT_EQ(frame.getCardPanel().getCurrentCardName().toUtf8(), "Main");
-                  frame.repaint();
+                  frame.paintNow();
                   EXPECT_TRUE(home->isShowing());
                   EXPECT_GT(home->getToolBar().getBounds().width, 0);
                   // The slot left empty: the generic layout.
@@ -167,7 +167,7 @@ TEST_F(ProgramHome, AfterLoginTheMainCardShowsTheHomeDashboardWhoseToolBarReache
                       ASSERT_TRUE(native::postInput(frame.getHandle(), typed));
                   }
                   click(frame, tyxRect());
-                  frame.repaint();
+                  frame.paintNow();
                   tyxTable& results = home->getResultsTable();
                   ASSERT_EQ(results.getRowCount(), 2);
                   std::int64_t bakerRow = 0;
@@ -190,7 +190,7 @@ TEST_F(ProgramHome, AfterLoginTheMainCardShowsTheHomeDashboardWhoseToolBarReache
                   click(frame, toolItem(*home, App_CustomerDashboard::administrationCommand));
                   EXPECT_EQ(frame.getCardPanel().getCurrentCardName().toUtf8(), "Admin");
                   frame.getCardPanel().showCard(u"Main");
-                  frame.repaint();
+                  frame.paintNow();
                   click(frame, toolItem(*home, App_CustomerDashboard::logoutCommand));
                   EXPECT_EQ(frame.isLoggedIn(), 0);
                   EXPECT_EQ(frame.getCardPanel().getCurrentCardName().toUtf8(), "Login");

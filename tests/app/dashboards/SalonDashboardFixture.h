@@ -98,7 +98,7 @@ protected:
     }
     void repaintHome()
     {
-        host->repaint();
+        host->paintNow();
         drain();
     }
 

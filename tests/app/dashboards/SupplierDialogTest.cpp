@@ -286,7 +286,7 @@ TEST_F(SupplierDialogTest, FindLoadsTheSupplierAndTheTelephoneFollowsTheBusiness
     const Outcome outcome = runForm(
         false, {clickButton(&Form::getFindButton), pick(u"Harbor Foods"), fill([](Form& d) {
                     EXPECT_EQ(utf8(d.getTelephoneField().getEngine().getMask()), "###-###-####");
-                    d.repaint();
+                    d.paintNow();
                     EXPECT_EQ(utf8(d.getTelephoneField().getDisplayedText()), "555-010-0123");
                     EXPECT_EQ(utf8(d.getContactNameField().getText()), "Ann Lee");
                     EXPECT_EQ(utf8(d.getAddressLine1Field().getText()), "1 Dock Road");

@@ -130,7 +130,7 @@ public:
         return [row](tyxWindow& w, native::WindowHandle h) {
             auto* dialog = dynamic_cast<Returns*>(&w);
             ASSERT_NE(dialog, nullptr) << "another dialog is active";
-            dialog->repaint();
+            dialog->paintNow();
             for (const tyxGridCellArea& area : dialog->getPanel().getReturnGrid().getCellAreas()) {
                 if (area.row == row && area.column == returnColumn) {
                     clickAt(h, area.rect);

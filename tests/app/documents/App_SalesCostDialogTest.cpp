@@ -125,7 +125,7 @@ protected:
         return [row](tyxWindow& w, native::WindowHandle h) {
             auto* dialog = dynamic_cast<Costs*>(&w);
             ASSERT_NE(dialog, nullptr);
-            dialog->repaint();
+            dialog->paintNow();
             for (const tyxGridCellArea& area : dialog->getGrid().getCellAreas())
                 if (area.row == row && area.column == 0) {
                     doubleClickAt(h, area.rect);

@@ -187,7 +187,7 @@ protected:
     // The painted Add or Edit button of a day grid.
     tyxRect gridButton(int gridId, bool add)
     {
-        frameHost->repaint();
+        frameHost->paintNow();
         for (const tyxMultiGridSection& section : home->getMultiGrid().getSections())
             for (const tyxMultiGridColumn& column : section.columns)
                 if (column.id == gridId)

@@ -107,7 +107,7 @@ protected:
     void press(const char16_t* id, std::vector<Step> script = {})
     {
         home->showHome();
-        frameHost->repaint();
+        frameHost->paintNow();
         const tyxRect bounds = mainMenuButton(id);
         ASSERT_GT(bounds.width, 0) << "the main menu was painted";
         run(std::move(script), [this, bounds](tyxFrame&) { clickOnFrame(bounds); });
@@ -125,7 +125,7 @@ protected:
     {
         if (card() != "TableLayout")
             home->showTables();
-        frameHost->repaint();
+        frameHost->paintNow();
         const tyxRect bounds = commandEntry(key);
         ASSERT_GT(bounds.width, 0) << "the command menu was painted";
         run(std::move(script), [this, bounds](tyxFrame&) { clickOnFrame(bounds); });
@@ -142,7 +142,7 @@ protected:
     }
     void clickButton(tyxButton& button, std::vector<Step> script = {})
     {
-        frameHost->repaint();
+        frameHost->paintNow();
         const tyxRect bounds = button.getBounds();
         ASSERT_GT(bounds.width, 0) << "the button was painted";
         run(std::move(script), [this, bounds](tyxFrame&) { clickOnFrame(bounds); });
@@ -300,7 +300,7 @@ TEST_F(RestaurantHome, TheHomeCardShowsTheThirteenButtonsOnOnePage)
 TEST_F(RestaurantHome, TheTablesCardHasItsHeaderListAndCommands)
 {
     home->showTables();
-    frameHost->repaint();
+    frameHost->paintNow();
     EXPECT_EQ(card(), "TableLayout");
     EXPECT_EQ(home->getDateLabel().getText(), u"Today: " + todayForDisplay() + u"  ");
     const tyxColor red = home->getDateLabel().getForeground();
@@ -730,7 +730,7 @@ TEST_F(RestaurantHome, ADoubleClickOnTheListOpensThatOrderAndRefreshesTheCard)
     addOrder("4001", "Pickup", "New", "20260101100000000");
     const tyxString second = addOrder("4002", "Delivery", "New", "20260101110000000");
     press(u"DineIn");
-    frameHost->repaint();
+    frameHost->paintNow();
     tyxRect secondRow;
     for (const tyxGridCellArea& area : home->getOrderList().getCellAreas())
         if (area.row == 1 && area.column == 0)

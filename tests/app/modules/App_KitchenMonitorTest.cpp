@@ -95,7 +95,7 @@ protected:
         return [lineKey](tyxWindow& w, native::WindowHandle h) {
             auto* dialog = dynamic_cast<Monitor*>(&w);
             ASSERT_NE(dialog, nullptr) << "another dialog is active";
-            dialog->repaint();
+            dialog->paintNow();
             for (const FulfillmentItem& item : dialog->getMonitor().getQueue().getItems())
                 for (const FulfillmentEntry& entry : item.entries)
                     if (!entry.subEntry && entry.key.toUtf8() == lineKey) {

@@ -177,7 +177,7 @@ TEST_F(ModifierSelection, TheSaleScreenStoresTheChosenModifiersUnderTheLine)
              App_Sale& sale = d->getSale();
              ASSERT_EQ(sale.addProductBySku(u"BURGER-1", 1), 1);
              sale.getOrderLines().setSelectedLine(0);
-             sale.getCommands().repaint();
+             sale.getCommands().paintNow();
              for (const ButtonGridItem& button : sale.getCommands().getButtons())
                  if (button.id == tyxString::fromInt(App_Sale::AddModifier)) {
                      EXPECT_EQ(utf8(button.captionLines.front()), "Add Modifier to Item");

@@ -33,7 +33,7 @@ protected:
         return [caption](tyxWindow& w, native::WindowHandle h) {
             auto* d = dynamic_cast<Dialog*>(&w);
             ASSERT_NE(d, nullptr) << "another dialog is active";
-            d->getCategoryMenu().repaint();
+            d->getCategoryMenu().paintNow();
             for (const tyxButtonMenu::Item& item : d->getCategoryMenu().getItems())
                 if (item.caption == tyxString(caption)) {
                     ASSERT_GT(item.itemRect.width, 0) << "not drawn";
@@ -50,7 +50,7 @@ protected:
         return [caption](tyxWindow& w, native::WindowHandle h) {
             auto* d = dynamic_cast<Dialog*>(&w);
             ASSERT_NE(d, nullptr) << "another dialog is active";
-            d->getModifierGrid().repaint();
+            d->getModifierGrid().paintNow();
             for (const ButtonGridItem& button : d->getModifierGrid().getButtons())
                 if (!button.captionLines.empty() && button.captionLines.front() == tyxString(caption)) {
                     ASSERT_GT(button.bounds.width, 0) << "not drawn";

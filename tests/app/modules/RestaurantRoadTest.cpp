@@ -19,7 +19,7 @@ protected:
     // "TableLayout" card.
     void clickTable(const std::string& key, std::vector<Step> script, bool right = false)
     {
-        host->repaint();
+        host->paintNow();
         drain();
         tyxRect bounds;
         for (const IconGridIcon& icon : dashboard->getTableTiles().getIcons())
@@ -90,7 +90,7 @@ TEST_F(RestaurantRoad, ATableIsSeatedOrderedServedAndSettled)
     chooseEntry(2);
     clickTable("T2", {guests(u"Bob Ray", u"2")}, true);
     EXPECT_EQ(table("T2"), "Reserved|Bob Ray|2|");
-    host->repaint();
+    host->paintNow();
     drain();
     const std::string screenshots = screenshotFolder();
     std::filesystem::create_directories(screenshots);
@@ -116,7 +116,7 @@ TEST_F(RestaurantRoad, ATableIsSeatedOrderedServedAndSettled)
         kitchen.push_back([line](tyxWindow& w, native::WindowHandle h) {
             auto* monitor = dynamic_cast<App_KitchenMonitorDialog*>(&w);
             ASSERT_NE(monitor, nullptr) << "the kitchen monitor is not active";
-            monitor->repaint();
+            monitor->paintNow();
             for (const FulfillmentItem& item : monitor->getMonitor().getQueue().getItems())
                 for (const FulfillmentEntry& entry : item.entries)
                     if (!entry.subEntry && utf8(entry.key) == line) {

@@ -127,7 +127,7 @@ protected:
             tyxHorizontalCalendar& strip = d->getDayStrip();
             if (strip.getSelectedDate().toUtf8().substr(0, 6) != date.substr(0, 6)) {
                 strip.setSelectedDate(std::stoi(date.substr(0, 4)), std::stoi(date.substr(4, 2)), 1);
-                w.repaint();
+                w.paintNow();
             }
             int first = 0;
             while (first < tyxHorizontalCalendar::cellCount && strip.getCell(first).flag != 1)

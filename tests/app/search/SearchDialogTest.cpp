@@ -251,7 +251,7 @@ TEST_F(SearchDialogTest, PickingAndClosing)
     EXPECT_EQ(escaped.picked, 0);
     EXPECT_EQ(escaped.key, "untouched");
     // A double click on the second row picks it without Select.
-    Result doubled = runWith({with<SearchDialog>([](SearchDialog& d) { d.repaint(); }),
+    Result doubled = runWith({with<SearchDialog>([](SearchDialog& d) { d.paintNow(); }),
                               [](tyxWindow& w, native::WindowHandle h) {
                                   auto& d = dynamic_cast<SearchDialog&>(w);
                                   for (const tyxGridCellArea& area : d.getGrid().getCellAreas())

@@ -164,7 +164,7 @@ protected:
         frame->setSize(client.width, client.height);
         frame->showAdministration();
         drain();
-        frame->repaint();
+        frame->paintNow();
         return frame->getAdminPanel();
     }
     static void drain()

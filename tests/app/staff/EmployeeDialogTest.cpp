@@ -163,7 +163,7 @@ protected:
                     index = static_cast<int>(i);
             ASSERT_GE(index, 0) << tyxString(caption).toUtf8();
             list.scrollTo(index);
-            w.repaint();
+            w.paintNow();
             ASSERT_GT(rows[static_cast<std::size_t>(index)].rowRect.width, 0) << "option not shown";
             clickAt(h, rows[static_cast<std::size_t>(index)].rowRect);
         };

@@ -140,7 +140,7 @@ protected:
         return [row](tyxWindow& w, native::WindowHandle h) {
             auto* dialog = dynamic_cast<Register*>(&w);
             ASSERT_NE(dialog, nullptr) << "another dialog is active";
-            dialog->repaint();
+            dialog->paintNow();
             for (const tyxGridCellArea& area : dialog->getPanel().getGrid().getCellAreas())
                 if (area.row == row && area.column == 0) {
                     doubleClickAt(h, area.rect);

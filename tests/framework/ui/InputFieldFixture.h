@@ -36,6 +36,9 @@ protected:
         ControlsFixture::SetUp();
         frame = std::make_unique<tyxFrame>();
         native::setUserData(frame->getHandle(), static_cast<tyxWindow*>(frame.get()));
+        // Its first whole paint lays the content panel out; done before anything is placed,
+        // so the bounds the cases set stay as set.
+        frame->paintPending();
     }
     void TearDown() override
     {
@@ -55,6 +58,8 @@ protected:
     {
         message.window = frame->getHandle();
         windowProcedure(message);
+        // As the loop does once no input is waiting: what the message changed is painted.
+        frame->paintPending();
     }
     void type(const std::string& ascii)
     {

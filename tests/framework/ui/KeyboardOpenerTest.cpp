@@ -62,7 +62,7 @@ TEST_F(KeyboardOpenerTest, TheTextFieldAsksForItsKindAndTitleAndTakesTheAnswer)
         if (c.password)
             field.setPasswordMode();
         field.setText(u"before");
-        field.repaint();
+        field.paintNow();
         requests.clear();
         presets.clear();
         accept = c.accepted;
@@ -110,7 +110,7 @@ TEST_F(KeyboardOpenerTest, TheMaskedFieldHandsOverItsKind)
         field.setDataChangeHandler(&changes);
         c.kind(field);
         field.setText(u"");
-        field.repaint();
+        field.paintNow();
         requests.clear();
         answer = c.answer;
         frame->setDataChanged(0);
@@ -138,7 +138,7 @@ TEST_F(KeyboardOpenerTest, TheMaskedFieldHandsOverItsKind)
     ChangeLog changes;
     field.setDataChangeHandler(&changes);
     field.setText(u"kept");
-    field.repaint();
+    field.paintNow();
     accept = false;
     MouseEvent click;
     click.x = field.getKeyboardTarget().x;

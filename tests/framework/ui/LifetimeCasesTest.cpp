@@ -2,13 +2,17 @@
 
 #include "framework/ui/LanguageService.h"
 #include "framework/ui/WindowProcedure.h"
+#include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxCheckBox.h"
 #include "framework/ui/tyxLanguageLabelValuesDialog.h"
 #include "framework/ui/tyxTimer.h"
+#include "framework/ui/tyxTablePanel.h"
 #include "framework/ui/tyxTimerHandler.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -126,3 +130,40 @@ TEST_F(LifetimeCases, PressThatOpensADialogLeavesNoPressedComponentBehind)
 }
 
 } // namespace
+
+// A child destroyed while its container lives leaves no entry behind, and either may go first.
+TEST_F(LifetimeCases, ContainersForgetChildrenDestroyedBeforeThem)
+{
+    struct Case {
+        const char* what;
+        std::function<void(tyxContainer&, tyxComponent&)> add;
+    };
+    auto tablePanel = std::make_unique<tyxTablePanel>();
+    auto cardPanel = std::make_unique<tyxCardPanel>();
+    auto plain = std::make_unique<tyxContainer>();
+    const std::vector<std::pair<tyxContainer*, Case>> cases = {
+        {tablePanel.get(), {"table panel", [](tyxContainer& c, tyxComponent& child) { static_cast<tyxTablePanel&>(c).add(&child, 0, 0); }}},
+        {cardPanel.get(), {"card panel", [](tyxContainer& c, tyxComponent& child) { static_cast<tyxCardPanel&>(c).addCard(u"one", &child); }}},
+        {plain.get(), {"plain container", [](tyxContainer& c, tyxComponent& child) { c.addChild(&child); }}},
+    };
+    for (const auto& [container, entry] : cases) {
+        SCOPED_TRACE(entry.what);
+        tyxComponent kept;
+        auto gone = std::make_unique<tyxComponent>();
+        const int goneId = gone->getId();
+        entry.add(*container, *gone);
+        entry.add(*container, kept);
+        const tyxContainer copy(*container);
+        gone.reset();
+        EXPECT_EQ(container->getChildren(), std::vector<tyxComponent*>{&kept});
+        EXPECT_EQ(copy.getChildren(), std::vector<tyxComponent*>{&kept});
+        EXPECT_EQ(container->findComponentById(goneId), nullptr);
+        EXPECT_EQ(container->findComponentById(kept.getId()), &kept);
+    }
+    // The containers go first; their children outlive them without touching them.
+    tyxComponent survivor;
+    plain->addChild(&survivor);
+    plain.reset();
+    tablePanel.reset();
+    cardPanel.reset();
+}

@@ -281,7 +281,7 @@ TEST_F(ComboBox, ThePlusBoxAsksTheHandler)
     } adder;
     fill(2);
     box.setAddButtonVisible(1);
-    box.repaint();
+    box.paintNow();
     const tyxRect plus = box.getAddBoxRect();
     ASSERT_GT(plus.height, 0);
     MouseEvent event;

@@ -95,7 +95,7 @@ TEST_F(DateSelector, TabLeavesOnlyFromTheEnds)
 TEST_F(DateSelector, YearButtonsStopAtTheirBoundsTheKeysDoNot)
 {
     start(u"99980601", 2);
-    selector.repaint();
+    selector.paintNow();
     clickOn(selector.getUpButton(tyxDateSelector::yearSegment), 3);
     EXPECT_EQ(selector.getYear(), 9999);
     start(u"19010601", 2);

@@ -181,7 +181,7 @@ TEST_F(Spinner, WheelKeysAndButtons)
 TEST_F(Spinner, AHeldButtonRepeatsUntilReleased)
 {
     spinner.setValue(0);
-    spinner.repaint();
+    spinner.paintNow();
     MouseEvent event;
     event.x = spinner.getIncreaseButton().x + 2;
     event.y = spinner.getIncreaseButton().y + 2;

@@ -447,7 +447,7 @@ TEST_F(TextField, ScrollingKeepsTheCaretVisible)
     // A shorter text set while scrolled still shows from its start.
     type("abcdefghijklmnopqrstuvwxyz");
     field.setText(u"abc");
-    field.repaint();
+    field.paintNow();
     EXPECT_EQ(field.getFirstVisible(), 0);
     EXPECT_EQ(field.getLastVisible(), 2);
 }
@@ -510,6 +510,7 @@ TEST_F(TextField, DraggingPastTheRightEdgeScrollsWithEveryTick)
         ASSERT_EQ(native::getMessage(message), 1);
         native::dispatchMessage(message);
     }
+    frame->paintPending(); // as the loop does once nothing waits: the view follows the caret
     EXPECT_EQ(field.getCaretPosition(), atEdge + 5);
     EXPECT_EQ(field.getSelectionStart(), 0);
     EXPECT_EQ(field.getSelectionEnd(), atEdge + 5);

@@ -31,7 +31,7 @@ protected:
         native::moveWindow(frame->getHandle(), native::Rect{0, 0, width, height}, false);
         native::showWindow(frame->getHandle(), native::ShowCommand::show);
         drainQueue();
-        frame->repaint();
+        frame->paintNow();
     }
     void postNow(native::Message message)
     {

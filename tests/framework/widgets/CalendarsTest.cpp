@@ -172,7 +172,7 @@ TEST_F(Calendars, VerticalKeepsRealDatesAndRaisesOneEventPerClick)
     EXPECT_EQ(calendar.getSelectedDate().toUtf8(), today());
 
     calendar.setSelectedDate(2025, 3, 31); // starts on a Saturday: six week rows
-    frame->repaint();
+    frame->paintNow();
     EXPECT_EQ(calendar.getValidDayCount(), 31);
     EXPECT_GT(calendar.getDayRect(0).x, calendar.getDayRect(1).x) << "the 1st sits in the last column";
     EXPECT_GT(calendar.getDayRect(30).y, calendar.getDayRect(23).y) << "the 31st opens the sixth week";

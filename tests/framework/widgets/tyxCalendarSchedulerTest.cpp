@@ -119,6 +119,7 @@ protected:
         ASSERT_EQ(book->addAppointment(id, schedulee, u"C-1", u"Lee Park", u"Cut", sh, sm, eh, em, status,
                                        tyxColor(52, 102, 153), tyxColor(255, 255, 255), telephone),
                   1);
+        frame->paintPending(); // as the loop does next: the box gets its place when painted
     }
     const tyxCalendarScheduler::CAppointmentRect& box(int index) const
     {
@@ -232,7 +233,7 @@ TEST_F(AppointmentBook, APressOnTheLineBetweenCellsIsNoFreeSpot)
     pressAt(c.x + 1, c.y + 1);
     EXPECT_EQ(listener.actions(), std::vector<std::string>{"freeSpot S1 10:0"});
     book->setScheduleeHours(u"S1", u"1100", u"1700");
-    frame->repaint();
+    frame->paintNow();
     pressAt(c.x + 1, c.y + 1);
     EXPECT_EQ(listener.actions().size(), 1u) << "outside the working hours";
     listener.waiting = 0;
@@ -261,7 +262,7 @@ TEST_F(AppointmentBook, WorkingHoursIncludeTheirEndAndColourTheCells)
 {
     book->setDayRange(9, 0, 18, 0);
     book->setScheduleeHours(u"S1", u"1000", u"1700");
-    frame->repaint();
+    frame->paintNow();
     paintOnCanvas(*book);
     auto colourInside = [&](const tyxRect& r) { return canvasPixel(r.x + r.width / 2, r.y + r.height / 2); };
     const std::string working = rgb(defaultWindowColor());
@@ -327,7 +328,7 @@ TEST_F(AppointmentBook, SixScheduleesPageFiveAtATime)
 {
     for (int i = 3; i <= 6; ++i)
         book->addSchedulee(u"S" + tyxString::fromInt(i), u"Stylist " + tyxString::fromInt(i));
-    frame->repaint();
+    frame->paintNow();
     EXPECT_EQ(book->getFirstVisibleColumn(), 0);
     EXPECT_EQ(book->getLastVisibleColumn(), 4);
     ASSERT_GT(book->getRightArrow().width, 0);
@@ -345,7 +346,7 @@ TEST_F(AppointmentBook, SixScheduleesPageFiveAtATime)
 TEST_F(AppointmentBook, KeysAndWheelScrollTheRows)
 {
     book->setDayRange(0, 0, 23, 45);
-    frame->repaint();
+    frame->paintNow();
     const int visible = book->getLastVisibleRow() - book->getFirstVisibleRow() + 1;
     ASSERT_GT(visible, 5);
     int x = 0, y = 0;
@@ -384,7 +385,7 @@ TEST_F(AppointmentBook, HeadersFilterTheSchedulees)
     pressIn(book->getColumns()[1]);
     pressIn(book->getColumns()[1]);
     EXPECT_EQ(book->getScheduleeFilter().toUtf8(), "S2");
-    frame->repaint();
+    frame->paintNow();
     pressIn(book->getShowAllRect());
     EXPECT_EQ(listener.actions(), (std::vector<std::string>{"filter [S2]", "filter []"}));
 }
@@ -512,7 +513,7 @@ TEST_F(AppointmentBook, NewAndEditedAppointmentsCarryTheTelephone)
     EXPECT_EQ(box(0).telephone.toUtf8(), "555-0199");
 
     listener.calls.clear();
-    frame->repaint();
+    frame->paintNow();
     book->setDialogScript([](AppointmentDialog& dialog) {
         EXPECT_EQ(dialog.getTitle().toUtf8(), "Update Appointment");
         EXPECT_EQ(dialog.getTelephoneField().getText().toUtf8(), "555-0199");
@@ -572,7 +573,7 @@ TEST_F(AppointmentBook, RefusalsOpenNothingAndStoreNothing)
 
     // An update the owner refuses leaves the box as it was.
     add(u"A1", u"S1", 10, 0, 10, 30, u"ACTIVE", u"555-0101");
-    frame->repaint();
+    frame->paintNow();
     listener.calls.clear();
     book->setDialogScript([](AppointmentDialog& dialog) {
         dialog.getLengthSpinner().increase();
@@ -592,7 +593,7 @@ TEST_F(AppointmentBook, UnknownScheduleesAndEmptyBooks)
     EXPECT_EQ(book->addAppointment(u"X", u"S9", u"", u"", u"", 10, 0, 11, 0, u"ACTIVE", tyxColor(), tyxColor()), 0);
     EXPECT_TRUE(book->getAppointments().empty());
     book->clear();
-    frame->repaint();
+    frame->paintNow();
     EXPECT_EQ(book->getTimeRows().size(), 32u);
     EXPECT_FALSE(book->getCells().empty()) << "rows are still laid out";
 }

@@ -121,7 +121,7 @@ TEST_F(KeyboardDialog, TheFieldsOpenItFromTheirIconAndTakeTheAcceptedText)
     field.setText(u"");
     ChangeLog changes;
     field.setDataChangeHandler(&changes);
-    frame->repaint();
+    frame->paintNow();
     drainQueue();
     ASSERT_GT(field.getKeyboardIconRect().width, 1) << "no keyboard icon";
     std::string title;
@@ -191,7 +191,7 @@ TEST_F(KeyboardDialog, AMaskedFieldKeepsItsShownFormAndRaisesOneChange)
         field.setText(c.before);
         ChangeLog changes;
         field.setDataChangeHandler(&changes);
-        frame->repaint();
+        frame->paintNow();
         drainQueue();
         run(press(c.keys), [&] {
             pressAt(field.getKeyboardTarget().x, field.getKeyboardTarget().y);
