@@ -98,6 +98,7 @@ protected:
                 d->getReferenceField().setText(u"4111111111111111");
                 d->getExpiryField().setText(u"1230");
                 d->getSecurityCodeField().setText(u"123");
+                w.paintNow(); // the card's fields and buttons are laid out as the user sees them
                 clickAt(h, d->getAuthorizeButton().getBounds());
                 return;
             }
