@@ -44,6 +44,35 @@ int TableRecord::createTableWithColumns(IDatabase* db, const tyxString& table,
     return 1;
 }
 
+bool TableRecord::sameStoredNumber(const tyxString& stored, const tyxString& written)
+{
+    const std::u16string_view text = stored.view();
+    std::size_t i = 0;
+    const auto digitsFrom = [&text, &i] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    std::size_t digits = digitsFrom();
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        digits += digitsFrom();
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+            ++i;
+        if (digitsFrom() == 0)
+            return false;
+    }
+    return i == text.size() && amountFromText(text) == amountFromText(written);
+}
+
 double TableRecord::amountFromText(std::u16string_view digits)
 {
     static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
