@@ -483,20 +483,32 @@ bool RecordTable<R>::changedColumnValues(const std::vector<tyxString>& stored, s
                                          tyxString& error) const
 {
     out.clear();
+    const R& record = static_cast<const R&>(*this);
     std::size_t index = 0;
     for (const Column& column : R::schema().columns) {
         if (!column.isWritten(false))
             continue;
+        const tyxString* storedText = index < stored.size() ? &stored[index] : nullptr;
+        ++index;
+        // Amounts and plain texts are compared without making the text a write would.
+        if (storedText && !column.isElement()) {
+            if (column.kind == ColumnKind::Amount || column.kind == ColumnKind::PreciseAmount) {
+                const double amount = record.*std::get<double R::*>(column.member);
+                if (sameStoredAmount(*storedText, amount, column.kind == ColumnKind::Amount ? 2 : 6))
+                    continue;
+            } else if (column.kind == ColumnKind::Text) {
+                if (*storedText == record.*std::get<tyxString R::*>(column.member))
+                    continue;
+            }
+        }
         tyxString value;
         if (!columnText(column, value, error))
             return false;
         const bool isAmount = column.amountElement || column.kind == ColumnKind::Amount ||
                               column.kind == ColumnKind::PreciseAmount;
-        const bool same = index < stored.size() &&
-                          (isAmount ? sameStoredNumber(stored[index], value) : stored[index] == value);
+        const bool same = storedText && (isAmount ? sameStoredNumber(*storedText, value) : *storedText == value);
         if (!same)
             out.push_back({tyxString(column.name), std::move(value)});
-        ++index;
     }
     return true;
 }

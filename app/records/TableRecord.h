@@ -44,6 +44,8 @@ public:
     // A stored text that is a number ("2", "2.5", "-1.25e+3") equal to the written amount:
     // an engine may give the number back in another spelling. Empty or other text is not.
     static bool sameStoredNumber(const tyxString& stored, const tyxString& written);
+    // The same against the text tyxString::fromDouble(value, decimals) would write.
+    static bool sameStoredAmount(const tyxString& stored, double value, int decimals);
 
     // One own column as the database layer creates it.
     struct ColumnDeclaration {
