@@ -5,7 +5,8 @@
 // statements in one transaction (names ending in "Raw"). The second argument is the shape:
 // 0 the random mix, 10 exactly 10 lines and 2 payments. Run the pairs interleaved:
 // --benchmark_enable_random_interleaving=true. A re-save of an unchanged stored order of 10
-// and of 100 lines is measured too, beside the statements a raw re-save needs.
+// and of 100 lines, and of a 100-line order with one line changed, is measured too, beside
+// the statements a raw re-save needs.
 #include "app/records/CustomerRecord.h"
 #include "app/records/OrderPaymentRecord.h"
 #include "app/records/OrderRecord.h"
@@ -417,12 +418,12 @@ BENCHMARK(BM_OrderSaveRaw)
     ->Args({1, 10})
     ->Unit(benchmark::kMicrosecond);
 
-// The sale screen's save of a stored order it did not change (the second argument its
-// lines, with two payments): nothing may move.
-void BM_OrderResaveUnchanged(benchmark::State& state)
+// The sale screen's save of a stored order (the second argument its lines, with two
+// payments), unchanged or with the first line's quantity changed on every save.
+void resave(benchmark::State& state, bool changeOneLine)
 {
     fixture(state.range(0));
-    const Sale sale = saleFor(1, false, state.range(1));
+    const Sale sale = saleFor(changeOneLine ? 3 : 1, false, state.range(1));
     OrderRecord order = orderFor(sale);
     tyxString error;
     if (!order.save(paymentsFor(1, totalOf(sale), state.range(1)), {}, 1, 1, error)) {
@@ -432,23 +433,29 @@ void BM_OrderResaveUnchanged(benchmark::State& state)
     std::vector<OrderPaymentRecord> stored;
     OrderPaymentRecord::listForOrder(order.getUid(), stored);
     const std::vector<PaymentData> payments(stored.begin(), stored.end());
+    long long n = 0;
     for (auto _ : state) {
+        if (changeOneLine)
+            order.lines[0].OrderQuantity = ++n % 2 ? 3 : 2;
         if (!order.save(payments, {}, 1, 1, error)) {
             state.SkipWithError(error.toUtf8().c_str());
             break;
         }
     }
 }
+// Nothing may move.
+void BM_OrderResaveUnchanged(benchmark::State& state) { resave(state, false); }
 BENCHMARK(BM_OrderResaveUnchanged)->Args({0, 10})->Args({1, 10})->Args({0, 100})->Args({1, 100})
     ->Unit(benchmark::kMicrosecond);
 
-// What a re-save of that unchanged order needs at least, straight through prepared
-// statements: the header held against other stations and read, the lines read, the
-// payments replaced (each taking back and giving its balance move), the header stamped.
-void BM_OrderResaveUnchangedRaw(benchmark::State& state)
+// What a re-save of that order needs at least, straight through prepared statements: the
+// header held against other stations and read, the lines read, the payments replaced (each
+// taking back and giving its balance move), the header stamped; with one line changed, that
+// line's changed columns and stamps written and its stock moved.
+void rawResave(benchmark::State& state, bool changeOneLine)
 {
     Fixture& shop = fixture(state.range(0));
-    const Sale sale = saleFor(2, false, state.range(1));
+    const Sale sale = saleFor(changeOneLine ? 4 : 2, false, state.range(1));
     OrderRecord order = orderFor(sale);
     tyxString error;
     if (!order.save(paymentsFor(2, totalOf(sale), state.range(1)), {}, 1, 1, error)) {
@@ -463,8 +470,13 @@ void BM_OrderResaveUnchangedRaw(benchmark::State& state)
     sqlite3_stmt* commit = prepare(db, "COMMIT");
     sqlite3_stmt* hold = prepare(db, "UPDATE OrderHeader SET updatedatetime = updatedatetime WHERE tyxuid = ?");
     sqlite3_stmt* header = prepare(db, "SELECT * FROM OrderHeader WHERE tyxuid = ?");
-    sqlite3_stmt* lines = prepare(db, "SELECT tyxuid, ProductID, SerialNumber, RentalStartDateTime, ShippedQuantity, "
-                                      "ReturnedQuantity FROM OrderDetail WHERE OrderID = ? ORDER BY NativeID");
+    // With every column a save writes: what tells a changed line from one left as it was.
+    sqlite3_stmt* lines = prepare(
+        db, "SELECT tyxuid, ProductID, SerialNumber, RentalStartDateTime, ShippedQuantity, ReturnedQuantity, "
+            "CustomerID, EmployeeID, OrderID, Sku, CategoryID, Name, OrderQuantity, OrderQuantityPrintedToKitchen, "
+            "UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, Tax1Amount, Tax1Rate, Tax2Amount, Tax2Rate, Tax3Amount, "
+            "Tax3Rate, DiscountRate, SeatOrCheckNo, IsTaxExempt, VATIncluded, ProductCost, CommissionAmount FROM "
+            "OrderDetail WHERE OrderID = ? ORDER BY NativeID");
     sqlite3_stmt* facts = prepare(db, "SELECT tyxuid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost FROM "
                                       "Product WHERE tyxuid = ?");
     sqlite3_stmt* paid = prepare(db, "SELECT CustomerID, PaymentAmount FROM OrderPayment WHERE OrderID = ?");
@@ -473,8 +485,19 @@ void BM_OrderResaveUnchangedRaw(benchmark::State& state)
     sqlite3_stmt* balance = prepare(db, "UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) "
                                         "WHERE tyxuid = ?");
     sqlite3_stmt* stamp = prepare(db, "UPDATE OrderHeader SET updatedatetime = ? WHERE tyxuid = ?");
+    sqlite3_stmt* changed = prepare(db, "UPDATE OrderDetail SET lastupdatedate = '20261221', lastupdatetime = ?, "
+                                        "updatedatetime = ?, OrderQuantity = ?, ShippedQuantity = ?, Tax1Amount = ? "
+                                        "WHERE tyxuid = ?");
+    sqlite3_stmt* stock = prepare(db, "UPDATE Product SET CurrentInventory = COALESCE(CurrentInventory, 0) + ? "
+                                      "WHERE tyxuid = ?");
+    const std::string firstLine = order.lines.front().tyxuid.toUtf8();
+    const std::string firstProduct = order.lines.front().ProductID.toUtf8();
+    const double firstPrice = order.lines.front().UnitPrice;
+    sqlite3_stmt* total = prepare(db, "UPDATE OrderHeader SET OrderTotal = ROUND(OrderTotal + ?, 2) WHERE tyxuid = ?");
     long long n = 0;
+    long long round = 0;
     for (auto _ : state) {
+        ++round;
         step(begin);
         bindText(hold, 1, key);
         step(hold);
@@ -484,7 +507,8 @@ void BM_OrderResaveUnchangedRaw(benchmark::State& state)
         sqlite3_reset(header);
         bindText(lines, 1, key);
         while (sqlite3_step(lines) == SQLITE_ROW)
-            benchmark::DoNotOptimize(sqlite3_column_double(lines, 4));
+            for (int column = 0; column < sqlite3_column_count(lines); ++column)
+                benchmark::DoNotOptimize(sqlite3_column_text(lines, column));
         sqlite3_reset(lines);
         for (long long item : sale.items) {
             bindText(facts, 1, productKey(item, false));
@@ -508,16 +532,46 @@ void BM_OrderResaveUnchangedRaw(benchmark::State& state)
             bindText(balance, 2, sale.customer);
             step(balance);
         }
-        bindText(stamp, 1, "20261221120000" + std::to_string(100 + n % 900));
+        const std::string now = "20261221120000" + std::to_string(100 + n % 900);
+        if (changeOneLine) {
+            // 3 and 2 in turn, as the program's case; the charge moves the balance.
+            const double quantity = round % 2 ? 3 : 2;
+            const double charge = (round % 2 ? 1 : -1) * firstPrice * 1.05;
+            bindText(changed, 1, now.substr(8));
+            bindText(changed, 2, now);
+            sqlite3_bind_double(changed, 3, quantity);
+            sqlite3_bind_double(changed, 4, quantity);
+            sqlite3_bind_double(changed, 5, quantity * firstPrice * 0.05);
+            bindText(changed, 6, firstLine);
+            step(changed);
+            sqlite3_bind_int(stock, 1, round % 2 ? -1 : 1);
+            bindText(stock, 2, firstProduct);
+            step(stock);
+            sqlite3_bind_double(total, 1, charge);
+            bindText(total, 2, key);
+            step(total);
+            sqlite3_bind_double(balance, 1, charge);
+            bindText(balance, 2, sale.customer);
+            step(balance);
+        }
+        bindText(stamp, 1, now);
         bindText(stamp, 2, key);
         step(stamp);
         step(commit);
     }
-    for (sqlite3_stmt* statement : {begin, commit, hold, header, lines, facts, paid, drop, payment, balance, stamp})
+    for (sqlite3_stmt* statement :
+         {begin, commit, hold, header, lines, facts, paid, drop, payment, balance, stamp, changed, stock, total})
         sqlite3_finalize(statement);
 }
+void BM_OrderResaveUnchangedRaw(benchmark::State& state) { rawResave(state, false); }
 BENCHMARK(BM_OrderResaveUnchangedRaw)->Args({0, 10})->Args({1, 10})->Args({0, 100})->Args({1, 100})
     ->Unit(benchmark::kMicrosecond);
+
+// The screen's save after the quantity of one line of a stored 100-line order changed.
+void BM_OrderResaveOneLineChanged(benchmark::State& state) { resave(state, true); }
+BENCHMARK(BM_OrderResaveOneLineChanged)->Args({0, 100})->Args({1, 100})->Unit(benchmark::kMicrosecond);
+void BM_OrderResaveOneLineChangedRaw(benchmark::State& state) { rawResave(state, true); }
+BENCHMARK(BM_OrderResaveOneLineChangedRaw)->Args({0, 100})->Args({1, 100})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

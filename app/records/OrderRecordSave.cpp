@@ -6,11 +6,14 @@
 #include "app/records/PaymentMethodRecord.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/RecordsetFilter.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace orderrecords;
 
@@ -24,9 +27,50 @@ struct StoredLine {
     tyxString rentalStart;
     double shippedQuantity = 0;
     double returnedQuantity = 0;
-    std::int64_t row = 0;
+    // The stored texts of the columns an update writes, to tell what truly changed.
+    std::vector<tyxString> written;
     bool kept = false;
 };
+
+// The order's active lines in their order, with one statement: what the moves need and
+// the stored values of every column a save writes.
+bool readStoredLines(IDatabase* db, const tyxString& orderKey, std::vector<StoredLine>& stored, tyxString& error)
+{
+    constexpr std::size_t leading = 6;
+    static const std::vector<tyxString> columns = [] {
+        std::vector<tyxString> list{u"tyxuid",           u"ProductID",       u"SerialNumber",
+                                    u"RentalStartDateTime", u"ShippedQuantity", u"ReturnedQuantity"};
+        const std::vector<tyxString>& written = OrderDetailRecord::updateColumnNames();
+        list.insert(list.end(), written.begin(), written.end());
+        return list;
+    }();
+    const std::vector<RecordsetFilter> filters{RecordsetFilter(u"OrderID", u"=", orderKey)};
+    std::vector<std::uint8_t> present;
+    const int read = db->visitRows(
+        OrderDetailRecord::getTableName(), filters, columns, u"NativeID", 1, 0, present,
+        [&stored](std::size_t row, std::size_t column, const char16_t* text, std::size_t length) {
+            while (stored.size() <= row) {
+                stored.emplace_back();
+                stored.back().written.resize(columns.size() - leading);
+            }
+            StoredLine& line = stored[row];
+            const std::u16string_view value(text, length);
+            switch (column) {
+            case 0: line.key = tyxString(value); break;
+            case 1: line.productId = tyxString(value); break;
+            case 2: line.serialNumber = tyxString(value); break;
+            case 3: line.rentalStart = tyxString(value); break;
+            case 4: line.shippedQuantity = TableRecord::amountFromText(value); break;
+            case 5: line.returnedQuantity = TableRecord::amountFromText(value); break;
+            default: line.written[column - leading] = tyxString(value); break;
+            }
+        });
+    if (read != 1) {
+        db->getLastError(error);
+        return false;
+    }
+    return true;
+}
 
 bool isCounted(const ProductFacts& facts) { return !facts.isSerialized && !facts.isRental; }
 
@@ -207,28 +251,9 @@ bool OrderRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, t
 
 bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOrder, tyxString& error)
 {
-    Recordset storedRows(db);
-    if (!storedRows.isValid())
-        return false;
     std::vector<StoredLine> stored;
-    if (isStoredOrder) {
-        if (!storedRows.openWhere(OrderDetailRecord::getTableName(), {{u"OrderID", key}}, u"NativeID", 1)) {
-            db->getLastError(error);
-            return false;
-        }
-        std::int64_t row = 0;
-        for (bool more = storedRows.first(); more; more = storedRows.next(), ++row) {
-            StoredLine line;
-            line.key = storedRows.text(u"tyxuid");
-            line.productId = storedRows.text(u"ProductID");
-            line.serialNumber = storedRows.text(u"SerialNumber");
-            line.rentalStart = storedRows.text(u"RentalStartDateTime");
-            line.shippedQuantity = storedRows.number(u"ShippedQuantity");
-            line.returnedQuantity = storedRows.number(u"ReturnedQuantity");
-            line.row = row;
-            stored.push_back(line);
-        }
-    }
+    if (isStoredOrder && !readStoredLines(db, key, stored, error))
+        return false;
 
     std::vector<tyxString> productIds;
     for (const OrderDetailRecord& line : lines)
@@ -239,8 +264,18 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
     products.read(productIds);
     const bool fulfilment = isFulfilmentEnabled();
     const tyxString employee = currentEmployeeId();
-    Recordset inserts(db);
-    bool insertsOpen = false;
+    // One set opened for new rows writes both the new lines and the changed ones.
+    Recordset writes(db);
+    bool writesOpen = false;
+    const auto openWrites = [&]() {
+        if (!writesOpen && !writes.openNew(OrderDetailRecord::getTableName())) {
+            db->getLastError(error);
+            return false;
+        }
+        writesOpen = true;
+        return true;
+    };
+    std::vector<tyxStringPair> changed;
 
     for (OrderDetailRecord& line : lines) {
         StoredLine* match = nullptr;
@@ -276,28 +311,25 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
         tyxString writtenKey, writtenNumber;
         if (match) {
             match->kept = true;
-            if (!db->RecordsetMoveTo(storedRows.handle(), match->row)) {
-                db->getLastError(error);
+            // Only the columns whose value differs are written; a line the save did not
+            // change is left as it is, its update stamps included.
+            if (!line.changedColumnValues(match->written, changed, error))
                 return false;
-            }
-            line.writeColumns(storedRows, false, facts.productCost);
-            if (!db->RecordsetUpdate(storedRows.handle(), writtenKey, writtenNumber)) {
-                db->getLastError(error);
+            if (!changed.empty() &&
+                (!openWrites() || !db->updateRow(writes.handle(), OrderDetailRecord::getTableName(), match->key,
+                                                 changed))) {
+                if (error.isEmpty())
+                    db->getLastError(error);
                 return false;
             }
             line.ReturnedQuantity = match->returnedQuantity;
         } else {
-            if (!insertsOpen) {
-                if (!inserts.openNew(OrderDetailRecord::getTableName())) {
-                    db->getLastError(error);
-                    return false;
-                }
-                insertsOpen = true;
-            }
-            if (!db->RecordsetAddNew(inserts.handle()))
+            if (!openWrites())
                 return false;
-            line.writeColumns(inserts, true, facts.productCost);
-            if (!db->RecordsetUpdate(inserts.handle(), writtenKey, writtenNumber)) {
+            if (!db->RecordsetAddNew(writes.handle()))
+                return false;
+            line.writeColumns(writes, true, facts.productCost);
+            if (!db->RecordsetUpdate(writes.handle(), writtenKey, writtenNumber)) {
                 db->getLastError(error);
                 return false;
             }

@@ -53,6 +53,15 @@ public:
     void roundToStoredAmounts();
     // The columns a load reads, in order: tyxuid, NativeID, then the schema's read columns.
     static const std::vector<tyxString>& loadColumnNames();
+    // The columns an update writes, in the order of changedColumnValues' stored texts.
+    static const std::vector<tyxString>& updateColumnNames();
+    // The columns an update would write whose value differs from the stored row's, with the
+    // values to write: stored holds the row's texts as a read gives them, in the order of
+    // updateColumnNames. An amount stored as another spelling of the same number ("2" for
+    // "2.00") is the same; a missing or unreadable one differs, as does any other text that
+    // is not the very same. False when a value cannot be had, as writeColumnValues.
+    bool changedColumnValues(const std::vector<tyxString>& stored, std::vector<tyxStringPair>& out,
+                             tyxString& error) const;
 
 protected:
     struct Filter {
@@ -459,6 +468,54 @@ bool RecordTable<R>::writeColumnValues(IDatabase* db, int handle, bool inserting
         return false;
     for (const auto& [column, value] : values)
         db->RecordsetSetFieldValue(handle, column, value);
+    return true;
+}
+
+template <class R>
+const std::vector<tyxString>& RecordTable<R>::updateColumnNames()
+{
+    static const std::vector<tyxString> names = [] {
+        std::vector<tyxString> list;
+        for (const Column& column : R::schema().columns)
+            if (column.isWritten(false))
+                list.emplace_back(column.name);
+        return list;
+    }();
+    return names;
+}
+
+template <class R>
+bool RecordTable<R>::changedColumnValues(const std::vector<tyxString>& stored, std::vector<tyxStringPair>& out,
+                                         tyxString& error) const
+{
+    out.clear();
+    const R& record = static_cast<const R&>(*this);
+    std::size_t index = 0;
+    for (const Column& column : R::schema().columns) {
+        if (!column.isWritten(false))
+            continue;
+        const tyxString* storedText = index < stored.size() ? &stored[index] : nullptr;
+        ++index;
+        // Amounts and plain texts are compared without making the text a write would.
+        if (storedText && !column.isElement()) {
+            if (column.kind == ColumnKind::Amount || column.kind == ColumnKind::PreciseAmount) {
+                const double amount = record.*std::get<double R::*>(column.member);
+                if (sameStoredAmount(*storedText, amount, column.kind == ColumnKind::Amount ? 2 : 6))
+                    continue;
+            } else if (column.kind == ColumnKind::Text) {
+                if (*storedText == record.*std::get<tyxString R::*>(column.member))
+                    continue;
+            }
+        }
+        tyxString value;
+        if (!columnText(column, value, error))
+            return false;
+        const bool isAmount = column.amountElement || column.kind == ColumnKind::Amount ||
+                              column.kind == ColumnKind::PreciseAmount;
+        const bool same = storedText && (isAmount ? sameStoredNumber(*storedText, value) : *storedText == value);
+        if (!same)
+            out.push_back({tyxString(column.name), std::move(value)});
+    }
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 
+#include <cmath>
+
 IDatabase* TableRecord::database()
 {
     return theApplication().getDatabase();
@@ -42,6 +44,54 @@ int TableRecord::createTableWithColumns(IDatabase* db, const tyxString& table,
     for (const char16_t* index : indexes)
         db->createIndex(table, index, 0);
     return 1;
+}
+
+namespace {
+
+// A number as a stored text gives it: sign, digits with a point, an exponent; nothing else.
+bool isNumberText(std::u16string_view text)
+{
+    std::size_t i = 0;
+    const auto digitsFrom = [&text, &i] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i - start;
+    };
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    std::size_t digits = digitsFrom();
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        digits += digitsFrom();
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+            ++i;
+        if (digitsFrom() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+} // namespace
+
+bool TableRecord::sameStoredNumber(const tyxString& stored, const tyxString& written)
+{
+    return isNumberText(stored.view()) && amountFromText(stored) == amountFromText(written);
+}
+
+bool TableRecord::sameStoredAmount(const tyxString& stored, double value, int decimals)
+{
+    // The written text is the rounded value with that many decimals, which reads back as
+    // the rounded value itself while a double still tells those decimals apart (13 digits
+    // before the point for 2 decimals): no text needs making. Past that it is made.
+    if (!std::isfinite(value) || std::fabs(value) >= std::pow(10.0, 15 - decimals))
+        return sameStoredNumber(stored, tyxString::fromDouble(value, decimals));
+    return isNumberText(stored.view()) && amountFromText(stored) == roundToDecimals(value, decimals);
 }
 
 double TableRecord::amountFromText(std::u16string_view digits)

@@ -41,6 +41,11 @@ public:
     // number), anything else goes through toDouble.
     static double amountFromText(std::u16string_view text);
     static double amountFromText(const tyxString& text) { return amountFromText(text.view()); }
+    // A stored text that is a number ("2", "2.5", "-1.25e+3") equal to the written amount:
+    // an engine may give the number back in another spelling. Empty or other text is not.
+    static bool sameStoredNumber(const tyxString& stored, const tyxString& written);
+    // The same against the text tyxString::fromDouble(value, decimals) would write.
+    static bool sameStoredAmount(const tyxString& stored, double value, int decimals);
 
     // One own column as the database layer creates it.
     struct ColumnDeclaration {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -106,6 +107,102 @@ TEST_F(OrderResaveTest, AResaveAfterAChangeStoresWhatAFirstSaveWould)
         EXPECT_DOUBLE_EQ(balance("C1"), test.balanceC1);
         EXPECT_DOUBLE_EQ(stock("P1"), test.stockP1);
         EXPECT_EQ(count("OrderDetail"), test.lines);
+    }
+}
+
+// A re-save writes the lines whose values changed and leaves the others as they are, their
+// update stamps included: a sale stays in the period it was made in and keeps its place in
+// the kitchen's queue unless the line itself changed.
+TEST_F(OrderResaveTest, OnlyTheLinesASaveChangesGetANewStamp)
+{
+    constexpr const char* oldStamp = "updatedatetime = '20200101000000000' AND lastupdatedate = '20200101' AND "
+                                     "lastupdatetime = '000000000'";
+    struct Case {
+        const char* name;
+        // Run on the stored rows before the screen's save (another station's write).
+        const char* before;
+        std::function<void(OrderRecord&)> change;
+        // For each stored line: kept with its old stamp, and its quantity afterwards (0: gone).
+        bool firstKept, secondKept;
+        double firstQuantity, secondQuantity;
+        int newLines;
+        // The lines' cost afterwards: the product's at the time of the save.
+        double cost = 4;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", "", [](OrderRecord&) {}, true, true, 2, 3, 0},
+        {"a quantity changed", "", [](OrderRecord& order) { order.lines[0].OrderQuantity = 4; }, false, true, 4, 3, 0},
+        {"a line removed", "", [](OrderRecord& order) { order.lines.erase(order.lines.begin()); }, false, true, 0, 3,
+         0},
+        {"a line added", "",
+         [](OrderRecord& order) {
+             order.addLine(u"P1", u"SKU1", u"", u"CAT", u"Category", u"Counted", 1, 10, u"", u"", 0, 0, 0, 5, 0, 0, 0,
+                           u"1", u"");
+         },
+         true, true, 2, 3, 1},
+        {"the product's cost changed since", "UPDATE Product SET ProductCost = 6 WHERE tyxuid = 'P1'",
+         [](OrderRecord&) {}, false, false, 2, 3, 0, 6},
+        {"a stored name changed elsewhere", "UPDATE OrderDetail SET Name = 'Renamed' WHERE Name = 'Counted'",
+         [](OrderRecord&) {}, false, false, 2, 3, 0},
+        {"a stored amount emptied elsewhere", "UPDATE OrderDetail SET AddOnsPricePerUnit = NULL",
+         [](OrderRecord&) {}, false, false, 2, 3, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        exec("DELETE FROM OrderHeader");
+        exec("DELETE FROM OrderDetail");
+        exec("DELETE FROM OrderPayment");
+        exec("UPDATE Customer SET Balance = 0");
+        exec("UPDATE Product SET CurrentInventory = 100, ProductCost = 4 WHERE tyxuid = 'P1'");
+        const OrderRecord stored = storedOrder();
+        ASSERT_EQ(stored.lines.size(), 2u);
+        const std::string first = utf8(stored.lines[0].tyxuid);
+        const std::string second = utf8(stored.lines[1].tyxuid);
+        exec("UPDATE OrderDetail SET updatedatetime = '20200101000000000', lastupdatedate = '20200101', "
+             "lastupdatetime = '000000000'");
+        if (*test.before)
+            exec(test.before);
+
+        OrderRecord screen = rebuiltFromScreen(stored);
+        test.change(screen);
+        tyxString error;
+        ASSERT_EQ(screen.save(storedPayments(stored.getUid()), {}, 1, 1, error), 1) << utf8(error);
+
+        const auto line = [&](const std::string& key) { return "tyxuid = '" + key + "'"; };
+        for (const auto& [key, kept, quantity] :
+             {std::tuple{first, test.firstKept, test.firstQuantity}, {second, test.secondKept, test.secondQuantity}}) {
+            SCOPED_TRACE(key);
+            if (quantity == 0) {
+                EXPECT_EQ(count("OrderDetail", line(key)), 0);
+                continue;
+            }
+            EXPECT_EQ(count("OrderDetail", line(key) + " AND " + oldStamp), kept ? 1 : 0);
+            EXPECT_EQ(count("OrderDetail", line(key) + " AND lastupdatedate = '" + today() + "'"), kept ? 0 : 1);
+            // Whatever was written or left, the row holds what the screen saved.
+            EXPECT_DOUBLE_EQ(std::stod(single("SELECT OrderQuantity FROM OrderDetail WHERE " + line(key))), quantity);
+            EXPECT_DOUBLE_EQ(std::stod(single("SELECT Tax1Amount FROM OrderDetail WHERE " + line(key))),
+                             quantity * 10 * 0.05);
+            EXPECT_EQ(single("SELECT Name FROM OrderDetail WHERE " + line(key)), "Counted");
+            EXPECT_DOUBLE_EQ(std::stod(single("SELECT AddOnsPricePerUnit FROM OrderDetail WHERE " + line(key))), 0);
+            EXPECT_DOUBLE_EQ(std::stod(single("SELECT ProductCost FROM OrderDetail WHERE " + line(key))), test.cost);
+        }
+        EXPECT_EQ(count("OrderDetail", "lastupdatedate = '" + today() + "' AND tyxuid NOT IN ('" + first + "', '" +
+                                           second + "')"),
+                  test.newLines);
+        // The header is stamped by every save: it is what another station checks.
+        EXPECT_EQ(count("OrderHeader", "updatedatetime LIKE '" + today() + "%'"), 1);
+
+        // Saved again unchanged, nothing moves and no line is written.
+        OrderRecord again;
+        ASSERT_EQ(again.load(stored.getUid()), 1);
+        const double stockBefore = stock("P1");
+        const double balanceBefore = balance("C1");
+        exec("UPDATE OrderDetail SET updatedatetime = '20200101000000000', lastupdatedate = '20200101', "
+             "lastupdatetime = '000000000'");
+        ASSERT_EQ(rebuiltFromScreen(again).save(storedPayments(again.getUid()), {}, 1, 1, error), 1) << utf8(error);
+        EXPECT_EQ(count("OrderDetail", oldStamp), count("OrderDetail"));
+        EXPECT_DOUBLE_EQ(stock("P1"), stockBefore);
+        EXPECT_DOUBLE_EQ(balance("C1"), balanceBefore);
     }
 }
 

@@ -312,3 +312,97 @@ TEST(TableRecordAmounts, ReadTheSameNumberAsTheTextReader)
         EXPECT_EQ(std::memcmp(&expected, &quick, sizeof quick), 0) << value.toUtf8() << ": " << quick << " vs " << expected;
     }
 }
+
+// An engine may give an amount back as another spelling of the same number; anything else
+// read from an amount column is not that amount.
+TEST(TableRecordAmounts, AStoredNumberIsTheWrittenAmountInAnySpelling)
+{
+    struct Case {
+        const char16_t* stored;
+        const char16_t* written;
+        bool same;
+    };
+    const Case cases[] = {
+        {u"2", u"2.00", true},       {u"2.5", u"2.50", true},      {u"2.50", u"2.50", true},
+        {u"-1.25e+3", u"-1250.00", true}, {u".5", u"0.50", true},  {u"0", u"0.00", true},
+        {u"2.01", u"2.00", false},   {u"", u"0.00", false},        {u"abc", u"0.00", false},
+        {u" 2", u"2.00", false},     {u"2 ", u"2.00", false},      {u"1e", u"1.00", false},
+        {u"-", u"0.00", false},      {u".", u"0.00", false},       {u"0x10", u"16.00", false},
+        {u"0.3", u"0.30", true},     {u"-0", u"0.00", true},       {u"12345678901234567", u"12345678901234567.00", true},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(TableRecord::sameStoredNumber(test.stored, test.written), test.same)
+            << tyxString(test.stored).toUtf8() << " vs " << tyxString(test.written).toUtf8();
+}
+
+// The comparison without the written text gives what comparing with the text gives.
+TEST(TableRecordAmounts, AnAmountComparedWithoutItsTextIsComparedAsWritten)
+{
+    const double values[] = {0,       -0.0,   0.1,     0.3,       2.675,   1.005,  -12.5,  1e-7,   99999999999.99,
+                             1234.565, 0.125, 1e13 - 0.01, 1e13,  4.5e15, -7.77,  1e300, 0.015, 12345678.901};
+    const char16_t* stored[] = {u"0", u"0.1", u"0.3", u"2.68", u"2.675", u"1.01", u"1", u"-12.5", u"0.000000",
+                                u"99999999999.99", u"1234.57", u"0.13", u"0.12", u"9999999999999.99",
+                                u"10000000000000", u"4500000000000000", u"-7.77", u"0.02", u"12345678.9"};
+    for (const double value : values) {
+        for (const int decimals : {2, 6}) {
+            const tyxString written = tyxString::fromDouble(value, decimals);
+            std::vector<tyxString> texts(std::begin(stored), std::end(stored));
+            texts.push_back(written);
+            for (const tyxString& text : texts)
+                EXPECT_EQ(TableRecord::sameStoredAmount(text, value, decimals),
+                          TableRecord::sameStoredNumber(text, written))
+                    << value << " with " << decimals << " decimals against " << text.toUtf8();
+            EXPECT_TRUE(TableRecord::sameStoredAmount(written, value, decimals)) << written.toUtf8();
+        }
+    }
+}
+
+// What an update of a stored row would change, told apart column by column: the columns an
+// update never writes are not looked at, texts compare exactly, amounts as numbers.
+TEST(RecordTableChanges, OnlyTheColumnsWhoseValueDiffersAreWritten)
+{
+    const std::vector<tyxString>& names = SampleRecord::updateColumnNames();
+    const std::vector<tyxString> expectedNames = {u"Code", u"IsOpen", u"IsShown", u"Price", u"Position", u"Tint",
+                                                  u"Secret"};
+    ASSERT_EQ(names, expectedNames);
+
+    SampleRecord record;
+    record.Code = u"Ab";
+    record.IsOpen = true;
+    record.IsShown = 0;
+    record.Price = 2.5;
+    record.Position = 3;
+    record.Tint = tyxColor(1, 2, 3);
+    record.Running = 7;
+    record.Rank = 9;
+    const tyxString tint = record.Tint.toString();
+    struct Case {
+        const char* name;
+        std::vector<tyxString> stored;
+        std::vector<tyxString> changed;
+    };
+    const std::vector<Case> cases = {
+        {"the same values", {u"Ab", u"Y", u"N", u"2.5", u"3", tint, u""}, {}},
+        {"an amount in another spelling", {u"Ab", u"Y", u"N", u"2.50", u"3", tint, u""}, {}},
+        {"a text in another case", {u"ab", u"Y", u"N", u"2.5", u"3", tint, u""}, {u"Code"}},
+        {"a flag and an amount", {u"Ab", u"N", u"N", u"2.4", u"3", tint, u""}, {u"IsOpen", u"Price"}},
+        {"an amount stored empty", {u"Ab", u"Y", u"N", u"", u"3", tint, u""}, {u"Price"}},
+        {"a whole number and a colour", {u"Ab", u"Y", u"N", u"2.5", u"4", u"", u""}, {u"Position", u"Tint"}},
+        {"a row read short", {u"Ab", u"Y"}, {u"IsShown", u"Price", u"Position", u"Tint", u"Secret"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::vector<tyxStringPair> changed;
+        tyxString error;
+        ASSERT_TRUE(record.changedColumnValues(test.stored, changed, error)) << error;
+        std::vector<tyxString> changedNames;
+        for (const tyxStringPair& field : changed)
+            changedNames.push_back(field.name);
+        EXPECT_EQ(changedNames, test.changed);
+        for (const tyxStringPair& field : changed) {
+            if (field.name == u"Price") {
+                EXPECT_EQ(field.value, u"2.50");
+            }
+        }
+    }
+}
