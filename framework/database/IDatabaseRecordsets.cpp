@@ -424,8 +424,11 @@ int IDatabase::RecordsetGetFieldValue(int handle, const tyxString& column, tyxSt
     const int row = currentWindowIndex(*entry);
     if (row < 0)
         return 0;
-    const int index = windowColumnIndex(handle, column);
-    entry = findOpenRecordset(handle);
+    int index = entry->columnIndex(column);
+    if (index < 0) {
+        index = windowColumnIndex(handle, column);
+        entry = findOpenRecordset(handle);
+    }
     if (!entry || index < 0)
         return 0;
     out = entry->window[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(index)];
