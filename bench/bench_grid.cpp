@@ -7,7 +7,10 @@
 //   next page     consecutive pages from row 500,000          vs seeking prepared SELECTs
 //   last page     from the first page straight to the last    vs the reversed-order SELECT
 //   sort change   a header sort reorders the open set         vs the first window reversed
-//                 (both also beside raw statements reading every column, as the set does)
+//                 (the raw rows read the columns the grid's set selects: NativeID, the
+//                 three shown and tyxuid, the key it writes by; both also beside raw
+//                 statements reading every column, as the set did before it was told
+//                 the grid's columns)
 //   offset        the last window by OFFSET, what paging cost before seeking
 //   unindexed     a sort change to Code, which no index serves
 //   repaint       a full 1280x1024 paint of the grid on the headless surface
@@ -142,18 +145,18 @@ void readPage(tyxGrid& grid, std::int64_t first)
         }
 }
 
-// The raw side: the same window of 50 rows by a prepared seek, 20 rows read a page.
-// With every column, the statement reads all the table's columns as the layer's set does
-// (a grid's set gives any column of its rows); the page still shows the three.
+// The raw side: the same window of 50 rows by a prepared seek, 20 rows read a page, of
+// the columns the grid's set selects (NativeID, Name, Code, Price, tyxuid). With every
+// column, the statement reads all the table's columns; the page still shows the three.
 struct RawPager {
     explicit RawPager(sqlite3* db, bool everyColumn = false)
     {
         const std::string columns =
             std::string(everyColumn ? "SELECT NativeID,Name,Code,Price,tyxuid,lastupdatedate,lastupdatetime,"
                                       "updatedatetime,locationid,isactive,createddate"
-                                    : "SELECT NativeID,Name,Code,Price")
+                                    : "SELECT NativeID,Name,Code,Price,tyxuid")
             + " FROM Item WHERE (isactive<>'N' OR isactive IS NULL)";
-        width = everyColumn ? 10 : 3;
+        width = everyColumn ? 10 : 4;
         sqlite3_prepare_v2(db, (std::string(columns) + " ORDER BY Name ASC, NativeID ASC LIMIT 50").c_str(), -1,
                            &first, nullptr);
         sqlite3_prepare_v2(db, (std::string(columns) + " AND Name >= ?1 AND (Name > ?1 OR (Name = ?1 AND NativeID "

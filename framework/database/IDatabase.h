@@ -190,6 +190,13 @@ public:
     static constexpr int seekBefore = -1;
     static constexpr int seekLast = 2;
     virtual int fetchSeekPage(int handle, int direction);
+    // A set that selects only some columns: adds a column of the table to its select and
+    // reads its values for the loaded window; the column's index in the set's column
+    // list, or -1 when the table lacks it (or the set cannot add it).
+    virtual int addReadColumn(int handle, const tyxString& column);
+    // After an order change of a set that selects only some columns: the select gets the
+    // new order's columns.
+    virtual void reselectColumns(int handle);
 
     // --- Company record ---------------------------------------------------------------
     // Writes the first row of the location table (inserting it when there is none).
@@ -217,6 +224,11 @@ public:
                                  const tyxString& value, int option = 0, int isExpression = 0);
     // Before opening only. Drops every filter, and a refusal with them.
     int RecordsetClearFilters(int handle);
+    // Before opening only. The columns the caller reads: the set selects those the table
+    // has, with NativeID, tyxuid and the order's columns, instead of every column. A column
+    // of the table read or set later is added to them and read for the loaded window by
+    // NativeID. An empty list (the default) selects every column.
+    int RecordsetSetReadColumns(int handle, const std::vector<tyxString>& columns);
     // Before opening only. Makes the set read-only and orders it by these columns.
     int RecordsetSetDistinctClause(int handle, const tyxString& columns);
     // Loads the first window and counts the matching rows (a first window that comes back
@@ -296,6 +308,9 @@ private:
     // sets the last error).
     RecordsetEntry* findWritableRecordset(int handle);
     int loadWindow(RecordsetEntry& entry, std::int64_t row);
+    // The column's index in the loaded window's list; a column of the table that a set
+    // selecting only some did not select is added first. -1 when there is none.
+    int windowColumnIndex(int handle, const tyxString& column);
     // position - window start, or -1 when the window cannot be loaded.
     int currentWindowIndex(RecordsetEntry& entry);
     void flushRow(RecordsetEntry& entry);

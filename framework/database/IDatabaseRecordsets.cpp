@@ -114,6 +114,25 @@ int IDatabase::RecordsetClearFilters(int handle)
     return 1;
 }
 
+int IDatabase::RecordsetSetReadColumns(int handle, const std::vector<tyxString>& columns)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry)
+        return 0;
+    if (entry->open) {
+        reportMisuse(u"RecordsetSetReadColumns cannot be called after opening the recordset");
+        return 0;
+    }
+    entry->readColumns.clear();
+    for (const tyxString& column : columns) {
+        tyxString name = column;
+        name.trim();
+        if (!name.isEmpty())
+            entry->readColumns.push_back(std::move(name));
+    }
+    return 1;
+}
+
 int IDatabase::RecordsetSetDistinctClause(int handle, const tyxString& columns)
 {
     RecordsetEntry* entry = findRecordset(handle);
@@ -191,6 +210,24 @@ int IDatabase::RecordsetGetPosition(int handle, std::int64_t& position)
 int IDatabase::fetchSeekPage(int, int)
 {
     return 0;
+}
+
+int IDatabase::addReadColumn(int, const tyxString&)
+{
+    return -1;
+}
+
+void IDatabase::reselectColumns(int) {}
+
+int IDatabase::windowColumnIndex(int handle, const tyxString& column)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry)
+        return -1;
+    const int index = entry->columnIndex(column);
+    if (index >= 0 || entry->readColumns.empty() || isKeyColumn(column))
+        return index;
+    return addReadColumn(handle, column);
 }
 
 int IDatabase::RecordsetSeekWindow(int handle, std::int64_t row)
@@ -385,8 +422,14 @@ int IDatabase::RecordsetGetFieldValue(int handle, const tyxString& column, tyxSt
         return 0;
     }
     const int row = currentWindowIndex(*entry);
-    const int index = entry->columnIndex(column);
-    if (row < 0 || index < 0)
+    if (row < 0)
+        return 0;
+    int index = entry->columnIndex(column);
+    if (index < 0) {
+        index = windowColumnIndex(handle, column);
+        entry = findOpenRecordset(handle);
+    }
+    if (!entry || index < 0)
         return 0;
     out = entry->window[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(index)];
     return 1;
@@ -436,17 +479,25 @@ int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, const
                 return 1;
             }
         }
+        // The table's own spelling goes into the statement, never the caller's text. A set
+        // that selects only some columns still takes any column of its table.
         const int index = entry->columnIndex(column);
-        if (index < 0)
+        const ColumnInfo* known = index >= 0 ? &entry->columns[static_cast<std::size_t>(index)] : nullptr;
+        for (const ColumnInfo& declared : entry->declaredColumns())
+            if (!known && !entry->readColumns.empty() && declared.name.equalsIgnoreCase(column))
+                known = &declared;
+        if (!known)
             return 0;
-        // The table's own spelling goes into the statement, never the caller's text.
-        entry->pendingValues.push_back({entry->columns[static_cast<std::size_t>(index)].name, value});
+        entry->pendingValues.push_back({known->name, value});
         entry->changed = 1;
         return 1;
     }
     const int row = currentWindowIndex(*entry);
-    const int index = entry->columnIndex(column);
-    if (row < 0 || index < 0)
+    if (row < 0)
+        return 0;
+    const int index = windowColumnIndex(handle, column);
+    entry = findOpenRecordset(handle);
+    if (!entry || index < 0)
         return 0;
     CachedRow& cached = entry->window[static_cast<std::size_t>(row)];
     cached.values[static_cast<std::size_t>(index)] = value;
@@ -559,9 +610,14 @@ int IDatabase::RecordsetSetOrder(int handle, const tyxString& column, int ascend
             }
         }
     }
+    // Pending values are written under the select they were read with.
+    flushRow(*entry);
     entry->orderColumn = order;
     entry->ascending = ascending;
-    requery(*entry);
+    reselectColumns(handle);
+    entry = findOpenRecordset(handle);
+    if (entry)
+        requery(*entry);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -326,6 +327,24 @@ void ReadOnlyCursor::readValues()
             // ASCII, the common case, is widened into the text the column already holds,
             // so reading a row allocates nothing once the first row was read.
             tyxString& value = m_columns[i].value;
+            // An integer (a NativeID) is spelt here as SQLite would spell it, without
+            // SQLite making and keeping a text of it first.
+            if (sqlite3_column_type(m_statement, column) == SQLITE_INTEGER) {
+                const sqlite3_int64 number = sqlite3_column_int64(m_statement, column);
+                char16_t digits[24];
+                char16_t* end = digits + 24;
+                char16_t* at = end;
+                auto rest = number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+                do {
+                    *--at = static_cast<char16_t>(u'0' + rest % 10);
+                    rest /= 10;
+                } while (rest != 0);
+                if (number < 0)
+                    *--at = u'-';
+                m_widened.assign(at, end);
+                value = m_widened.c_str();
+                continue;
+            }
             const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(m_statement, column));
             const auto length = static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column));
             bool plain = bytes != nullptr;

@@ -69,6 +69,10 @@ struct RecordsetEntry {
     std::vector<CachedRow> window;
     // Rows of dropped windows, for the next window's values.
     std::vector<CachedRow> spareRows;
+    // The columns a reader asked for (RecordsetSetReadColumns); empty selects every column.
+    // Otherwise the set selects NativeID, tyxuid and the order's columns besides, and a
+    // column read later that is not selected is added here.
+    std::vector<tyxString> readColumns;
     // Column and value pairs of the new row being built.
     std::vector<tyxStringPair> pendingValues;
     // 1 when the new row has values not yet written.
@@ -79,6 +83,8 @@ struct RecordsetEntry {
     // "NEWRECORDSET" for a set opened for new rows; selectParameters are its values.
     tyxString selectText;
     SqlParameters selectParameters;
+    // " FROM <table> [WHERE ...]": selectText without its column list.
+    tyxString fromText;
     // 1 when selectText ends in a WHERE clause (a seek then adds its condition with AND).
     int selectHasWhere = 0;
 
@@ -99,6 +105,14 @@ struct RecordsetEntry {
         std::vector<SeekSegment> segments;
     };
     std::vector<SeekShape> seekShapes;
+    // The statement texts of first windows, for the order and select they were made for.
+    struct FirstWindowText {
+        tyxString order;
+        int ascending = 0;
+        tyxString select;
+        tyxString text;
+    };
+    std::vector<FirstWindowText> firstWindowTexts;
     tyxString seekShapesOrder;
     int seekShapesAscending = 0;
     tyxString seekShapesSelect;

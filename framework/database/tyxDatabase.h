@@ -140,6 +140,8 @@ public:
     int openNewRecordset(int handle, const tyxString& table) override;
     int fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCount) override;
     int fetchSeekPage(int handle, int direction) override;
+    int addReadColumn(int handle, const tyxString& column) override;
+    void reselectColumns(int handle) override;
     // The condition text of the filters (without WHERE) and its values. A column must be
     // one of columns (the table's own), and so must an expression value; otherwise the
     // result is false and error says why. With an empty columns list nothing is checked
@@ -201,6 +203,9 @@ private:
     // Checks a comma-separated column list against the table's columns.
     bool checkColumnList(const tyxString& list, const std::vector<ColumnInfo>& columns, const tyxString& what);
     void appendWindowRow(RecordsetEntry& entry, const tyxString& key, std::vector<tyxString>&& values);
+    // "SELECT <columns>" of a recordset: DISTINCT's columns, every column of the table, or
+    // for a set given its read columns NativeID, tyxuid, the order's columns and those.
+    static tyxString selectColumnsText(const RecordsetEntry& entry, const std::vector<ColumnInfo>& declared);
     // One column of a total order: the asked columns, then NativeID.
     struct OrderKey {
         tyxString column;

@@ -637,21 +637,13 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
             return 0;
         }
 
-        tyxString columnPart(u"SELECT ");
-        if (entry->distinct.isEmpty()) {
-            for (std::size_t i = 0; i < tableList.size(); ++i) {
-                if (i > 0)
-                    columnPart += u',';
-                columnPart += tableList[i].name;
-            }
-        } else {
-            columnPart += tyxString(u"DISTINCT ") + entry->distinct;
-        }
+        const tyxString columnPart = selectColumnsText(*entry, tableList);
         tyxString fromPart = tyxString(u" FROM ") + table;
         if (!condition.isEmpty())
             fromPart += tyxString(u" WHERE ") + condition;
 
         entry->selectText = columnPart + fromPart;
+        entry->fromText = fromPart;
         entry->selectHasWhere = condition.isEmpty() ? 0 : 1;
         entry->selectParameters = parameters;
         entry->tableColumns = std::move(declared);
@@ -773,6 +765,112 @@ int tyxDatabase::openRecordset(int handle, const tyxString& table, const std::ve
     return 0;
 }
 
+tyxString tyxDatabase::selectColumnsText(const RecordsetEntry& entry, const std::vector<ColumnInfo>& declared)
+{
+    if (!entry.distinct.isEmpty())
+        return tyxString(u"SELECT DISTINCT ") + entry.distinct;
+    tyxString text(u"SELECT ");
+    // Without NativeID the window could not be completed by key: every column is read.
+    if (entry.readColumns.empty() || !findColumn(declared, u"NativeID")) {
+        for (std::size_t i = 0; i < declared.size(); ++i) {
+            if (i > 0)
+                text += u',';
+            text += declared[i].name;
+        }
+        return text;
+    }
+    // NativeID finds a window's rows, tyxuid writes and deletes them, the order's columns
+    // tell a seek where its edge row stands; each once, in the table's spelling.
+    std::vector<const ColumnInfo*> chosen;
+    auto choose = [&](const tyxString& name) {
+        const ColumnInfo* info = findColumn(declared, name);
+        if (info && std::find(chosen.begin(), chosen.end(), info) == chosen.end())
+            chosen.push_back(info);
+    };
+    choose(u"NativeID");
+    choose(u"tyxuid");
+    for (const OrderKey& key : orderKeys(entry.orderColumn, entry.ascending, declared))
+        choose(key.column);
+    for (const tyxString& name : entry.readColumns)
+        choose(name);
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        if (i > 0)
+            text += u',';
+        text += chosen[i]->name;
+    }
+    return text;
+}
+
+void tyxDatabase::reselectColumns(int handle)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry || !entry->open || entry->readColumns.empty() || !entry->distinct.isEmpty()
+        || entry->isOpenedForNewRows() || entry->fromText.isEmpty())
+        return;
+    // The new order's columns join the read columns, so a later order change keeps them.
+    for (const OrderKey& key : orderKeys(entry->orderColumn, entry->ascending, entry->declaredColumns())) {
+        bool listed = false;
+        for (const tyxString& name : entry->readColumns)
+            listed = listed || name.equalsIgnoreCase(key.column);
+        if (!listed && findColumn(entry->declaredColumns(), key.column))
+            entry->readColumns.push_back(key.column);
+    }
+    entry->selectText = selectColumnsText(*entry, entry->declaredColumns()) + entry->fromText;
+}
+
+int tyxDatabase::addReadColumn(int handle, const tyxString& column)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    if (!entry || !entry->open || entry->readColumns.empty() || !entry->distinct.isEmpty()
+        || entry->isOpenedForNewRows() || entry->fromText.isEmpty())
+        return -1;
+    const ColumnInfo* info = findColumn(entry->declaredColumns(), column);
+    const int idIndex = entry->columnIndex(u"NativeID");
+    if (!info || idIndex < 0)
+        return -1;
+    // The loaded rows get the column by their NativeID, in one statement; a row gone
+    // meanwhile reads it as empty.
+    std::vector<tyxString> values(entry->window.size());
+    if (!entry->window.empty()) {
+        tyxString sql = tyxString(u"SELECT NativeID,") + info->name + u" FROM " + entry->table + u" WHERE NativeID IN (";
+        SqlParameters parameters;
+        parameters.reserve(entry->window.size());
+        for (std::size_t i = 0; i < entry->window.size(); ++i) {
+            sql += i > 0 ? u",?" : u"?";
+            parameters.push_back(SqlParameter::borrowed(entry->window[i].values[static_cast<std::size_t>(idIndex)]));
+        }
+        sql += u")";
+        ReadOnlyCursor cursor;
+        if (!cursor.execute(&m_native, m_databaseType, sql, parameters)) {
+            m_lastError = cursor.getLastError();
+            return -1;
+        }
+        while (cursor.next()) {
+            const tyxString id = cursor.getFieldValueAt(0);
+            for (std::size_t i = 0; i < entry->window.size(); ++i)
+                if (entry->window[i].values[static_cast<std::size_t>(idIndex)] == id)
+                    values[i] = cursor.getFieldValueAt(1);
+        }
+        if (cursor.hasFailed()) {
+            m_lastError = cursor.getLastError();
+            return -1;
+        }
+    }
+    entry->readColumns.push_back(info->name);
+    // The column goes last in the select, as it goes last in the window's rows.
+    entry->selectText = selectColumnsText(*entry, entry->declaredColumns()) + entry->fromText;
+    ColumnInfo added;
+    added.name = info->name;
+    added.size = info->size;
+    added.numeric = info->numeric;
+    entry->columns.push_back(std::move(added));
+    for (std::size_t i = 0; i < entry->window.size(); ++i) {
+        entry->window[i].values.push_back(std::move(values[i]));
+        entry->window[i].valueChanged.push_back(0);
+    }
+    return static_cast<int>(entry->columns.size()) - 1;
+}
+
 int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCount)
 {
     RecordsetEntry* entry = findRecordset(handle);
@@ -781,13 +879,31 @@ int tyxDatabase::fetchPage(int handle, std::int64_t firstRow, std::int64_t rowCo
     if (entry->isOpenedForNewRows())
         return 1;
 
-    const tyxString order = !entry->distinct.isEmpty()
-                                ? tyxString(u" ORDER BY ") + entry->distinct + u" DESC"
-                                : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns());
-    const tyxString paging = firstRow >= 0 && rowCount > 0 ? pagingClause(firstRow, rowCount) : tyxString();
+    // The first window's text is kept per order (a header sort goes back and forth);
+    // other windows are far jumps, rare enough to be made each time.
+    const bool first = firstRow == 0 && rowCount == RecordsetEntry::windowSize;
+    const RecordsetEntry::FirstWindowText* kept = nullptr;
+    for (const RecordsetEntry::FirstWindowText& text : entry->firstWindowTexts)
+        if (first && text.ascending == entry->ascending && text.order == entry->orderColumn
+            && text.select == entry->selectText)
+            kept = &text;
+    tyxString made;
+    if (!kept) {
+        const tyxString order = !entry->distinct.isEmpty()
+                                    ? tyxString(u" ORDER BY ") + entry->distinct + u" DESC"
+                                    : orderClause(entry->orderColumn, entry->ascending, entry->declaredColumns());
+        const tyxString paging = firstRow >= 0 && rowCount > 0 ? pagingClause(firstRow, rowCount) : tyxString();
+        made = entry->selectText + order + paging;
+        if (first) {
+            if (entry->firstWindowTexts.size() >= 4)
+                entry->firstWindowTexts.erase(entry->firstWindowTexts.begin());
+            entry->firstWindowTexts.push_back({entry->orderColumn, entry->ascending, entry->selectText, made});
+            kept = &entry->firstWindowTexts.back();
+        }
+    }
 
     std::vector<CachedRow> rows;
-    if (!readWindowRows(*entry, entry->selectText + order + paging, entry->selectParameters, rows))
+    if (!readWindowRows(*entry, kept ? kept->text : made, entry->selectParameters, rows))
         return 0;
     for (CachedRow& row : rows)
         entry->window.push_back(std::move(row));
@@ -803,9 +919,22 @@ bool tyxDatabase::readWindowRows(RecordsetEntry& entry, const tyxString& sql, co
         return false;
     }
     entry.open = 1;
-    entry.columns.clear();
     int keyIndex = -1;
-    for (const ColumnInfo& described : cursor.getColumns()) {
+    // Windows of one select have the same columns: the list is made again only when the
+    // statement's columns differ from it.
+    const std::vector<ColumnInfo>& resultColumns = cursor.getColumns();
+    bool same = resultColumns.size() == entry.columns.size();
+    for (std::size_t i = 0; same && i < resultColumns.size(); ++i) {
+        same = resultColumns[i].name == entry.columns[i].name;
+        if (same && keyIndex < 0 && resultColumns[i].name.equalsIgnoreCase(u"tyxuid"))
+            keyIndex = static_cast<int>(i);
+    }
+    if (!same) {
+        keyIndex = -1;
+        entry.columns.clear();
+    }
+    for (std::size_t at = same ? resultColumns.size() : 0; at < resultColumns.size(); ++at) {
+        const ColumnInfo& described = resultColumns[at];
         ColumnInfo column;
         column.name = described.name;
         column.size = described.size;
@@ -1015,6 +1144,11 @@ int tyxDatabase::fetchSeekPage(int handle, int direction)
         shape = &entry->seekShapes.back();
     }
 
+    // The loaded window is dropped whatever the seek finds (a failed seek reads by
+    // OFFSET next), so its rows take the new values.
+    const std::int64_t loadedEnd = entry->windowStart + static_cast<std::int64_t>(entry->window.size());
+    const std::int64_t loadedStart = entry->windowStart;
+    entry->clearWindow();
     std::vector<CachedRow> rows;
     const std::int64_t size = RecordsetEntry::windowSize;
     for (const RecordsetEntry::SeekSegment& segment : shape->segments) {
@@ -1035,9 +1169,9 @@ int tyxDatabase::fetchSeekPage(int handle, int direction)
     const auto got = static_cast<std::int64_t>(rows.size());
     std::int64_t start = 0;
     if (direction == seekAfter)
-        start = entry->windowStart + static_cast<std::int64_t>(entry->window.size());
+        start = loadedEnd;
     else if (direction == seekBefore)
-        start = entry->windowStart - got;
+        start = loadedStart - got;
     else
         start = entry->rowCount - got;
     if (start < 0 || got == 0) {
@@ -1045,7 +1179,6 @@ int tyxDatabase::fetchSeekPage(int handle, int direction)
         return 0;
     }
     std::swap(entry->window, rows);
-    entry->recycleRows(rows);
     entry->windowStart = start;
     return 1;
 }

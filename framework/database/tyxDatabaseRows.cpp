@@ -105,6 +105,11 @@ SqlParameter tyxDatabase::valueForm(const RecordsetEntry* entry, const tyxString
     const int index = entry ? entry->columnIndex(column) : -1;
     if (index >= 0 && entry->columns[static_cast<std::size_t>(index)].numeric)
         return numberForm(value);
+    // A set that selects only some columns may write one it never read.
+    if (index < 0 && entry)
+        for (const ColumnInfo& declared : entry->declaredColumns())
+            if (declared.numeric && declared.name.equalsIgnoreCase(column))
+                return numberForm(value);
     return SqlParameter(value);
 }
 

@@ -139,7 +139,7 @@ bool tyxGrid::setSelectedRow(std::int64_t row)
 
 bool tyxGrid::getCellText(std::int64_t row, const tyxString& column, tyxString& out)
 {
-    out = tyxString();
+    out = u""; // keeps the caller's storage for the value
     if (row < 0 || row >= getRowCount())
         return false;
     const int index = findColumn(column);

@@ -41,6 +41,14 @@ bool tyxGridDatabase::openTable(const tyxString& tableName, const tyxString& ord
         for (const tyxGridFilter& filter : filters)
             db->RecordsetAddFilterColumn(handle, filter.column, filter.operatorText, filter.value, filter.flag1,
                                          filter.flag2);
+        // The set reads the grid's columns (and what it needs itself), not every column
+        // of the table; a column asked for later is read then.
+        std::vector<tyxString> names;
+        names.reserve(columns.size());
+        for (const tyxGridColumn& column : columns)
+            if (column.type != tyxGridColumn::computed)
+                names.push_back(column.name);
+        db->RecordsetSetReadColumns(handle, names);
         db->RecordsetSetDistinctClause(handle, distinct);
         if (db->RecordsetOpen(handle, tableName, orderBy, ascending ? 1 : 0)) {
             open = true;
@@ -118,7 +126,7 @@ bool tyxGridDatabase::setCellValue(std::int64_t row, const tyxString& column, co
 
 bool tyxGridDatabase::getCellValue(std::int64_t row, const tyxString& column, tyxString& out)
 {
-    out = tyxString();
+    out = u"";
     IDatabase* db = theApplication().getDatabase();
     if (!open || !db || row < 0 || row >= getRowCount() || !db->RecordsetMoveTo(handle, row))
         return false;

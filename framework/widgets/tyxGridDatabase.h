@@ -12,6 +12,10 @@
 // order column: a sort on an unindexed column makes every window a sort of the whole
 // matching set. The empty order is newest update first (lastupdatedate, lastupdatetime,
 // NativeID, all descending), which the table's lastupdatedate index serves.
+//
+// The set selects the grid's columns (with its keys and the order's columns), not every
+// column of the table: a column read later that the grid does not show is added to the
+// set and read for the loaded rows by their NativeID.
 class tyxGridDatabase : public tyxGrid {
 public:
     tyxGridDatabase();

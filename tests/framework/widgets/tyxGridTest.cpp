@@ -80,6 +80,73 @@ TEST_F(GridTest, PagesThroughADatabaseTable)
     }
 }
 
+// The grid's set reads the grid's columns; a column the grid does not show (a key, a
+// stamp, one a screen reads for the selected row) still reads right on any page and
+// after a sort change, with NULL, empty and non-ASCII values among them.
+TEST_F(GridTest, ColumnsTheGridDoesNotShowReadAsTheTableHoldsThemOnEveryPage)
+{
+    openDatabase();
+    makeItems(u"Item", 130);
+    sql("UPDATE Item SET Code = NULL WHERE NativeID % 9 = 0");
+    sql("UPDATE Item SET Code = '' WHERE NativeID % 9 = 1");
+    sql("UPDATE Item SET Code = '\xc3\xa9t\xc3\xa9 ' || NativeID WHERE NativeID % 9 = 2");
+    sql("UPDATE Item SET Name = 'Item 005' WHERE NativeID % 11 = 0");
+    struct Case {
+        const char16_t* order;
+        bool ascending;
+        const char* sqlOrder;
+    };
+    const Case cases[] = {
+        {u"Name", true, "Name ASC, NativeID ASC"},
+        {u"Name", false, "Name DESC, NativeID DESC"},
+        {u"Price", true, "Price ASC, NativeID ASC"},
+        {u"Code", false, "Code DESC, NativeID DESC"},
+    };
+    tyxGridDatabase grid;
+    grid.addColumn(u"Name", u"Name", 2, 0, false, tyxGridColumn::text);
+    ASSERT_TRUE(grid.openTable(u"Item", u"Name", true));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sqlOrder);
+        ASSERT_TRUE(grid.sortBy(c.order, c.ascending));
+        const std::vector<std::string> expected = [&] {
+            std::vector<std::string> rows;
+            sqlite3_stmt* statement = nullptr;
+            const std::string query = std::string("SELECT Name, Code, Price, tyxuid FROM Item ORDER BY ") + c.sqlOrder;
+            EXPECT_EQ(sqlite3_prepare_v2(static_cast<sqlite3*>(database->getNativeHandle()), query.c_str(), -1,
+                                         &statement, nullptr),
+                      SQLITE_OK);
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                std::string row;
+                for (int i = 0; i < 4; ++i) {
+                    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                    std::string cell = value ? value : "";
+                    while (!cell.empty() && cell.back() == ' ')
+                        cell.pop_back();
+                    row += cell + "|";
+                }
+                rows.push_back(row);
+            }
+            sqlite3_finalize(statement);
+            return rows;
+        }();
+        ASSERT_EQ(grid.getRowCount(), 130);
+        ASSERT_EQ(expected.size(), 130u);
+        // The last page straight from the first, then the first again, then every row.
+        for (std::int64_t row : {std::int64_t{0}, std::int64_t{129}, std::int64_t{100}, std::int64_t{3}}) {
+            EXPECT_EQ(text(grid, row, u"Name") + "|" + text(grid, row, u"Code") + "|" + text(grid, row, u"Price") +
+                          "|" + text(grid, row, u"tyxuid") + "|",
+                      expected[static_cast<std::size_t>(row)])
+                << row;
+        }
+        for (std::int64_t row = 0; row < 130; ++row)
+            EXPECT_EQ(text(grid, row, u"Name") + "|" + text(grid, row, u"Code") + "|" + text(grid, row, u"Price") +
+                          "|" + text(grid, row, u"tyxuid") + "|",
+                      expected[static_cast<std::size_t>(row)])
+                << row;
+        EXPECT_EQ(text(grid, 0, u"NoSuchColumn"), "");
+    }
+}
+
 TEST_F(GridTest, KeysAndWheelMoveTheSelection)
 {
     tyxGridMemory grid;
