@@ -2,8 +2,6 @@
 
 #include "framework/platform/SharedLibrary.h"
 
-#include <mutex>
-
 bool resolveOdbcFunctions(native::SharedLibrary& library, OdbcFunctions& f)
 {
     return library.resolve(f.SQLAllocHandle, "SQLAllocHandle") &&
@@ -42,30 +40,8 @@ bool resolveOdbcFunctions(native::SharedLibrary& library, OdbcFunctions& f)
            library.resolve(f.SQLTablesW, "SQLTablesW");
 }
 
-namespace {
-
-struct LoadedOdbc {
-    native::SharedLibrary library{odbcLibraryFile, odbcLibraryName};
-    OdbcFunctions functions;
-    bool complete = false;
-};
-
-LoadedOdbc& loadedOdbc()
-{
-    static LoadedOdbc odbc;
-    static std::once_flag once;
-    std::call_once(once, [] { odbc.complete = resolveOdbcFunctions(odbc.library, odbc.functions); });
-    return odbc;
-}
-
-} // namespace
-
 const OdbcFunctions* odbcLibrary(std::string& error)
 {
-    const LoadedOdbc& odbc = loadedOdbc();
-    if (!odbc.complete) {
-        error = odbc.library.error();
-        return nullptr;
-    }
-    return &odbc.functions;
+    static native::LibraryFunctions<OdbcFunctions> table(odbcLibraryFile, odbcLibraryName, resolveOdbcFunctions);
+    return table.get(error);
 }

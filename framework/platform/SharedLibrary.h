@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <string>
 
 namespace native {
@@ -35,6 +36,36 @@ private:
     std::string reason;
     void* handle = nullptr;
     bool tried = false;
+};
+
+// A library's table of functions, resolved together at the first call of get(); given out
+// only whole, so a caller never meets a missing function half way.
+template <class Functions>
+class LibraryFunctions {
+public:
+    using Resolver = bool (*)(SharedLibrary& library, Functions& functions);
+    LibraryFunctions(const char* fileName, const char* what, Resolver resolver)
+        : library(fileName, what), resolveAll(resolver)
+    {
+    }
+
+    // Null, and error says why, when the library or one of the functions is missing.
+    const Functions* get(std::string& error)
+    {
+        std::call_once(once, [this] { complete = resolveAll(library, functions); });
+        if (!complete) {
+            error = library.error();
+            return nullptr;
+        }
+        return &functions;
+    }
+
+private:
+    SharedLibrary library;
+    Resolver resolveAll;
+    Functions functions{};
+    std::once_flag once;
+    bool complete = false;
 };
 
 } // namespace native
