@@ -87,9 +87,10 @@ bool TableRecord::sameStoredNumber(const tyxString& stored, const tyxString& wri
 bool TableRecord::sameStoredAmount(const tyxString& stored, double value, int decimals)
 {
     // The written text is the rounded value with that many decimals, which reads back as
-    // the rounded value itself while a double still tells those decimals apart (13 digits
-    // before the point for 2 decimals): no text needs making. Past that it is made.
-    if (!std::isfinite(value) || std::fabs(value) >= std::pow(10.0, 15 - decimals))
+    // the rounded value itself while a double holds those digits with room to spare (13 in
+    // all: 11 before the point for 2 decimals): no text needs making. Past that, and outside
+    // 1 to 6 decimals (where the text rounds otherwise than roundToDecimals), it is made.
+    if (decimals < 1 || decimals > 6 || !std::isfinite(value) || std::fabs(value) >= std::pow(10.0, 13 - decimals))
         return sameStoredNumber(stored, tyxString::fromDouble(value, decimals));
     return isNumberText(stored.view()) && amountFromText(stored) == roundToDecimals(value, decimals);
 }

@@ -339,12 +339,14 @@ TEST(TableRecordAmounts, AStoredNumberIsTheWrittenAmountInAnySpelling)
 TEST(TableRecordAmounts, AnAmountComparedWithoutItsTextIsComparedAsWritten)
 {
     const double values[] = {0,       -0.0,   0.1,     0.3,       2.675,   1.005,  -12.5,  1e-7,   99999999999.99,
-                             1234.565, 0.125, 1e13 - 0.01, 1e13,  4.5e15, -7.77,  1e300, 0.015, 12345678.901};
+                             1234.565, 0.125, 1e13 - 0.01, 1e13,  4.5e15, -7.77,  1e300, 0.015, 12345678.901,
+                             122459245.001919012};
     const char16_t* stored[] = {u"0", u"0.1", u"0.3", u"2.68", u"2.675", u"1.01", u"1", u"-12.5", u"0.000000",
                                 u"99999999999.99", u"1234.57", u"0.13", u"0.12", u"9999999999999.99",
-                                u"10000000000000", u"4500000000000000", u"-7.77", u"0.02", u"12345678.9"};
+                                u"10000000000000", u"4500000000000000", u"-7.77", u"0.02", u"12345678.9",
+                                u"122459245.001919012"};
     for (const double value : values) {
-        for (const int decimals : {2, 6}) {
+        for (const int decimals : {0, 2, 6, 8}) {
             const tyxString written = tyxString::fromDouble(value, decimals);
             std::vector<tyxString> texts(std::begin(stored), std::end(stored));
             texts.push_back(written);
