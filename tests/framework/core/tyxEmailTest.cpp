@@ -4,6 +4,7 @@
 #include "framework/core/tyxEmail.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SmtpTestServer.h"
+#include "tests/support/MappedLibraries.h"
 
 #include <sys/stat.h>
 
@@ -230,19 +231,12 @@ TEST_F(Email, AClosedPortOrAMissingAuthorityFileFailsWithTheReason)
 // that never mails does not map it.
 TEST_F(Email, TheTransferLibraryIsMappedAtTheFirstSend)
 {
-    const auto mapped = [](const char* fileName) {
-        std::ifstream maps("/proc/self/maps");
-        for (std::string line; std::getline(maps, line);)
-            if (line.find(fileName) != std::string::npos)
-                return true;
-        return false;
-    };
-    const auto curlMapped = [&] { return mapped("libcurl.so"); };
-    if (curlMapped() || mapped("libssl.so"))
+    const auto curlMapped = [] { return isMapped("libcurl.so"); };
+    if (curlMapped() || isMapped("libssl.so"))
         GTEST_SKIP() << "an earlier test of this process sent mail (ctest runs each test alone)";
     ChildProcess child([&](auto tell) {
         tell(curlMapped() ? 'y' : 'n');
-        tell(mapped("libssl.so") ? 'y' : 'n');
+        tell(isMapped("libssl.so") ? 'y' : 'n');
         tyxEmail mail;
         mail.setTimeouts(timeouts);
         mail.setServerSettings(false, 0, u"s@example.test", u"127.0.0.1", u"1", u"", u"", u"");

@@ -6,6 +6,7 @@
 
 #include "OdbcTestDrivers.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/MappedLibraries.h"
 
 #include <gtest/gtest.h>
 
@@ -13,23 +14,11 @@
 #include <sstream>
 #include <string>
 
-namespace {
-
-bool mapped(const std::string& fileName)
-{
-    std::ifstream maps("/proc/self/maps");
-    std::stringstream text;
-    text << maps.rdbuf();
-    return text.str().find(fileName) != std::string::npos;
-}
-
-} // namespace
-
 // A fresh process: a database object on a SQLite file never maps libodbc; the first connect
 // through ODBC does, and works.
 TEST(OdbcLibrary, TheDriverManagerIsMappedAtTheFirstConnect)
 {
-    if (mapped("libodbc.so"))
+    if (isMapped("libodbc.so"))
         GTEST_SKIP() << "an earlier test of this process connected through ODBC (ctest runs each test alone)";
     const std::string file = odbctest::privateFolder() + "/" + odbctest::uniqueName("lazy") + ".db";
     ChildProcess child([&file](auto tell) {
@@ -39,13 +28,13 @@ TEST(OdbcLibrary, TheDriverManagerIsMappedAtTheFirstConnect)
             tell(opened ? 'o' : '?');
             ODBCConnection unconnected;
             unconnected.execute(u"SELECT 1", {});
-            tell(mapped("libodbc.so") ? 'y' : 'n');
+            tell(isMapped("libodbc.so") ? 'y' : 'n');
         }
         ODBCConnection odbc;
         const bool connected = odbc.connectWithString(odbctest::sqliteConnectionString("lazy-odbc.db"));
         tyxString value;
         tell(connected && odbc.queryValue(u"SELECT 6 * 7", {}, value) && value == u"42" ? 'c' : '?');
-        tell(mapped("libodbc.so") ? 'y' : 'n');
+        tell(isMapped("libodbc.so") ? 'y' : 'n');
     });
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.nextReport(), 'o');

@@ -2,6 +2,7 @@
 #include "framework/platform/SharedLibrary.h"
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/MappedLibraries.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,6 @@
 #include <sstream>
 
 using native::SharedLibrary;
-
-namespace {
-
-bool mapped(const std::string& fileName)
-{
-    std::ifstream maps("/proc/self/maps");
-    std::stringstream text;
-    text << maps.rdbuf();
-    return text.str().find(fileName) != std::string::npos;
-}
-
-} // namespace
 
 TEST(SharedLibraryTest, AMissingLibraryOrFunctionIsNamedInTheReason)
 {
@@ -44,14 +33,14 @@ TEST(SharedLibraryTest, AMissingLibraryOrFunctionIsNamedInTheReason)
 // A fresh process: the print service's library comes in with the first printer question only.
 TEST(SharedLibraryTest, ThePrintingLibraryIsMappedAtTheFirstPrinterQuestion)
 {
-    if (mapped("libcups.so"))
+    if (isMapped("libcups.so"))
         GTEST_SKIP() << "an earlier test of this process asked for printers (ctest runs each test alone)";
     ChildProcess child([](auto tell) {
         ::setenv("CUPS_SERVER", "127.0.0.1:9", 1); // nobody answers: the list is "PDF" alone
-        tell(mapped("libcups.so") ? 'y' : 'n');
+        tell(isMapped("libcups.so") ? 'y' : 'n');
         const std::vector<std::string> printers = native::listPrinters();
         tell(!printers.empty() && printers.back() == native::pdfPrinterName ? 'p' : '?');
-        tell(mapped("libcups.so") ? 'y' : 'n');
+        tell(isMapped("libcups.so") ? 'y' : 'n');
     });
     ASSERT_TRUE(child.started());
     EXPECT_EQ(child.nextReport(), 'n');

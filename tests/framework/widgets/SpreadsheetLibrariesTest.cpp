@@ -3,6 +3,7 @@
 #include "framework/widgets/tyxExcel.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SharedFixtures.h"
+#include "tests/support/MappedLibraries.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,9 @@ const char* const libraries[] = {"libxlsxwriter.so", "libxml2.so", "libfreexl.so
 // One bit per library of the list, set when the process maps it.
 char mappedNow()
 {
-    std::ifstream maps("/proc/self/maps");
-    std::stringstream text;
-    text << maps.rdbuf();
     char bits = 0;
     for (int i = 0; i < 3; ++i)
-        if (text.str().find(libraries[i]) != std::string::npos)
+        if (isMapped(libraries[i]))
             bits = static_cast<char>(bits | (1 << i));
     return bits;
 }
