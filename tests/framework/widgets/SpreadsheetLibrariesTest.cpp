@@ -2,7 +2,7 @@
 // till that never touches a workbook maps none of them.
 #include "framework/widgets/tyxExcel.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/SharedFixtures.h"
+#include "tests/support/FixtureFolders.h"
 #include "tests/support/MappedLibraries.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST(SpreadsheetLibraries, EachIsMappedAtTheFirstWorkbookThatNeedsIt)
         std::filesystem::temp_directory_path() / ("vexa-sheet-libraries-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const tyxString written = utf8ToWide((folder / "export.xlsx").string());
-    const tyxString xls = utf8ToWide((sharedSpreadsheets() / "awkward_xlwt.xls").string());
+    const tyxString xls = utf8ToWide((spreadsheetFixtures() / "awkward_xlwt.xls").string());
 
     const struct {
         const char* step;

@@ -1,6 +1,6 @@
 #include "framework/widgets/tyxDataImport.h"
 #include "framework/widgets/tyxExcel.h"
-#include "tests/support/SharedFixtures.h"
+#include "tests/support/FixtureFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ namespace {
 
 std::filesystem::path fixtures()
 {
-    return sharedSpreadsheets();
+    return spreadsheetFixtures();
 }
 
 std::string column(int c)

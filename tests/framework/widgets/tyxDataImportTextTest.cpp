@@ -3,7 +3,7 @@
 
 #include "framework/widgets/tyxDataImport.h"
 #include "framework/widgets/tyxGridMemory.h"
-#include "tests/support/SharedFixtures.h"
+#include "tests/support/FixtureFolders.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(DataImportTextTest, FilesOfSpreadsheetProgramsReadAsTheirTables)
 {
-    const std::filesystem::path shared = sharedSpreadsheets();
+    const std::filesystem::path shared = spreadsheetFixtures();
     ASSERT_FALSE(shared.empty()) << "no shared/fixtures/spreadsheets beside the checkout";
     const std::vector<std::string> gap(9, "");
     const Table awkward = {
