@@ -65,20 +65,28 @@ function(vexa_mariadb_run name)
     PROPERTIES ENVIRONMENT "VEXA_TEST_ENGINE=mariadb")
 endfunction()
 
+# vexa_drive(<name> TIMEOUT <seconds> [PROPERTIES <test properties>...] COMMAND <command>...)
+# A test that drives a real program on an X server of its own, without a window manager
+# (tests/support/on-xvfb.sh): the server picks a free display itself, so drives run side by
+# side. Labelled "drive", which scripts/test uses to choose its pass.
+function(vexa_drive name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "PROPERTIES;COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/on-xvfb.sh ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS drive ${ARG_PROPERTIES})
+endfunction()
+
 # vexa_xvfb_test(<name> LIBS <libs>...)
 # The .cpp files of the calling test folder's "onxvfb" sub-folder become one GoogleTest
-# executable that ctest runs as a whole on a private X server without a window manager
-# (xvfb-run), one such test at a time.
+# executable that ctest runs as a whole on an X server of its own without a window manager.
 function(vexa_xvfb_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/onxvfb/*.cpp)
-  find_program(VEXA_XVFB_RUN xvfb-run)
+  find_program(VEXA_XVFB Xvfb)
   find_program(VEXA_XDOTOOL xdotool)
-  if(NOT sources OR NOT VEXA_XVFB_RUN OR NOT VEXA_XDOTOOL)
+  if(NOT sources OR NOT VEXA_XVFB OR NOT VEXA_XDOTOOL)
     return()
   endif()
   vexa_test_executable(${name} "${sources}" "${ARG_LIBS}")
-  add_test(NAME ${name}
-    COMMAND ${VEXA_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 300 RESOURCE_LOCK xvfb)
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/on-xvfb.sh $<TARGET_FILE:${name}>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300)
 endfunction()

@@ -3,7 +3,15 @@
 # disk (each test makes and drops a database with its tables); the test of a killed
 # server starts a server of its own with the durable defaults.
 # Exports VEXA_MARIADB_PORT, VEXA_MARIADB_SOCKET, VEXA_MARIADB_USER, VEXA_MARIADB_PASSWORD.
-mariadb_dir="$VEXA_TEST_RUN_DIR/mariadb"
+# Its files live in memory where the machine has a tmpfs: the server syncs its data
+# dictionary on every CREATE TABLE, which on a disk makes a schema of many tables take
+# seconds.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  mariadb_dir=$(mktemp -d /dev/shm/vexa-mariadb.XXXXXX)
+  stop_commands+=("rm -rf '$mariadb_dir'")
+else
+  mariadb_dir="$VEXA_TEST_RUN_DIR/mariadb"
+fi
 mkdir -p "$mariadb_dir/data"
 mariadb_user_opt=()
 [ "$(id -u)" -eq 0 ] && mariadb_user_opt=(--user=root)

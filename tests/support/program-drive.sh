@@ -1,4 +1,4 @@
-# Steps shared by the drives of the real program under xvfb-run (no window manager), sourced
+# Steps shared by the drives of the real program on an X server of their own (no window manager), sourced
 # by POSIX sh scripts. The script sets program, out, data, log, edition and drive (its name
 # in messages); pid holds the running program.
 pid=

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs vexa-demo on the X server of xvfb-run: shows the inputs card with F7, clicks the
+# Runs vexa-demo on an X server of its own: shows the inputs card with F7, clicks the
 # keyboard icon of its Name field, presses 4, 2 and OK on the on-screen keyboard and reads
 # "Name: 42" back from the status line; closes the frame and expects exit code 0.
 # Pictures of the keyboard and of the card afterwards are left in the output folder.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs vexa-demo on the X server of xvfb-run: shows the printing card with F8, opens the
+# Runs vexa-demo on an X server of its own: shows the printing card with F8, opens the
 # number prompt with F8 pressed again, types 0 and presses Enter (the limits are 1 to 9999, so a
 # warning box comes up), answers the box, cancels the prompt and closes the frame,
 # expecting exit code 0. Pictures of the card and of the warning box are left in the

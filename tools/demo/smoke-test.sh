@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs vexa-demo on the X server of xvfb-run: opens the dialog with F5, answers its
+# Runs vexa-demo on an X server of its own: opens the dialog with F5, answers its
 # message box with Yes and closes the dialog; shows the controls card with F6, clicks its
 # "Close Sale..." button, cancels the dialog that opens; shows the inputs card with F7,
 # types an amount into its numeric field (letters and a second point are refused) and

@@ -23,10 +23,11 @@ class CatalogueFixture : public DialogScriptOver<ShellFixture> {
 protected:
     void SetUp() override
     {
+        startsFromAllTables = true;
         DialogScriptOver<ShellFixture>::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(createAllTables(database.get()));
+        ASSERT_TRUE(buildAllTables(createAllTables));
         const std::string pictures = buildPicturesFolder();
         images = !pictures.empty() ? pictures : folder + "/images";
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(folder + "/Vexa.ini"));

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The catalogue in the real program on the X server of xvfb-run (no window manager), retail
+# The catalogue in the real program on an X server of its own (no window manager), retail
 # edition. A first run on a fresh data folder sets the administrator's password; the test
 # then stores a tax rate, a cash method and a supplier with the sqlite3 shell. The second
 # run logs in and, in "System Administration", makes an add-on set with one single-choice

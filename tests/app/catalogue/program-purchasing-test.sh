@@ -1,5 +1,5 @@
 #!/bin/sh
-# Purchasing in the real program on the X server of xvfb-run (no window manager), retail
+# Purchasing in the real program on an X server of its own (no window manager), retail
 # edition. A first run on a fresh data folder sets the administrator's password; the test
 # then stores a tax rate, a cash method, two products whose opening count is their
 # InitialInventory and a supplier whose name holds "&" with the sqlite3 shell, and puts a

@@ -117,10 +117,11 @@ protected:
 
     void SetUp() override
     {
+        startsFromAllTables = true;
         ShellFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(createAllTables(database.get()));
+        ASSERT_TRUE(buildAllTables(createAllTables));
         const std::string pictures = buildPicturesFolder();
         const std::string images = !pictures.empty() ? pictures : folder + "/images";
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(images), utf8ToWide(folder + "/Vexa.ini"));

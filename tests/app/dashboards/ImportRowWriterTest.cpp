@@ -137,10 +137,11 @@ class ImportRowWriterTest : public ShellFixture {
 protected:
     void SetUp() override
     {
+        startsFromAllTables = true;
         ShellFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(createAllTables(database.get()));
+        ASSERT_TRUE(buildAllTables(createAllTables));
     }
 
     ImportSummary write(const std::string& type, const std::vector<Cells>& rows)

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The cellular-store home in the real program on the X server of xvfb-run (no window
+# The cellular-store home in the real program on an X server of its own (no window
 # manager), cellular edition. A first run on a fresh data folder sets the administrator's
 # password; the test then stores a carrier (a supplier), two customers, and for each a phone
 # with an airtime payment still to pass on and a queued repair (Ann Lee's older than Bob

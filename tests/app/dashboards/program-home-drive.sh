@@ -1,4 +1,4 @@
-# Steps shared by the drives of the edition homes in the real program under xvfb-run (no
+# Steps shared by the drives of the edition homes in the real program on an X server of their own (no
 # window manager), sourced after tests/support/program-drive.sh. The script sets what that
 # file asks for, password and database.
 

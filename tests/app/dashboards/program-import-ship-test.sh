@@ -1,6 +1,6 @@
 #!/bin/sh
 # Bringing products in from a file, then shipping part of an order, in the real program on
-# the X server of xvfb-run (no window manager), wholesale edition. A first run on a fresh
+# an X server of its own (no window manager), wholesale edition. A first run on a fresh
 # data folder sets the administrator's password; the test then stores a customer, two
 # products and her order of two lines (10 bolts of which none shipped, 6 washers of which 1
 # shipped) with the sqlite3 shell, and writes a UTF-8 products file delimited by "|". The

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The jewelry home in the real program on the X server of xvfb-run (no window manager),
+# The jewelry home in the real program on an X server of its own (no window manager),
 # jewelry edition. A first run on a fresh data folder sets the administrator's password;
 # the test then stores a ring, two customers and a sale of the ring to Ann Lee, partly paid,
 # with the sqlite3 shell. The second run

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The rental home in the real program on the X server of xvfb-run (no window manager),
+# The rental home in the real program on an X server of its own (no window manager),
 # rental edition. A first run on a fresh data folder sets the administrator's password;
 # the test then stores a rental title with two units, one rented out to Ann Lee two days
 # ago, with the sqlite3 shell. The second run logs in to the rental home: "Select Customer"

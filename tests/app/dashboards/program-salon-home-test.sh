@@ -1,5 +1,5 @@
 #!/bin/sh
-# The salon home in the real program on the X server of xvfb-run (no window manager), salon
+# The salon home in the real program on an X server of its own (no window manager), salon
 # edition. A first run on a fresh data folder sets the administrator's password; the test
 # then stores two stylists working every day from 09:00 to 17:00, a customer and one of her
 # appointments today with the sqlite3 shell. The second run logs in to the salon home, whose

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The wholesale home in the real program on the X server of xvfb-run (no window manager),
+# The wholesale home in the real program on an X server of its own (no window manager),
 # wholesale edition. A first run on a fresh data folder sets the administrator's password;
 # the test then stores a product whose name holds "&" and "<", washers, two customers and an
 # order of Ann Lee's (10 bolts of which 4 shipped, 10 washers all shipped) with the sqlite3

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The customer documents in the real program on the X server of xvfb-run (no window
+# The customer documents in the real program on an X server of its own (no window
 # manager), retail edition. A first run on a fresh data folder sets the administrator's
 # password; the test then stores a tax rate, a cash method, products, two customers, a
 # settled cash sale of Ann Lee (order 1), an older sale of Bob Ray and two of his returns

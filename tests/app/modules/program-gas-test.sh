@@ -1,5 +1,5 @@
 #!/bin/sh
-# One day of the gas station's back office in the real program on the X server of xvfb-run
+# One day of the gas station's back office in the real program on an X server of its own
 # (no window manager), gas-station edition. A first run on a fresh data folder sets the
 # administrator's password; the test then stores two products, a vendor and an income type
 # with the sqlite3 shell. The second run logs in; "System Administration": "Fuel Type Setup"

@@ -1,5 +1,5 @@
 #!/bin/sh
-# One table's road through the restaurant in the real program on the X server of xvfb-run
+# One table's road through the restaurant in the real program on an X server of its own
 # (no window manager), restaurant edition. A first run on a fresh data folder sets the
 # administrator's password; the test then stores a tax rate, a cash method, two products,
 # a modifier category with two modifiers and one table with the sqlite3 shell. The second

@@ -1,5 +1,5 @@
 #!/bin/sh
-# The store's marketing in the real program on the X server of xvfb-run (no window manager),
+# The store's marketing in the real program on an X server of its own (no window manager),
 # cellular edition, over the STARTTLS listener of the test mail server. A first run on a
 # fresh data folder sets the administrator's password; the test then stores two SMS carriers
 # and customers with the sqlite3 shell (two opted in under the last name, one opted out, one

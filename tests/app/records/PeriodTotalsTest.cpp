@@ -143,11 +143,12 @@ class ShopTotals : public RecordsFixture {
 protected:
     void SetUp() override
     {
+        startsFromAllTables = true;
         RecordsFixture::SetUp();
         if (HasFatalFailure())
             return;
         tyxString reason;
-        ASSERT_TRUE(createAllTables(database.get(), reason)) << utf8(reason);
+        ASSERT_TRUE(buildAllTables(createAllTables, reason)) << utf8(reason);
         std::string error;
         ASSERT_TRUE(reportshop::seed(orders, error)) << error;
     }

@@ -15,10 +15,11 @@ class ProductInventoryReceiptTest : public RecordsFixture {
 protected:
     void SetUp() override
     {
+        startsFromAllTables = true;
         RecordsFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(createAllTables(database.get()));
+        ASSERT_TRUE(buildAllTables(createAllTables));
         // A product with 5 on hand, ordered 10 on one line; a second line names a product
         // the catalogue lacks.
         exec("INSERT INTO Product (tyxuid, Sku, Name, CategoryID, InitialInventory, CurrentInventory, IsSerialized) "

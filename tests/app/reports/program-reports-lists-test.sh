@@ -1,5 +1,5 @@
 #!/bin/sh
-# The listings and the straight printouts in the real program on the X server of xvfb-run
+# The listings and the straight printouts in the real program on an X server of its own
 # (no window manager), one shop per edition, each made by a first run and filled with the
 # sqlite3 shell, then driven from the login through "System Administration":
 # - retail: "Reports", "Filtered Reports": Customers, Filter By Telephone, "STARTS WITH" 555,

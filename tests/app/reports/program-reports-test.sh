@@ -1,5 +1,5 @@
 #!/bin/sh
-# The money reports in the real program on the X server of xvfb-run (no window manager),
+# The money reports in the real program on an X server of its own (no window manager),
 # retail edition. A first run on a fresh data folder sets the administrator's password; the
 # test then stores a month of sales with the sqlite3 shell: the last month, every day an
 # order of two lines, three payments and a checked-out shift, a voided order, refunds,

@@ -95,11 +95,8 @@ protected:
     {
         theApplication().setDatabase(nullptr, false);
         database.reset();
-        if (!databaseName.empty()) {
-            ODBCConnection admin;
-            if (admin.connectWithString(server.connectionString("")))
-                admin.execute(utf8ToWide("DROP DATABASE " + databaseName), {});
-        }
+        // The database stays until the run throws the test server away: dropping databases while
+        // other tests read the server's catalogue upsets this server.
     }
 
     double balance(const char16_t* key)

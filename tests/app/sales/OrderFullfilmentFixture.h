@@ -23,10 +23,11 @@ class OrderFullfilmentFixture : public DialogScriptOver<ShellFixture> {
 protected:
     void SetUp() override
     {
+        startsFromAllTables = true;
         DialogScriptOver<ShellFixture>::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        ASSERT_TRUE(createAllTables(database.get()));
+        ASSERT_TRUE(buildAllTables(createAllTables));
         const std::string pictures = buildPicturesFolder();
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(pictures.empty() ? folder + "/images" : pictures),
                                      utf8ToWide(folder + "/Vexa.ini"));

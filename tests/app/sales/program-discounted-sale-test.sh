@@ -1,5 +1,5 @@
 #!/bin/sh
-# A new shop's first discounted sale in the real program on the X server of xvfb-run (no
+# A new shop's first discounted sale in the real program on an X server of its own (no
 # window manager), retail edition, fresh data folder. The first start must show no
 # version warning; the administrator sets the password. The test then stores a tax rate
 # of 8.25 %, a cash method and three counted products with the sqlite3 shell, and empties

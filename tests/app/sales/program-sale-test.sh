@@ -1,5 +1,5 @@
 #!/bin/sh
-# One sale in the real program on the X server of xvfb-run, retail edition. A first run on
+# One sale in the real program on an X server of its own, retail edition. A first run on
 # a fresh data folder rebuilds the database and sets the administrator's password; the
 # test then stores a tax rate, cash and card methods, the gateway row, products and a
 # customer, and points the settings at the card service stand-in of scripts/test. The

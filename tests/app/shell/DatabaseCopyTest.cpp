@@ -190,9 +190,8 @@ TEST_F(DatabaseCopyTest, MariaDbExportThroughTheDialogAndYesMakesItTheDatabaseOf
     EXPECT_EQ(utf8(cursor.getFieldValueAt(0)), "2");
     cursor.close();
     next.disconnect();
-    ODBCConnection admin;
-    if (admin.connectWithString(target.connectionString("")))
-        admin.execute(utf8ToWide("DROP DATABASE IF EXISTS " + exported), {});
+    // The database stays until the run throws the test server away: dropping databases while
+    // other tests read the server's catalogue upsets this server.
 }
 
 TEST_F(DatabaseCopyTest, SqliteExportGoesIntoTheChosenFolderAsADbFileAndNamesItsPath)

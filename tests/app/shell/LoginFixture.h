@@ -18,10 +18,11 @@ protected:
     void SetUp() override
     {
         native::useVirtualClock(true); // the waits after failed logins pass at once
+        startsFromAllTables = true;
         ShellFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(createAllTables(database.get()));
+        ASSERT_TRUE(buildAllTables(createAllTables));
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(folder + "/images"),
                                      utf8ToWide(folder + "/VexaWholesale.ini"));
         frame = std::make_unique<KeltoPOSMainFrame>();

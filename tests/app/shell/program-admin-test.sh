@@ -1,5 +1,5 @@
 #!/bin/sh
-# The administration card in the real program on the X server of xvfb-run, retail edition,
+# The administration card in the real program on an X server of its own, retail edition,
 # fresh data folder: ADMIN logs in for the first time (sets the password), presses "System
 # Administration" on the home dashboard and sets the store up through the real dialogs: the
 # company telephone, Monday's opening hour, the first tax rate, the Cash and Credit Card

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs vexapos on the X server of xvfb-run on a fresh data folder: the first run rebuilds
+# Runs vexapos on an X server of its own on a fresh data folder: the first run rebuilds
 # the database without a version warning, ADMIN logs in and sets the password (typed twice),
 # the main card shows, "Log Out" is chosen from the File menu, Exit is pressed on the login
 # card; the exit code must be 0. Pictures of the screen are left in the output folder.

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs vexapos on the X server of xvfb-run with a database that cannot be reached: the
+# Runs vexapos on an X server of its own with a database that cannot be reached: the
 # start-up "Connection Error" box shows before any frame. SIGTERM must end the program
 # while the box is open: the process is gone within 2 s and its exit code is not 0.
 set -u

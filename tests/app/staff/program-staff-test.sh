@@ -1,5 +1,5 @@
 #!/bin/sh
-# Staff and payroll in the real program on the X server of xvfb-run (no window manager),
+# Staff and payroll in the real program on an X server of its own (no window manager),
 # retail edition. A first run on a fresh data folder sets the administrator's password; the
 # test then stores a tax rate, a cash method and a product with the sqlite3 shell, so no
 # setup warning comes at the next logins. The second run logs in as ADMIN and, in "System

@@ -3,6 +3,7 @@
 #include "framework/database/ReadOnlyCursor.h"
 #include "framework/database/tyxDatabase.h"
 #include "tests/framework/database/OdbcTestDrivers.h"
+#include "tests/framework/database/ServerDatabasePool.h"
 #include "tests/support/ScopedEnvironmentVariable.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,9 @@
 
 // A fresh database in a private temporary folder, which also serves as the data and
 // temporary folder of the code under test: a SQLite file, or with VEXA_TEST_ENGINE=mariadb
-// (scripts/test runs the record suite so as well) a new database of the MariaDB kind on
-// the test server, dropped afterwards. The helpers below read and write it straight on
-// the engine, in its own SQL.
+// (scripts/test runs the record suite so as well) an empty database of the MariaDB kind
+// from the test server's pool (ServerDatabasePool.h). The helpers below read and write it
+// straight on the engine, in its own SQL.
 class DatabaseFixture : public ::testing::Test {
 protected:
     ScopedEnvironmentVariable temporaryFolderVariable{"TMPDIR"};
@@ -53,13 +54,13 @@ protected:
             testServer = odbctest::MariaDbServer::fromEnvironment();
             if (!testServer.available())
                 GTEST_SKIP() << testServer.reason;
-            serverDatabase = odbctest::uniqueName("vexa_test_");
-            ODBCConnection admin;
-            ASSERT_TRUE(admin.connectWithString(testServer.connectionString(""))) << admin.getLastError();
-            ASSERT_TRUE(admin.execute(utf8ToWide("CREATE DATABASE " + serverDatabase +
-                                                 " CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin"),
-                                      {}))
-                << admin.getLastError();
+            std::string error;
+            ASSERT_TRUE(pool.claim(testServer,
+                                   startsFromAllTables ? odbctest::ServerDatabasePool::Kind::AllTables
+                                                       : odbctest::ServerDatabasePool::Kind::Bare,
+                                   error))
+                << error;
+            serverDatabase = pool.database();
             database->setDatabaseType(IDatabase::typeMariaDb);
             ASSERT_EQ(connectServer(*database), 1) << lastError();
             return;
@@ -71,15 +72,33 @@ protected:
     void TearDown() override
     {
         database.reset();
-        if (!serverDatabase.empty()) {
-            ODBCConnection admin;
-            if (admin.connectWithString(testServer.connectionString("")))
-                admin.execute(utf8ToWide("DROP DATABASE IF EXISTS " + serverDatabase), {});
-        }
+        pool.release();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
         temporaryFolderVariable.restore();
         dataFolderVariable.restore();
+    }
+
+    // Every table of the program in this test's database, made by the given schema build.
+    // A fixture whose tests all start so sets startsFromAllTables before SetUp: on the
+    // MariaDB kind its pooled database then keeps the tables a build made for an earlier
+    // test, emptied of rows, and the build does not run again.
+    bool buildAllTables(bool (*build)(IDatabase*, tyxString&), tyxString& reason)
+    {
+        if (onMariaDb() && pool.holdsAllTables())
+            return true;
+        if (!build(database.get(), reason))
+            return false;
+        if (onMariaDb() && startsFromAllTables)
+            pool.rememberBuiltSchema();
+        return true;
+    }
+    bool buildAllTables(bool (*build)(IDatabase*, tyxString&))
+    {
+        tyxString reason;
+        const bool made = buildAllTables(build, reason);
+        EXPECT_TRUE(made) << reason.toUtf8();
+        return made;
     }
 
     // Connects another database object (a second station) to this test's database.
@@ -162,8 +181,11 @@ protected:
     std::string folder;
     std::unique_ptr<tyxDatabase> database;
     odbctest::MariaDbServer testServer;
+    odbctest::ServerDatabasePool pool;
     // The server database of a MariaDB run, empty on SQLite.
     std::string serverDatabase;
+    // See buildAllTables.
+    bool startsFromAllTables = false;
 
     // Runs a statement straight on the engine (on the server through the database
     // object's own connection); several separated by ";" run in turn.

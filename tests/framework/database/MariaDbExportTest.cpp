@@ -19,6 +19,8 @@ protected:
         database->setMariaDbDriver(utf8ToWide(odbctest::mariaDbDriver));
         admin.setTextForm(ODBCConnection::TextForm::Utf8);
         ASSERT_TRUE(admin.connectWithString(target.connectionString(""))) << admin.getLastError();
+        // The export's database stays until the run throws the test server away: dropping
+        // databases while other tests read the server's catalogue upsets this server.
         exported = odbctest::uniqueName("vexa_export_");
         // Two tables: products with a case-ignoring index and a high number, and customers.
         makeProductTable();
@@ -33,13 +35,6 @@ protected:
         ASSERT_EQ(database->createTable(u"Customer"), 1);
         ASSERT_EQ(database->addColumn(u"Customer", u"Name", u"varchar", 80, 10), 1);
         ASSERT_TRUE(runRaw("INSERT INTO Customer (tyxuid, isactive, Name) VALUES ('C1', 'Y', 'Ann')", error)) << error;
-    }
-
-    void TearDown() override
-    {
-        if (admin.isConnected())
-            admin.execute(utf8ToWide("DROP DATABASE IF EXISTS " + exported), {});
-        DatabaseFixture::TearDown();
     }
 
     int exportNow()

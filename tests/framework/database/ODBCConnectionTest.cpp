@@ -42,11 +42,8 @@ protected:
     void TearDown() override
     {
         odbc.disconnect();
-        if (!databaseName.empty()) {
-            ODBCConnection admin;
-            if (admin.connectWithString(server.connectionString("")))
-                admin.execute(utf8ToWide("DROP DATABASE " + databaseName), {});
-        }
+        // The database stays until the run throws the test server away: dropping databases while
+        // other tests read the server's catalogue upsets this server.
     }
 
     // A table with an integer key, a short text and a long text column.

@@ -38,8 +38,8 @@ protected:
     void TearDown() override
     {
         database.reset();
-        if (!databaseName.empty() && admin.isConnected())
-            admin.execute(utf8ToWide("DROP DATABASE IF EXISTS " + databaseName), {});
+        // The database stays until the run throws the test server away: dropping databases while
+        // other tests read the server's catalogue upsets this server.
     }
 
     std::unique_ptr<tyxDatabase> makeDatabase()
@@ -330,7 +330,8 @@ TEST_F(MariaDbKindTest, CreateDatabaseMakesAUtf8mb4BinaryDatabaseAndItsLoginWith
     if (matches == u"1") {
         EXPECT_TRUE(login.connectWithString(utf8ToWide(loginString))) << login.getLastError();
     }
-    admin.execute(utf8ToWide("DROP DATABASE IF EXISTS " + created), {});
+    // The database stays until the run throws the test server away: dropping databases while
+    // other tests read the server's catalogue upsets this server.
 }
 
 TEST_F(MariaDbKindTest, ConnectionStringCarriesPortDriverAndEnclosedValues)

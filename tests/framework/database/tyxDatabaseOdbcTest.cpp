@@ -51,11 +51,8 @@ protected:
     void TearDown() override
     {
         database.reset();
-        if (!databaseName.empty()) {
-            ODBCConnection admin;
-            if (admin.connectWithString(server.connectionString("")))
-                admin.execute(utf8ToWide("DROP DATABASE " + databaseName), {});
-        }
+        // The database stays until the run throws the test server away: dropping databases while
+        // other tests read the server's catalogue upsets this server.
     }
 
     ODBCConnection* odbc() { return database->getNativeConnection()->odbc(); }

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Runs vexa-demo on the X server of xvfb-run: shows the panels card with F9, presses
+# Runs vexa-demo on an X server of its own: shows the panels card with F9, presses
 # "Show tip" and takes a picture of the screen with the tip open, closes the tip with a
 # press elsewhere, opens the colour dialog from the colour field, picks a swatch, presses
 # OK and reads the colour from the status line; closes the frame and expects exit code 0.

@@ -227,7 +227,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests need an X server (ctest runs them under xvfb-run)";
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests need an X server (ctest runs them on one of their own)";
         folder = std::filesystem::temp_directory_path() /
                  ("vexa-xvfb-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
