@@ -148,37 +148,43 @@ TEST_F(FloorLayoutDesignerTile, OkChecksTheEntry)
             EXPECT_EQ(utf8(d.getNameField().getText()), name);
         });
     };
+    // Built member by member: GCC 12 at -O3 takes the strings of a braced Case
+    // for uninitialised.
+    const auto make = [](const char* name, std::vector<Step> steps, int saved, std::string values,
+                         std::vector<std::string> boxes) {
+        Case c;
+        c.name = name;
+        c.steps = std::move(steps);
+        c.outcome.saved = saved;
+        c.outcome.values = std::move(values);
+        c.shown = std::move(boxes);
+        return c;
+    };
     std::vector<Case> cases;
-    cases.push_back({"no name",
-                     {type(u"", u"TABLE", u"", 1, 1), press(&Tile::getOkButton), stays(""),
-                      press(&Tile::getCancelButton)},
-                     {0, "|||1x1|255,255,255|0,0,0"},
-                     {": Please enter a name"}});
-    cases.push_back({"blank name",
-                     {type(u"   ", u"TABLE", u"", 1, 1), press(&Tile::getOkButton), stays("   "),
-                      press(&Tile::getCancelButton)},
-                     {0, "|||1x1|255,255,255|0,0,0"},
-                     {": Please enter a name"}});
-    cases.push_back({"blank action name",
-                     {type(u"Table 1", u"  ", u"", 1, 1), press(&Tile::getOkButton), stays("Table 1"),
-                      press(&Tile::getCancelButton)},
-                     {0, "|||1x1|255,255,255|0,0,0"},
-                     {": Please enter the action name"}});
-    cases.push_back({"trimmed, the picture as typed, spans kept",
-                     {type(u"  Table 1 ", u" TABLE  ", u" pictures/a b.png ", 20, 3),
-                      with<Tile>([](Tile& d) { d.getBackgroundChooser().setColor(tyxColor(1, 2, 3)); }),
-                      press(&Tile::getOkButton)},
-                     {1, "Table 1|TABLE| pictures/a b.png |20x3|1,2,3|0,0,0"},
-                     {}});
-    cases.push_back({"spans of 0 and below are 1",
-                     {type(u"Table 2", u"TABLE", u"", 0, -4), press(&Tile::getOkButton)},
-                     {1, "Table 2|TABLE||1x1|255,255,255|0,0,0"},
-                     {}});
-    cases.push_back({"Enter and Escape do nothing, Cancel keeps the values",
-                     {type(u"Table 3", u"TABLE", u"x.png", 2, 2), key(native::vk::returnKey),
-                      key(native::vk::escape), stays("Table 3"), press(&Tile::getCancelButton)},
-                     {0, "|||1x1|255,255,255|0,0,0"},
-                     {}});
+    cases.push_back(
+        make("no name",
+             {type(u"", u"TABLE", u"", 1, 1), press(&Tile::getOkButton), stays(""), press(&Tile::getCancelButton)}, 0,
+             "|||1x1|255,255,255|0,0,0", {": Please enter a name"}));
+    cases.push_back(make(
+        "blank name",
+        {type(u"   ", u"TABLE", u"", 1, 1), press(&Tile::getOkButton), stays("   "), press(&Tile::getCancelButton)}, 0,
+        "|||1x1|255,255,255|0,0,0", {": Please enter a name"}));
+    cases.push_back(make("blank action name",
+                         {type(u"Table 1", u"  ", u"", 1, 1), press(&Tile::getOkButton), stays("Table 1"),
+                          press(&Tile::getCancelButton)},
+                         0, "|||1x1|255,255,255|0,0,0", {": Please enter the action name"}));
+    cases.push_back(make("trimmed, the picture as typed, spans kept",
+                         {type(u"  Table 1 ", u" TABLE  ", u" pictures/a b.png ", 20, 3),
+                          with<Tile>([](Tile& d) { d.getBackgroundChooser().setColor(tyxColor(1, 2, 3)); }),
+                          press(&Tile::getOkButton)},
+                         1, "Table 1|TABLE| pictures/a b.png |20x3|1,2,3|0,0,0", {}));
+    cases.push_back(make("spans of 0 and below are 1",
+                         {type(u"Table 2", u"TABLE", u"", 0, -4), press(&Tile::getOkButton)}, 1,
+                         "Table 2|TABLE||1x1|255,255,255|0,0,0", {}));
+    cases.push_back(make("Enter and Escape do nothing, Cancel keeps the values",
+                         {type(u"Table 3", u"TABLE", u"x.png", 2, 2), key(native::vk::returnKey),
+                          key(native::vk::escape), stays("Table 3"), press(&Tile::getCancelButton)},
+                         0, "|||1x1|255,255,255|0,0,0", {}));
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         shown.clear();
