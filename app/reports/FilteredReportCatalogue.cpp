@@ -75,7 +75,9 @@ const std::vector<FilteredReportType>& filteredReportCatalogue()
           {u"ProductID", u"Product ID", 100, 0, text},
           {u"Name", u"Name", 200, 0, text},
           {u"OrderQuantity", u"Quantity", 100, 4, number},
-          {u"UnitPrice", u"Unit Price", 100, 2, amount}},
+          {u"UnitPrice", u"Unit Price", 100, 2, amount},
+          // What a line charges is quantity x (unit price + add-ons per unit).
+          {u"AddOnsPricePerUnit", u"Add-Ons", 100, 2, amount}},
          {{u"ProductID", u"ProductID"}, {u"Date", changed}, {u"Name", u"Name"}}},
         {u"Returns",
          &ReturnsRecord::getTableName,

@@ -142,7 +142,8 @@ TEST_F(FilteredReportsTest, EachReportTypeSetsItsTableColumnsAndFilterItems)
         {u"Sales",
          "OrderDetail",
          {"lastupdatedate|Date|100|4|7", "ProductID|Product ID|100|0|1", "Name|Name|200|0|1",
-          "OrderQuantity|Quantity|100|4|6", "UnitPrice|Unit Price|100|2|18"},
+          "OrderQuantity|Quantity|100|4|6", "UnitPrice|Unit Price|100|2|18",
+          "AddOnsPricePerUnit|Add-Ons|100|2|18"},
          {"ProductID=ProductID", "Date=lastupdatedate", "Name=Name"}},
         {u"Returns",
          "Returns",
@@ -412,8 +413,8 @@ TEST_F(FilteredReportsTest, ExportToExcelWritesEveryNumericColumnAsANumber)
          "('P9', 'Y', 'Notebook', 'NB-1', 'CAT1', 12)");
     exec("INSERT INTO ProductPart (tyxuid, isactive, ProductID, SerialNumber, IsInStock) VALUES "
          "('U9', 'Y', 'P9', 'SN-1', 'Y')");
-    exec("INSERT INTO OrderDetail (tyxuid, isactive, lastupdatedate, ProductID, Name, OrderQuantity, UnitPrice) "
-         "VALUES ('L9', 'Y', '20260415', 'P9', 'Notebook', 2, 12.99)");
+    exec("INSERT INTO OrderDetail (tyxuid, isactive, lastupdatedate, ProductID, Name, OrderQuantity, UnitPrice, "
+         "AddOnsPricePerUnit) VALUES ('L9', 'Y', '20260415', 'P9', 'Notebook', 2, 12.99, 1.5)");
     exec("INSERT INTO Returns (tyxuid, isactive, lastupdatedate, ProductID, SerialNumber, Quantity, UnitPrice) "
          "VALUES ('R9', 'Y', '20260415', 'P9', 'SN-1', 1, 12.99)");
     exec("INSERT INTO Refund (tyxuid, isactive, lastupdatedate, CustomerID, PaymentType, RefundAmount) VALUES "
@@ -440,7 +441,8 @@ TEST_F(FilteredReportsTest, ExportToExcelWritesEveryNumericColumnAsANumber)
         for (const FilteredReportColumn& column : type.columns) {
             const std::string name = utf8(column.name);
             const bool numeric = name == "OrderQuantity" || name == "Quantity" || name == "UnitPrice" ||
-                                 name == "CurrentInventory" || name == "PaymentAmount" || name == "RefundAmount";
+                                 name == "AddOnsPricePerUnit" || name == "CurrentInventory" ||
+                                 name == "PaymentAmount" || name == "RefundAmount";
             expected += (expected.empty() ? "" : ",") +
                         std::string(numeric ? "number" : column.type == tyxGridColumn::date ? "datetime" : "text");
         }
