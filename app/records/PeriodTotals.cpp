@@ -237,6 +237,10 @@ tyxString orderLineVat()
            lineColumn(u"DiscountRate") + u"/100.0))";
 }
 
+tyxString orderLineSales() { return lineSales(); }
+
+tyxString orderLineDiscount() { return lineDiscount(); }
+
 tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters)
 {
     const tyxString header = OrderRecord::getTableName();

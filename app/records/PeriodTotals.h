@@ -34,6 +34,10 @@ tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParamet
 // same names), and a line's VAT: per unit over the discounted subtotal.
 tyxString orderLineColumn(const char16_t* column);
 tyxString orderLineVat();
+// A line's gross sales and discount as the sales figures count them (see
+// getSalesByProductQuery), for statements that group lines their own way.
+tyxString orderLineSales();
+tyxString orderLineDiscount();
 
 // A statement for a grid or report viewer to run, with its values in order.
 struct ReportQuery {
