@@ -5,8 +5,6 @@
 #include "tests/app/reports/PreviewedReport.h"
 #include "tests/app/sales/SaleScreenSteps.h"
 
-#include "app/records/ProductRecord.h"
-#include "app/records/TaxRateRecord.h"
 #include "app/reports/App_DailyReport.h"
 #include "app/reports/SalesReports.h"
 #include "app/sales/SaleHooks.h"
@@ -25,18 +23,12 @@ protected:
         // Only this day's sales: the seeded shop's orders go.
         exec("DELETE FROM OrderDetailAddOn; DELETE FROM OrderDetail; DELETE FROM OrderHeader; DELETE FROM Returns; "
              "DELETE FROM OrderPayment; DELETE FROM TaxRate");
-        TaxRateRecord rate;
-        rate.TaxEffectiveDate = u"20000101";
-        rate.Tax1Rate = u"8";
-        rate.Tax2Rate = u"2.5";
-        rate.Tax3Rate = u"0";
-        tyxString error;
-        ASSERT_EQ(rate.save(error), 1) << error.toUtf8();
+        saveTaxRate(u"8", u"2.5");
         exec("INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType) VALUES ('PM1', 'Y', 'Cash', 'Cash')");
         exec("INSERT INTO Customer (tyxuid, isActive, Name, FirstName, LastName) VALUES ('CD', 'Y', 'Dana Fox', "
              "'Dana', 'Fox')");
-        addProduct(u"NB-1", u"Notebook", 12.99, u"Gift Box");
-        addProduct(u"PEN-1", u"Pen", 4.99, u"");
+        addProduct(u"NB-1", u"Notebook", 12.99, false, u"Gift Box");
+        addProduct(u"PEN-1", u"Pen", 4.99, false, u"");
         saleHooks().chooseAddOns = [](tyxComponent*, const tyxString&, std::vector<SaleAddOn>& chosen) {
             chosen = {{u"Gift Box", u"1.50"}};
             return true;
@@ -47,18 +39,6 @@ protected:
         saleHooks() = SaleHooks();
         native::clearModalAnswers();
         PreviewedReport::TearDown();
-    }
-    void addProduct(const char16_t* sku, const char16_t* name, double price, const char16_t* addOns)
-    {
-        ProductRecord product;
-        product.Sku = sku;
-        product.Name = name;
-        product.Price = price;
-        product.CategoryID = u"CAT1";
-        product.ProductAddOn = addOns;
-        product.InitialInventory = product.CurrentInventory = 50;
-        tyxString error;
-        EXPECT_EQ(product.save(error), 1) << error.toUtf8();
     }
     // One order rung up, discounted by the rate for all its lines and paid in cash. Its key.
     tyxString sell(std::vector<std::pair<const char16_t*, const char16_t*>> items, double discount)

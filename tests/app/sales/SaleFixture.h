@@ -31,13 +31,7 @@ protected:
         useEdition(u"VexaRetail");
         openShopDatabase();
         ASSERT_TRUE(createAllTables(database.get()));
-        TaxRateRecord rate;
-        rate.TaxEffectiveDate = u"20000101";
-        rate.Tax1Rate = u"8";
-        rate.Tax2Rate = u"0";
-        rate.Tax3Rate = u"0";
-        tyxString error;
-        ASSERT_EQ(rate.save(error), 1) << error.toUtf8();
+        saveTaxRate(u"8", u"0");
         addPaymentMethod(u"Cash", u"Cash");
         addPaymentMethod(u"Visa", u"CreditCard");
         mug = addProduct(u"MUG-100", u"Coffee Mug", 10, false, u"");
@@ -74,22 +68,6 @@ protected:
         ASSERT_EQ(sqlite3_exec(raw(), sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
             << sql << ": " << (message ? message : "");
         sqlite3_free(message);
-    }
-
-    tyxString addProduct(const char16_t* sku, const char16_t* name, double price, bool rental,
-                         const char16_t* addOns)
-    {
-        ProductRecord product;
-        product.Sku = sku;
-        product.Name = name;
-        product.Price = price;
-        product.CategoryID = u"CAT1";
-        product.IsRentalProduct = rental;
-        product.ProductAddOn = addOns;
-        product.InitialInventory = product.CurrentInventory = 50;
-        tyxString error;
-        EXPECT_EQ(product.save(error), 1) << error.toUtf8();
-        return product.tyxuid;
     }
 
     // The modal boxes the next actions answer: 1 yes, 2 no, 3 ok.
