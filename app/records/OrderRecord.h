@@ -9,6 +9,7 @@
 class IDatabase;
 namespace orderrecords {
 class BalanceMoves;
+class StockMoves;
 }
 
 // One sale document: a row of "OrderHeader", its lines ("OrderDetail") and their
@@ -132,7 +133,8 @@ private:
     OrderDetailRecord* lineAt(int index);
     bool saveHeader(IDatabase* database, tyxString& key, tyxString& number, tyxString& storedCustomer,
                     double& storedTotal, tyxString& storedStatus, tyxString& error);
-    bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);
+    bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, orderrecords::StockMoves& stock,
+                   tyxString& error);
     bool savePayments(IDatabase* database, const tyxString& key, const std::vector<PaymentData>& payments,
                       bool isStoredOrder, orderrecords::BalanceMoves& moves, tyxString& error);
     bool saveRefunds(IDatabase* database, const tyxString& key, const std::vector<RefundRecord>& refunds,

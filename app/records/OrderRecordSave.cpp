@@ -192,7 +192,8 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
         moves.add(CustomerID, charge);
     }
 
-    if (!saveLines(db, key, isStoredOrder, error))
+    StockMoves stock;
+    if (!saveLines(db, key, isStoredOrder, stock, error) || !stock.apply(error))
         return 0;
     if (replacePayments && !savePayments(db, key, payments, isStoredOrder, moves, error))
         return 0;
@@ -249,7 +250,8 @@ bool OrderRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, t
     return true;
 }
 
-bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOrder, tyxString& error)
+bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOrder, StockMoves& stock,
+                            tyxString& error)
 {
     std::vector<StoredLine> stored;
     if (isStoredOrder && !readStoredLines(db, key, stored, error))
@@ -341,15 +343,13 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
         // Stock moves by the change of what was handed over.
         const int shippedNow = unitsHandedOver(line.ShippedQuantity);
         if (match && match->productId == line.ProductID) {
-            if (isCounted(facts) &&
-                !moveStock(line.ProductID, tyxString(), -(shippedNow - unitsHandedOver(match->shippedQuantity)), error))
-                return false;
+            if (isCounted(facts))
+                stock.add(line.ProductID, -(shippedNow - unitsHandedOver(match->shippedQuantity)));
         } else {
-            if (match && isCounted(products.get(match->productId)) &&
-                !moveStock(match->productId, tyxString(), unitsHandedOver(match->shippedQuantity), error))
-                return false;
-            if (isCounted(facts) && !moveStock(line.ProductID, tyxString(), -shippedNow, error))
-                return false;
+            if (match && isCounted(products.get(match->productId)))
+                stock.add(match->productId, unitsHandedOver(match->shippedQuantity));
+            if (isCounted(facts))
+                stock.add(line.ProductID, -shippedNow);
         }
         // A unit is marked only when it joins the order, so a unit returned or brought
         // back from rental since is not taken out again by a later save.
@@ -375,9 +375,8 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
             db->getLastError(error);
             return false;
         }
-        if (isCounted(products.get(removed.productId)) &&
-            !moveStock(removed.productId, tyxString(), unitsHandedOver(removed.shippedQuantity), error))
-            return false;
+        if (isCounted(products.get(removed.productId)))
+            stock.add(removed.productId, unitsHandedOver(removed.shippedQuantity));
         if (!removed.serialNumber.isEmpty() &&
             !markUnitTakenOff(removed.productId, removed.serialNumber, products.get(removed.productId).isRental,
                               removed.rentalStart, error))
@@ -438,7 +437,7 @@ bool OrderRecord::saveRefunds(IDatabase* db, const tyxString& key, const std::ve
         record.Note = refund.Note;
         record.RefundAmount = refund.RefundAmount;
         record.RefundDate = refund.RefundDate.length() == 8 ? refund.RefundDate : today;
-        if (!record.save(error))
+        if (!record.saveGathered(moves, error))
             return false;
     }
     return true;

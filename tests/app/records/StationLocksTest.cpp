@@ -1,0 +1,108 @@
+// What one save locks of the rows other stations write too: the stock and balance rows in
+// one order, only the order's own payments, refunds and add-ons, and a save that meets a
+// lock tried again rather than shown.
+#include "OrderFixture.h"
+#include "app/records/RecordTransaction.h"
+#include "app/records/ReturnsBatch.h"
+#include "framework/database/LastDatabaseError.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+class StationLocks : public OrderFixture {
+protected:
+    // Counted products P4 and P7 beside P1, and a log that a trigger fills with every
+    // stock and balance write, in the order they reach the engine.
+    void SetUp() override
+    {
+        OrderFixture::SetUp();
+        if (IsSkipped())
+            return;
+        exec("INSERT INTO Product (tyxuid, Name, Price, CurrentInventory, IsSerialized, IsRentalProduct, "
+             "CommissionRate, ProductCost) VALUES ('P4', 'Fourth', 4, 100, 'N', 'N', 0, 1), "
+             "('P7', 'Seventh', 7, 100, 'N', 'N', 0, 2)");
+    }
+
+    void logSharedWrites()
+    {
+        if (onMariaDb()) {
+            exec("CREATE TABLE MoveLog (seq INT AUTO_INCREMENT PRIMARY KEY, what VARCHAR(60))");
+            exec("CREATE TRIGGER stock_log AFTER UPDATE ON Product FOR EACH ROW "
+                 "INSERT INTO MoveLog (what) VALUES (CONCAT('P:', NEW.tyxuid))");
+            exec("CREATE TRIGGER balance_log AFTER UPDATE ON Customer FOR EACH ROW "
+                 "INSERT INTO MoveLog (what) VALUES (CONCAT('C:', NEW.tyxuid))");
+        } else {
+            exec("CREATE TABLE MoveLog (seq INTEGER PRIMARY KEY AUTOINCREMENT, what TEXT)");
+            exec("CREATE TRIGGER stock_log AFTER UPDATE OF CurrentInventory ON Product BEGIN "
+                 "INSERT INTO MoveLog (what) VALUES ('P:' || NEW.tyxuid); END");
+            exec("CREATE TRIGGER balance_log AFTER UPDATE OF Balance ON Customer BEGIN "
+                 "INSERT INTO MoveLog (what) VALUES ('C:' || NEW.tyxuid); END");
+        }
+    }
+    std::vector<std::string> sharedWrites() const { return query("SELECT what FROM MoveLog ORDER BY seq"); }
+
+    static void addCounted(OrderRecord& order, const char16_t* product, double quantity)
+    {
+        order.addLine(product, u"SKU", u"", u"CAT", u"Category", u"Counted", quantity, 10, u"", u"", 0, 0, 0, 0, 0, 0,
+                      0, u"1", u"");
+    }
+};
+
+TEST_F(StationLocks, ASaveWritesStockAndBalancesInTheOrderOfTheirKeysWhateverTheLineOrder)
+{
+    // A new order, and the same order moved to another customer with its lines reversed:
+    // each product's and each customer's row is written once, lowest key first, stock
+    // before balances.
+    OrderRecord order;
+    order.CustomerID = u"C2";
+    for (const char16_t* product : {u"P7", u"P1", u"P4", u"P1"})
+        addCounted(order, product, 1);
+    tyxString error;
+    logSharedWrites();
+    ASSERT_EQ(order.save({cashPayment(5)}, {}, 1, 1, error), 1) << utf8(error);
+    EXPECT_EQ(sharedWrites(), (std::vector<std::string>{"P:P1", "P:P4", "P:P7", "C:C2"}));
+
+    exec("DELETE FROM MoveLog");
+    OrderRecord again;
+    ASSERT_EQ(again.load(order.tyxuid), 1);
+    OrderRecord reversed = rebuiltFromScreen(again);
+    std::reverse(reversed.lines.begin(), reversed.lines.end());
+    reversed.lines[0].OrderQuantity = 3;
+    reversed.CustomerID = u"C1";
+    ASSERT_EQ(reversed.save({cashPayment(5)}, {refund(2)}, 1, 1, error), 1) << utf8(error);
+    const std::vector<std::string> writes = sharedWrites();
+    ASSERT_FALSE(writes.empty());
+    EXPECT_TRUE(std::is_sorted(writes.begin(), writes.end(), [](const std::string& a, const std::string& b) {
+        // "P:" sorts after "C:": products first means the reverse of the text order
+        // between the two kinds.
+        if (a[0] != b[0])
+            return a[0] == 'P';
+        return a < b;
+    })) << ::testing::PrintToString(writes);
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), "C:C1"), 1);
+    EXPECT_EQ(std::count(writes.begin(), writes.end(), "C:C2"), 1);
+    EXPECT_DOUBLE_EQ(stock("P1") + stock("P4") + stock("P7"), 300 - 6);
+}
+
+TEST_F(StationLocks, AReturnsBatchWritesStockAndBalancesInTheOrderOfTheirKeys)
+{
+    std::vector<ReturnsRecord> items;
+    for (const char16_t* product : {u"P7", u"P4", u"P1"}) {
+        ReturnsRecord item;
+        item.ProductID = product;
+        item.CustomerID = product[1] == u'4' ? u"C1" : u"C2";
+        item.Quantity = 1;
+        item.UnitPrice = 3;
+        items.push_back(item);
+    }
+    std::vector<RefundRecord> refunds{refund(4)};
+    refunds[0].CustomerID = u"C1";
+    tyxString error;
+    logSharedWrites();
+    ASSERT_EQ(saveReturnsBatch(items, refunds, error), 1) << utf8(error);
+    EXPECT_EQ(sharedWrites(), (std::vector<std::string>{"P:P1", "P:P4", "P:P7", "C:C1", "C:C2"}));
+    EXPECT_DOUBLE_EQ(balance("C1"), -3 + 4);
+    EXPECT_DOUBLE_EQ(balance("C2"), -6);
+}
