@@ -91,16 +91,14 @@ bool deleteTakingBack(IDatabase* db, const tyxString& table, const tyxString& or
         db->getLastError(error);
         return false;
     }
-    bool any = false;
+    std::vector<tyxString> keys;
     for (bool more = stored.first(); more; more = stored.next()) {
         moves.add(stored.text(u"CustomerID"), sign * stored.number(amountColumn));
-        any = true;
+        keys.push_back(stored.text(u"tyxuid"));
     }
-    if (any && !db->RecordsetDeleteAll(stored.handle())) {
-        db->getLastError(error);
-        return false;
-    }
-    return true;
+    // By their keys: a delete that selects through the order would lock the rows (and
+    // gaps) of other orders it passes on a server.
+    return deleteByKeys(db, table, keys, error);
 }
 
 } // namespace
@@ -452,10 +450,13 @@ bool OrderRecord::saveAddOns(IDatabase* db, const tyxString& key, bool isStoredO
     bool hasAddOns = false;
     for (const OrderDetailRecord& line : lines)
         hasAddOns = hasAddOns || !line.addOns.empty();
-    if (isStoredOrder && !db->executeSql(u"DELETE FROM OrderDetailAddOn WHERE OrderID = ?", {key})) {
-        db->getLastError(error);
+    // Found without locking and deleted by their keys, so that only the order's own rows
+    // are locked on a server.
+    std::vector<tyxString> storedAddOns;
+    if (isStoredOrder &&
+        (!keysWhere(db, OrderDetailAddOnRecord::getTableName(), u"OrderID", key, storedAddOns, error) ||
+         !deleteByKeys(db, OrderDetailAddOnRecord::getTableName(), storedAddOns, error)))
         return false;
-    }
     if (!hasAddOns)
         return true;
     Recordset rows(db);

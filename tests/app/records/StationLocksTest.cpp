@@ -106,3 +106,59 @@ TEST_F(StationLocks, AReturnsBatchWritesStockAndBalancesInTheOrderOfTheirKeys)
     EXPECT_DOUBLE_EQ(balance("C1"), -3 + 4);
     EXPECT_DOUBLE_EQ(balance("C2"), -6);
 }
+
+// --- On the server ------------------------------------------------------------------------
+
+namespace {
+
+// The rows the connection's open transaction holds locked, as the server counts them
+// ("row lock(s)" of its InnoDB status).
+int rowsLockedHere(const std::function<std::string(const std::string&)>& single)
+{
+    return std::stoi(single("SELECT COALESCE(MAX(trx_rows_locked), 0) FROM information_schema.INNODB_TRX "
+                            "WHERE trx_mysql_thread_id = CONNECTION_ID()"));
+}
+
+} // namespace
+
+TEST_F(StationLocks, AResaveLocksOnlyItsOwnRowsWhateverTheTablesHold)
+{
+    if (!onMariaDb())
+        GTEST_SKIP() << "the server's own locks";
+    // Payments, refunds, lines and add-ons of other orders, more each round.
+    int others = 0;
+    for (const int size : {100, 1000, 3000}) {
+        const std::string range = "FROM seq_" + std::to_string(others + 1) + "_to_" + std::to_string(size);
+        exec("INSERT INTO OrderPayment (tyxuid, OrderID, CustomerID, PaymentType, PaymentAmount) "
+             "SELECT CONCAT('XP', seq), CONCAT('XO', seq), 'C2', 'Cash', 1 " + range);
+        exec("INSERT INTO Refund (tyxuid, OrderID, CustomerID, PaymentType, RefundAmount, RefundDate) "
+             "SELECT CONCAT('XR', seq), CONCAT('XO', seq), 'C2', 'Cash', 1, '20260101' " + range);
+        exec("INSERT INTO OrderDetail (tyxuid, OrderID, CustomerID, ProductID, OrderQuantity, UnitPrice) "
+             "SELECT CONCAT('XD', seq), CONCAT('XO', seq), 'C2', 'P4', 1, 1 " + range);
+        exec("INSERT INTO OrderDetailAddOn (tyxuid, OrderID, OrderDetailID, Description, Price) "
+             "SELECT CONCAT('XA', seq), CONCAT('XO', seq), CONCAT('XD', seq), 'extra', 1 " + range);
+        others = size;
+
+        OrderRecord order;
+        order.CustomerID = u"C1";
+        addCounted(order, u"P1", 2);
+        addCounted(order, u"P7", 1);
+        order.addLineAddOn(0, u"Cheese", 1);
+        tyxString error;
+        ASSERT_EQ(order.save({cashPayment(10), cashPayment(5)}, {refund(1)}, 1, 1, error), 1) << utf8(error);
+        OrderRecord stored;
+        ASSERT_EQ(stored.load(order.tyxuid), 1);
+        OrderRecord resave = rebuiltFromScreen(stored);
+        resave.lines[0].OrderQuantity = 3;
+        // Held open as a slow station would hold it, to count what it locks.
+        RecordTransaction open(database.get());
+        ASSERT_TRUE(open.isOpen());
+        ASSERT_EQ(resave.save({cashPayment(20)}, {refund(2)}, 1, 1, error), 1) << utf8(error);
+        const int locked = rowsLockedHere([this](const std::string& sql) { return single(sql); });
+        EXPECT_LT(locked, 100) << "row locks of a re-save with " << size << " rows of other orders";
+        ASSERT_TRUE(open.commit(error)) << utf8(error);
+        std::printf("%d rows of other orders: the re-save held %d row locks\n", size, locked);
+    }
+    EXPECT_EQ(count("OrderPayment"), 3000 + 3);
+    EXPECT_EQ(count("Refund"), 3000 + 3);
+}
