@@ -106,6 +106,21 @@ bool deleteTakingBack(IDatabase* db, const tyxString& table, const tyxString& or
 int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds,
                       int replacePayments, int replaceRefunds, tyxString& error)
 {
+    // A try the server gave up over a lock wrote nothing: the next starts from the lines
+    // as they were given. Nothing outside the database happens in a save, so nothing is
+    // done twice.
+    const std::vector<OrderDetailRecord> given = lines;
+    return retryingLockConflicts(
+        database(),
+        [&](tyxString& attemptError) {
+            return saveOnce(payments, refunds, replacePayments, replaceRefunds, attemptError);
+        },
+        [&] { lines = given; }, error);
+}
+
+int OrderRecord::saveOnce(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds,
+                          int replacePayments, int replaceRefunds, tyxString& error)
+{
     error = tyxString();
     if (OrderDate.length() != 8) {
         error = u"Invalid Order Date";

@@ -115,6 +115,7 @@ public:
     int beginTransaction() override;
     int commitTransaction() override;
     int rollbackTransaction() override;
+    int lastErrorWasLockConflict() const override;
     int selectActive(const tyxString& table, const std::vector<tyxString>& columns,
                      const std::vector<tyxString>& values) override;
     int selectByUid(const tyxString& table, const tyxString& key, std::vector<tyxStringPair>& fields) override;

@@ -162,3 +162,87 @@ TEST_F(StationLocks, AResaveLocksOnlyItsOwnRowsWhateverTheTablesHold)
     EXPECT_EQ(count("OrderPayment"), 3000 + 3);
     EXPECT_EQ(count("Refund"), 3000 + 3);
 }
+
+class StationLocksOnServer : public StationLocks {
+protected:
+    void SetUp() override
+    {
+        StationLocks::SetUp();
+        if (IsSkipped())
+            return;
+        if (!onMariaDb())
+            GTEST_SKIP() << "the server's own locks";
+        theApplication().getFolders(keptFolders[0], keptFolders[1], keptFolders[2]);
+        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(folder), path(u"settings.ini"));
+        // A lock wait of one second, so that a station holding a row runs one out soon.
+        database->disconnect();
+        database->setBusyTimeoutSeconds(1);
+        ASSERT_EQ(connectServer(*database), 1) << lastError();
+        holder = std::make_unique<ODBCConnection>();
+        ASSERT_TRUE(holder->connectWithString(testServer.connectionString(serverDatabase)))
+            << utf8(holder->getLastError());
+    }
+    void TearDown() override
+    {
+        holder.reset();
+        theApplication().initFolders(keptFolders[0], keptFolders[1], keptFolders[2]);
+        StationLocks::TearDown();
+    }
+
+    // Another station's transaction holding customer C1's row.
+    void holdCustomerRow()
+    {
+        ASSERT_TRUE(holder->beginTransaction());
+        ASSERT_TRUE(holder->execute(u"UPDATE Customer SET Name = 'held' WHERE tyxuid = 'C1'", {}))
+            << utf8(holder->getLastError());
+    }
+
+    std::string logText() const
+    {
+        std::ifstream in(theApplication().getLogPath().toUtf8());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::unique_ptr<ODBCConnection> holder;
+    tyxString keptFolders[3];
+};
+
+TEST_F(StationLocksOnServer, ASaveThatRanOutItsLockWaitIsTriedAgainAndGoesThrough)
+{
+    holdCustomerRow();
+    // The other station lets go after its first wait ran out.
+    std::thread letGo([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+        holder->rollback();
+    });
+    OrderRecord order = simpleOrder(u"C1", 2);
+    tyxString error;
+    const int saved = order.save({cashPayment(5)}, {}, 1, 1, error);
+    letGo.join();
+    EXPECT_EQ(saved, 1) << utf8(error);
+    EXPECT_EQ(count("OrderHeader"), 1);
+    EXPECT_EQ(count("OrderDetail"), 1);
+    EXPECT_EQ(count("OrderPayment"), 1);
+    EXPECT_DOUBLE_EQ(stock("P1"), 98);
+}
+
+TEST_F(StationLocksOnServer, ASaveStillMeetingTheLockSaysAnotherStationIsSavingAndWritesNothing)
+{
+    holdCustomerRow();
+    OrderRecord order = simpleOrder(u"C1", 2);
+    tyxString error;
+    EXPECT_EQ(order.save({cashPayment(5)}, {}, 1, 1, error), 0);
+    holder->rollback();
+    EXPECT_EQ(utf8(error), "Another station is saving. Try again in a moment.");
+    EXPECT_EQ(utf8(explainWriteFailure(error)), utf8(error));
+    EXPECT_NE(logText().find("Lock wait timeout exceeded"), std::string::npos) << logText();
+    EXPECT_EQ(count("OrderHeader") + count("OrderDetail") + count("OrderPayment"), 0);
+    EXPECT_DOUBLE_EQ(stock("P1"), 100);
+    EXPECT_TRUE(order.tyxuid.isEmpty());
+    EXPECT_TRUE(order.lines[0].tyxuid.isEmpty());
+    // Once the other station is done the same record saves whole.
+    EXPECT_EQ(order.save({cashPayment(5)}, {}, 1, 1, error), 1) << utf8(error);
+    EXPECT_EQ(count("OrderDetail"), 1);
+}
