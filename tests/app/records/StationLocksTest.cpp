@@ -2,6 +2,8 @@
 // one order, only the order's own payments, refunds and add-ons, and a save that meets a
 // lock tried again rather than shown.
 #include "OrderFixture.h"
+#include "app/records/PurchaseOrderDetailRecord.h"
+#include "app/records/PurchaseOrderRecord.h"
 #include "app/records/RecordTransaction.h"
 #include "app/records/ReturnsBatch.h"
 #include "framework/database/LastDatabaseError.h"
@@ -25,21 +27,23 @@ protected:
              "('P7', 'Seventh', 7, 100, 'N', 'N', 0, 2)");
     }
 
+    // Each update of a row of table logs prefix:key.
+    void logUpdatesOf(const std::string& table, const std::string& prefix)
+    {
+        const std::string name = table + "_log";
+        if (onMariaDb())
+            exec("CREATE TRIGGER " + name + " AFTER UPDATE ON " + table + " FOR EACH ROW "
+                 "INSERT INTO MoveLog (what) VALUES (CONCAT('" + prefix + ":', NEW.tyxuid))");
+        else
+            exec("CREATE TRIGGER " + name + " AFTER UPDATE ON " + table + " BEGIN "
+                 "INSERT INTO MoveLog (what) VALUES ('" + prefix + ":' || NEW.tyxuid); END");
+    }
     void logSharedWrites()
     {
-        if (onMariaDb()) {
-            exec("CREATE TABLE MoveLog (seq INT AUTO_INCREMENT PRIMARY KEY, what VARCHAR(60))");
-            exec("CREATE TRIGGER stock_log AFTER UPDATE ON Product FOR EACH ROW "
-                 "INSERT INTO MoveLog (what) VALUES (CONCAT('P:', NEW.tyxuid))");
-            exec("CREATE TRIGGER balance_log AFTER UPDATE ON Customer FOR EACH ROW "
-                 "INSERT INTO MoveLog (what) VALUES (CONCAT('C:', NEW.tyxuid))");
-        } else {
-            exec("CREATE TABLE MoveLog (seq INTEGER PRIMARY KEY AUTOINCREMENT, what TEXT)");
-            exec("CREATE TRIGGER stock_log AFTER UPDATE OF CurrentInventory ON Product BEGIN "
-                 "INSERT INTO MoveLog (what) VALUES ('P:' || NEW.tyxuid); END");
-            exec("CREATE TRIGGER balance_log AFTER UPDATE OF Balance ON Customer BEGIN "
-                 "INSERT INTO MoveLog (what) VALUES ('C:' || NEW.tyxuid); END");
-        }
+        exec(onMariaDb() ? "CREATE TABLE MoveLog (seq INT AUTO_INCREMENT PRIMARY KEY, what VARCHAR(60))"
+                         : "CREATE TABLE MoveLog (seq INTEGER PRIMARY KEY AUTOINCREMENT, what TEXT)");
+        logUpdatesOf("Product", "P");
+        logUpdatesOf("Customer", "C");
     }
     std::vector<std::string> sharedWrites() const { return query("SELECT what FROM MoveLog ORDER BY seq"); }
 
@@ -105,6 +109,20 @@ TEST_F(StationLocks, AReturnsBatchWritesStockAndBalancesInTheOrderOfTheirKeys)
     EXPECT_EQ(sharedWrites(), (std::vector<std::string>{"P:P1", "P:P4", "P:P7", "C:C1", "C:C2"}));
     EXPECT_DOUBLE_EQ(balance("C1"), -3 + 4);
     EXPECT_DOUBLE_EQ(balance("C2"), -6);
+}
+
+TEST_F(StationLocks, ReceivingWritesThePurchaseOrderLinesInTheOrderOfTheirKeys)
+{
+    PurchaseOrderDetailRecord::createTable(database.get());
+    // L2 was updated last, so it takes first; it is still written after L1.
+    exec("INSERT INTO PurchaseOrderDetail (tyxuid, lastupdatetime, OrderID, ProductID, OrderQuantity, "
+         "ReceivedQuantity) VALUES ('L1', '100000000', 'O1', 'P1', 3, 0), ('L2', '110000000', 'O1', 'P1', 3, 0)");
+    logSharedWrites();
+    logUpdatesOf("PurchaseOrderDetail", "L");
+    ASSERT_EQ(PurchaseOrderRecord::receiveProduct(u"O1", u"P1", 5), 1);
+    EXPECT_EQ(sharedWrites(), (std::vector<std::string>{"L:L1", "L:L2"}));
+    EXPECT_EQ(query("SELECT ReceivedQuantity FROM PurchaseOrderDetail ORDER BY tyxuid"),
+              (std::vector<std::string>{"2", "3"}));
 }
 
 // --- On the server ------------------------------------------------------------------------
