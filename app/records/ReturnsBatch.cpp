@@ -25,7 +25,9 @@ std::vector<tyxString> keysOf(const std::vector<Record>& records)
 
 } // namespace
 
-int saveReturnsBatch(std::vector<ReturnsRecord>& items, std::vector<RefundRecord>& refunds, tyxString& error)
+namespace {
+
+int saveReturnsBatchOnce(std::vector<ReturnsRecord>& items, std::vector<RefundRecord>& refunds, tyxString& error)
 {
     const std::vector<tyxString> itemKeys = keysOf(items);
     const std::vector<tyxString> refundKeys = keysOf(refunds);
@@ -60,4 +62,14 @@ int saveReturnsBatch(std::vector<ReturnsRecord>& items, std::vector<RefundRecord
     if (!transaction.commit(error))
         return refuse(u"The returns could not be saved");
     return 1;
+}
+
+} // namespace
+
+int saveReturnsBatch(std::vector<ReturnsRecord>& items, std::vector<RefundRecord>& refunds, tyxString& error)
+{
+    // A try refused over another station's locks puts the records' keys back itself.
+    return retryingLockConflicts(
+        orderrecords::database(),
+        [&](tyxString& attemptError) { return saveReturnsBatchOnce(items, refunds, attemptError); }, [] {}, error);
 }

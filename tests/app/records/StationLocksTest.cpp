@@ -264,3 +264,27 @@ TEST_F(StationLocksOnServer, ASaveStillMeetingTheLockSaysAnotherStationIsSavingA
     EXPECT_EQ(order.save({cashPayment(5)}, {}, 1, 1, error), 1) << utf8(error);
     EXPECT_EQ(count("OrderDetail"), 1);
 }
+
+TEST_F(StationLocksOnServer, AReturnsBatchThatRanOutItsLockWaitIsTriedAgainAndGoesThrough)
+{
+    holdCustomerRow();
+    std::thread letGo([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+        holder->rollback();
+    });
+    std::vector<ReturnsRecord> items(1);
+    items[0].ProductID = u"P4";
+    items[0].CustomerID = u"C1";
+    items[0].Quantity = 2;
+    items[0].UnitPrice = 3;
+    std::vector<RefundRecord> refunds{refund(4)};
+    refunds[0].CustomerID = u"C1";
+    tyxString error;
+    const int saved = saveReturnsBatch(items, refunds, error);
+    letGo.join();
+    EXPECT_EQ(saved, 1) << utf8(error);
+    EXPECT_EQ(count("Returns"), 1);
+    EXPECT_EQ(count("Refund"), 1);
+    EXPECT_DOUBLE_EQ(stock("P4"), 102);
+    EXPECT_DOUBLE_EQ(balance("C1"), -6 + 4);
+}
