@@ -103,7 +103,7 @@ inline double nowMs()
 
 inline bool isLockRefusal(const tyxString& error)
 {
-    return error.contains(u"Another station is saving", 0) || error.contains(u"Deadlock", 0) ||
+    return error.contains(stationBusyMessage, 0) || error.contains(u"Deadlock", 0) ||
            error.contains(u"Lock wait timeout", 0) || error.contains(u"database is locked", 0);
 }
 
