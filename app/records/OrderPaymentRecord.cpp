@@ -117,8 +117,11 @@ int OrderPaymentRecord::save(tyxString& error)
     const tyxString key = tyxuid;
     if (!saveRow(error))
         return 0;
-    if ((!inserting && !moveBalance(stored.CustomerID, stored.PaymentAmount, error)) ||
-        !moveBalance(CustomerID, -PaymentAmount, error) || !transaction.commit(error)) {
+    BalanceMoves moves;
+    if (!inserting)
+        moves.add(stored.CustomerID, stored.PaymentAmount);
+    moves.add(CustomerID, -PaymentAmount);
+    if (!moves.apply(error) || !transaction.commit(error)) {
         tyxuid = key;
         return 0;
     }

@@ -9,6 +9,7 @@
 class IDatabase;
 namespace orderrecords {
 class BalanceMoves;
+class StockMoves;
 }
 
 // One sale document: a row of "OrderHeader", its lines ("OrderDetail") and their
@@ -83,7 +84,10 @@ public:
     // ones (an empty vector removes them all), likewise for refunds; with a flag clear
     // they stay as stored. Payments and refunds keep their dates and cashiers, refunds
     // their returns batch. A line discount outside 0 to 100 % is refused. Returns 1, or 0
-    // with error and nothing written. Inside an open transaction the save joins it.
+    // with error and nothing written. Inside an open transaction the save joins it. A save
+    // the server gave up over another station's locks (a deadlock, a lock wait that ran
+    // out) is tried again from the start a few times before it fails with
+    // "Another station is saving. Try again in a moment.".
     int save(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds, int replacePayments,
              int replaceRefunds, tyxString& error);
     static constexpr const char16_t* changedElsewhereMessage =
@@ -130,9 +134,13 @@ private:
     // The line at index, or null for an index out of range.
     const OrderDetailRecord* lineAt(int index) const;
     OrderDetailRecord* lineAt(int index);
+    // One try of save, in its own transaction (or the one open).
+    int saveOnce(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds,
+                 int replacePayments, int replaceRefunds, tyxString& error);
     bool saveHeader(IDatabase* database, tyxString& key, tyxString& number, tyxString& storedCustomer,
                     double& storedTotal, tyxString& storedStatus, tyxString& error);
-    bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, tyxString& error);
+    bool saveLines(IDatabase* database, const tyxString& key, bool isStoredOrder, orderrecords::StockMoves& stock,
+                   tyxString& error);
     bool savePayments(IDatabase* database, const tyxString& key, const std::vector<PaymentData>& payments,
                       bool isStoredOrder, orderrecords::BalanceMoves& moves, tyxString& error);
     bool saveRefunds(IDatabase* database, const tyxString& key, const std::vector<RefundRecord>& refunds,

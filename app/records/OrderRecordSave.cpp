@@ -91,22 +91,35 @@ bool deleteTakingBack(IDatabase* db, const tyxString& table, const tyxString& or
         db->getLastError(error);
         return false;
     }
-    bool any = false;
+    std::vector<tyxString> keys;
     for (bool more = stored.first(); more; more = stored.next()) {
         moves.add(stored.text(u"CustomerID"), sign * stored.number(amountColumn));
-        any = true;
+        keys.push_back(stored.text(u"tyxuid"));
     }
-    if (any && !db->RecordsetDeleteAll(stored.handle())) {
-        db->getLastError(error);
-        return false;
-    }
-    return true;
+    // By their keys: a delete that selects through the order would lock the rows (and
+    // gaps) of other orders it passes on a server.
+    return deleteByKeys(db, table, keys, error);
 }
 
 } // namespace
 
 int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds,
                       int replacePayments, int replaceRefunds, tyxString& error)
+{
+    // A try the server gave up over a lock wrote nothing: the next starts from the lines
+    // as they were given. Nothing outside the database happens in a save, so nothing is
+    // done twice.
+    const std::vector<OrderDetailRecord> given = lines;
+    return retryingLockConflicts(
+        database(),
+        [&](tyxString& attemptError) {
+            return saveOnce(payments, refunds, replacePayments, replaceRefunds, attemptError);
+        },
+        [&] { lines = given; }, error);
+}
+
+int OrderRecord::saveOnce(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds,
+                          int replacePayments, int replaceRefunds, tyxString& error)
 {
     error = tyxString();
     if (OrderDate.length() != 8) {
@@ -192,7 +205,8 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
         moves.add(CustomerID, charge);
     }
 
-    if (!saveLines(db, key, isStoredOrder, error))
+    StockMoves stock;
+    if (!saveLines(db, key, isStoredOrder, stock, error) || !stock.apply(error))
         return 0;
     if (replacePayments && !savePayments(db, key, payments, isStoredOrder, moves, error))
         return 0;
@@ -249,7 +263,8 @@ bool OrderRecord::saveHeader(IDatabase* db, tyxString& key, tyxString& number, t
     return true;
 }
 
-bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOrder, tyxString& error)
+bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOrder, StockMoves& stock,
+                            tyxString& error)
 {
     std::vector<StoredLine> stored;
     if (isStoredOrder && !readStoredLines(db, key, stored, error))
@@ -341,15 +356,13 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
         // Stock moves by the change of what was handed over.
         const int shippedNow = unitsHandedOver(line.ShippedQuantity);
         if (match && match->productId == line.ProductID) {
-            if (isCounted(facts) &&
-                !moveStock(line.ProductID, tyxString(), -(shippedNow - unitsHandedOver(match->shippedQuantity)), error))
-                return false;
+            if (isCounted(facts))
+                stock.add(line.ProductID, -(shippedNow - unitsHandedOver(match->shippedQuantity)));
         } else {
-            if (match && isCounted(products.get(match->productId)) &&
-                !moveStock(match->productId, tyxString(), unitsHandedOver(match->shippedQuantity), error))
-                return false;
-            if (isCounted(facts) && !moveStock(line.ProductID, tyxString(), -shippedNow, error))
-                return false;
+            if (match && isCounted(products.get(match->productId)))
+                stock.add(match->productId, unitsHandedOver(match->shippedQuantity));
+            if (isCounted(facts))
+                stock.add(line.ProductID, -shippedNow);
         }
         // A unit is marked only when it joins the order, so a unit returned or brought
         // back from rental since is not taken out again by a later save.
@@ -375,9 +388,8 @@ bool OrderRecord::saveLines(IDatabase* db, const tyxString& key, bool isStoredOr
             db->getLastError(error);
             return false;
         }
-        if (isCounted(products.get(removed.productId)) &&
-            !moveStock(removed.productId, tyxString(), unitsHandedOver(removed.shippedQuantity), error))
-            return false;
+        if (isCounted(products.get(removed.productId)))
+            stock.add(removed.productId, unitsHandedOver(removed.shippedQuantity));
         if (!removed.serialNumber.isEmpty() &&
             !markUnitTakenOff(removed.productId, removed.serialNumber, products.get(removed.productId).isRental,
                               removed.rentalStart, error))
@@ -438,7 +450,7 @@ bool OrderRecord::saveRefunds(IDatabase* db, const tyxString& key, const std::ve
         record.Note = refund.Note;
         record.RefundAmount = refund.RefundAmount;
         record.RefundDate = refund.RefundDate.length() == 8 ? refund.RefundDate : today;
-        if (!record.save(error))
+        if (!record.saveGathered(moves, error))
             return false;
     }
     return true;
@@ -453,10 +465,13 @@ bool OrderRecord::saveAddOns(IDatabase* db, const tyxString& key, bool isStoredO
     bool hasAddOns = false;
     for (const OrderDetailRecord& line : lines)
         hasAddOns = hasAddOns || !line.addOns.empty();
-    if (isStoredOrder && !db->executeSql(u"DELETE FROM OrderDetailAddOn WHERE OrderID = ?", {key})) {
-        db->getLastError(error);
+    // Found without locking and deleted by their keys, so that only the order's own rows
+    // are locked on a server.
+    std::vector<tyxString> storedAddOns;
+    if (isStoredOrder &&
+        (!keysWhere(db, OrderDetailAddOnRecord::getTableName(), u"OrderID", key, storedAddOns, error) ||
+         !deleteByKeys(db, OrderDetailAddOnRecord::getTableName(), storedAddOns, error)))
         return false;
-    }
     if (!hasAddOns)
         return true;
     Recordset rows(db);

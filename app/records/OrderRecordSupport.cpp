@@ -103,12 +103,84 @@ void BalanceMoves::add(const tyxString& customerId, double amount)
     m_sums.emplace_back(customerId, roundToCents(amount));
 }
 
+namespace {
+
+// Keys compared as the server's unique index on them compares them (binary).
+template <class Value>
+void sortByKey(std::vector<std::pair<tyxString, Value>>& entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+} // namespace
+
 bool BalanceMoves::apply(tyxString& error)
 {
+    sortByKey(m_sums);
     for (const auto& [customer, sum] : m_sums)
         if (sum != 0 && !moveBalance(customer, sum, error))
             return false;
     m_sums.clear();
+    return true;
+}
+
+void StockMoves::add(const tyxString& productId, int quantity)
+{
+    if (productId.isEmpty() || quantity == 0)
+        return;
+    for (auto& [product, sum] : m_sums)
+        if (product == productId) {
+            sum += quantity;
+            return;
+        }
+    m_sums.emplace_back(productId, quantity);
+}
+
+bool StockMoves::apply(tyxString& error)
+{
+    sortByKey(m_sums);
+    for (const auto& [product, sum] : m_sums)
+        if (sum != 0 && !moveStock(product, tyxString(), sum, error))
+            return false;
+    m_sums.clear();
+    return true;
+}
+
+bool deleteByKeys(IDatabase* db, const tyxString& table, std::vector<tyxString> keys, tyxString& error)
+{
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // A few hundred markers at most per statement.
+    constexpr std::size_t perStatement = 200;
+    for (std::size_t start = 0; start < keys.size(); start += perStatement) {
+        const std::size_t end = std::min(keys.size(), start + perStatement);
+        tyxString sql = u"DELETE FROM " + table + u" WHERE tyxuid IN (";
+        SqlParameters parameters;
+        for (std::size_t i = start; i < end; ++i) {
+            sql += i == start ? u"?" : u", ?";
+            parameters.emplace_back(keys[i]);
+        }
+        sql += u")";
+        if (db->executeSql(sql, parameters) != 1) {
+            db->getLastError(error);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool keysWhere(IDatabase* db, const tyxString& table, const char16_t* column, const tyxString& value,
+               std::vector<tyxString>& keys, tyxString& error)
+{
+    keys.clear();
+    ReadOnlyCursor rows;
+    if (!rows.execute(db->getNativeConnection(), db->getDatabaseType(),
+                      u"SELECT tyxuid FROM " + table + u" WHERE " + column + u" = ?", {value})) {
+        error = rows.getLastError();
+        return false;
+    }
+    while (rows.next() == 1)
+        keys.push_back(rows.getFieldValue(u"tyxuid"));
     return true;
 }
 

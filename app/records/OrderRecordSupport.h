@@ -40,19 +40,43 @@ bool isFlagSet(const tyxString& text);
 bool moveBalance(const tyxString& customerId, double amount, tyxString& error);
 bool moveStock(const tyxString& productId, const tyxString& serialNumber, int quantity, tyxString& error);
 
+// The rows other stations update too (stock, balances) are written by a save after its
+// own rows, each table's in the order of its keys, products before customers: two saves
+// that share rows then lock them in one order, whatever order their lines came in, and
+// never hold one another's next row (a deadlock on a server).
+//
 // The balance moves of one save, added up per customer (keys as given) and written with
 // one statement each when the save applies them: the customer's balance ends where the
 // moves one by one would have taken it. Each move counts as moveBalance writes it, in cents.
 class BalanceMoves {
 public:
     void add(const tyxString& customerId, double amount);
-    // Writes the sums that are not 0, in the order the customers came; false with error
-    // on the first refused.
+    // Writes the sums that are not 0, in the order of the customers' keys; false with
+    // error on the first refused.
     bool apply(tyxString& error);
 
 private:
     std::vector<std::pair<tyxString, double>> m_sums;
 };
+
+// The stock moves of one save (counted goods, no unit), added up per product and written
+// as BalanceMoves are: one statement per product, in the order of the products' keys.
+class StockMoves {
+public:
+    void add(const tyxString& productId, int quantity);
+    bool apply(tyxString& error);
+
+private:
+    std::vector<std::pair<tyxString, int>> m_sums;
+};
+
+// Deletes the rows of table with these keys, by their unique index (so only those rows
+// are locked on a server), in the order of the keys.
+bool deleteByKeys(IDatabase* db, const tyxString& table, std::vector<tyxString> keys, tyxString& error);
+// The keys of the rows of table whose column holds value (active or not), read without
+// locking.
+bool keysWhere(IDatabase* db, const tyxString& table, const char16_t* column, const tyxString& value,
+               std::vector<tyxString>& keys, tyxString& error);
 // The stored totals of an order after one of its payments or refunds went: false when the
 // header is there and refused the update (an order that is gone has nothing to update).
 bool updateOrderPaymentsTotal(const tyxString& orderId);

@@ -255,6 +255,7 @@ int PurchaseOrderRecord::receiveProduct(const tyxString& orderKey, const tyxStri
     if (!rows.openWhere(PurchaseOrderDetailRecord::getTableName(), filters))
         return 0;
     // Last updated first: a correction takes back from the line that was received last.
+    std::vector<std::pair<tyxString, long>> writes;
     for (bool more = rows.first(); more && remaining != 0; more = rows.next()) {
         const int received = rows.text(u"ReceivedQuantity").toInt();
         const int ordered = rows.text(u"OrderQuantity").toInt();
@@ -265,12 +266,16 @@ int PurchaseOrderRecord::receiveProduct(const tyxString& orderKey, const tyxStri
             take = -std::max(0, std::min(received, -remaining));
         if (take == 0)
             continue;
-        rows.set(u"ReceivedQuantity", tyxString::fromLong(received + take));
-        tyxString ignoredKey, ignoredNumber;
-        if (!db->RecordsetUpdate(rows.handle(), ignoredKey, ignoredNumber))
-            return 0;
+        writes.emplace_back(rows.text(u"tyxuid"), received + take);
         remaining -= take;
     }
+    // Written in the order of their keys, as every save writes rows that other stations
+    // write too, so that two stations receiving at once never wait for each other in turn.
+    std::sort(writes.begin(), writes.end());
+    for (const auto& [lineKey, value] : writes)
+        if (!db->updateRow(rows.handle(), PurchaseOrderDetailRecord::getTableName(), lineKey,
+                           {{u"ReceivedQuantity", tyxString::fromLong(value)}}))
+            return 0;
     tyxString ignored;
     return transaction.commit(ignored) ? 1 : 0;
 }

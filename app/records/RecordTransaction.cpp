@@ -1,8 +1,13 @@
 #include "app/records/RecordTransaction.h"
 
+#include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
+#include "framework/database/LastDatabaseError.h"
 
 #include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -55,6 +60,8 @@ RecordTransaction::RecordTransaction(IDatabase* database) : m_database(database)
 
 RecordTransaction::~RecordTransaction() { rollback(); }
 
+bool RecordTransaction::isOpenOn(IDatabase* database) { return findOpen(database) != nullptr; }
+
 bool RecordTransaction::commit(tyxString& error)
 {
     if (!m_open)
@@ -96,4 +103,38 @@ void RecordTransaction::rollback()
     }
     forget(m_database);
     m_database->rollbackTransaction();
+}
+
+int retryingLockConflicts(IDatabase* database, const std::function<int(tyxString&)>& attempt,
+                          const std::function<void()>& reset, tyxString& error)
+{
+    // Tries and waits: a lost race is normally won at the second try; the waits, drawn at
+    // random, keep two stations from meeting again in step.
+    constexpr int tries = 5;
+    constexpr int leastWaitMs = 2;
+    constexpr int mostWaitMs = 25;
+    const bool outermost = database && !RecordTransaction::isOpenOn(database);
+    std::minstd_rand random(std::random_device{}());
+    for (int n = 1;; ++n) {
+        if (attempt(error) == 1)
+            return 1;
+        if (!outermost || !database->lastErrorWasLockConflict())
+            return 0;
+        tyxString reason;
+        database->getLastError(reason);
+        // A refusal of the save's own (its text, not the server's) is no lock.
+        if (!error.isEmpty() && error != reason)
+            return 0;
+        if (n == tries) {
+            tyxString line;
+            line.format(u"The save met another station's locks %d times: ", tries);
+            theApplication().writeLog(line + reason);
+            error = stationBusyMessage;
+            reset();
+            return 0;
+        }
+        reset();
+        const int wait = std::uniform_int_distribution<int>(leastWaitMs * n, mostWaitMs * n)(random);
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    }
 }

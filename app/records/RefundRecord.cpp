@@ -35,6 +35,14 @@ int RefundRecord::clear()
 
 int RefundRecord::save(tyxString& error)
 {
+    BalanceMoves moves;
+    return saveMoving(moves, true, error);
+}
+
+int RefundRecord::saveGathered(BalanceMoves& moves, tyxString& error) { return saveMoving(moves, false, error); }
+
+int RefundRecord::saveMoving(BalanceMoves& moves, bool applyMoves, tyxString& error)
+{
     // Checked, summed and moved as the column stores it.
     RefundAmount = roundToCents(RefundAmount);
     if (RefundDate.length() != 8) {
@@ -67,8 +75,10 @@ int RefundRecord::save(tyxString& error)
     const tyxString key = tyxuid;
     if (!saveRow(error))
         return 0;
-    if ((!inserting && !moveBalance(stored.CustomerID, -stored.RefundAmount, error)) ||
-        !moveBalance(CustomerID, RefundAmount, error) || !transaction.commit(error)) {
+    if (!inserting)
+        moves.add(stored.CustomerID, -stored.RefundAmount);
+    moves.add(CustomerID, RefundAmount);
+    if ((applyMoves && !moves.apply(error)) || !transaction.commit(error)) {
         tyxuid = key;
         return 0;
     }

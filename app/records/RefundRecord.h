@@ -3,6 +3,10 @@
 
 #include <vector>
 
+namespace orderrecords {
+class BalanceMoves;
+}
+
 // One amount paid back to a customer (a row of "Refund"): on an order, in a returns
 // batch, or on its own. A refund raises its customer's balance by its amount; its save
 // and remove keep the balance in step with the rows.
@@ -17,6 +21,8 @@ public:
     // Rounds the amount to cents. The row and its balance move go in one transaction:
     // its own, or the one open (the order save's).
     int save(tyxString& error);
+    // The same inside a save that writes its balance moves itself (added to moves).
+    int saveGathered(orderrecords::BalanceMoves& moves, tyxString& error);
     // A refund given against a stored order outside its save: the row, the balance and
     // the order's RefundsTotal in one transaction.
     int saveAgainstOrder(tyxString& error);
@@ -39,4 +45,8 @@ public:
     tyxString PaymentType;
     double RefundAmount = 0;
     tyxString Note;
+
+private:
+    // The row, with its balance moves added to moves (and written when applyMoves).
+    int saveMoving(orderrecords::BalanceMoves& moves, bool applyMoves, tyxString& error);
 };

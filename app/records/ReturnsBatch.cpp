@@ -25,7 +25,9 @@ std::vector<tyxString> keysOf(const std::vector<Record>& records)
 
 } // namespace
 
-int saveReturnsBatch(std::vector<ReturnsRecord>& items, std::vector<RefundRecord>& refunds, tyxString& error)
+namespace {
+
+int saveReturnsBatchOnce(std::vector<ReturnsRecord>& items, std::vector<RefundRecord>& refunds, tyxString& error)
 {
     const std::vector<tyxString> itemKeys = keysOf(items);
     const std::vector<tyxString> refundKeys = keysOf(refunds);
@@ -40,18 +42,34 @@ int saveReturnsBatch(std::vector<ReturnsRecord>& items, std::vector<RefundRecord
     RecordTransaction transaction(orderrecords::database());
     if (!transaction.isOpen())
         return refuse(u"The returns could not be saved");
+    // The rows first; the stock and balances they move after them, in the order of their
+    // keys, whatever order the items came in.
+    orderrecords::StockMoves stock;
+    orderrecords::BalanceMoves balances;
     for (ReturnsRecord& item : items) {
-        if (item.save(error) != 1)
+        if (item.saveGathered(stock, balances, error) != 1)
             return refuse(u"The returned item could not be saved");
     }
     for (RefundRecord& refund : refunds) {
-        if (refund.save(error) != 1) {
+        if (refund.saveGathered(balances, error) != 1) {
             const tyxString reason = error.isEmpty() ? lastDatabaseError(u"The refund could not be saved") : error;
             error = u"Error saving refunds: " + reason;
             return refuse(tyxString());
         }
     }
+    if (!stock.apply(error) || !balances.apply(error))
+        return refuse(u"The returns could not be saved");
     if (!transaction.commit(error))
         return refuse(u"The returns could not be saved");
     return 1;
+}
+
+} // namespace
+
+int saveReturnsBatch(std::vector<ReturnsRecord>& items, std::vector<RefundRecord>& refunds, tyxString& error)
+{
+    // A try refused over another station's locks puts the records' keys back itself.
+    return retryingLockConflicts(
+        orderrecords::database(),
+        [&](tyxString& attemptError) { return saveReturnsBatchOnce(items, refunds, attemptError); }, [] {}, error);
 }

@@ -106,24 +106,49 @@ bool ReturnsRecord::unitsPutBack(int& units, tyxString& error) const
 
 int ReturnsRecord::save(tyxString& error)
 {
-    if (!requireText(ProductID, u"Product ID is not set", error))
-        return 0;
-    // Credited and put back as the columns store it.
-    roundToStoredAmounts();
-    EmployeeID = currentEmployeeId();
     // The row, the credit and the stock stand or fall together.
     Transaction transaction(database());
     if (!transaction.isOpen())
         return 0;
     const tyxString key = tyxuid;
-    if (!saveMoving(error) || !transaction.commit(error)) {
+    StockMoves stock;
+    BalanceMoves balances;
+    if (!saveGathered(stock, balances, error) || !stock.apply(error) || !balances.apply(error) ||
+        !transaction.commit(error)) {
         tyxuid = key;
         return 0;
     }
     return 1;
 }
 
-bool ReturnsRecord::saveMoving(tyxString& error)
+int ReturnsRecord::saveGathered(StockMoves& stock, BalanceMoves& balances, tyxString& error)
+{
+    if (!requireText(ProductID, u"Product ID is not set", error))
+        return 0;
+    // Credited and put back as the columns store it.
+    roundToStoredAmounts();
+    EmployeeID = currentEmployeeId();
+    Transaction transaction(database());
+    if (!transaction.isOpen())
+        return 0;
+    const tyxString key = tyxuid;
+    if (!saveMoving(stock, balances, error) || !transaction.commit(error)) {
+        tyxuid = key;
+        return 0;
+    }
+    return 1;
+}
+
+bool ReturnsRecord::moveReturnedStock(StockMoves& stock, const tyxString& productId, const tyxString& serialNumber,
+                                      int units, tyxString& error)
+{
+    if (!serialNumber.isEmpty())
+        return moveStock(productId, serialNumber, units, error);
+    stock.add(productId, units);
+    return true;
+}
+
+bool ReturnsRecord::saveMoving(StockMoves& stock, BalanceMoves& balances, tyxString& error)
 {
     if (tyxuid.isEmpty()) {
         if (!saveRow(error))
@@ -140,13 +165,15 @@ bool ReturnsRecord::saveMoving(tyxString& error)
             return false;
         // The take-back follows the stored row, so a return moved to another customer
         // gives the first one's credit back.
-        if (!moveBalance(stored.CustomerID, stored.computeValue(), error) ||
-            !moveStock(stored.ProductID, stored.SerialNumber, -storedUnits, error))
+        balances.add(stored.CustomerID, stored.computeValue());
+        if (!moveReturnedStock(stock, stored.ProductID, stored.SerialNumber, -storedUnits, error))
             return false;
     }
     int units = 0;
-    if (!unitsPutBack(units, error) || !moveBalance(CustomerID, -computeValue(), error) ||
-        !moveStock(ProductID, SerialNumber, units, error))
+    if (!unitsPutBack(units, error))
+        return false;
+    balances.add(CustomerID, -computeValue());
+    if (!moveReturnedStock(stock, ProductID, SerialNumber, units, error))
         return false;
     return SerialNumber.isEmpty() || markUnitReturned(ProductID, SerialNumber, error);
 }

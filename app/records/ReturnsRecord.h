@@ -1,6 +1,11 @@
 #pragma once
 #include "app/records/RecordTable.h"
 
+namespace orderrecords {
+class BalanceMoves;
+class StockMoves;
+}
+
 // One product (or serialized unit) a customer brings back (a row of "Returns"). Its save
 // credits the customer with the value of the goods and puts back in stock the units the
 // customer had taken (of an order line, no more than it handed over); saving a
@@ -13,6 +18,9 @@ public:
 
     using RecordTable::findByUid;
     int save(tyxString& error);
+    // The same inside a save that writes the stock and balance moves itself, after all its
+    // rows (a returns batch): the counted stock and the credit are added to the moves.
+    int saveGathered(orderrecords::StockMoves& stock, orderrecords::BalanceMoves& balances, tyxString& error);
     // Deletes the stored return with that key and takes back what its save did: the
     // customer's credit, the goods put back in stock (a serial unit goes out of stock
     // again) and, for a return of an order line, the line's ReturnedQuantity, all in one
@@ -48,6 +56,10 @@ private:
     void afterLoad();
     // The units the row puts back in stock as stored now (see the .cpp).
     bool unitsPutBack(int& units, tyxString& error) const;
-    // The row and its moves, inside save's transaction.
-    bool saveMoving(tyxString& error);
+    // The row and its moves, inside save's transaction; the counted stock and the credit
+    // go to the moves.
+    bool saveMoving(orderrecords::StockMoves& stock, orderrecords::BalanceMoves& balances, tyxString& error);
+    // A unit's flag is written at once; counted goods are gathered.
+    static bool moveReturnedStock(orderrecords::StockMoves& stock, const tyxString& productId,
+                                  const tyxString& serialNumber, int units, tyxString& error);
 };

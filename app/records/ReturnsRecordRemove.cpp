@@ -43,8 +43,9 @@ int ReturnsRecord::remove(const tyxString& key, tyxString& error)
         return 0;
     }
     const int units = wholeQuantity(stored.Quantity);
-    if (!moveBalance(stored.CustomerID, stored.computeValue(), error) ||
-        !moveStock(stored.ProductID, stored.SerialNumber, -putBack, error))
+    // Stock before the balance, as every save moves them.
+    if (!moveStock(stored.ProductID, stored.SerialNumber, -putBack, error) ||
+        !moveBalance(stored.CustomerID, stored.computeValue(), error))
         return 0;
     if (!stored.InvoiceItemID.isEmpty() && units != 0) {
         const SqlParameter taken = SqlParameter::number(tyxString::fromInt(units));

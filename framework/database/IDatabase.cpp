@@ -15,6 +15,8 @@ IDatabase::IDatabase() : m_temporaryFolder(utf8ToWide(temporaryFolderPath())) {}
 // here is only freed.
 IDatabase::~IDatabase() = default;
 
+int IDatabase::lastErrorWasLockConflict() const { return 0; }
+
 int IDatabase::getLastError(tyxString& out) const
 {
     out = m_lastError;

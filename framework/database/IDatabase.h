@@ -129,6 +129,10 @@ public:
     virtual int beginTransaction() = 0;
     virtual int commitTransaction() = 0;
     virtual int rollbackTransaction() = 0;
+    // 1 when the last failure was the server choosing this transaction as a deadlock's
+    // victim, or a lock wait that ran out: the server has rolled the transaction back, and
+    // the same work begun again normally goes through.
+    virtual int lastErrorWasLockConflict() const;
     // 1 when a row has every column equal to its value (plain equality) and, unless one
     // of the columns is isactive, isactive other than 'N'.
     virtual int selectActive(const tyxString& table, const std::vector<tyxString>& columns,

@@ -21,5 +21,5 @@ tyxString explainWriteFailure(const tyxString& reason)
 {
     if (!reason.contains(u"database is locked", 1))
         return reason;
-    return u"Another station is saving. Try again in a moment. (" + reason + u")";
+    return tyxString(stationBusyMessage) + u" (" + reason + u")";
 }

@@ -166,6 +166,26 @@ bool runPragma(sqlite3* handle, const char* sql, std::string* result, tyxString&
 
 } // namespace
 
+// SQLite's own wait sleeps longer and longer (up to 100 ms a time) and hands the lock to no
+// one in turn: with several stations writing back to back, a waiter that naps 100 ms finds
+// the file taken again each time it looks and can wait out the whole timeout. Writers hold
+// the file a few milliseconds, so this waiter looks again within a millisecond, at a
+// moment drawn at random so that waiters do not look in step.
+int tyxDatabase::waitForWriteLock(void* context, int attempt)
+{
+    auto* wait = static_cast<SqliteBusyWait*>(context);
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count();
+    if (attempt == 0)
+        wait->sinceNs = now;
+    if (now - wait->sinceNs >= wait->timeoutNs)
+        return 0;
+    // 0.2 to 1 ms, from the clock's low bits.
+    ::usleep(static_cast<useconds_t>(200 + (now / 1000) % 800));
+    return 1;
+}
+
 std::uint64_t tyxDatabase::drawStationPart()
 {
     // From the system's random source; the clock and the process number are the fallback
@@ -248,7 +268,8 @@ int tyxDatabase::openSqliteFile(const tyxString& path)
         return refuse(u"attempt to write a readonly database");
     const double seconds = m_busyTimeoutSeconds >= 0 ? m_busyTimeoutSeconds
                                                      : busyTimeoutFromSettings(theApplication().getSettingsPath());
-    sqlite3_busy_timeout(handle, static_cast<int>(seconds * 1000));
+    m_busyWait.timeoutNs = static_cast<std::int64_t>(seconds * 1e9);
+    sqlite3_busy_handler(handle, &waitForWriteLock, &m_busyWait);
     // Write-ahead logging lets readers and one writer work at once (other stations,
     // reports); with synchronous FULL a sale reported saved survives a power cut. A file
     // that cannot take the log (a memory database) keeps its journal.

@@ -50,6 +50,8 @@ public:
     // connect. Unless set, connect reads "BusyTimeout" of the "Connection" section of the
     // application's settings file (default 5).
     void setBusyTimeoutSeconds(double seconds) { m_busyTimeoutSeconds = seconds; }
+    // The wait of the SQLite file's connection as connect set it.
+    int getBusyTimeoutMilliseconds() const { return static_cast<int>(m_busyWait.timeoutNs / 1000000); }
     // The digits of this object's station part of new keys (drawn at every connect).
     std::uint64_t getStationPart() const { return m_stationPart; }
     void setStationPart(std::uint64_t part) { m_stationPart = part % stationPartRange; }
@@ -115,6 +117,7 @@ public:
     int beginTransaction() override;
     int commitTransaction() override;
     int rollbackTransaction() override;
+    int lastErrorWasLockConflict() const override;
     int selectActive(const tyxString& table, const std::vector<tyxString>& columns,
                      const std::vector<tyxString>& values) override;
     int selectByUid(const tyxString& table, const tyxString& key, std::vector<tyxStringPair>& fields) override;
@@ -239,6 +242,15 @@ private:
     std::uint64_t m_stationPart = 0;
     // -1: from the settings file at connect.
     double m_busyTimeoutSeconds = -1;
+    // The wait of this connection for another's write lock on the SQLite file: how long it
+    // may last, and when the current one began (steady clock, nanoseconds).
+    struct SqliteBusyWait {
+        std::int64_t timeoutNs = 0;
+        std::int64_t sinceNs = 0;
+    };
+    SqliteBusyWait m_busyWait;
+    // The busy handler of the SQLite connection (context: its SqliteBusyWait).
+    static int waitForWriteLock(void* context, int attempt);
     // Rows changed by the latest successful statement; -1 when unknown.
     std::int64_t m_lastChangeCount = -1;
     // Password for the server login that createDatabase adds; never built in.

@@ -325,6 +325,23 @@ int tyxDatabase::rollbackTransaction()
     return runTransactionStep(m_native, m_connected, m_databaseType, TransactionStep::Rollback, m_lastError);
 }
 
+int tyxDatabase::lastErrorWasLockConflict() const
+{
+    if (m_databaseType != typeMariaDb)
+        return 0;
+    // 1213: chosen as a deadlock's victim; 1205: the lock wait ran out. The number is the
+    // connection's last one, so it counts only while its text is the last error; a failure
+    // read through a cursor brings the server's text alone.
+    const ODBCConnection* odbc = m_native.odbc();
+    const int code = odbc ? odbc->getLastNativeError() : 0;
+    if ((code == 1213 || code == 1205) && !m_lastError.isEmpty() && m_lastError == odbc->getLastError())
+        return 1;
+    return m_lastError.contains(u"Deadlock found when trying to get lock", 1) ||
+                   m_lastError.contains(u"Lock wait timeout exceeded", 1)
+               ? 1
+               : 0;
+}
+
 int tyxDatabase::selectActive(const tyxString& table, const std::vector<tyxString>& columns,
                               const std::vector<tyxString>& values)
 {

@@ -4,7 +4,9 @@
 #include "framework/core/tyxApplication.h"
 #include "tests/support/ChildProcess.h"
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -63,12 +65,12 @@ TEST_F(SqliteLocking, BusyTimeoutComesFromTheSettingsFile)
             std::ofstream(settings) << c.fileText;
         theApplication().initFolders(utf8ToWide(folder), utf8ToWide(folder), utf8ToWide(settings));
         ASSERT_EQ(database->connect(path(u"main.db"), u"", u"", u"", u"", u"", 0), 1);
-        EXPECT_EQ(single("PRAGMA busy_timeout"), c.milliseconds);
+        EXPECT_EQ(std::to_string(database->getBusyTimeoutMilliseconds()), c.milliseconds);
     }
     // A value set on the object wins over the file.
     database->setBusyTimeoutSeconds(1);
     ASSERT_EQ(database->connect(path(u"main.db"), u"", u"", u"", u"", u"", 0), 1);
-    EXPECT_EQ(single("PRAGMA busy_timeout"), "1000");
+    EXPECT_EQ(database->getBusyTimeoutMilliseconds(), 1000);
     theApplication().initFolders(u"", u"", u"");
 }
 
@@ -92,6 +94,43 @@ TEST_F(SqliteLocking, ASaveWaitsForAWriterThatFinishesInTime)
     EXPECT_EQ(database->commitTransaction(), 1);
     release.join();
     EXPECT_EQ(single("SELECT count(*) FROM Product"), "4");
+}
+
+TEST_F(SqliteLocking, ASaveGetsTheLockBetweenTheWritesOfABusyStation)
+{
+    makeProductTable();
+    database->setBusyTimeoutSeconds(1);
+    ASSERT_EQ(database->connect(path(u"main.db"), u"", u"", u"", u"", u"", 0), 1);
+    // Another station writing back to back: it holds the file 20 ms, lets go for a moment.
+    std::atomic<bool> busy{true};
+    std::thread station([&] {
+        OtherConnection other(folder + "/main.db");
+        while (busy) {
+            if (other.exec("BEGIN IMMEDIATE") != SQLITE_OK)
+                continue;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            other.exec("COMMIT");
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    int refused = 0;
+    double longest = 0;
+    for (int i = 0; i < 20; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        if (database->beginTransaction() != 1) {
+            ++refused;
+            continue;
+        }
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                                        .count());
+        insertProducts(1);
+        database->commitTransaction();
+    }
+    busy = false;
+    station.join();
+    EXPECT_EQ(refused, 0) << "saves that waited out the whole second";
+    std::printf("the longest wait for the busy station's lock: %.1f ms\n", longest);
 }
 
 TEST_F(SqliteLocking, ASaveThatCannotGetTheLockFailsWholeWithSqlitesText)
