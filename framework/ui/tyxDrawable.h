@@ -119,8 +119,9 @@ public:
     // scales it into the box, proportions kept.
     int drawImage(const tyxString& fileName, const tyxRect& rect, int fit, tyxRect& placed, int alignment);
 
-    // Button faces. colour1 and colour2 are accepted and not used; noFace draws only the
-    // caption and picture. drawButton translates its caption (not when the picture
+    // Button faces. drawButton paints an unselected face in colour1 with its caption in
+    // colour2, or in the theme's button colours when the two are alike (the defaults);
+    // drawButtonUntranslated does not read them. noFace draws only the caption and picture. drawButton translates its caption (not when the picture
     // stands above it); the key-style drawButtonUntranslated never does and ignores
     // bordered and focused.
     void drawButton(const tyxRect& rect, const tyxString& caption, int enabled, int selected, int bordered,

@@ -104,17 +104,19 @@ void tyxDrawable::drawCaptionAndPicture(const tyxRect& rect, const tyxString& ca
 }
 
 void tyxDrawable::drawButton(const tyxRect& rect, const tyxString& caption, int enabled, int selected, int bordered,
-                             int focused, const tyxString& imageFile, int imageAbove, const tyxColor&,
-                             const tyxColor&, int noFace)
+                             int focused, const tyxString& imageFile, int imageAbove, const tyxColor& colour1,
+                             const tyxColor& colour2, int noFace)
 {
     DrawingStateSaver saver(*this);
     if (noFace == 0) {
+        // Two alike colours (the default black and black among them) mean none was given.
+        const bool coloured = !colorsAreSimilar(colour1, colour2);
         tyxColor captionColor;
         if (selected != 0) {
             fillRectWithColor(rect, defaultSelectionColor());
             captionColor = defaultTextColor();
         } else {
-            tyxColor face = defaultButtonColor();
+            tyxColor face = coloured ? colour1 : defaultButtonColor();
             int headroom = std::min({255 - face.red, 255 - face.green, 255 - face.blue, 50});
             ButtonFace shaded;
             shaded.ground = defaultBackgroundColor();
@@ -123,7 +125,7 @@ void tyxDrawable::drawButton(const tyxRect& rect, const tyxString& caption, int 
             shaded.width = rect.width;
             shaded.height = rect.height;
             drawButtonFace(nativeGraphic, rect, shaded);
-            captionColor = enabled != 0 ? defaultButtonTextColor() : disabledGrey;
+            captionColor = enabled == 0 ? disabledGrey : coloured ? colour2 : defaultButtonTextColor();
         }
         setForegroundColor(captionColor);
     }
