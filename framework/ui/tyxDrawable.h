@@ -155,6 +155,9 @@ public:
     void drawIconTile(const tyxRect& rect, const tyxString& caption, int ignored, int selected, tyxRect& inner);
     void drawFolderIcon(const tyxRect& rect, int ignored = 0);
     void drawFileIcon(const tyxRect& rect);
+    // What a picture box or picture button shows when its picture is missing: a square
+    // (at most 96 pixels) centred in the rectangle.
+    void drawNoPicture(const tyxRect& rect);
 
 private:
     // Step 2 of the button faces: the caption alone, or with its picture above or at
