@@ -302,6 +302,7 @@ TEST_F(ButtonGrid, CaptionsShowTheirTranslation)
     auto captionPixels = [&](const tyxString& caption) {
         tyxButtonGrid single;
         single.setSize(400, 300);
+        single.setColumnCount(2); // room for the whole caption beside the picture box
         single.addButton(caption, u"1", u"", black, black);
         screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
         single.paint(&drawable, single.getBounds());
