@@ -214,6 +214,7 @@ TEST_F(ProductDialogTest, EachEditionLaysOutItsControlsAndWord)
                            EXPECT_EQ(laidOut(*attribute), c.attributes);
                        EXPECT_EQ(laidOut(d.backgroundField), c.posColours);
                        EXPECT_EQ(laidOut(d.cancelButton), c.posColours);
+                       EXPECT_NE(d.cancelButton.getParent(), &d.attributesPanel) << "not among the colour fields";
                        EXPECT_EQ(laidOut(d.itemGrid), c.posColours);
                        EXPECT_EQ(laidOut(d.rearrangeItemsButton), c.posColours);
                        EXPECT_EQ(laidOut(d.editButton), c.editButton);
