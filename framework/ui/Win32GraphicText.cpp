@@ -108,7 +108,9 @@ int Win32Graphic::drawText(const tyxString& text, const tyxRect& rect, int align
         return 1;
     TransparentScope transparent(*surface);
     const std::string line = singleLineText(text);
-    if ((format & native::textFormat::noClip) == 0 && surface->measureText(line).width > box.width()) {
+    // On screen only: paper keeps the report layouts' own widths and wrapping.
+    const bool fits = surface->measureText(line).width <= box.width();
+    if ((format & native::textFormat::noClip) == 0 && !surface->isPdf() && !fits) {
         const native::FontSpec given = surface->font();
         surface->drawText(fitLine(*surface, line, box.width()), box, format);
         surface->setFont(given);
