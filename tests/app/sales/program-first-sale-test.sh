@@ -131,25 +131,10 @@ xdotool key Return
 sleep 0.5
 xdotool key Return
 sleep 0.5
-# The balance, 10.00 and 8 % tax, in cash.
-at 763 732
-focus "Payment"
-at 744 368
-at 679 392
-focus "Payment"
-at 693 394
-xdotool type --delay 30 "10.80"
-at 694 588
-focus "New Order"
-sleep 0.5
+# The balance, 10.00 and 8 % tax, in cash; Save and Close, the receipt printed.
+pay_cash "10.80"
 shoot vexapos-first-sale-paid.png
-# Save and Close; "Print receipt now?" Yes; the print dialog's printer.
-at 1061 953
-focus "Confirm printing of Order"
-xdotool key Return
-focus "Print"
-xdotool key Return
-sleep 2
+save_close_and_print
 log_out_and_exit vexapos-first-sale-logged-out.png
 [ "$status" -eq 0 ] || problem "exit code $status"
 
