@@ -94,8 +94,7 @@ void ProductDialog::layoutForm()
     attributesLayout.insets(5).columns({fill}).captionsAbove({{0, u"Weight:", &weightField}});
     if (restaurant)
         attributesLayout.repeatRows(7, 30)
-            .captionsAbove({{2, u"POS Button Background:", &backgroundField}, {4, u"POS Button Foreground:", &foregroundField}})
-            .cells({{&cancelButton, 0, 6}});
+            .captionsAbove({{2, u"POS Button Background:", &backgroundField}, {4, u"POS Button Foreground:", &foregroundField}});
     else
         attributesLayout.repeatRows(10, 30).captionsAbove({{2, u"Size:", &sizeField},
                                                            {4, u"Make:", &makeField},
@@ -131,7 +130,9 @@ void ProductDialog::layoutForm()
         itemsLayout.columns({fill}).rows({fill}).cells({{&itemGrid, 0, 0}}).applyTo(itemsPanel);
         cards.addCard(u"CategoryItems", &itemsPanel);
         cards.addCard(u"ItemDetail", &detailPanel);
-        contentLayout.cells({{&cards, 1, 2, 6, 5}, {&rearrangeItemsButton, 1, 8}});
+        // "Cancel" leaves the item for the category's items: a command of the screen, so it
+        // stands in the bottom row, not among the colour fields.
+        contentLayout.cells({{&cards, 1, 2, 6, 5}, {&cancelButton, 0, 8}, {&rearrangeItemsButton, 1, 8}});
         if (mode != 0)
             contentLayout.cells({{&selectButton, 2, 8}});
     } else {

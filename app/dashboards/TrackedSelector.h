@@ -1,11 +1,17 @@
 #pragma once
 #include "framework/core/tyxString.h"
+#include "framework/ui/DefaultColors.h"
 #include "framework/ui/tyxDateSelector.h"
+#include "framework/ui/tyxDrawable.h"
 #include "framework/widgets/tyxTimeSelector.h"
+
+#include <type_traits>
 
 // A date or time selector that knows whether the user changed its value since the screen
 // last set it. The selector always holds a value (today, 12:00 AM), so a form that must
-// keep an empty stored value asks this before reading it back.
+// keep an empty stored value asks this before reading it back. A date selector shown no
+// date ("" or "19000101") shows its fields empty until the user sets one: what it shows
+// is what valueToStore gives.
 template <class Selector, tyxString (Selector::*get)() const, void (Selector::*set)(const tyxString&)>
 class TrackedSelector : public Selector {
 public:
@@ -14,6 +20,24 @@ public:
     {
         (this->*set)(text);
         changedByUser = false;
+        blank = text.isEmpty() || text == u"19000101";
+        this->repaint();
+    }
+    bool isBlank() const { return blank && !changedByUser; }
+
+    void paint(tyxDrawable* drawable, const tyxRect& rect) override
+    {
+        Selector::paint(drawable, rect);
+        if constexpr (std::is_same_v<Selector, tyxDateSelector>) {
+            if (drawable == nullptr || !isBlank() || !this->isShowing())
+                return;
+            for (int i = 0; i < 3; ++i) {
+                const tyxRect& segment = this->getSegmentRect(i);
+                const tyxRect& arrows = this->getUpButton(i);
+                drawable->fillRectWithColor(tyxRect(segment.x + 1, segment.y + 1, arrows.x - segment.x - 2, segment.height - 2),
+                                            defaultWindowColor());
+            }
+        }
     }
     bool isChangedByUser() const { return changedByUser; }
     // The value to store: the selector's when the user set it, else the stored one (a
@@ -61,6 +85,7 @@ private:
     }
 
     bool changedByUser = false;
+    bool blank = false;
 };
 
 using TrackedDateSelector = TrackedSelector<tyxDateSelector, &tyxDateSelector::getDate, &tyxDateSelector::setDate>;

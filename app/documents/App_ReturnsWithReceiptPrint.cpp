@@ -133,9 +133,10 @@ void App_ReturnsWithReceipt::printReceipt()
     totalLine(printer, u"Refunds Total: ", refunds);
     const std::int64_t balanceCents = std::llround(balance * 100);
     valueLabels[4].setText(amountText(balance));
-    totalLine(printer, balanceCents > 0 ? tyxString(u"Balance Due: ")
-                                        : balanceCents < 0 ? tyxString(u"Customer Credit: ") : tyxString(),
-              balance);
+    // A settled order has neither a balance due nor a credit: no line, rather than a figure
+    // without its caption.
+    if (balanceCents != 0)
+        totalLine(printer, balanceCents > 0 ? u"Balance Due: " : u"Customer Credit: ", balance);
     if (printer.endDocument() != 1)
         showErrorMessage(printer.getLastError(), u"Error");
 }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int text = tyxGridColumn::text;
+constexpr int lookup = tyxGridColumn::lookup;
 constexpr int date = tyxGridColumn::date;
 constexpr int amount = tyxGridColumn::amount;
 // Quantities and stock are numbers: the workbook export writes them as number cells.
@@ -65,14 +66,14 @@ const std::vector<FilteredReportType>& filteredReportCatalogue()
           {u"Current Inventory", u"CurrentInventory"}}},
         {u"Product Parts",
          &ProductPartRecord::getTableName,
-         {{u"ProductID", u"Product ID", 200, 0, text},
+         {{u"ProductID", u"Product", 200, 0, lookup, u"Product", u"Sku+Name"},
           {u"SerialNumber", u"Serial Number", 200, 0, text},
           {u"IsInStock", u"In Stock", 100, 4, text}},
          {{u"ProductID", u"ProductID"}, {u"SerialNumber", u"SerialNumber"}, {u"In Stock", u"IsInStock"}}},
         {u"Sales",
          &OrderDetailRecord::getTableName,
          {{changed, u"Date", 100, 4, date},
-          {u"ProductID", u"Product ID", 100, 0, text},
+          {u"ProductID", u"Product", 200, 0, lookup, u"Product", u"Sku+Name"},
           {u"Name", u"Name", 200, 0, text},
           {u"OrderQuantity", u"Quantity", 100, 4, number},
           {u"UnitPrice", u"Unit Price", 100, 2, amount},
@@ -82,7 +83,7 @@ const std::vector<FilteredReportType>& filteredReportCatalogue()
         {u"Returns",
          &ReturnsRecord::getTableName,
          {{changed, u"Date", 100, 0, text},
-          {u"ProductID", u"Product ID", 100, 0, text},
+          {u"ProductID", u"Product", 200, 0, lookup, u"Product", u"Sku+Name"},
           {u"SerialNumber", u"Serial Number", 200, 0, text},
           {u"Quantity", u"Quantity", 100, 4, number},
           {u"UnitPrice", u"Unit Price", 100, 2, amount}},
@@ -90,14 +91,14 @@ const std::vector<FilteredReportType>& filteredReportCatalogue()
         {u"Payments",
          &OrderPaymentRecord::getTableName,
          {{changed, u"Date", 100, 4, date},
-          {u"CustomerID", u"Customer ID", 100, 0, text},
+          {u"CustomerID", u"Customer", 200, 0, lookup, u"Customer", u"Name"},
           {u"PaymentType", u"Payment Method", 100, 4, text},
           {u"PaymentAmount", u"Payment Amount", 100, 2, amount}},
          {{u"Customer ID", u"CustomerID"}, {u"Payment Method", u"PaymentType"}, {u"Date", changed}}},
         {u"Refunds",
          &RefundRecord::getTableName,
          {{changed, u"Date", 100, 4, date},
-          {u"CustomerID", u"Customer ID", 100, 0, text},
+          {u"CustomerID", u"Customer", 200, 0, lookup, u"Customer", u"Name"},
           {u"PaymentType", u"Refund Method", 100, 4, text},
           {u"RefundAmount", u"Refund Amount", 100, 2, amount}},
          {{u"Customer ID", u"CustomerID"}, {u"Refund Method", u"PaymentType"}, {u"Date", changed}}},

@@ -12,6 +12,10 @@ struct FilteredReportColumn {
     int width;
     int decimals;
     int type;
+    // A key column shows the row it names: that table's columns ("+" between them),
+    // read by its tyxuid. Null for a column shown as stored.
+    const char16_t* lookupTable = nullptr;
+    const char16_t* lookupColumns = nullptr;
 };
 
 struct FilteredReportFilter {

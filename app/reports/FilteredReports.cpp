@@ -97,9 +97,12 @@ void FilteredReports::selectionChanged(SelectionEvent& event)
     shownCondition = tyxString();
     const tyxColor white(255, 255, 255);
     const tyxColor black(0, 0, 0);
-    for (const FilteredReportColumn& column : type->columns)
+    for (const FilteredReportColumn& column : type->columns) {
         grid.addColumn(column.name, column.caption, column.width, column.decimals, false, column.type, tyxString(), 9,
                        2, white, black, true);
+        if (column.lookupTable != nullptr)
+            grid.setLookupColumn(column.name, column.lookupTable, u"tyxuid", column.lookupColumns);
+    }
     filterByCombo.removeAllItems();
     for (const FilteredReportFilter& filter : type->filters)
         filterByCombo.addItem(filter.caption, filter.column, 0);

@@ -17,28 +17,57 @@ PrintCell blackCell(const tyxString& text, int width, int alignment, int format,
     return cell;
 }
 
-void printCustomerHead(tyxLinePrinter& printer, const tyxString& customerId)
+// The shipments with what a reader knows them by: the customer's name, the order number and
+// the product's SKU and name, not their keys.
+const char16_t* const shipmentColumns =
+    u"SELECT OrderFullfilment.lastupdatedate AS lastupdatedate, OrderFullfilment.CustomerID AS CustomerID, "
+    u"OrderFullfilment.Quantity AS Quantity, Customer.Name AS CustomerName, OrderHeader.NativeID AS OrderNo, "
+    u"Product.Sku AS ProductSku, Product.Name AS ProductName "
+    u"FROM OrderFullfilment "
+    u"LEFT OUTER JOIN Customer ON Customer.tyxuid = OrderFullfilment.CustomerID "
+    u"LEFT OUTER JOIN OrderHeader ON OrderHeader.tyxuid = OrderFullfilment.OrderID "
+    u"LEFT OUTER JOIN Product ON Product.tyxuid = OrderFullfilment.ProductID "
+    u"WHERE OrderFullfilment.lastupdatedate >= ? AND OrderFullfilment.lastupdatedate <= ? ";
+
+struct ShipmentColumn {
+    const char16_t* heading;
+    int width;
+    int alignment;
+    const char16_t* field;
+    int format;
+};
+const ShipmentColumn shipmentLayout[] = {
+    {u"DATE", 15, reportAlign::centre, u"lastupdatedate", reportFormat::date},
+    {u"ORDER#", 15, reportAlign::left, u"OrderNo", reportFormat::text},
+    {u"SKU", 20, reportAlign::left, u"ProductSku", reportFormat::text},
+    {u"PRODUCT", 30, reportAlign::left, u"ProductName", reportFormat::text},
+    {u"QUANTITY", 20, reportAlign::right, u"Quantity", reportFormat::text},
+};
+
+// A customer by name; one whose row is gone is known only by its key.
+tyxString customerCaption(const tyxString& name, const tyxString& customerId)
 {
-    tyxString caption(u"Customer ID: ");
-    caption += customerId;
+    return name.isEmpty() ? u"Customer ID: " + customerId : u"Customer: " + name;
+}
+
+void printCustomerHead(tyxLinePrinter& printer, const tyxString& caption)
+{
     printReportLine(printer,
                     {blackCell(caption, 100, reportAlign::left, reportFormat::text, ReportStyle::smallTitle)});
-    printReportLine(printer, {blackCell(u"DATE", 20, reportAlign::centre, reportFormat::text, ReportStyle::statics),
-                              blackCell(u"ORDER ID", 30, reportAlign::left, reportFormat::text, ReportStyle::statics),
-                              blackCell(u"PRODUCT ID", 30, reportAlign::left, reportFormat::text, ReportStyle::statics),
-                              blackCell(u"QUANTITY", 20, reportAlign::right, reportFormat::text, ReportStyle::statics)});
+    std::vector<PrintCell> headings;
+    for (const ShipmentColumn& column : shipmentLayout)
+        headings.push_back(blackCell(column.heading, column.width, column.alignment, reportFormat::text,
+                                     ReportStyle::statics));
+    printReportLine(printer, headings);
 }
 
 void printFulfilmentLine(tyxLinePrinter& printer, ReadOnlyCursor& cursor)
 {
-    printReportLine(printer, {reportCell(cursor.getFieldValue(u"lastupdatedate"), 20, reportAlign::centre,
-                                         reportFormat::date, ReportStyle::printed),
-                              reportCell(cursor.getFieldValue(u"OrderID"), 30, reportAlign::left, reportFormat::text,
-                                         ReportStyle::printed),
-                              reportCell(cursor.getFieldValue(u"ProductID"), 30, reportAlign::left,
-                                         reportFormat::text, ReportStyle::printed),
-                              reportCell(cursor.getFieldValue(u"Quantity"), 20, reportAlign::right,
-                                         reportFormat::text, ReportStyle::printed)});
+    std::vector<PrintCell> cells;
+    for (const ShipmentColumn& column : shipmentLayout)
+        cells.push_back(reportCell(cursor.getFieldValue(column.field), column.width, column.alignment, column.format,
+                                   ReportStyle::printed));
+    printReportLine(printer, cells);
 }
 
 } // namespace
@@ -50,7 +79,7 @@ void showUnshippedOrdersReport(tyxComponent* parent, const tyxString&)
     ReportQuery query;
     query.sql = u"SELECT OrderHeader.NativeID AS OrderNo, OrderDetail.updatedatetime AS OrderDate, "
                 u"OrderDetail.OrderID AS OrderID, Customer.Name AS CustomerName, "
-                u"OrderDetail.ProductID AS ProductID, Product.Name AS ProductName, "
+                u"Product.Sku AS ProductSku, Product.Name AS ProductName, "
                 u"OrderDetail.OrderQuantity AS OrderQuantity, OrderDetail.ReturnedQuantity AS ReturnedQuantity, "
                 u"OrderDetail.ShippedQuantity AS ShippedQuantity, "
                 u"OrderDetail.OrderQuantity - OrderDetail.ShippedQuantity AS Remaining "
@@ -70,8 +99,8 @@ void showUnshippedOrdersReport(tyxComponent* parent, const tyxString&)
     addListing(viewer,
                withHeadingStyle({reportColumn(u"ORDER DATE", 1, left, u"OrderDate", reportFormat::stamp),
                                  reportColumn(u"ORDER#", 1, left, u"OrderNo"),
-                                 reportColumn(u"ORDER ID", 2, left, u"OrderID"),
                                  reportColumn(u"CUSTOMER", 2, left, u"CustomerName"),
+                                 reportColumn(u"SKU", 2, left, u"ProductSku"),
                                  reportColumn(u"PRODUCT", 2, left, u"ProductName"),
                                  reportColumn(u"ORDERED QUANTITY", 1, left, u"OrderQuantity", reportFormat::text,
                                               centre),
@@ -94,9 +123,7 @@ void showFulfilmentReport(tyxComponent* parent, const tyxString& from, const tyx
         return;
     ReadOnlyCursor cursor;
     if (!cursor.execute(db->getNativeConnection(), db->getDatabaseType(),
-                        u"SELECT * FROM OrderFullfilment WHERE lastupdatedate >= ? AND lastupdatedate <= ? "
-                        u"ORDER BY CustomerID ASC",
-                        {from, to}))
+                        tyxString(shipmentColumns) + u"ORDER BY OrderFullfilment.CustomerID ASC", {from, to}))
         return;
 
     const tyxString title = u"ORDER FULLFILMENT REPORT";
@@ -113,7 +140,7 @@ void showFulfilmentReport(tyxComponent* parent, const tyxString& from, const tyx
         const tyxString customerId = cursor.getFieldValue(u"CustomerID");
         if (!customerId.equalsIgnoreCase(currentCustomer)) {
             currentCustomer = customerId;
-            printCustomerHead(printer, customerId);
+            printCustomerHead(printer, customerCaption(cursor.getFieldValue(u"CustomerName"), customerId));
         }
         printFulfilmentLine(printer, cursor);
     } while (cursor.next());
@@ -129,8 +156,7 @@ void showFulfilmentByCustomerReport(tyxComponent* parent, const tyxString& from,
     if (reportHiddenInThisEdition())
         return;
     ReportQuery query;
-    query.sql = u"SELECT * FROM OrderFullfilment WHERE lastupdatedate >= ? AND lastupdatedate <= ? "
-                u"AND CustomerID = ?";
+    query.sql = tyxString(shipmentColumns) + u"AND OrderFullfilment.CustomerID = ?";
     query.parameters = {from, to, customerId};
 
     const tyxString title = u"ORDER FULLFILMENT REPORT BY CUSTOMER";
@@ -141,18 +167,23 @@ void showFulfilmentByCustomerReport(tyxComponent* parent, const tyxString& from,
     period += u" - ";
     period += formatDateForDisplay(to);
     addReportRow(viewer, {reportCell(period, 100, reportAlign::right, reportFormat::text, ReportStyle::statics)});
-    tyxString caption(u"Customer ID: ");
-    caption += customerId;
-    addReportRow(viewer, {reportCell(caption, 100, reportAlign::right, reportFormat::text, ReportStyle::statics)});
+    tyxString name;
+    if (IDatabase* db = theApplication().getDatabase(); db != nullptr) {
+        ReadOnlyCursor customer;
+        if (customer.execute(db->getNativeConnection(), db->getDatabaseType(),
+                             u"SELECT Name FROM Customer WHERE tyxuid = ?", {customerId}) &&
+            customer.next())
+            name = customer.getFieldValue(u"Name");
+    }
+    addReportRow(viewer, {reportCell(customerCaption(name, customerId), 100, reportAlign::right, reportFormat::text,
+                                     ReportStyle::statics)});
     addEmptyRow(viewer);
     addRuleRow(viewer);
-    std::vector<ReportColumn> columns = {
-        reportColumn(u"DATE", 20, reportAlign::centre, u"lastupdatedate", reportFormat::date),
-        reportColumn(u"ORDER ID", 30, reportAlign::left, u"OrderID"),
-        reportColumn(u"PRODUCT ID", 30, reportAlign::left, u"ProductID"),
-        reportColumn(u"QUANTITY", 20, reportAlign::right, u"Quantity")};
-    for (ReportColumn& column : columns)
-        column.dataStyle = ReportStyle::plainStatics;
+    std::vector<ReportColumn> columns;
+    for (const ShipmentColumn& shown : shipmentLayout) {
+        columns.push_back(reportColumn(shown.heading, shown.width, shown.alignment, shown.field, shown.format));
+        columns.back().dataStyle = ReportStyle::plainStatics;
+    }
     addListing(viewer, columns, false, query);
     showReport(viewer, parent, title);
 }

@@ -78,10 +78,10 @@ void App_Sale::buildControls()
     addCommand(SelectOrder, u"Select Order", u"select.gif");
     addCommand(ChangePrice, u"Change Item Price", u"pricechange.gif");
     if (restaurant)
-        addCommand(AddModifier, u"Add Modifier to Item", nullptr);
+        addCommand(AddModifier, u"Add Modifier to Item", u"productmodifiers.gif");
     addCommand(DiscountOrder, u"Discount Order", u"discount.gif");
     if (restaurant || software->isSalon())
-        addCommand(SetGratuity, u"Set Gratuity", nullptr);
+        addCommand(SetGratuity, u"Set Gratuity", u"cashtips.gif");
     addCommand(AddSurcharge, u"Add Surcharge", u"surcharge.gif");
     addCommand(ToggleTaxable, u"Toggle Item Taxable", u"toggletaxable.gif");
     addCommand(CreditItem, u"Credit Item", u"associate.gif");

@@ -42,6 +42,7 @@ const std::vector<EmployeeRightsList::Right>& EmployeeRightsList::rights()
 void EmployeeRightsList::fill(tyxMultiOptionsTable& list, const EmployeePermissionsRecord& permissions)
 {
     list.clear();
+    list.setPricesShown(false);
     list.addGroup(groupName, true);
     for (const Right& right : rights())
         list.addOption(groupName, right.key, right.caption, right.key, 0, permissions.*right.flag != 0, tyxString());

@@ -2,6 +2,7 @@
 #include "framework/ui/Win32Graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +36,49 @@ bool isBreak(char16_t c)
     return c == u'\r' || c == u'\n';
 }
 
+// The font sizes a line too wide for its box may shrink to: whole points (they keep
+// their hinting) down to three quarters of the size, never below 7 points.
+constexpr double shrinkStep = 1;
+constexpr double smallestShare = 0.75;
+constexpr double smallestPoints = 7;
+
+std::size_t previousCharacterStart(const std::string& utf8, std::size_t end)
+{
+    while (end > 0 && (static_cast<unsigned char>(utf8[end - 1]) & 0xC0) == 0x80)
+        --end;
+    return end > 0 ? end - 1 : 0;
+}
+
+// A line wider than room: shrunk until it fits down to the floor size, then, still too
+// wide, cut at its end with an ellipsis, so the reader sees how it starts. Leaves the
+// device at the font it is to be drawn with; answers the text to draw.
+std::string fitLine(native::Surface& surface, const std::string& utf8, int room)
+{
+    const native::FontSpec given = surface.font();
+    const double floor = std::min(given.pointSize, std::max(std::ceil(given.pointSize * smallestShare), smallestPoints));
+    native::FontSpec smaller = given;
+    for (double size = given.pointSize - shrinkStep; size >= floor - 0.001; size -= shrinkStep) {
+        smaller.pointSize = size;
+        surface.setFont(smaller);
+        if (surface.measureText(utf8).width <= room)
+            return utf8;
+    }
+    smaller.pointSize = floor;
+    surface.setFont(smaller);
+    static const std::string ellipsis = "\xE2\x80\xA6"; // U+2026
+    std::size_t end = utf8.size();
+    while (end > 0) {
+        end = previousCharacterStart(utf8, end);
+        std::size_t kept = end;
+        while (kept > 0 && utf8[kept - 1] == ' ')
+            --kept;
+        std::string cut = utf8.substr(0, kept) + ellipsis;
+        if (surface.measureText(cut).width <= room)
+            return cut;
+    }
+    return ellipsis;
+}
+
 } // namespace
 
 int Win32Graphic::drawText(const tyxString& text, const tyxRect& rect, int alignment, int singleLine, int verticalCentre)
@@ -63,7 +107,16 @@ int Win32Graphic::drawText(const tyxString& text, const tyxRect& rect, int align
     if (text.isEmpty() || box.isEmpty())
         return 1;
     TransparentScope transparent(*surface);
-    surface->drawText(singleLineText(text), box, format);
+    const std::string line = singleLineText(text);
+    // On screen only: paper keeps the report layouts' own widths and wrapping.
+    const bool fits = surface->measureText(line).width <= box.width();
+    if ((format & native::textFormat::noClip) == 0 && !surface->isPdf() && !fits) {
+        const native::FontSpec given = surface->font();
+        surface->drawText(fitLine(*surface, line, box.width()), box, format);
+        surface->setFont(given);
+        return 1;
+    }
+    surface->drawText(line, box, format);
     return 1;
 }
 

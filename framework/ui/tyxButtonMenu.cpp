@@ -1,6 +1,7 @@
 #include "framework/ui/tyxButtonMenu.h"
 
 #include "framework/core/ThemeRepaint.h"
+#include "framework/core/tyxFile.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/DrawingStateSaver.h"
 #include "framework/ui/LanguageService.h"
@@ -201,14 +202,17 @@ void tyxButtonMenu::paint(tyxDrawable* drawable, const tyxRect& rect)
             continue;
         }
         const int enabledLook = menuEnabled && item.enabled ? 1 : 0;
+        // An entry's data names its picture; an entry without one is a plain caption, not
+        // a row of no-picture marks.
+        const tyxString picture = !item.data.isEmpty() && tyxFile::exists(item.data) ? item.data : tyxString();
         const bool marked = menuEnabled && ((selectable && selectedIndex == i && item.enabled) || pressedIndex == i);
         if (marked) {
-            drawable->drawButton(item.itemRect, item.caption, enabledLook, 1, 0, 1, tyxString(), 0, black, black);
+            drawable->drawButton(item.itemRect, item.caption, enabledLook, 1, 0, 1, picture, 0, black, black);
         } else if (item.itemRect.contains(mouseX, mouseY)) {
-            drawable->drawButton(item.itemRect, item.caption, enabledLook, 0, 1, 0, tyxString(), 0,
+            drawable->drawButton(item.itemRect, item.caption, enabledLook, 0, 1, 0, picture, 0,
                                  defaultSelectionColor(), defaultTextColor());
         } else {
-            drawable->drawButton(item.itemRect, item.caption, enabledLook, 0, 1, 0, tyxString(), 0,
+            drawable->drawButton(item.itemRect, item.caption, enabledLook, 0, 1, 0, picture, 0,
                                  item.backgroundColor, item.textColor);
         }
     }

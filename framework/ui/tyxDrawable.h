@@ -119,8 +119,9 @@ public:
     // scales it into the box, proportions kept.
     int drawImage(const tyxString& fileName, const tyxRect& rect, int fit, tyxRect& placed, int alignment);
 
-    // Button faces. colour1 and colour2 are accepted and not used; noFace draws only the
-    // caption and picture. drawButton translates its caption (not when the picture
+    // Button faces. drawButton paints an unselected face in colour1 with its caption in
+    // colour2, or in the theme's button colours when the two are alike (the defaults);
+    // drawButtonUntranslated does not read them. noFace draws only the caption and picture. drawButton translates its caption (not when the picture
     // stands above it); the key-style drawButtonUntranslated never does and ignores
     // bordered and focused.
     void drawButton(const tyxRect& rect, const tyxString& caption, int enabled, int selected, int bordered,
@@ -154,6 +155,9 @@ public:
     void drawIconTile(const tyxRect& rect, const tyxString& caption, int ignored, int selected, tyxRect& inner);
     void drawFolderIcon(const tyxRect& rect, int ignored = 0);
     void drawFileIcon(const tyxRect& rect);
+    // What a picture box or picture button shows when its picture is missing: a square
+    // (at most 96 pixels) centred in the rectangle.
+    void drawNoPicture(const tyxRect& rect);
 
 private:
     // Step 2 of the button faces: the caption alone, or with its picture above or at

@@ -61,6 +61,16 @@ void drawButtonFace(Win32Graphic& graphic, const tyxRect& rect, const ButtonFace
         paintButtonFace(*device, rect.x, rect.y, &face);
 }
 
+// A picture button whose file is missing shows the no-picture mark at the size a
+// picture of the program's own would have; answers where it went.
+tyxRect missingPicture(tyxDrawable& drawable, const tyxRect& box)
+{
+    const int side = std::min({box.width, box.height, 32});
+    const tyxRect mark(box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side, side);
+    drawable.drawNoPicture(mark);
+    return mark;
+}
+
 } // namespace
 
 void tyxDrawable::drawCaptionAndPicture(const tyxRect& rect, const tyxString& caption, bool translated,
@@ -74,7 +84,8 @@ void tyxDrawable::drawCaptionAndPicture(const tyxRect& rect, const tyxString& ca
     if (imageAbove != 0) {
         tyxRect pictureBox(rect.x, rect.y, rect.width, rect.height - lineHeight - 10);
         tyxRect placed;
-        drawImage(imageFile, pictureBox, shrinkToFitImage, placed, 4);
+        if (drawImage(imageFile, pictureBox, shrinkToFitImage, placed, 4) == 0)
+            placed = missingPicture(*this, pictureBox);
         int top = placed.getBottom() + 5;
         tyxRect captionBox(rect.x, top, rect.width, rect.getBottom() - top + 1);
         // Under a picture the caption is shown as given: it is often a name, not a label.
@@ -88,7 +99,8 @@ void tyxDrawable::drawCaptionAndPicture(const tyxRect& rect, const tyxString& ca
     tyxRect pictureBox(rect.x + 3, rect.y + (rect.height - side) / 2, side, side);
     if (side > 0) {
         tyxRect placed;
-        drawImage(imageFile, pictureBox, shrinkToFitImage, placed, 4);
+        if (drawImage(imageFile, pictureBox, shrinkToFitImage, placed, 4) == 0)
+            missingPicture(*this, pictureBox);
     }
     int left = pictureBox.getRight() + 2;
     tyxRect captionBox(left, rect.y, rect.getRight() - left + 1, rect.height);
@@ -104,17 +116,19 @@ void tyxDrawable::drawCaptionAndPicture(const tyxRect& rect, const tyxString& ca
 }
 
 void tyxDrawable::drawButton(const tyxRect& rect, const tyxString& caption, int enabled, int selected, int bordered,
-                             int focused, const tyxString& imageFile, int imageAbove, const tyxColor&,
-                             const tyxColor&, int noFace)
+                             int focused, const tyxString& imageFile, int imageAbove, const tyxColor& colour1,
+                             const tyxColor& colour2, int noFace)
 {
     DrawingStateSaver saver(*this);
     if (noFace == 0) {
+        // Two alike colours (the default black and black among them) mean none was given.
+        const bool coloured = !colorsAreSimilar(colour1, colour2);
         tyxColor captionColor;
         if (selected != 0) {
             fillRectWithColor(rect, defaultSelectionColor());
             captionColor = defaultTextColor();
         } else {
-            tyxColor face = defaultButtonColor();
+            tyxColor face = coloured ? colour1 : defaultButtonColor();
             int headroom = std::min({255 - face.red, 255 - face.green, 255 - face.blue, 50});
             ButtonFace shaded;
             shaded.ground = defaultBackgroundColor();
@@ -123,7 +137,7 @@ void tyxDrawable::drawButton(const tyxRect& rect, const tyxString& caption, int 
             shaded.width = rect.width;
             shaded.height = rect.height;
             drawButtonFace(nativeGraphic, rect, shaded);
-            captionColor = enabled != 0 ? defaultButtonTextColor() : disabledGrey;
+            captionColor = enabled == 0 ? disabledGrey : coloured ? colour2 : defaultButtonTextColor();
         }
         setForegroundColor(captionColor);
     }

@@ -11,6 +11,8 @@ namespace {
 
 const tyxColor grey(128, 128, 128);
 const tyxColor black(0, 0, 0);
+const tyxColor noPicturePaper(236, 236, 236);
+const tyxColor noPictureInk(150, 150, 150);
 
 // The square of a radio or check mark: side s = the line height, at most the
 // rectangle's height, one pixel above the vertical centre but never above the top.
@@ -177,4 +179,28 @@ void tyxDrawable::drawFileIcon(const tyxRect& rect)
     nativeGraphic.drawLine(r, oy + 3, r - 3, oy);
     for (int t = oy + 5; t < b - 2; t += 2)
         nativeGraphic.drawLine(ox + 2, t, r - 2, t);
+}
+
+// The program's own "no picture": a pale framed square with a hill and a sun, so a missing
+// file reads as a missing picture rather than as an empty box or a file name.
+void tyxDrawable::drawNoPicture(const tyxRect& rect)
+{
+    const int side = std::min({rect.width, rect.height, 96});
+    if (side < 6)
+        return;
+    DrawingStateSaver saver(*this);
+    const int left = rect.x + (rect.width - side) / 2, top = rect.y + (rect.height - side) / 2;
+    const tyxRect box(left, top, side, side);
+    fillRectWithColor(box, noPicturePaper);
+    drawRectOutlineWithColor(box, noPictureInk);
+    const tyxPoint hill[] = {{left + side / 8, top + side * 7 / 8},
+                             {left + side * 3 / 8, top + side * 7 / 16},
+                             {left + side / 2, top + side * 5 / 8},
+                             {left + side * 11 / 16, top + side * 3 / 8},
+                             {left + side * 7 / 8, top + side * 7 / 8}};
+    setBackgroundColor(noPictureInk);
+    setForegroundColor(noPictureInk);
+    fillPolygon(hill, 5);
+    const int sun = std::max(side / 8, 2);
+    fillRectWithColor(tyxRect(left + side / 5, top + side / 5, sun, sun), noPictureInk);
 }

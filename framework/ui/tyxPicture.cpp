@@ -45,7 +45,7 @@ void tyxPicture::paint(tyxDrawable* drawable, const tyxRect&)
     } else {
         tyxRect placed;
         if (drawable->drawImage(path, bounds, drawMode, placed, alignment) == 0)
-            drawable->drawText(fileName, bounds, 4, 1, 1);
+            drawable->drawNoPicture(tyxRect(bounds.x + 4, bounds.y + 4, bounds.width - 8, bounds.height - 8));
     }
     if (borderShown)
         drawable->drawBorder(bounds);

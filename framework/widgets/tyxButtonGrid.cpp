@@ -137,6 +137,7 @@ void tyxButtonGrid::insertButton(const tyxString& caption, const tyxString& butt
     item.captionLines.push_back(caption);
     item.id = buttonId;
     item.imagePath = existingPath(imagePath);
+    item.pictureMissing = !imagePath.isEmpty() && item.imagePath.isEmpty();
     const bool similar = colorsAreSimilar(faceColor, textColor);
     item.faceColor = similar ? defaultButtonColor() : faceColor;
     item.textColor = similar ? defaultButtonTextColor() : textColor;
@@ -157,6 +158,7 @@ void tyxButtonGrid::updateButton(const tyxString& buttonId, const tyxString& cap
     ButtonGridItem& item = buttons[static_cast<std::size_t>(index)];
     item.captionLines.assign(1, caption);
     item.imagePath = existingPath(imagePath);
+    item.pictureMissing = !imagePath.isEmpty() && item.imagePath.isEmpty();
     const bool similar = colorsAreSimilar(faceColor, textColor);
     item.faceColor = similar ? defaultWindowColor() : faceColor;
     item.textColor = similar ? defaultWindowTextColor() : textColor;
@@ -351,7 +353,9 @@ void tyxButtonGrid::paint(tyxDrawable* drawable, const tyxRect& rect)
             if (!item.imagePath.isEmpty()) {
                 tyxRect placed;
                 if (drawable->drawImage(item.imagePath, image, 1, placed, 4) == 0) {
-                    if (showImageSize) {
+                    if (!showImageSize) {
+                        drawable->drawNoPicture(image);
+                    } else {
                         drawable->setForegroundColor(placeholderText);
                         drawable->drawTextTransparent(tyxString(u"Image Size\n") + tyxString::fromInt(imageSize) +
                                                           u"x" + tyxString::fromInt(imageSize),
@@ -360,6 +364,8 @@ void tyxButtonGrid::paint(tyxDrawable* drawable, const tyxRect& rect)
                     drawable->drawRectOutlineWithColor(image, placeholderOutline);
                 }
             } else {
+                if (item.pictureMissing)
+                    drawable->drawNoPicture(image);
                 drawable->drawRectOutlineWithColor(image, placeholderOutline);
             }
             if (!item.captionLines.empty()) {

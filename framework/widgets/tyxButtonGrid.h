@@ -13,6 +13,7 @@ struct ButtonGridItem {
     std::vector<tyxString> captionLines; // only the first line is drawn
     tyxString id;                        // matched ignoring case; the first match wins
     tyxString imagePath;                 // empty when none or the file did not exist
+    bool pictureMissing = false;         // a picture was named and its file did not exist
     tyxColor faceColor;
     tyxColor textColor;
     int enabled = 1;

@@ -16,6 +16,9 @@ public:
         const tyxGridColumn* info = grid.getColumn(column);
         if (!grid.getCellText(row, info->name, out))
             return false;
+        // A key is exported as what the grid shows for it.
+        if (info->type == tyxGridColumn::lookup)
+            grid.lookupText(info->name, out, out);
         // A password never leaves the grid in the clear.
         if (info->type == tyxGridColumn::password)
             out.fill(u'*', out.length());

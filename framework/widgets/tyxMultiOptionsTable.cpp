@@ -246,7 +246,8 @@ void tyxMultiOptionsTable::paint(tyxDrawable* drawable, const tyxRect& rect)
         tyxString price = row.price;
         if (designMode && i == priceEditRow && focused)
             price += u"|";
-        drawable->drawText(price, row.priceRect, designMode ? 4 : 2, 1, 1);
+        if (pricesShown || designMode)
+            drawable->drawText(price, row.priceRect, designMode ? 4 : 2, 1, 1);
         if (!designMode)
             continue;
         drawable->drawThreeDFrame(row.priceRect, 0, tyxString(), 0);

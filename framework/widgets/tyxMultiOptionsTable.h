@@ -51,6 +51,9 @@ public:
 
     void setTitle(const tyxString& text);
     void setDesignMode(bool on);
+    // Off: a list of checks without amounts (a choice that costs nothing shows no "0.00");
+    // design mode shows them whatever this says.
+    void setPricesShown(bool on) { pricesShown = on; }
     void setListener(tyxMultiOptionsTableListener* newListener, bool showDelete, bool showEdit);
     void addGroup(const tyxString& name, bool multipleChoice);
     void addOption(const tyxString& groupName, const tyxString& optionId, const tyxString& caption,
@@ -107,5 +110,6 @@ private:
     int showEdit = 0;
     tyxMultiOptionsTableListener* listener = nullptr;
     int designMode = 0;
+    bool pricesShown = true;
     LifetimeFlag lifetime;
 };

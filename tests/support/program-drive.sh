@@ -94,6 +94,30 @@ log_out_and_exit() {
     exit_from_login "$window"
 }
 
+# On the maximised sale screen ("New Order"): a cash payment of that amount through the
+# payments grid's "+" (the method list's first entry, Cash), OK.
+pay_cash() {
+    at 763 732
+    focus "Payment"
+    at 744 368
+    at 679 392
+    focus "Payment"
+    at 693 394
+    xdotool type --delay 30 "$1"
+    at 694 588
+    focus "New Order"
+    sleep 0.5
+}
+# "Save and Close" on the sale screen; "Print receipt now?" Yes; the print dialog's printer.
+save_close_and_print() {
+    at 1061 953
+    focus "Confirm printing of Order"
+    xdotool key Return
+    focus "Print"
+    xdotool key Return
+    sleep 2
+}
+
 # A later run: ADMIN logs in with $password and the edition's home fills the maximised frame.
 log_in_admin() {
     start

@@ -15,8 +15,10 @@
 #include "framework/core/App_Software.h"
 #include "framework/core/MessageHook.h"
 #include "framework/platform/ModalAnswers.h"
+#include "framework/platform/Surface.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/tyxGetStringDialog.h"
+#include "framework/ui/tyxGraphics.h"
 #include "framework/ui/tyxRearrangerDialog.h"
 
 #include <string>
@@ -214,6 +216,7 @@ TEST_F(ProductDialogTest, EachEditionLaysOutItsControlsAndWord)
                            EXPECT_EQ(laidOut(*attribute), c.attributes);
                        EXPECT_EQ(laidOut(d.backgroundField), c.posColours);
                        EXPECT_EQ(laidOut(d.cancelButton), c.posColours);
+                       EXPECT_NE(d.cancelButton.getParent(), &d.attributesPanel) << "not among the colour fields";
                        EXPECT_EQ(laidOut(d.itemGrid), c.posColours);
                        EXPECT_EQ(laidOut(d.rearrangeItemsButton), c.posColours);
                        EXPECT_EQ(laidOut(d.editButton), c.editButton);
@@ -755,7 +758,25 @@ TEST_F(ProductDialogTest, TheRestaurantShowsTheItemsOfTheCategoryThenTheItem)
                                              utf8(defaultButtonTextColor().toString()) + ";Margherita|" + utf8(margherita) +
                                              "|picture|200,40,40|255,255,0;");
                }),
-               snapshot("product-setup-restaurant-items"), clickMargherita, on([](Dialog& d) {
+               snapshot("product-setup-restaurant-items"), on([](Dialog& d) {
+                   // An item's button is drawn in its own colours, the others in the theme's.
+                   native::Surface surface;
+                   ASSERT_TRUE(surface.create(1400, 1200));
+                   tyxGraphics graphics;
+                   graphics.getNativeGraphic()->attachDC(&surface);
+                   d.itemGrid.paint(&graphics, d.itemGrid.getBounds());
+                   const auto faceNearBottom = [&surface](const tyxRect& b) {
+                       return surface.pixel(b.getRight() - 4, b.getBottom() - 3);
+                   };
+                   const native::Color red = faceNearBottom(d.itemGrid.getButtons()[1].bounds);
+                   EXPECT_NEAR(red.red, 200, 8);
+                   EXPECT_NEAR(red.green, 40, 8);
+                   EXPECT_NEAR(red.blue, 40, 8);
+                   const native::Color theme = faceNearBottom(d.itemGrid.getButtons()[0].bounds);
+                   EXPECT_NEAR(theme.red, defaultButtonColor().red, 8);
+                   EXPECT_NEAR(theme.green, defaultButtonColor().green, 8);
+               }),
+               clickMargherita, on([](Dialog& d) {
                    EXPECT_EQ(d.cards.getCurrentCardName(), u"ItemDetail");
                    EXPECT_EQ(d.headline.getText(), u"Editing Product: Margherita");
                    EXPECT_EQ(d.backgroundField.getColor().toString(), u"200,40,40");

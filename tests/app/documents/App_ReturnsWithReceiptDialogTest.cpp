@@ -397,7 +397,8 @@ TEST_F(App_ReturnsWithReceiptDialogTest, EachVisitToAnOrderIsOneBatch)
 }
 
 // The receipt prints every line with its sold and returned units, the refunds, and the
-// figures of the screen; without an order nothing is printed.
+// figures of the screen, each with its caption (a settled balance is left out); without an
+// order nothing is printed.
 TEST_F(App_ReturnsWithReceiptDialogTest, TheReceiptPrintsTheScreensFigures)
 {
     const tyxString order = saveOrder({{u"P-LAMP", 2, 5, 10}, {u"P-CRATE", 1, 20}}, 31);
@@ -415,8 +416,11 @@ TEST_F(App_ReturnsWithReceiptDialogTest, TheReceiptPrintsTheScreensFigures)
           std::string("Product Quantity Returned Quantity Unit Price"), std::string("Desk lamp 2 1 5.00"),
           std::string("Apple crate 1 0 20.00"), std::string("Refunds:"), std::string("5.50"),
           std::string("Order Total: 31.00"), std::string("Returns Total: 5.50"), std::string("Payments Total: 31.00"),
-          std::string("Refunds Total: 5.50"), std::string(" 0.00")})
+          std::string("Refunds Total: 5.50")})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    const std::size_t refundsTotal = text.find("Refunds Total: 5.50");
+    ASSERT_NE(refundsTotal, std::string::npos);
+    EXPECT_EQ(text.find("0.00", refundsTotal), std::string::npos) << "no figure without its caption\n" << text;
     EXPECT_EQ(text.find("Balance Due"), std::string::npos) << text;
     EXPECT_EQ(text.find("Customer Credit"), std::string::npos) << text;
 }

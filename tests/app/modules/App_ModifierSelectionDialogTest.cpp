@@ -179,6 +179,9 @@ TEST_F(ModifierSelection, TheSaleScreenStoresTheChosenModifiersUnderTheLine)
              sale.getOrderLines().setSelectedLine(0);
              sale.getCommands().paintNow();
              for (const ButtonGridItem& button : sale.getCommands().getButtons())
+                 EXPECT_FALSE(button.imagePath.isEmpty()) << "every command has its picture: "
+                                                          << utf8(button.captionLines.front());
+             for (const ButtonGridItem& button : sale.getCommands().getButtons())
                  if (button.id == tyxString::fromInt(App_Sale::AddModifier)) {
                      EXPECT_EQ(utf8(button.captionLines.front()), "Add Modifier to Item");
                      clickAt(h, button.bounds);

@@ -103,9 +103,12 @@ tomorrow_on_strip() {
 
 # First run: the new database, the administrator's password and the shop.
 first_run_shop <<SQL
-INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, InitialInventory, CurrentInventory) VALUES
-  ('20260101000000000000000041', 'Y', 'BURGER-1', 'House Burger', 12, '20260101000000000000000052', 50, 50),
-  ('20260101000000000000000042', 'Y', 'SODA-1', 'Lemon Soda', 3, '20260101000000000000000052', 50, 50);
+INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, InitialInventory, CurrentInventory,
+    BackgroundColor, ForegroundColor) VALUES
+  ('20260101000000000000000041', 'Y', 'BURGER-1', 'House Burger', 12, '20260101000000000000000052', 50, 50,
+    '200,40,40', '255,255,0'),
+  ('20260101000000000000000042', 'Y', 'SODA-1', 'Lemon Soda', 3, '20260101000000000000000052', 50, 50,
+    '0,0,0', '0,0,0');
 INSERT INTO Category (tyxuid, isactive, CategoryType, Name, SortOrder) VALUES
   ('20260101000000000000000051', 'Y', 'MODIFIER', 'Toppings', 0),
   ('20260101000000000000000052', 'Y', 'STOCK', 'Food', 1);
@@ -173,6 +176,16 @@ sleep 1
 shoot vexapos-restaurant-order.png
 # The order screen takes its items from category buttons: "Food", then its first item.
 click_in 152 86
+# The item buttons in their own colours: the House Burger's face is red (the pointer
+# still rests on the category menu, so no button shows the hover colour).
+shoot vexapos-restaurant-items.png
+if command -v import > /dev/null; then
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    red=$(convert "$out/vexapos-restaurant-items.png" -depth 8 -crop "120x40+$((X + 298))+$((Y + 110))" txt:- \
+        2>/dev/null | sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+        awk '$1 > 150 && $2 < 110 && $3 < 110' | wc -l)
+    [ "$red" -ge 200 ] || problem "the House Burger's button is not drawn in its red ($red red pixels)"
+fi
 click_in 358 129
 # Seat 1 of the number grid (a click picks it; OK when the box is still open).
 focus "Seat Number"

@@ -137,27 +137,27 @@ TEST_F(FilteredReportsTest, EachReportTypeSetsItsTableColumnsAndFilterItems)
          {"Name=Name", "Sku=Sku", "Category ID=CategoryID", "Current Inventory=CurrentInventory"}},
         {u"Product Parts",
          "ProductPart",
-         {"ProductID|Product ID|200|0|1", "SerialNumber|Serial Number|200|0|1", "IsInStock|In Stock|100|4|1"},
+         {"ProductID|Product|200|0|2", "SerialNumber|Serial Number|200|0|1", "IsInStock|In Stock|100|4|1"},
          {"ProductID=ProductID", "SerialNumber=SerialNumber", "In Stock=IsInStock"}},
         {u"Sales",
          "OrderDetail",
-         {"lastupdatedate|Date|100|4|7", "ProductID|Product ID|100|0|1", "Name|Name|200|0|1",
+         {"lastupdatedate|Date|100|4|7", "ProductID|Product|200|0|2", "Name|Name|200|0|1",
           "OrderQuantity|Quantity|100|4|6", "UnitPrice|Unit Price|100|2|18",
           "AddOnsPricePerUnit|Add-Ons|100|2|18"},
          {"ProductID=ProductID", "Date=lastupdatedate", "Name=Name"}},
         {u"Returns",
          "Returns",
-         {"lastupdatedate|Date|100|0|1", "ProductID|Product ID|100|0|1", "SerialNumber|Serial Number|200|0|1",
+         {"lastupdatedate|Date|100|0|1", "ProductID|Product|200|0|2", "SerialNumber|Serial Number|200|0|1",
           "Quantity|Quantity|100|4|6", "UnitPrice|Unit Price|100|2|18"},
          {"ProductID=ProductID", "Serial Number=SerialNumber", "Date=lastupdatedate"}},
         {u"Payments",
          "OrderPayment",
-         {"lastupdatedate|Date|100|4|7", "CustomerID|Customer ID|100|0|1", "PaymentType|Payment Method|100|4|1",
+         {"lastupdatedate|Date|100|4|7", "CustomerID|Customer|200|0|2", "PaymentType|Payment Method|100|4|1",
           "PaymentAmount|Payment Amount|100|2|18"},
          {"Customer ID=CustomerID", "Payment Method=PaymentType", "Date=lastupdatedate"}},
         {u"Refunds",
          "Refund",
-         {"lastupdatedate|Date|100|4|7", "CustomerID|Customer ID|100|0|1", "PaymentType|Refund Method|100|4|1",
+         {"lastupdatedate|Date|100|4|7", "CustomerID|Customer|200|0|2", "PaymentType|Refund Method|100|4|1",
           "RefundAmount|Refund Amount|100|2|18"},
          {"Customer ID=CustomerID", "Refund Method=PaymentType", "Date=lastupdatedate"}},
     };
@@ -311,7 +311,7 @@ TEST_F(FilteredReportsTest, ATypeChangeResetsTheGridUntilShowReport)
                    d.showReport();
                    EXPECT_EQ(d.getGrid().getRowCount(), 2);
                    d.getReportTypeCombo().setSelectedText(u"Payments");
-                   EXPECT_EQ(captions(d), (std::vector<std::string>{"Date", "Customer ID", "Payment Method",
+                   EXPECT_EQ(captions(d), (std::vector<std::string>{"Date", "Customer", "Payment Method",
                                                                     "Payment Amount"}));
                    EXPECT_EQ(items(d.getFilterByCombo()),
                              (std::vector<std::string>{"Customer ID=CustomerID", "Payment Method=PaymentType",
@@ -392,7 +392,7 @@ TEST_F(FilteredReportsTest, ExportToExcelSplitsManyRowsOverWorkbooks)
             }
             return line;
         };
-        EXPECT_EQ(row(0), "Date|Customer ID|Payment Method|Payment Amount");
+        EXPECT_EQ(row(0), "Date|Customer|Payment Method|Payment Amount");
         for (int r = 1; r <= dataRows[k]; ++r)
             ASSERT_EQ(row(r), "20260415|007|Cash|2.5") << r;
     }
@@ -490,6 +490,34 @@ TEST_F(FilteredReportsTest, ExportToPipeTextWritesCaptionsAndRowsByteForByte)
     EXPECT_EQ(native::pendingModalAnswers(), 0);
     EXPECT_TRUE(shown.empty()) << shown.front();
     EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
+// A sale's product is exported as its SKU and name, its customer's payment by the
+// customer's name: never the rows' keys. A key whose row is gone stays as stored.
+TEST_F(FilteredReportsTest, ExportsShowTheProductAndCustomerNotTheirKeys)
+{
+    exec("INSERT INTO Product (tyxuid, isactive, Sku, Name) VALUES ('20260415101010123000001', 'Y', 'MUG-1', "
+         "'Coffee Mug')");
+    exec("INSERT INTO OrderDetail (tyxuid, isactive, lastupdatedate, lastupdatetime, ProductID, Name, OrderQuantity, "
+         "UnitPrice) VALUES ('D1', 'Y', '20260415', '090000', '20260415101010123000001', 'Mug', 2, 4.5), "
+         "('D2', 'Y', '20260414', '090000', 'GONE', 'Old', 1, 1)");
+    const std::string out = exportFolder();
+    runDialog({with<Dialog>([&out](Dialog& d) {
+                   choose(d, u"Sales");
+                   d.showReport();
+                   native::pushModalAnswer({FilteredReports::exportToTextCommand, ""});
+                   native::pushModalAnswer({1, out});
+               }),
+               click<Dialog>([](Dialog& d) -> const tyxComponent& { return d.getExportButton(); })});
+    std::ifstream file(out + "/TableData_Piped.txt", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text.push_back(bytes[i]);
+    EXPECT_NE(text.find("Date|Product|Name|Quantity|Unit Price\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("|MUG-1 Coffee Mug|Mug|2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("20260415101010123000001"), std::string::npos) << text;
+    EXPECT_NE(text.find("|GONE|Old|1"), std::string::npos) << text;
 }
 
 // Print sends every row of the shown report, with its condition, to the printer picked:

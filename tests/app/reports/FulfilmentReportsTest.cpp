@@ -61,20 +61,24 @@ protected:
     static std::string period() { return day(monthStart) + " - " + day(monthEnd); }
 
     // An open line as the paper reads it: the narrow date column on a line of its own, then
-    // number, key, names, ordered, returned, shipped and left to ship.
+    // number, customer, SKU and product names (no keys), ordered, returned, shipped and left.
     static std::vector<std::string> openLine(const char16_t* when, const std::string& number,
-                                             const std::string& orderKey, const std::string& names,
-                                             std::vector<int> quantities)
+                                             const std::string& names, std::vector<int> quantities)
     {
-        std::string text = number + " " + orderKey + (names.empty() ? "" : " " + names);
+        std::string text = number + (names.empty() ? "" : " " + names);
         for (int n : quantities)
             text += " " + qty(n);
         return {stamp(when), text};
     }
-    static std::string shippedLine(const char16_t* when, const std::string& orderKey, const std::string& product,
+    // A shipment: the order's number and the product's SKU and name.
+    static std::string shippedLine(const char16_t* when, const std::string& number, const std::string& product,
                                    int quantity)
     {
-        return day(when) + " " + orderKey + " " + product + " " + qty(quantity);
+        return day(when) + " " + number + " " + productText(product) + " " + qty(quantity);
+    }
+    static std::string productText(const std::string& key)
+    {
+        return key == "P1" ? "MUG-1 Coffee Mug" : key == "P2" ? "BIKE-9 Road Bike" : "";
     }
 
     // The open lines' records of a printed listing: what follows the headings, which the
@@ -110,7 +114,7 @@ protected:
         return printedLines();
     }
 
-    static constexpr const char* shipmentHeadings = "DATE ORDER ID PRODUCT ID QUANTITY";
+    static constexpr const char* shipmentHeadings = "DATE ORDER# SKU PRODUCT QUANTITY";
 };
 
 // Three open orders and the lines that must stay out: shipped in full (or beyond),
@@ -141,10 +145,10 @@ protected:
     static std::vector<std::string> expected()
     {
         std::vector<std::string> out;
-        for (const auto& record : {openLine(u"20260302090000", "9", "H9", "Bo Chen Road Bike", {1, 0, 0, 1}),
+        for (const auto& record : {openLine(u"20260302090000", "9", "Bo Chen BIKE-9 Road Bike", {1, 0, 0, 1}),
                                    // The returned quantity is shown and leaves what is left at 5 - 2.
-                                   openLine(u"20260305101500", "10", "H10", "Ann Lee Coffee Mug", {5, 1, 2, 3}),
-                                   openLine(u"20260308080000", "12", "HN", "", {3, 0, 1, 2})})
+                                   openLine(u"20260305101500", "10", "Ann Lee MUG-1 Coffee Mug", {5, 1, 2, 3}),
+                                   openLine(u"20260308080000", "12", "", {3, 0, 1, 2})})
             out.insert(out.end(), record.begin(), record.end());
         return out;
     }
@@ -182,7 +186,7 @@ TEST_F(UnshippedOrders, TheSmallTitleAndHeadingsAndTheDataColumns)
     EXPECT_EQ(title.bold, 1);
     EXPECT_EQ(title.alignment, reportAlign::centre);
     EXPECT_EQ(statics[3].separator, 1);
-    const std::vector<std::string> headings = {"ORDER DATE", "ORDER#", "ORDER ID", "CUSTOMER", "PRODUCT",
+    const std::vector<std::string> headings = {"ORDER DATE", "ORDER#", "CUSTOMER", "SKU", "PRODUCT",
                                                "ORDERED QUANTITY", "RETURNED QUANTITY", "SHIPPED QTY",
                                                "UN-SHIPPED QTY"};
     ASSERT_EQ(statics[2].cells.size(), headings.size());
@@ -203,8 +207,8 @@ TEST_F(UnshippedOrders, TheSmallTitleAndHeadingsAndTheDataColumns)
     const std::vector<Column> columns = {
         {"OrderDate", 1, reportAlign::left, reportFormat::stamp},
         {"OrderNo", 1, reportAlign::left, reportFormat::text},
-        {"OrderID", 2, reportAlign::left, reportFormat::text},
         {"CustomerName", 2, reportAlign::left, reportFormat::text},
+        {"ProductSku", 2, reportAlign::left, reportFormat::text},
         {"ProductName", 2, reportAlign::left, reportFormat::text},
         {"OrderQuantity", 1, reportAlign::centre, reportFormat::text},
         {"ReturnedQuantity", 1, reportAlign::centre, reportFormat::text},
@@ -293,6 +297,8 @@ protected:
         FulfilmentReportsTest::SetUp();
         if (HasFatalFailure())
             return;
+        for (int n = 0; n <= 6; ++n)
+            order("H" + std::to_string(n), 100 + n, "'Invoiced'");
         shipment("F1", "20260301", "'C1'", "H1", "P1", 2);
         shipment("F2", "20260331", "'C1'", "H2", "P2", 1);
         shipment("F3", "20260310", "'C2'", "H3", "P1", 4);
@@ -309,16 +315,16 @@ TEST_F(FulfilmentByCustomer, ThreeCustomersEachWithTheirHeadAndRecords)
     // The records within a customer come in the engine's order; compare them as a set.
     std::vector<std::string> expected = {"ORDER FULLFILMENT REPORT",
                                          period(),
-                                         "Customer ID: C1",
+                                         "Customer: Ann Lee",
                                          shipmentHeadings,
-                                         shippedLine(u"20260301", "H1", "P1", 2),
-                                         shippedLine(u"20260331", "H2", "P2", 1),
-                                         "Customer ID: C2",
+                                         shippedLine(u"20260301", "101", "P1", 2),
+                                         shippedLine(u"20260331", "102", "P2", 1),
+                                         "Customer: Bo Chen",
                                          shipmentHeadings,
-                                         shippedLine(u"20260310", "H3", "P1", 4),
-                                         "Customer ID: C3",
+                                         shippedLine(u"20260310", "103", "P1", 4),
+                                         "Customer ID: C3", // no longer stored: known by its key alone
                                          shipmentHeadings,
-                                         shippedLine(u"20260315", "H4", "P2", 3)};
+                                         shippedLine(u"20260315", "104", "P2", 3)};
     std::vector<std::string> got = lines;
     if (got.size() == expected.size() && got[5] == expected[4])
         std::swap(got[4], got[5]);
@@ -338,10 +344,10 @@ TEST_F(FulfilmentByCustomer, RecordsWithoutACustomerComeFirstWithoutAHead)
         shipment("F0", "20260305", c.customer, "H0", "P2", 6);
         EXPECT_EQ(printedShipments(monthStart, monthEnd),
                   (std::vector<std::string>{"ORDER FULLFILMENT REPORT", period(),
-                                            shippedLine(u"20260305", "H0", "P2", 6), "Customer ID: C1",
-                                            shipmentHeadings, shippedLine(u"20260301", "H1", "P1", 2),
-                                            "Customer ID: C2", shipmentHeadings,
-                                            shippedLine(u"20260310", "H3", "P1", 4)}));
+                                            shippedLine(u"20260305", "100", "P2", 6), "Customer: Ann Lee",
+                                            shipmentHeadings, shippedLine(u"20260301", "101", "P1", 2),
+                                            "Customer: Bo Chen", shipmentHeadings,
+                                            shippedLine(u"20260310", "103", "P1", 4)}));
     }
 }
 
@@ -377,8 +383,8 @@ TEST_F(FulfilmentByCustomer, OneCustomersRecordsInThePreview)
     };
     const std::vector<Case> cases = {
         {"two in the month", u"C1",
-         {shippedLine(u"20260301", "H1", "P1", 2), shippedLine(u"20260331", "H2", "P2", 1)}},
-        {"one in the month, one before it", u"C2", {shippedLine(u"20260310", "H3", "P1", 4)}},
+         {shippedLine(u"20260301", "101", "P1", 2), shippedLine(u"20260331", "102", "P2", 1)}},
+        {"one in the month, one before it", u"C2", {shippedLine(u"20260310", "103", "P1", 4)}},
         {"a customer without records", u"C9", {}},
     };
     for (const Case& c : cases) {
@@ -390,7 +396,10 @@ TEST_F(FulfilmentByCustomer, OneCustomersRecordsInThePreview)
             title, c.customer == std::u16string(u"C1") ? "fulfilment-by-customer" : "");
         EXPECT_EQ(title, "ORDER FULLFILMENT REPORT BY CUSTOMER");
         std::vector<std::string> expected = {"ORDER FULLFILMENT REPORT BY CUSTOMER", period(),
-                                             "Customer ID: " + customer.toUtf8(), shipmentHeadings};
+                                             customer == u"C1"   ? std::string("Customer: Ann Lee")
+                                             : customer == u"C2" ? std::string("Customer: Bo Chen")
+                                                                 : "Customer ID: " + customer.toUtf8(),
+                                             shipmentHeadings};
         expected.insert(expected.end(), c.records.begin(), c.records.end());
         if (lines.size() == 6 && lines[5] == expected[4])
             std::swap(lines[4], lines[5]);
@@ -418,15 +427,18 @@ TEST_F(FulfilmentByCustomer, ThePreviewsRowsAndTheDataInThePlainStaticStyle)
     EXPECT_EQ(statics[0].cells.at(0).fontSize, 16);
     EXPECT_EQ(statics[2].cells.at(0).alignment, reportAlign::right);
     const PrintCell& customer = statics[3].cells.at(0);
-    EXPECT_EQ(customer.text.toUtf8(), "Customer ID: C1");
+    EXPECT_EQ(customer.text.toUtf8(), "Customer: Ann Lee");
     EXPECT_EQ(customer.relativeWidth, 100);
     EXPECT_EQ(customer.alignment, reportAlign::right);
     EXPECT_EQ(customer.bold, 1);
     EXPECT_TRUE(statics[1].cells.empty() && statics[4].cells.empty());
     EXPECT_EQ(statics[5].separator, 1);
     EXPECT_EQ(statics[7].separator, 1);
-    const std::vector<std::pair<int, int>> layout = {
-        {20, reportAlign::centre}, {30, reportAlign::left}, {30, reportAlign::left}, {20, reportAlign::right}};
+    const std::vector<std::pair<int, int>> layout = {{15, reportAlign::centre},
+                                                     {15, reportAlign::left},
+                                                     {20, reportAlign::left},
+                                                     {30, reportAlign::left},
+                                                     {20, reportAlign::right}};
     ASSERT_EQ(statics[6].cells.size(), layout.size());
     ASSERT_EQ(data.cells.size(), layout.size());
     for (std::size_t i = 0; i < layout.size(); ++i) {

@@ -100,25 +100,11 @@ focus "New Order"
 sleep 0.5
 shoot vexapos-discount-discounted.png
 # Cash 36.06.
-at 763 732
-focus "Payment"
-at 744 368
-at 679 392
-focus "Payment"
-at 693 394
-xdotool type --delay 30 "36.06"
-at 694 588
-focus "New Order"
-sleep 0.5
+pay_cash "36.06"
 shoot vexapos-discount-paid.png
-# Save and Close; "Print receipt now?" Yes; the print dialog's printer. (No print offer: the
-# save was refused, e.g. for a balance left by a wrong tax.)
-at 1061 953
-focus "Confirm printing of Order"
-xdotool key Return
-focus "Print"
-xdotool key Return
-sleep 2
+# Save and Close, the receipt printed. (No print offer: the save was refused, e.g. for a
+# balance left by a wrong tax.)
+save_close_and_print
 shoot vexapos-discount-printed.png
 finish
 

@@ -118,14 +118,7 @@ focus "New Order"
 at 141 313
 sleep 0.5
 # Cash 20.00.
-at 763 732
-focus "Payment"
-at 744 368
-at 679 392
-focus "Payment"
-at 693 394
-xdotool type --delay 30 "20"
-at 694 588
+pay_cash "20"
 # The rest by card, authorised at the stand-in.
 focus "New Order"
 at 763 732
@@ -147,13 +140,8 @@ at 744 558
 sleep 2
 focus "New Order"
 shoot vexapos-sale-paid.png
-# Save and Close; "Print receipt now?" Yes; the print dialog's printer.
-at 1061 953
-focus "Confirm printing of Order"
-xdotool key Return
-focus "Print"
-xdotool key Return
-sleep 2
+# Save and Close, the receipt printed.
+save_close_and_print
 # A second Checkout reopens the order by its number 1 ("Lookup Order#"), then Close.
 focus "VexaRetail"
 xdotool mousemove --window "$window" 185 457 click 1

@@ -322,7 +322,13 @@ TEST_F(EmployeeDialogTest, Passwords)
 // user moved are stored.
 TEST_F(EmployeeDialogTest, DatesKeptUnlessSet)
 {
-    runForm(0, {names(u"Ann", u"Lee"), clickButton(&Form::getSaveAndCloseButton)});
+    // A date with nothing stored shows nothing, as Save stores nothing.
+    runForm(0, {with<Form>([](Form& d) {
+                    EXPECT_TRUE(d.getBirthDateSelector().isBlank());
+                    EXPECT_TRUE(d.getHireDateSelector().isBlank());
+                    EXPECT_TRUE(d.getTerminationDateSelector().isBlank());
+                }),
+                names(u"Ann", u"Lee"), clickButton(&Form::getSaveAndCloseButton)});
     EXPECT_EQ(single("SELECT DateOfBirth, HireDate, TerminationDate, AnniversaryDate, Website FROM Employee"),
               "||||");
 
@@ -333,9 +339,14 @@ TEST_F(EmployeeDialogTest, DatesKeptUnlessSet)
     script.push_back([&hire](tyxWindow& w, native::WindowHandle h) {
         auto& d = dynamic_cast<Form&>(w);
         EXPECT_EQ(utf8(d.getBirthDateSelector().getDate()), "19800214");
+        EXPECT_FALSE(d.getBirthDateSelector().isBlank());
+        EXPECT_TRUE(d.getHireDateSelector().isBlank());
         clickAt(h, d.getHireDateSelector().getUpButton(tyxDateSelector::yearSegment));
     });
-    script.push_back(with<Form>([&hire](Form& d) { hire = utf8(d.getHireDateSelector().getDate()); }));
+    script.push_back(with<Form>([&hire](Form& d) {
+        EXPECT_FALSE(d.getHireDateSelector().isBlank()) << "a date the user set shows";
+        hire = utf8(d.getHireDateSelector().getDate());
+    }));
     script.push_back(clickButton(&Form::getSaveAndCloseButton));
     runForm(0, std::move(script));
     EXPECT_EQ(hire.size(), 8U);

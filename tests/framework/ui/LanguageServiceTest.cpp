@@ -182,15 +182,15 @@ TEST_F(LanguageServiceTables, AStoredTranslationShowsAtTheNextPaint)
     openLanguageDatabase();
     tyxCheckBox box;
     box.setText(u"Taxable");
-    box.setSize(200, 24);
+    box.setSize(380, 24); // room for the translation at its full size
     box.paint(&drawable, box.getBounds());
     const native::Color black{0, 0, 0};
-    const int before = count(black, 20, 0, 200, 24);
+    const int before = count(black, 20, 0, 380, 24);
 
     setTranslation(u"Taxable", u"Sujeto a impuestos sobre ventas");
     screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
     box.paint(&drawable, box.getBounds());
-    EXPECT_GT(count(black, 20, 0, 200, 24), before + 50); // the longer text has much more ink
+    EXPECT_GT(count(black, 20, 0, 380, 24), before + 50); // the longer text has much more ink
     EXPECT_EQ(utf8(box.getText()), "Taxable");
 }
 
@@ -224,10 +224,10 @@ TEST_F(LanguageServiceTables, ATranslationTypedIntoTheDialogShowsAtTheNextPaint)
     showFrame();
     tyxCheckBox box;
     box.setText(u"Taxable");
-    box.setSize(200, 24);
+    box.setSize(380, 24); // room for the translation at its full size
     box.paint(&drawable, box.getBounds());
     const native::Color black{0, 0, 0};
-    const int before = count(black, 20, 0, 200, 24);
+    const int before = count(black, 20, 0, 380, 24);
 
     // The dialog is made inside editLabelTranslation: a tick types into it once it runs,
     // clicking the Spanish field, typing, then clicking OK.
@@ -253,7 +253,7 @@ TEST_F(LanguageServiceTables, ATranslationTypedIntoTheDialogShowsAtTheNextPaint)
     EXPECT_EQ(storedColumn(u"Taxable", u"translation"), typed);
     screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
     box.paint(&drawable, box.getBounds());
-    EXPECT_GT(count(black, 20, 0, 200, 24), before + 50); // the longer caption has much more ink
+    EXPECT_GT(count(black, 20, 0, 380, 24), before + 50); // the longer caption has much more ink
 }
 
 TEST_F(LanguageServiceTables, CreatingTheTablesTwiceIsHarmless)

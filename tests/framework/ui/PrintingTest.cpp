@@ -370,11 +370,12 @@ TEST_F(Printing, GiftCertificatePanelsOnScreen)
     EXPECT_EQ(at(396, 152), (native::Color{255, 255, 255})) << "panel B";
     EXPECT_EQ(at(5, 190), (native::Color{145, 188, 14})) << "band D from the last row of A";
     EXPECT_EQ(at(100, 159), (native::Color{145, 188, 14}));
-    // Grey rules under the rows, across from B.x + 3 bx: four of five rows, not the number's
-    // (the last row reaches into the band at this size). Rows 0 and 199 are the border.
+    // Grey rules under the rows, near their right end (the band's shrunk signature line
+    // runs under the last one further left): four of five rows, not the number's (the last
+    // row reaches into the band at this size). Rows 0 and 199 are the border.
     std::vector<int> rules;
     for (int y = 1; y < 199; ++y)
-        if (at(240, y) == (native::Color{128, 128, 128}))
+        if (at(378, y) == (native::Color{128, 128, 128}))
             rules.push_back(y);
     ASSERT_EQ(rules.size(), 4U);
     const int gapAfterSecond = rules[2] - rules[1];

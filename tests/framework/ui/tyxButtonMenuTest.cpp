@@ -230,6 +230,29 @@ TEST_F(ButtonMenu, InsertsLooksUpByKeyAndChoosesColours)
     EXPECT_EQ(menu.getFirstVisibleItem(), 0);
 }
 
+// An entry shows the picture its data names, at the left of its caption, and its own
+// colours; an entry whose picture is missing is a caption alone.
+TEST_F(ButtonMenu, EntriesShowTheirPicturesAndColours)
+{
+    native::Surface red;
+    ASSERT_TRUE(red.create(16, 16));
+    red.fillRect(native::Rect{0, 0, 16, 16}, native::Color{255, 0, 0});
+    const std::string file = (folder / "cat_Drinks.gif").string();
+    ASSERT_TRUE(red.writePng(file));
+    menu.addItem(u"Drinks", u"1", utf8ToWide(file), tyxColor(0, 128, 128), tyxColor(255, 255, 255));
+    menu.addItem(u"Food", u"2", utf8ToWide((folder / "cat_Food.gif").string()));
+    menu.paint(&drawable, menu.getBounds());
+    const tyxRect drinks = menu.getItems()[0].itemRect, food = menu.getItems()[1].itemRect;
+    const int middleOfDrinks = drinks.getRight() - 3;
+    EXPECT_GT(count(native::Color{255, 0, 0}, drinks.x, drinks.y, drinks.x + drinks.width / 3, drinks.getBottom()), 100);
+    EXPECT_EQ(count(native::Color{255, 0, 0}, food.x, food.y, food.getRight(), food.getBottom()), 0);
+    EXPECT_EQ(count(native::Color{150, 150, 150}, food.x + 1, food.y + 1, food.getRight(), food.getBottom()), 0)
+        << "no no-picture marks in a menu";
+    const native::Color face = screen.pixel(middleOfDrinks, drinks.getBottom() - 2);
+    EXPECT_LT(face.red, 10);
+    EXPECT_NEAR(face.green, 128, 5);
+}
+
 TEST_F(ButtonMenu, ArrowsAreBlueOnlyWhereThereIsMoreToSee)
 {
     const native::Color blue{0, 0, 255};

@@ -71,6 +71,40 @@ TEST_F(tyxDrawableButtonsTest, PushButtonFacesAndFrames)
     }
 }
 
+// A face given its colours shows them (the labour list's teal dates, a product's button
+// colour); two alike colours, the defaults among them, leave the theme's colours.
+TEST_F(tyxDrawableButtonsTest, APushButtonGivenColoursDrawsThem)
+{
+    const tyxRect rect(20, 20, 90, 30);
+    struct Case {
+        const char* name;
+        tyxColor face, text;
+        native::Color bottom;
+        bool whiteInk;
+    };
+    const std::vector<Case> cases = {
+        {"teal with white text", tyxColor(0, 128, 128), tyxColor(255, 255, 255), rgb(0, 128, 128), true},
+        {"none given", tyxColor(), tyxColor(), rgb(241, 241, 241), false},
+        {"alike colours count as none", tyxColor(200, 0, 0), tyxColor(210, 5, 5), rgb(241, 241, 241), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        clear(rgb(255, 255, 255));
+        drawable.drawButton(rect, u"WWWW", 1, 0, 0, 0, tyxString(), 0, test.face, test.text);
+        // The gradient ends at the face colour (within its last band).
+        const native::Color bottom = at(rect.x + 3, rect.getBottom());
+        EXPECT_NEAR(bottom.red, test.bottom.red, 3);
+        EXPECT_NEAR(bottom.green, test.bottom.green, 3);
+        EXPECT_NEAR(bottom.blue, test.bottom.blue, 3);
+        // The lower half of the caption, below the theme face's white top rows.
+        const native::Rect caption{rect.x + 1, rect.y + rect.height / 2 + 2, rect.getRight(), rect.y + rect.height / 2 + 6};
+        EXPECT_EQ(count(rgb(255, 255, 255), caption) > 0, test.whiteInk);
+    }
+    clear(rgb(255, 255, 255));
+    drawable.drawButton(rect, tyxString(), 1, 1, 0, 0, tyxString(), 0, tyxColor(0, 128, 128), tyxColor(255, 255, 255));
+    EXPECT_EQ(at(rect.x + 10, rect.y + 10), rgb(177, 218, 250)) << "pressed: the selection colour";
+}
+
 // Captions pass through the language service, except under a picture. The service
 // trims, so leading blanks show only where the caption is not translated.
 TEST_F(tyxDrawableButtonsTest, CaptionsAreTranslatedExceptUnderAPicture)

@@ -129,6 +129,40 @@ TEST_F(tyxDrawableTextTest, SingleLinesAreClippedAndKeepTheColours)
     EXPECT_EQ(drawable.drawText(u"x", tyxRect(10, 10, 0, 40), 0, 1, 1), 0);
 }
 
+// A line wider than its box keeps its start: shrunk to fit (down to three quarters of its
+// size), then cut at its end with an ellipsis; centred, it never loses its first letters.
+TEST_F(tyxDrawableTextTest, TooWideLinesShrinkThenEndInAnEllipsis)
+{
+    const tyxString caption = u"Add Modifier to Item";
+    drawable.drawText(caption, tyxRect(0, 10, surfaceWidth, lineHeight), 0, 1, 1);
+    const native::Rect natural = inkBounds();
+    const int naturalWidth = natural.right - natural.left;
+    struct Case {
+        const char* name;
+        int width;
+        bool shrunk;
+    };
+    for (const Case& test : {Case{"fits", naturalWidth + 10, false}, Case{"a little too wide", naturalWidth * 9 / 10, true},
+                             Case{"far too wide", naturalWidth * 2 / 5, true}}) {
+        SCOPED_TRACE(test.name);
+        clear(rgb(255, 255, 255));
+        const tyxRect rect(10, 10, test.width, lineHeight);
+        drawable.drawText(caption, rect, 4, 1, 1);
+        const native::Rect ink = inkBounds();
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_FALSE(ink.left == rect.x && ink.right >= rect.x + rect.width) << "not clipped at both ends";
+        EXPECT_LT(ink.right, rect.x + rect.width) << "the last thing drawn is whole";
+        if (test.shrunk)
+            EXPECT_LT(ink.bottom - ink.top, natural.bottom - natural.top);
+        else
+            EXPECT_EQ(ink.right - ink.left, naturalWidth);
+    }
+    EXPECT_EQ(drawable.getFont().size, 20) << "the font stays the caller's";
+    clear(rgb(255, 255, 255));
+    drawable.drawText(caption, tyxRect(0, 10, surfaceWidth, lineHeight), 0, 1, 1);
+    EXPECT_EQ(inkBounds(), natural);
+}
+
 // Words stand on their own lines (the box is narrower than any two), narrow and wide
 // ones alternating, so each band's ink tells which line it holds.
 TEST_F(tyxDrawableTextTest, WrappedTextShowsTheFirstLinesThatFitPlacedByAlignment)

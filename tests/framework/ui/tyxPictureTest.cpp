@@ -71,6 +71,18 @@ TEST_F(PictureFields, EmptyPathShowsPictureAndTakesNoChoice)
     EXPECT_TRUE(picture.getPath().isEmpty());
 }
 
+// A picture box whose file is missing (a new product's "product_1.gif") shows the
+// no-picture mark, never the file's name.
+TEST_F(PictureFields, AMissingPictureShowsTheNoPictureMarkNotItsName)
+{
+    tyxPicture picture;
+    put(picture);
+    picture.setImage(utf8ToWide((folder / "product_1.gif").string()), 0);
+    picture.paint(&drawable, picture.getBounds());
+    EXPECT_EQ(count(native::Color{0, 0, 0}, 12, 12, 128, 88), 0) << "no text";
+    EXPECT_GT(count(native::Color{150, 150, 150}, 12, 12, 128, 88), 100);
+}
+
 TEST_F(PictureFields, ChosenFileReplacesThePictureWhole)
 {
     struct Case {

@@ -5,6 +5,7 @@
 #include "framework/widgets/tyxButtonGrid.h"
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,28 +263,32 @@ TEST_F(ButtonGrid, MissingAndUndrawablePicturesShowPlaceholders)
     std::ofstream(broken) << "not a picture";
     grid.addButton(u"Missing", u"1", utf8ToWide((folder / "none.gif").string()), black, black);
     grid.addButton(u"Broken", u"2", utf8ToWide(broken), black, black);
+    grid.addButton(u"None", u"3", u"", black, black);
     EXPECT_TRUE(grid.getButtons()[0].imagePath.isEmpty()) << "a file that does not open is not kept";
     EXPECT_FALSE(grid.getButtons()[1].imagePath.isEmpty());
 
     // Layout 0: the 58 x 58 picture box sits 2 pixels in from the cell's left edge.
-    auto inkInBox = [&](int index) {
+    auto pixelsInBox = [&](int index, const std::function<bool(native::Color)>& wanted) {
         const tyxRect c = cell(index);
         const int x = c.x + 2, y = c.y + (c.height - 58) / 2;
-        int ink = 0;
+        int found = 0;
         for (int py = y + 3; py < y + 55; ++py)
-            for (int px = x + 3; px < x + 55; ++px) {
-                const native::Color pixel = at(px, py);
-                ink += pixel.red < 200 ? 1 : 0;
-            }
-        return ink;
+            for (int px = x + 3; px < x + 55; ++px)
+                found += wanted(at(px, py)) ? 1 : 0;
+        return found;
     };
+    auto text = [](native::Color pixel) { return pixel.red < 200 && pixel != native::Color{150, 150, 150}; };
+    auto noPicture = [](native::Color pixel) { return pixel == native::Color{150, 150, 150}; };
     paint();
-    EXPECT_EQ(inkInBox(0), 0);
-    EXPECT_GT(inkInBox(1), 0) << "the wanted size is written into the box";
+    EXPECT_GT(pixelsInBox(0, noPicture), 0) << "a missing picture shows the no-picture mark";
+    EXPECT_EQ(pixelsInBox(0, text), 0) << "and no text";
+    EXPECT_GT(pixelsInBox(1, text), 0) << "the wanted size is written into the box";
+    EXPECT_EQ(pixelsInBox(2, noPicture), 0) << "a button without a picture has an empty box";
     EXPECT_EQ(at(cell(0).x + 2, cell(0).y + (cell(0).height - 58) / 2 + 10), (native::Color{211, 211, 211}));
     grid.setShowImageSize(false);
     paint();
-    EXPECT_EQ(inkInBox(1), 0);
+    EXPECT_GT(pixelsInBox(1, noPicture), 0) << "without the size hint an undrawable picture is missing too";
+    EXPECT_EQ(pixelsInBox(1, text), 0);
 }
 
 } // namespace
@@ -297,6 +302,7 @@ TEST_F(ButtonGrid, CaptionsShowTheirTranslation)
     auto captionPixels = [&](const tyxString& caption) {
         tyxButtonGrid single;
         single.setSize(400, 300);
+        single.setColumnCount(2); // room for the whole caption beside the picture box
         single.addButton(caption, u"1", u"", black, black);
         screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
         single.paint(&drawable, single.getBounds());

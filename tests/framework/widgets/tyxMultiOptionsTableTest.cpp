@@ -97,6 +97,26 @@ TEST_F(OptionsTable, SingleAndMultipleChoiceGroups)
     EXPECT_EQ(multiple, 1);
 }
 
+// A list of rights is checks alone: with prices off no amount shows beside an option.
+TEST_F(OptionsTable, WithPricesOffOptionsShowNoAmount)
+{
+    fill();
+    auto inkInPrices = [&] {
+        int ink = 0;
+        for (int i : {1, 2, 4, 5})
+            for (int y = row(i).priceRect.y + 1; y < row(i).priceRect.getBottom(); ++y)
+                for (int x = row(i).priceRect.x + 1; x < row(i).priceRect.getRight(); ++x)
+                    ink += at(x, y).red < 128 ? 1 : 0;
+        return ink;
+    };
+    paint();
+    EXPECT_GT(inkInPrices(), 0);
+    table.setPricesShown(false);
+    screen.fillRect(native::Rect{0, 0, surfaceWidth, surfaceHeight}, native::Color{255, 255, 255});
+    paint();
+    EXPECT_EQ(inkInPrices(), 0);
+}
+
 TEST_F(OptionsTable, DesignModeTypesPricesAndAsksTheListener)
 {
     fill();
