@@ -21,8 +21,9 @@ using ImportRow = std::vector<std::optional<tyxString>>;
 // The conversions of one row into a new record, without saving: the record starts at its
 // class's defaults with no key and receives every target that has a value, by its kind.
 // False with a reason naming the target ("DATE OF BIRTH is not a date") when a value cannot
-// be stored: a non-empty date that is not a calendar date, a number that is not finite or
-// too large for its decimal column, a text longer than its column.
+// be stored: a non-empty date that is not a calendar date, a non-empty number cell that is
+// not a number ("$4.50", "4,50"), a number too large for its decimal column, a text longer
+// than its column.
 bool convertCustomerRow(const std::vector<ImportTargetColumn>& targets, const ImportRow& row,
                         CustomerRecord& out, tyxString& reason);
 bool convertEmployeeRow(const std::vector<ImportTargetColumn>& targets, const ImportRow& row,

@@ -398,7 +398,7 @@ private:
                 if (data.size() < 8)
                     damaged("a cell record is cut short");
                 if (data[7] == 0)
-                    text(sheet, row, column, data[6] ? tyxString(u"1") : tyxString(u"0"));
+                    text(sheet, row, column, data[6] ? tyxString(u"TRUE") : tyxString(u"FALSE"));
                 break;
             case recordFormula:
                 if (data.size() < 20)
@@ -435,7 +435,7 @@ private:
             break;
         }
         case 1:
-            text(sheet, row, column, result[2] ? tyxString(u"1") : tyxString(u"0"));
+            text(sheet, row, column, result[2] ? tyxString(u"TRUE") : tyxString(u"FALSE"));
             break;
         default:
             // An error, or an empty text: the cell reads empty.

@@ -6,7 +6,7 @@
 
 // The cells of a BIFF8 workbook stream (the "Workbook" stream of an Excel 97-2003 .xls):
 // numbers, texts, shared texts (continued over as many records as they take), booleans as
-// "1" or "0", the saved results of formulas, and dates by their cell's number format. An
+// "TRUE" or "FALSE", the saved results of formulas, and dates by their cell's number format. An
 // error value reads empty. Nothing else of the file is read.
 class BiffWorkbook {
 public:

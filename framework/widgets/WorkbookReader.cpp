@@ -511,7 +511,7 @@ private:
             } else if (type == "str") {
                 builder.text(r, c, value);
             } else if (type == "b") {
-                builder.text(r, c, std::string_view(value == "1" || value == "true" ? "1" : "0"));
+                builder.text(r, c, std::string_view(value == "1" || value == "true" ? "TRUE" : "FALSE"));
             } else if (type == "d") {
                 std::string date;
                 builder.text(r, c, isoDateText(value, date) ? date : value);
@@ -665,11 +665,19 @@ private:
                 }
             } else if (type == "boolean") {
                 if (xml.attribute("boolean-value", attribute, officeNs)) {
-                    cell.text = attribute == "true" || attribute == "1" ? u"1" : u"0";
+                    cell.text = attribute == "true" || attribute == "1" ? u"TRUE" : u"FALSE";
                     present = true;
                 }
             }
+            const bool formula = xml.attribute("formula", attribute, tableNs);
             const std::string paragraphs = cellText(xml);
+            // LibreOffice saves a boolean as a formula =TRUE() or =FALSE() (and a comparison
+            // as its formula) with the number 1 or 0 and the word shown.
+            if (present && !cell.isText && formula && (cell.number == 0 || cell.number == 1)
+                && (paragraphs == (cell.number == 1 ? "TRUE" : "FALSE"))) {
+                cell.isText = true;
+                cell.text = cell.number == 1 ? u"TRUE" : u"FALSE";
+            }
             if (!present && (type.empty() || type == "string") && !paragraphs.empty()) {
                 std::string stringValue;
                 cell.text.fromUtf8(xml.attribute("string-value", stringValue, officeNs) ? stringValue : paragraphs);

@@ -12,7 +12,7 @@
 //
 // Cell texts: a number as the shortest text that reads back to it ("7.25", "0.000001"),
 // text as it stands, a date as YYYYMMDD, a date-time as "YYYYMMDD HHMMSS", a time as
-// HHMMSS, a boolean as "1" or "0", a formula as its cached result.
+// HHMMSS, a boolean as "TRUE" or "FALSE", a formula as its cached result.
 class tyxExcel {
 public:
     tyxExcel();

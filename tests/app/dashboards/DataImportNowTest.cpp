@@ -4,6 +4,7 @@
 #include "DataImportFixture.h"
 
 #include "framework/widgets/tyxGridMemory.h"
+#include "tests/support/FixtureFolders.h"
 
 #include <functional>
 #include <regex>
@@ -178,15 +179,13 @@ TEST_F(DataImportNow, TheProgramsPipedExportAndAUtf8FileComeBackEqual)
                    answer(1), press(&Dialog::getPreviewButton), answer(1), press(&Dialog::getImportButton)});
         const bool withCaptions = file == piped;
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0], withCaptions ? "Data Import: 4 row(s) imported, 0 row(s) skipped."
+        // The caption row's "Price" is no number: that row is skipped.
+        EXPECT_EQ(shown[0], withCaptions ? "Data Import: 3 row(s) imported, 1 row(s) skipped.\nRow 1: PRICE is not a number"
                                          : "Data Import: 3 row(s) imported, 0 row(s) skipped.");
         std::vector<std::string> expected;
         for (const auto& product : products)
             expected.push_back(tyxString(product[0]).toUtf8() + "|" + tyxString(product[1]).toUtf8() + "|"
                                + tyxString(product[2]).toUtf8() + "|" + tyxString(product[3]).toUtf8() + "|1");
-        // The caption row is written like a row of data.
-        if (withCaptions)
-            expected.insert(expected.begin(), "ImportedProductID|Sku|Name|0|1");
         EXPECT_EQ(plainRows("SELECT ImportedProductID, Sku, Name, Price, CategoryID FROM Product ORDER BY "
                             "ImportedProductID"),
                   expected);
@@ -194,3 +193,33 @@ TEST_F(DataImportNow, TheProgramsPipedExportAndAUtf8FileComeBackEqual)
 }
 
 } // namespace
+
+TEST_F(DataImportNow, OnePriceListFromEveryKindOfFileStoresTheSameProducts)
+{
+    // prices_openpyxl.xlsx by openpyxl; the .xls, .ods and .csv LibreOffice saved from it
+    // (make_xls_fixtures.py): booleans are TRUE/FALSE cells, in the .csv the words.
+    const std::vector<std::string> products = {
+        "P-1|TEA-1|Green tea|4.5|Y|N|12", "P-2|CAKE-2|Crème cake 🎂|12.99|N|Y|3",
+        "P-3|PIZ-3|Pizza 🍕 漢字|0.3|Y|Y|0", "P-4|BIG-4|Big box|1234567.89|N|N|1000000"};
+    for (const char* name : {"prices_openpyxl.xlsx", "lo_prices.xls", "lo_prices.ods", "lo_prices.csv"}) {
+        SCOPED_TRACE(name);
+        exec("DELETE FROM Product");
+        shown.clear();
+        const std::string file = (spreadsheetFixtures() / name).string();
+        const bool text = std::string(name).ends_with(".csv");
+        std::vector<Step> steps = {type(u"PRODUCTS")};
+        if (text)
+            steps.push_back(act([](Dialog& d) { d.getDelimiterLabel().setText(u","); }));
+        steps.push_back(text ? chooseText(file) : chooseWorkbook(file));
+        runDialog(then(steps, {mapping({{u"PRODUCT ID", u"1"}, {u"SKU", u"2"}, {u"PRODUCT NAME", u"3"},
+                                        {u"PRICE", u"4"}, {u"IS TAX EXEMPT", u"5"}, {u"IS SERIALIZED", u"6"},
+                                        {u"QUANTITY", u"7"}, {u"CATEGORY", u"8"}}),
+                               answer(1), press(&Dialog::getPreviewButton), answer(1), press(&Dialog::getImportButton)}));
+        ASSERT_FALSE(shown.empty());
+        // The caption row's "PRICE" is no number.
+        EXPECT_EQ(shown.back(), "Data Import: 4 row(s) imported, 1 row(s) skipped.\nRow 1: PRICE is not a number");
+        EXPECT_EQ(plainRows("SELECT ImportedProductID, Sku, Name, Price, IsTaxExempt, IsSerialized, InitialInventory "
+                            "FROM Product ORDER BY ImportedProductID"),
+                  products);
+    }
+}

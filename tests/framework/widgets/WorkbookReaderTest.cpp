@@ -53,9 +53,9 @@ std::map<std::string, std::string> awkward()
     return {
         {"A1", "Sku"}, {"B1", "Name"}, {"C1", "Price"}, {"D1", "Qty"}, {"E1", "Sold"}, {"F1", "Bool"},
         {"G1", "Percent"}, {"H1", "Code"}, {"I1", "Note"},
-        {"A2", "A-1"}, {"B2", "Crème brûlée"}, {"C2", "4.5"}, {"D2", "2"}, {"E2", "20261201"}, {"F2", "1"},
+        {"A2", "A-1"}, {"B2", "Crème brûlée"}, {"C2", "4.5"}, {"D2", "2"}, {"E2", "20261201"}, {"F2", "TRUE"},
         {"G2", "0.15"}, {"H2", "00123"}, {"I2", "plain"},
-        {"A3", "A-2"}, {"B3", "Emoji 😀🍕"}, {"C3", "12.99"}, {"D3", "1.5"}, {"E3", "20261202 093015"}, {"F3", "0"},
+        {"A3", "A-2"}, {"B3", "Emoji 😀🍕"}, {"C3", "12.99"}, {"D3", "1.5"}, {"E3", "20261202 093015"}, {"F3", "FALSE"},
         {"G3", "0.075"}, {"H3", "0042"}, {"I3", "quote \"x\""},
         {"A4", "A-3"}, {"C4", "1234567.891"}, {"D4", "-3"}, {"E4", "235959"}, {"G4", "1"},
         {"H4", "9780306406157"}, {"I4", "line1\nline2"},
@@ -90,9 +90,9 @@ std::map<std::string, std::string> textsBooleansFormulas()
         {"A2", "latin"}, {"B2", utf8Of(repeatedCut(u"Crème brûlée, café au lait; ", 20000))},
         {"A3", "cjk"}, {"B3", utf8Of(repeatedCut(u"漢字かな交じり文", 9000))},
         {"A4", "mixed"}, {"B4", std::string(8000, 'x') + utf8Of(repeatedCut(u"漢字", 200)) + std::string(500, 'y')},
-        {"A5", "true"}, {"B5", "1"}, {"A6", "false"}, {"B6", "0"},
+        {"A5", "true"}, {"B5", "TRUE"}, {"A6", "false"}, {"B6", "FALSE"},
         {"A7", "number formula"}, {"B7", "7"}, {"A8", "text formula"}, {"B8", "ab"},
-        {"A9", "boolean formula"}, {"B9", "1"}, {"A10", "error formula"},
+        {"A9", "boolean formula"}, {"B9", "TRUE"}, {"A10", "error formula"},
         {"A11", "length formula"}, {"B11", "20000"},
         // 1.75 days under [h]:mm: 42 hours.
         {"A12", "duration"}, {"B12", "420000"},
@@ -132,9 +132,9 @@ TEST(WorkbookReaderTest, EveryFixtureReadsItsValuesAsTheProgramStoresThem)
         {"awkward_xlwt.xls", "Produkte ☕",
          {{"A1", "Sku"}, {"B1", "Name"}, {"C1", "Price"}, {"D1", "Qty"}, {"E1", "Sold"}, {"F1", "Bool"},
           {"G1", "Code"}, {"H1", "Note"},
-          {"A2", "A-1"}, {"B2", "Crème brûlée"}, {"C2", "4.5"}, {"D2", "2"}, {"E2", "20261201"}, {"F2", "1"},
+          {"A2", "A-1"}, {"B2", "Crème brûlée"}, {"C2", "4.5"}, {"D2", "2"}, {"E2", "20261201"}, {"F2", "TRUE"},
           {"G2", "00123"}, {"H2", "plain"},
-          {"A3", "A-2"}, {"B3", "Emoji 😀🍕"}, {"C3", "12.99"}, {"D3", "1.5"}, {"E3", "20261202"}, {"F3", "0"},
+          {"A3", "A-2"}, {"B3", "Emoji 😀🍕"}, {"C3", "12.99"}, {"D3", "1.5"}, {"E3", "20261202"}, {"F3", "FALSE"},
           {"G3", "0042"}, {"H3", "quote \"x\""},
           {"A4", "A-3"}, {"B4", "=not a formula"}, {"C4", "1234567.891"}, {"D4", "-3"}, {"E4", "235959"},
           {"G4", "9780306406157"}, {"H4", "line1\nline2"},
@@ -254,7 +254,7 @@ TEST(WorkbookReaderTest, EveryXlsReadsTheCellsXlrdReads)
             else if (kind == "number")
                 text = WorkbookReader::numberText(std::strtod(value.c_str(), nullptr)).toUtf8();
             else if (kind == "boolean")
-                text = value == "1" ? "1" : "0";
+                text = value == "1" ? "TRUE" : "FALSE";
             else if (kind == "date")
                 text = value; // "YYYYMMDD HHMMSS": the date, the time or both, by the format
             // An error value reads empty.
