@@ -333,6 +333,25 @@ RowResult writeRow(IDatabase* db, const tyxString& type, const std::vector<Impor
     return writePartRow(db, targets, row, reason);
 }
 
+// A mapped cell that holds a formula without a result has no value to store; one typed
+// into the preview since has.
+bool withoutResult(const std::vector<ImportTargetColumn>& targets, const ImportRow& row, const ImportRowSource& source,
+                   tyxString& reason)
+{
+    for (std::size_t i = 0; i < targets.size() && i < source.withoutResult.size(); ++i) {
+        const tyxString* text = valueAt(row, i);
+        if (!source.withoutResult[i] || !text)
+            continue;
+        tyxString trimmed = *text;
+        trimmed.trim();
+        if (trimmed.isEmpty()) {
+            reason = targets[i].caption + u" has no value: it is a formula the file keeps no result for";
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool convertCustomerRow(const std::vector<ImportTargetColumn>& targets, const ImportRow& row, CustomerRecord& out,
@@ -435,6 +454,12 @@ tyxString ImportSummary::text() const
 ImportSummary writeImportRows(const tyxString& type, const std::vector<ImportTargetColumn>& targets,
                               const std::function<bool(ImportRow&)>& next)
 {
+    return writeImportRows(type, targets, [&next](ImportRow& row, ImportRowSource&) { return next(row); });
+}
+
+ImportSummary writeImportRows(const tyxString& type, const std::vector<ImportTargetColumn>& targets,
+                              const std::function<bool(ImportRow&, ImportRowSource&)>& next)
+{
     ImportSummary summary;
     const tyxString canonical = canonicalImportType(type);
     if (canonical.isEmpty()) {
@@ -457,11 +482,18 @@ ImportSummary writeImportRows(const tyxString& type, const std::vector<ImportTar
         return summary;
     };
     ImportRow row;
-    std::int64_t number = 0;
-    while (next(row)) {
-        ++number;
+    std::int64_t counted = 0;
+    ImportRowSource source;
+    while (true) {
+        source = ImportRowSource();
+        if (!next(row, source))
+            break;
+        ++counted;
+        const std::int64_t number = source.number > 0 ? source.number : counted;
         tyxString reason;
-        switch (writeRow(db, canonical, targets, row, reason)) {
+        const RowResult result = withoutResult(targets, row, source, reason) ? RowResult::Skipped
+                                                                              : writeRow(db, canonical, targets, row, reason);
+        switch (result) {
         case RowResult::Imported:
             ++summary.imported;
             break;

@@ -71,6 +71,7 @@ public:
         cell.kind = Cell::Text;
         cell.text = std::move(value);
     }
+    void formulaWithoutResult(int row, int column) { place(row, column).kind = Cell::NoResult; }
     void text(int row, int column, std::string_view utf8)
     {
         if (!utf8.empty())
@@ -479,6 +480,7 @@ private:
             if (xml.isEmpty())
                 continue;
             bool hasValue = false;
+            bool hasFormula = false;
             std::string inlineText;
             bool hasInline = false;
             value.clear();
@@ -488,7 +490,9 @@ private:
                     break;
                 if (!xml.isStart())
                     continue;
-                if (xml.local() == "v" && !xml.isEmpty()) {
+                if (xml.local() == "f") {
+                    hasFormula = true;
+                } else if (xml.local() == "v" && !xml.isEmpty()) {
                     hasValue = true;
                     while (xml.next() && !(xml.isEnd() && xml.local() == "v"))
                         if (xml.isText())
@@ -501,8 +505,11 @@ private:
             if (type == "inlineStr") {
                 if (hasInline)
                     builder.text(r, c, inlineText);
+            } else if (hasFormula && (!hasValue || value.empty()) && type != "str") {
+                // openpyxl writes formulas with an empty result: the file keeps none.
+                builder.formulaWithoutResult(r, c);
             } else if (!hasValue || value.empty()) {
-                // A formula without a cached result, or an empty cell with a style.
+                // An empty text result, or an empty cell with a style.
             } else if (type == "s") {
                 std::size_t index = 0;
                 if (!parseWhole(value, index) || index >= shared.size())

@@ -35,6 +35,8 @@ public:
     int getRowCount(const tyxString& sheet) const;
     int getColumnCount(const tyxString& sheet) const;
     void getCellText(tyxString& out, const tyxString& sheet, int row, int column) const;
+    // True for a formula cell the file keeps no result for (its text is empty).
+    bool isFormulaWithoutResult(const tyxString& sheet, int row, int column) const;
     // 0 when the sheet is not found or the position lies outside a sheet, else 1.
     int setCellText(const tyxString& sheet, int row, int column, const tyxString& text);
     int setCellNumber(const tyxString& sheet, int row, int column, double value);
@@ -46,7 +48,8 @@ public:
 
     // The held cells, for the workbook reader.
     struct Cell {
-        enum Kind { Integer, Number, Text } kind = Text;
+        // NoResult: a formula saved without its result (openpyxl writes them); it reads empty.
+        enum Kind { Integer, Number, Text, NoResult } kind = Text;
         double number = 0;
         tyxString text;
     };

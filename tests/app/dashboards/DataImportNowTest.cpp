@@ -223,3 +223,31 @@ TEST_F(DataImportNow, OnePriceListFromEveryKindOfFileStoresTheSameProducts)
                   products);
     }
 }
+
+TEST_F(DataImportNow, SkippedRowsAreNamedAsTheFileNumbersThemWithTheirReason)
+{
+    // Line 4 after two blank lines; old Mac line ends (CR) end rows as LF and CR LF do.
+    const std::string text = writeFile("gaps.txt", "Ann|Lee|1 Main St|Springfield|3/5/1984\r\n\n\n"
+                                                   "Bob|Ray|2 Elm|Shelby|soon\rCy|Day|3 Oak|Salem|\rDee|Fox|4 Ash|Troy|x\n");
+    shown.clear();
+    runDialog(then(previewCustomers(text, {{u"DATE OF BIRTH", u"5"}}), {answer(1), press(&Dialog::getImportButton)}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Data Import: 2 row(s) imported, 2 row(s) skipped.\n"
+                                               "Row 4: DATE OF BIRTH is not a date\nRow 6: DATE OF BIRTH is not a date"}));
+    EXPECT_EQ(rows("SELECT FirstName, DateOfBirth FROM Customer WHERE FirstName IN ('Ann', 'Cy') ORDER BY FirstName"),
+              (std::vector<std::string>{"Ann|19840305", "Cy|"}));
+
+    // openpyxl saves formulas without results: each row whose PRICE is one is skipped, by
+    // the sheet's row number; the caption row's "Total" is no number.
+    exec("DELETE FROM Product");
+    shown.clear();
+    runDialog({type(u"PRODUCTS"), chooseWorkbook((spreadsheetFixtures() / "formulas_openpyxl.xlsx").string()),
+               mapping({{u"PRODUCT ID", u"1"}, {u"SKU", u"3"}, {u"PRODUCT NAME", u"2"}, {u"PRICE", u"4"},
+                        {u"CATEGORY", u"9"}}),
+               answer(1), press(&Dialog::getPreviewButton), answer(1), press(&Dialog::getImportButton)});
+    const std::string noResult = ": PRICE has no value: it is a formula the file keeps no result for";
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Data Import: 0 row(s) imported, 7 row(s) skipped.\nRow 1: PRICE is not a number\nRow 2"
+                                + noResult + "\nRow 3" + noResult + "\nRow 4" + noResult + "\nRow 5" + noResult
+                                + "\nRow 6" + noResult + "\nRow 7" + noResult);
+    EXPECT_TRUE(rows("SELECT Sku FROM Product").empty());
+}
