@@ -26,8 +26,7 @@ struct Failure {
     throw Failure{"damaged workbook: " + what};
 }
 
-// What one load may hold of texts, as the other workbook readers allow.
-constexpr std::int64_t maxTextUnits = 128ll * 1024 * 1024;
+constexpr std::int64_t maxTextUnits = tyxExcel::maxTextUnits;
 
 constexpr std::uint16_t recordFormula = 0x0006;
 constexpr std::uint16_t recordEof = 0x000A;
@@ -285,6 +284,9 @@ private:
             if (static_cast<std::int64_t>(shared.size()) >= tyxExcel::maxCellsPerSheet)
                 throw Failure{"too many cells"};
             shared.push_back(tyxString(in.text(false)));
+            textUnits += shared.back().length();
+            if (textUnits > maxTextUnits)
+                throw Failure{"too many cells"};
         }
     }
 

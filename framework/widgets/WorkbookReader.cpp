@@ -43,7 +43,7 @@ struct ReadFailure {
 
 // What one load may hold: cells and their texts. With the archive's limits on what its
 // parts unpack to, this bounds the memory a load takes whatever the file claims.
-constexpr std::int64_t maxTextUnits = 128ll * 1024 * 1024; // UTF-16 units over all cells
+constexpr std::int64_t maxTextUnits = tyxExcel::maxTextUnits;
 constexpr std::size_t maxCellText = 1024 * 1024;           // bytes of one cell's text
 
 struct Budget {
@@ -410,6 +410,10 @@ private:
                 if (static_cast<std::int64_t>(shared.size()) >= tyxExcel::maxCellsPerSheet)
                     throw ReadFailure{"too many cells"};
                 shared.push_back(tyxString().fromUtf8(richText(xml)));
+                // The shared texts are held beside the cells' copies: they count too.
+                budget.textUnits += shared.back().length();
+                if (budget.textUnits > maxTextUnits)
+                    throw ReadFailure{"too many cells"};
             }
     }
 

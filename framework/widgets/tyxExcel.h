@@ -41,8 +41,12 @@ public:
     int setCellText(const tyxString& sheet, int row, int column, const tyxString& text);
     int setCellNumber(const tyxString& sheet, int row, int column, double value);
 
-    // The most cells a load accepts (cells that hold something, over all sheets).
-    static constexpr std::int64_t maxCellsPerSheet = 4'000'000;
+    // The most cells a load accepts (cells that hold something, over all sheets), and the
+    // most UTF-16 units their texts and a workbook's shared texts hold together: with the
+    // archive's limit on one part, a load stays within 256 MB whatever the file claims
+    // (a held cell costs about 220 bytes).
+    static constexpr std::int64_t maxCellsPerSheet = 500'000;
+    static constexpr std::int64_t maxTextUnits = 24ll * 1024 * 1024;
     static constexpr int maxRows = 1'048'576;
     static constexpr int maxColumns = 16'384;
 
