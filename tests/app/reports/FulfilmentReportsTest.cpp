@@ -69,7 +69,9 @@ protected:
         std::string text = number + " " + orderKey + (names.empty() ? "" : " " + names);
         for (int n : quantities)
             text += " " + qty(n);
-        return {stamp(when), text};
+        // The date and time are wider than their column even in the smallest print: cut
+        // with an ellipsis, on the line of the rest.
+        return {stamp(when).substr(0, 14) + "\u2026 " + text};
     }
     static std::string shippedLine(const char16_t* when, const std::string& orderKey, const std::string& product,
                                    int quantity)
@@ -77,8 +79,7 @@ protected:
         return day(when) + " " + orderKey + " " + product + " " + qty(quantity);
     }
 
-    // The open lines' records of a printed listing: what follows the headings, which the
-    // narrow columns wrap over several lines.
+    // The open lines' records of a printed listing: what follows the headings.
     static std::vector<std::string> records(const std::vector<std::string>& lines)
     {
         std::size_t first = 1;
