@@ -360,6 +360,27 @@ TEST_F(WorkbookFiles, AFileIsReadByWhatItHoldsAndAFailedLoadSaysWhy)
         << book.getLastError().toUtf8();
 }
 
+// Durations over a day keep their days: 1.75 under "[h]:mm" is 42 hours from .xlsx as from
+// .ods and .xls (the fixture table), and a time of day stays one.
+TEST_F(WorkbookFiles, ElapsedTimesReadWholeHours)
+{
+    const std::string script = "import openpyxl, sys\n"
+                               "wb = openpyxl.Workbook(); ws = wb.active; ws.title = 'S'\n"
+                               "ws['A1'] = 1.75; ws['A1'].number_format = '[h]:mm'\n"
+                               "ws['A2'] = 0.5; ws['A2'].number_format = '[mm]:ss'\n"
+                               "ws['A3'] = 1.75; ws['A3'].number_format = 'h:mm'\n"
+                               "wb.save(sys.argv[1] + '/elapsed.xlsx')\n";
+    std::ofstream(folder / "elapsed.py") << script;
+    ASSERT_EQ(std::system(("/usr/bin/python3 " + (folder / "elapsed.py").string() + " " + folder.string()).c_str()), 0);
+    tyxExcel book;
+    ASSERT_TRUE(book.load(utf8ToWide((folder / "elapsed.xlsx").string()))) << book.getLastError().toUtf8();
+    tyxString text;
+    for (const auto& [row, expected] : {std::pair{0, "420000"}, std::pair{1, "120000"}, std::pair{2, "180000"}}) {
+        book.getCellText(text, u"S", row, 0);
+        EXPECT_EQ(text.toUtf8(), expected) << "row " << row + 1;
+    }
+}
+
 TEST_F(WorkbookFiles, OneStrayCellFarOutLoadsWithTheRest)
 {
     const std::string script = "import openpyxl, sys\n"
