@@ -6,7 +6,7 @@
 // program runs it, beside raw libxlsxwriter writing the same typed cells into the same 20
 // files ("Raw").
 //
-// loads: workbooks of 1,000,000 cells (.xlsx and .ods) through tyxExcel::load, the path the imports
+// loads: workbooks of 480,000 cells (.xlsx and .ods) through tyxExcel::load, the path the imports
 // take, beside liborcus loading the same file into its own document. Each load's peak
 // memory is measured in a child process of its own (its maximum resident size), so one
 // benchmark's memory does not hide in another's.
@@ -165,7 +165,8 @@ BENCHMARK(BM_Export100000RowsRaw)->Unit(benchmark::kMillisecond);
 
 namespace loads {
 
-constexpr int rows = 100'000;
+// Within the loads' limit of 500,000 cells.
+constexpr int rows = 48'000;
 constexpr int columns = 10;
 
 // Texts, whole numbers, decimals and dates, as a price list holds them; written once.

@@ -151,6 +151,10 @@ void DataImportDialog::chooseTextFile()
     fileLoaded = false;
     filePath = paths.front();
     reader.getTextFileColumns(filePath, separator, firstRowValues);
+    if (!reader.getLastError().isEmpty()) {
+        showErrorMessage(u"Unable to read the selected file: " + reader.getLastError(), tyxString());
+        return;
+    }
     if (firstRowValues.size() < 2) {
         showErrorMessage(u"Selected file is not formatted properly, please make sure the delimiter used between the "
                          u"fields is the pipe character |",
@@ -184,7 +188,11 @@ void DataImportDialog::chooseWorkbook()
     if (reader.loadWorkbook(filePath))
         reader.getWorkbookColumns(filePath, u"Sheet1", firstRowValues);
     if (firstRowValues.empty()) {
-        showErrorMessage(u"Selected file does not contain any columns/data", tyxString());
+        // The reader's own reason ("damaged archive", "too many cells") is the user's to see.
+        const tyxString& reason = reader.getLastError();
+        showErrorMessage(reason.isEmpty() ? tyxString(u"Selected file does not contain any columns/data")
+                                          : u"Selected file does not contain any columns/data: " + reason,
+                         tyxString());
         return;
     }
     sourceKind = SourceKind::Workbook;

@@ -53,6 +53,7 @@ public:
     void selectionChanged(SelectionEvent& event) override;
     void dataChanged(ChangeEvent& event) override;
     bool importRow(std::vector<tyxString> cells) override;
+    bool importRowAt(std::int64_t fileRow, std::vector<tyxString> cells, std::vector<bool> withoutResult) override;
 
     // The state and the controls, for the tests.
     const tyxString& getImportType() const { return importType; }

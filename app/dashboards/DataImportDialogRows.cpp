@@ -17,6 +17,10 @@ namespace {
 constexpr int leftAligned = 0;
 constexpr const char16_t* targetColumnName = u"TargetColumnName";
 constexpr const char16_t* sourceColumnNo = u"SourceColumnNo";
+// Hidden columns of the preview: the row's number in the file, and the preview columns
+// (by position, "2,5") whose cells are formulas the file keeps no result for.
+constexpr const char16_t* sourceRowColumn = u"SourceRowNo";
+constexpr const char16_t* noResultColumn = u"FormulasWithoutResult";
 
 tyxString trimmed(tyxString text)
 {
@@ -114,6 +118,10 @@ bool DataImportDialog::mapTargets()
                          u"No Source Column numbers have been specified");
         return false;
     }
+    dataGrid.addColumn(sourceRowColumn, u"Row", 0, leftAligned, false, tyxGridColumn::text, tyxString(), 9, 2,
+                       tyxColor(), tyxColor(), false);
+    dataGrid.addColumn(noResultColumn, u"Formulas", 0, leftAligned, false, tyxGridColumn::text, tyxString(), 9, 2,
+                       tyxColor(), tyxColor(), false);
     dataGrid.createCacheTable();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const int number = targets[i].sourceColumn;
@@ -192,6 +200,11 @@ bool DataImportDialog::loadRows()
 
 bool DataImportDialog::importRow(std::vector<tyxString> cells)
 {
+    return importRowAt(0, std::move(cells), {});
+}
+
+bool DataImportDialog::importRowAt(std::int64_t fileRow, std::vector<tyxString> cells, std::vector<bool> withoutResult)
+{
     bool blank = true;
     for (const tyxString& cell : cells)
         if (!trimmed(cell).isEmpty()) {
@@ -204,12 +217,19 @@ bool DataImportDialog::importRow(std::vector<tyxString> cells)
     // Every column is written, the empty ones too, so each previewed row is stored and
     // read back in its place.
     bool stored = row >= 0;
+    tyxString noResult;
     for (std::size_t c = 0; stored && c < previewColumns.size(); ++c) {
         const int number = targets[previewColumns[c].target].sourceColumn;
         const bool inRange = number >= 1 && static_cast<std::size_t>(number) <= cells.size();
         stored = dataGrid.setCellText(row, previewColumns[c].name,
                                       inRange ? cells[static_cast<std::size_t>(number - 1)] : tyxString());
+        if (inRange && static_cast<std::size_t>(number) <= withoutResult.size() && withoutResult[number - 1])
+            noResult += (noResult.isEmpty() ? u"" : u",") + tyxString::fromInt(static_cast<int>(c));
     }
+    if (stored && fileRow > 0)
+        stored = dataGrid.setCellText(row, sourceRowColumn, tyxString::fromInt64(fileRow));
+    if (stored)
+        stored = dataGrid.setCellText(row, noResultColumn, noResult);
     if (stored)
         stored = dataGrid.saveRow();
     if (!stored) {
@@ -236,6 +256,8 @@ bool DataImportDialog::importRows()
     std::vector<tyxString> columns;
     for (const PreviewColumn& column : previewColumns)
         columns.push_back(column.name);
+    columns.push_back(sourceRowColumn);
+    columns.push_back(noResultColumn);
     tyxDatabaseCache::RowCursor cursor;
     tyxString error;
     if (!dataGrid.openRowCursor(columns, cursor)) {
@@ -254,12 +276,22 @@ bool DataImportDialog::importRows()
         return false;
     }
     std::vector<tyxString> values;
-    const ImportSummary summary = writeImportRows(importType, targets, [&](ImportRow& row) {
-        if (!cursor.next(values))
+    const ImportSummary summary = writeImportRows(importType, targets, [&](ImportRow& row, ImportRowSource& source) {
+        if (!cursor.next(values) || values.size() < previewColumns.size() + 2)
             return false;
         row.assign(targets.size(), std::nullopt);
         for (std::size_t c = 0; c < previewColumns.size(); ++c)
             row[previewColumns[c].target] = std::move(values[c]);
+        source.number = values[previewColumns.size()].toInt64();
+        source.withoutResult.assign(targets.size(), false);
+        const std::u16string_view list = values[previewColumns.size() + 1].view();
+        for (std::size_t start = 0; start < list.size();) {
+            const std::size_t comma = std::min(list.find(u',', start), list.size());
+            const int c = tyxString(list.substr(start, comma - start)).toInt();
+            if (c >= 0 && static_cast<std::size_t>(c) < previewColumns.size())
+                source.withoutResult[previewColumns[static_cast<std::size_t>(c)].target] = true;
+            start = comma + 1;
+        }
         return true;
     });
     if (summary.failed)

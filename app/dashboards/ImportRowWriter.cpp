@@ -71,10 +71,56 @@ bool fitsColumn(const RecordColumn<R>& column, const tyxString& text, const tyxS
     return true;
 }
 
+// A decimal number written out whole: sign, digits with "." as the point, an exponent.
+// "$4.50" or "4,50" is not one: read up to its first other character it would be stored as
+// 0 or 4 without a word.
+bool isDecimalNumber(const tyxString& text)
+{
+    const std::u16string_view view = text.view();
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < view.size() && view[i] >= u'0' && view[i] <= u'9')
+            ++i;
+        return i - start;
+    };
+    if (i < view.size() && (view[i] == u'+' || view[i] == u'-'))
+        ++i;
+    std::size_t count = digits();
+    if (i < view.size() && view[i] == u'.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0)
+        return false;
+    if (i < view.size() && (view[i] == u'e' || view[i] == u'E')) {
+        ++i;
+        if (i < view.size() && (view[i] == u'+' || view[i] == u'-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == view.size();
+}
+
+// The cell's number; an empty cell is 0, any other text must be a number.
+bool numberIn(const ImportTargetColumn& target, const tyxString& text, tyxString& trimmed, tyxString& reason)
+{
+    trimmed = text;
+    trimmed.trim();
+    if (trimmed.isEmpty() || isDecimalNumber(trimmed))
+        return true;
+    reason = target.caption + u" is not a number";
+    return false;
+}
+
 bool readNumber(const ImportTargetColumn& target, const tyxString& text, double& out, tyxString& reason)
 {
+    tyxString trimmed;
+    if (!numberIn(target, text, trimmed, reason))
+        return false;
     // toDouble gives the largest double rather than an infinity for a number too large.
-    const double value = text.toDouble();
+    const double value = trimmed.toDouble();
     if (!std::isfinite(value) || std::fabs(value) >= decimalColumnLimit) {
         reason = target.caption + u" is too large";
         return false;
@@ -85,8 +131,17 @@ bool readNumber(const ImportTargetColumn& target, const tyxString& text, double&
 
 bool readWholeNumber(const ImportTargetColumn& target, const tyxString& text, int& out, tyxString& reason)
 {
-    // Read wide: the narrow reader would store a larger number as its limit.
-    const std::int64_t value = text.toInt64();
+    tyxString trimmed;
+    if (!numberIn(target, text, trimmed, reason))
+        return false;
+    // Read wide: the narrow reader would store a larger number as its limit. The whole
+    // part of a number with decimals is stored.
+    const double whole = trimmed.toDouble();
+    if (!std::isfinite(whole) || std::fabs(whole) >= 1e18) {
+        reason = target.caption + u" is too large";
+        return false;
+    }
+    const auto value = static_cast<std::int64_t>(whole);
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         reason = target.caption + u" is too large";
         return false;
@@ -95,7 +150,14 @@ bool readWholeNumber(const ImportTargetColumn& target, const tyxString& text, in
     return true;
 }
 
-bool isTrueFlag(const tyxString& text) { return text.equalsIgnoreCase(u"Y") || text.equalsIgnoreCase(u"TRUE"); }
+// Spreadsheets write TRUE, text files Y or YES, other programs 1: the same flag from each.
+bool isTrueFlag(const tyxString& text)
+{
+    tyxString trimmed = text;
+    trimmed.trim();
+    return trimmed.equalsIgnoreCase(u"Y") || trimmed.equalsIgnoreCase(u"YES") || trimmed.equalsIgnoreCase(u"TRUE")
+           || trimmed == u"1";
+}
 
 // The text a target of a text kind stores.
 bool readText(const ImportTargetColumn& target, const tyxString& text, tyxString& out, tyxString& reason)
@@ -271,6 +333,25 @@ RowResult writeRow(IDatabase* db, const tyxString& type, const std::vector<Impor
     return writePartRow(db, targets, row, reason);
 }
 
+// A mapped cell that holds a formula without a result has no value to store; one typed
+// into the preview since has.
+bool withoutResult(const std::vector<ImportTargetColumn>& targets, const ImportRow& row, const ImportRowSource& source,
+                   tyxString& reason)
+{
+    for (std::size_t i = 0; i < targets.size() && i < source.withoutResult.size(); ++i) {
+        const tyxString* text = valueAt(row, i);
+        if (!source.withoutResult[i] || !text)
+            continue;
+        tyxString trimmed = *text;
+        trimmed.trim();
+        if (trimmed.isEmpty()) {
+            reason = targets[i].caption + u" has no value: it is a formula the file keeps no result for";
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool convertCustomerRow(const std::vector<ImportTargetColumn>& targets, const ImportRow& row, CustomerRecord& out,
@@ -373,6 +454,12 @@ tyxString ImportSummary::text() const
 ImportSummary writeImportRows(const tyxString& type, const std::vector<ImportTargetColumn>& targets,
                               const std::function<bool(ImportRow&)>& next)
 {
+    return writeImportRows(type, targets, [&next](ImportRow& row, ImportRowSource&) { return next(row); });
+}
+
+ImportSummary writeImportRows(const tyxString& type, const std::vector<ImportTargetColumn>& targets,
+                              const std::function<bool(ImportRow&, ImportRowSource&)>& next)
+{
     ImportSummary summary;
     const tyxString canonical = canonicalImportType(type);
     if (canonical.isEmpty()) {
@@ -395,11 +482,18 @@ ImportSummary writeImportRows(const tyxString& type, const std::vector<ImportTar
         return summary;
     };
     ImportRow row;
-    std::int64_t number = 0;
-    while (next(row)) {
-        ++number;
+    std::int64_t counted = 0;
+    ImportRowSource source;
+    while (true) {
+        source = ImportRowSource();
+        if (!next(row, source))
+            break;
+        ++counted;
+        const std::int64_t number = source.number > 0 ? source.number : counted;
         tyxString reason;
-        switch (writeRow(db, canonical, targets, row, reason)) {
+        const RowResult result = withoutResult(targets, row, source, reason) ? RowResult::Skipped
+                                                                              : writeRow(db, canonical, targets, row, reason);
+        switch (result) {
         case RowResult::Imported:
             ++summary.imported;
             break;

@@ -8,9 +8,9 @@
 enum class ImportValueKind {
     Text,        // unchanged
     TrimmedText, // blanks trimmed (category and department, with their defaults)
-    Number,      // decimal, "." as the point; text that is no number gives 0
-    WholeNumber, // integer read the same way
-    Flag,        // true for "Y" or "TRUE", letter case ignored
+    Number,      // decimal, "." as the point; empty gives 0, text that is no number is refused
+    WholeNumber, // integer read the same way (the whole part of a decimal)
+    Flag,        // true for "TRUE", "Y", "YES" or "1", letter case ignored
     Date,        // a calendar date stored as YYYYMMDD; empty stays empty
     Gender,      // "M" or "F" by the first letter, else empty
 };

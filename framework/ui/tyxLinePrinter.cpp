@@ -217,6 +217,36 @@ int tyxLinePrinter::printBodyLine(const PrintLine& line)
     return 1;
 }
 
+namespace {
+
+// The text as it fits width in the cell's font: the font made smaller a point at a time
+// down to half its size (not below 5 points), then the text cut with an ellipsis.
+// Leaves the font it chose selected.
+tyxString fittedText(tyxDrawable& drawable, const PrintCell& cell, const tyxString& text, int width)
+{
+    const int floor = std::min(cell.fontSize, std::max(5, cell.fontSize / 2));
+    int size = cell.fontSize;
+    while (size > floor && drawable.getTextWidth(text) > width)
+        drawable.setFont(cell.fontFace, --size, cell.bold, cell.italic, 0);
+    if (drawable.getTextWidth(text) <= width)
+        return text;
+    std::u16string kept(text.view());
+    while (!kept.empty()) {
+        kept.pop_back();
+        // Never half of a pair of surrogates.
+        if (!kept.empty() && kept.back() >= 0xD800 && kept.back() < 0xDC00)
+            kept.pop_back();
+        while (!kept.empty() && kept.back() == u' ')
+            kept.pop_back();
+        const tyxString cut(std::u16string_view(kept + u"\u2026"));
+        if (drawable.getTextWidth(cut) <= width)
+            return cut;
+    }
+    return tyxString();
+}
+
+} // namespace
+
 int tyxLinePrinter::drawLine(const PrintLine& line, int y)
 {
     int height = 0;
@@ -236,7 +266,16 @@ void tyxLinePrinter::drawLine(tyxDrawable& drawable, int y, int left, int width,
             const tyxRect box(x, y, widths[i], drawable.getTextHeight(u"AAA"));
             drawable.fillRectWithColor(box, cell.background);
             drawable.setForegroundColor(cell.textColor);
-            drawable.drawText(formatValueByType(cell.text, cell.valueType, 2), box, cell.alignment, 1, 1);
+            // A text wider than its column is fitted into it, a little apart from the
+            // neighbours' texts, never drawn over them.
+            const int padding = std::min(std::max(1, box.height / 6), std::max(0, (box.width - 1) / 2));
+            tyxRect inner(box.x + padding, box.y, box.width - 2 * padding, box.height);
+            const tyxString shown = fittedText(drawable, cell, formatValueByType(cell.text, cell.valueType, 2), inner.width);
+            // A smaller font stands on the line's foot, as the rest of the line does.
+            const int smaller = drawable.getTextHeight(u"AAA");
+            inner.y += box.height - smaller;
+            inner.height = smaller;
+            drawable.drawText(shown, inner, cell.alignment, 1, 1);
             if (cell.boxed)
                 drawable.drawRectOutlineWithColor(box, ruleColor);
             else if (cell.underlined)

@@ -49,6 +49,12 @@ bool DelimitedRowReader::next(std::vector<tyxString>& fields)
     fields.clear();
     if (m_position >= m_text.size())
         return false;
+    for (; m_counted < m_position; ++m_counted) {
+        const char16_t c = m_text[m_counted];
+        if (c == u'\n' || (c == u'\r' && (m_counted + 1 >= m_text.size() || m_text[m_counted + 1] != u'\n')))
+            ++m_line;
+    }
+    m_rowLine = m_line;
     std::u16string field;
     // The length of the quoted part of the field; npos for an unquoted field.
     std::size_t quoted = std::u16string::npos;
@@ -84,7 +90,7 @@ bool DelimitedRowReader::next(std::vector<tyxString>& fields)
             continue;
         }
         field.push_back(c);
-        if (c == u'\n')
+        if (c == u'\n' || c == u'\r')
             break;
     }
     // The last field: blanks, then one line end, go from its unquoted part.

@@ -6,6 +6,7 @@
 #include "framework/widgets/WorkbookReader.h"
 
 #include "framework/core/tyxApplication.h"
+#include "framework/widgets/CellDateText.h"
 #include "framework/widgets/XlsReader.h"
 #include "framework/widgets/XmlReaderLibrary.h"
 #include "framework/widgets/ZipArchive.h"
@@ -38,190 +39,11 @@ struct ReadFailure {
     std::string reason;
 };
 
-// ---- texts the program stores -------------------------------------------------------
-
-std::string twoDigits(long value)
-{
-    std::string text = std::to_string(value);
-    return text.size() < 2 ? "0" + text : text;
-}
-
-// Days since 1970-01-01 to a civil date (proleptic Gregorian).
-void civilFromDays(long long days, long long& year, unsigned& month, unsigned& day)
-{
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(days - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    day = doy - (153 * mp + 2) / 5 + 1;
-    month = mp < 10 ? mp + 3 : mp - 9;
-    year = static_cast<long long>(yoe) + era * 400 + (month <= 2 ? 1 : 0);
-}
-
-std::string dateText(long long year, unsigned month, unsigned day)
-{
-    std::string text = std::to_string(year);
-    while (text.size() < 4)
-        text.insert(0, "0");
-    return text + twoDigits(month) + twoDigits(day);
-}
-
-enum class DateKind { None, Date, Time, DateTime };
-
-// A spreadsheet serial day number as the program's text.
-std::string serialText(double serial, DateKind kind, bool from1904)
-{
-    double whole = std::floor(serial);
-    long long seconds = std::llround((serial - whole) * 86400.0);
-    if (seconds >= 86400) {
-        whole += 1;
-        seconds -= 86400;
-    }
-    const std::string time = twoDigits(static_cast<long>(seconds / 3600)) + twoDigits(static_cast<long>(seconds / 60 % 60))
-                             + twoDigits(static_cast<long>(seconds % 60));
-    if (kind == DateKind::Time)
-        return time;
-    // 1900 counts a 29 February that never was: serial 60; days before it start a day later.
-    long long days = static_cast<long long>(whole);
-    if (from1904)
-        days += -24107;
-    else
-        days += whole < 61 ? -25568 : -25569;
-    long long year = 0;
-    unsigned month = 0, day = 0;
-    civilFromDays(days, year, month, day);
-    const std::string date = dateText(year, month, day);
-    return kind == DateKind::Date ? date : date + " " + time;
-}
-
-// "2026-12-02" or "2026-12-02T09:30:15(.5)" as the program's text.
-bool isoDateText(std::string_view iso, std::string& out)
-{
-    long long year = 0;
-    unsigned month = 0, day = 0;
-    const char* p = iso.data();
-    const char* end = iso.data() + iso.size();
-    bool negative = p < end && *p == '-';
-    if (negative)
-        ++p;
-    auto r = std::from_chars(p, end, year);
-    if (r.ec != std::errc() || r.ptr == end || *r.ptr != '-')
-        return false;
-    r = std::from_chars(r.ptr + 1, end, month);
-    if (r.ec != std::errc() || r.ptr == end || *r.ptr != '-' || month < 1 || month > 12)
-        return false;
-    r = std::from_chars(r.ptr + 1, end, day);
-    if (r.ec != std::errc() || day < 1 || day > 31)
-        return false;
-    out = dateText(negative ? -year : year, month, day);
-    if (r.ptr == end || *r.ptr != 'T')
-        return true;
-    unsigned hour = 0, minute = 0, second = 0;
-    r = std::from_chars(r.ptr + 1, end, hour);
-    if (r.ec != std::errc() || r.ptr == end || *r.ptr != ':')
-        return false;
-    r = std::from_chars(r.ptr + 1, end, minute);
-    if (r.ec != std::errc())
-        return false;
-    if (r.ptr != end && *r.ptr == ':')
-        std::from_chars(r.ptr + 1, end, second);
-    out += " " + twoDigits(hour) + twoDigits(minute) + twoDigits(second);
-    return true;
-}
-
-// "PT23H59M59S" (a time or a duration) as HHMMSS.
-bool durationText(std::string_view iso, std::string& out)
-{
-    std::size_t at = iso.find('T');
-    if (at == std::string_view::npos)
-        return false;
-    long hours = 0, minutes = 0;
-    double seconds = 0;
-    const char* p = iso.data() + at + 1;
-    const char* end = iso.data() + iso.size();
-    while (p < end) {
-        double value = 0;
-        const auto r = std::from_chars(p, end, value);
-        if (r.ec != std::errc() || r.ptr == end)
-            return false;
-        if (*r.ptr == 'H')
-            hours = static_cast<long>(value);
-        else if (*r.ptr == 'M')
-            minutes = static_cast<long>(value);
-        else if (*r.ptr == 'S')
-            seconds = value;
-        else
-            return false;
-        p = r.ptr + 1;
-    }
-    long whole = std::lround(std::floor(seconds + 0.5));
-    minutes += whole / 60;
-    whole %= 60;
-    hours += minutes / 60;
-    minutes %= 60;
-    out = twoDigits(hours) + twoDigits(minutes) + twoDigits(whole);
-    return true;
-}
-
-// What a number format shows: a date, a time, both, or a plain number.
-DateKind formatKind(std::string_view code)
-{
-    bool date = false, time = false;
-    bool quoted = false;
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        const char c = code[i];
-        if (quoted) {
-            quoted = c != '"';
-            continue;
-        }
-        if (c == '"') {
-            quoted = true;
-        } else if (c == '\\' || c == '_' || c == '*') {
-            ++i;
-        } else if (c == '[') {
-            const std::size_t close = code.find(']', i);
-            if (close == std::string_view::npos)
-                break;
-            // [h], [mm], [ss]: elapsed time.
-            const std::string_view inside = code.substr(i + 1, close - i - 1);
-            if (!inside.empty() && (inside[0] == 'h' || inside[0] == 'H' || inside[0] == 's' || inside[0] == 'S'))
-                time = true;
-            i = close;
-        } else if (c == ';') {
-            break;
-        } else {
-            const char lower = static_cast<char>(c | 0x20);
-            if (lower == 'y' || lower == 'd')
-                date = true;
-            else if (lower == 'h' || lower == 's')
-                time = true;
-            else if (lower == 'm' && !time)
-                date = date || code.find_first_of("hHsS") == std::string_view::npos;
-        }
-    }
-    if (date && time)
-        return DateKind::DateTime;
-    return date ? DateKind::Date : time ? DateKind::Time : DateKind::None;
-}
-
-DateKind builtInFormatKind(unsigned id)
-{
-    if ((id >= 14 && id <= 17) || (id >= 27 && id <= 31) || (id >= 50 && id <= 58))
-        return DateKind::Date;
-    if (id == 22)
-        return DateKind::DateTime;
-    if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47) || (id >= 32 && id <= 36))
-        return DateKind::Time;
-    return DateKind::None;
-}
-
 // ---- the sheet being filled ---------------------------------------------------------
 
 // What one load may hold: cells and their texts. With the archive's limits on what its
 // parts unpack to, this bounds the memory a load takes whatever the file claims.
-constexpr std::int64_t maxTextUnits = 128ll * 1024 * 1024; // UTF-16 units over all cells
+constexpr std::int64_t maxTextUnits = tyxExcel::maxTextUnits;
 constexpr std::size_t maxCellText = 1024 * 1024;           // bytes of one cell's text
 
 struct Budget {
@@ -249,6 +71,7 @@ public:
         cell.kind = Cell::Text;
         cell.text = std::move(value);
     }
+    void formulaWithoutResult(int row, int column) { place(row, column).kind = Cell::NoResult; }
     void text(int row, int column, std::string_view utf8)
     {
         if (!utf8.empty())
@@ -587,6 +410,10 @@ private:
                 if (static_cast<std::int64_t>(shared.size()) >= tyxExcel::maxCellsPerSheet)
                     throw ReadFailure{"too many cells"};
                 shared.push_back(tyxString().fromUtf8(richText(xml)));
+                // The shared texts are held beside the cells' copies: they count too.
+                budget.textUnits += shared.back().length();
+                if (budget.textUnits > maxTextUnits)
+                    throw ReadFailure{"too many cells"};
             }
     }
 
@@ -657,6 +484,7 @@ private:
             if (xml.isEmpty())
                 continue;
             bool hasValue = false;
+            bool hasFormula = false;
             std::string inlineText;
             bool hasInline = false;
             value.clear();
@@ -666,7 +494,9 @@ private:
                     break;
                 if (!xml.isStart())
                     continue;
-                if (xml.local() == "v" && !xml.isEmpty()) {
+                if (xml.local() == "f") {
+                    hasFormula = true;
+                } else if (xml.local() == "v" && !xml.isEmpty()) {
                     hasValue = true;
                     while (xml.next() && !(xml.isEnd() && xml.local() == "v"))
                         if (xml.isText())
@@ -679,8 +509,11 @@ private:
             if (type == "inlineStr") {
                 if (hasInline)
                     builder.text(r, c, inlineText);
+            } else if (hasFormula && (!hasValue || value.empty()) && type != "str") {
+                // openpyxl writes formulas with an empty result: the file keeps none.
+                builder.formulaWithoutResult(r, c);
             } else if (!hasValue || value.empty()) {
-                // A formula without a cached result, or an empty cell with a style.
+                // An empty text result, or an empty cell with a style.
             } else if (type == "s") {
                 std::size_t index = 0;
                 if (!parseWhole(value, index) || index >= shared.size())
@@ -689,7 +522,7 @@ private:
             } else if (type == "str") {
                 builder.text(r, c, value);
             } else if (type == "b") {
-                builder.text(r, c, std::string_view(value == "1" || value == "true" ? "1" : "0"));
+                builder.text(r, c, std::string_view(value == "1" || value == "true" ? "TRUE" : "FALSE"));
             } else if (type == "d") {
                 std::string date;
                 builder.text(r, c, isoDateText(value, date) ? date : value);
@@ -843,11 +676,19 @@ private:
                 }
             } else if (type == "boolean") {
                 if (xml.attribute("boolean-value", attribute, officeNs)) {
-                    cell.text = attribute == "true" || attribute == "1" ? u"1" : u"0";
+                    cell.text = attribute == "true" || attribute == "1" ? u"TRUE" : u"FALSE";
                     present = true;
                 }
             }
+            const bool formula = xml.attribute("formula", attribute, tableNs);
             const std::string paragraphs = cellText(xml);
+            // LibreOffice saves a boolean as a formula =TRUE() or =FALSE() (and a comparison
+            // as its formula) with the number 1 or 0 and the word shown.
+            if (present && !cell.isText && formula && (cell.number == 0 || cell.number == 1)
+                && (paragraphs == (cell.number == 1 ? "TRUE" : "FALSE"))) {
+                cell.isText = true;
+                cell.text = cell.number == 1 ? u"TRUE" : u"FALSE";
+            }
             if (!present && (type.empty() || type == "string") && !paragraphs.empty()) {
                 std::string stringValue;
                 cell.text.fromUtf8(xml.attribute("string-value", stringValue, officeNs) ? stringValue : paragraphs);
@@ -976,7 +817,7 @@ bool WorkbookReader::read(const tyxString& path, tyxExcel& into)
     try {
         if (bytes.size() >= 8 && bytes.compare(0, 8, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") == 0) {
             std::string reason;
-            if (!XlsReader::read(file, into.sheets, reason))
+            if (!XlsReader::read(file, bytes, into.sheets, reason))
                 throw ReadFailure{reason};
         } else if (bytes.size() >= 4 && bytes.compare(0, 4, "PK\x03\x04") == 0) {
             ZipArchive zip;

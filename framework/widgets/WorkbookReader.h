@@ -6,9 +6,9 @@
 class tyxExcel;
 
 // Reads a workbook file into a tyxExcel: .xlsx and .ods with libxml2 over the zip archive
-// (ZipArchive), .xls with FreeXL in a process of its own. The kind is taken from the
+// (ZipArchive), .xls with XlsReader. The kind is taken from the
 // bytes, never from the name. Cells keep the texts the program stores: a date as
-// YYYYMMDD, a date-time as "YYYYMMDD HHMMSS", a time as HHMMSS, a boolean as "1" or "0",
+// YYYYMMDD, a date-time as "YYYYMMDD HHMMSS", a time as HHMMSS, a boolean as "TRUE" or "FALSE",
 // a formula as its cached result, a number as the shortest text that reads back to it.
 class WorkbookReader {
 public:

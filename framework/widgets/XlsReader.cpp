@@ -1,7 +1,10 @@
-// XlsReader: .xls workbooks through FreeXL, in a process of its own.
+// XlsReader: BIFF8 workbooks through libgsf and BiffWorkbook; older ones through FreeXL,
+// in a process of its own.
 #include "framework/widgets/XlsReader.h"
 
+#include "framework/widgets/BiffWorkbook.h"
 #include "framework/widgets/FreexlLibrary.h"
+#include "framework/widgets/GsfLibrary.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 // GCC says __SANITIZE_ADDRESS__, clang __has_feature(address_sanitizer).
@@ -173,8 +177,103 @@ std::string readXls(const std::string& path, std::string& out, std::int64_t maxC
 
 } // namespace
 
-bool XlsReader::read(const std::string& path, tyxExcel::SheetList& sheets, std::string& error)
+namespace {
+
+const GsfFunctions& gsf()
 {
+    std::string missing;
+    return *gsfLibrary(missing);
+}
+
+// Drops a libgsf object when it goes out of scope.
+struct Unref {
+    void operator()(void* object) const
+    {
+        if (object)
+            gsf().g_object_unref(object);
+    }
+};
+template <class T>
+using Held = std::unique_ptr<T, Unref>;
+
+// The bytes of the workbook stream: "Workbook" (BIFF8), else "Book" (older, older set).
+bool workbookStream(const std::string& bytes, std::string& stream, std::string& error, bool& older)
+{
+    Held<GsfInput> input(gsf().gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
+                                                    static_cast<gsf_off_t>(bytes.size()), FALSE));
+    if (!input) {
+        error = "the file could not be read";
+        return false;
+    }
+    GError* failure = nullptr;
+    Held<GsfInfile> container(gsf().gsf_infile_msole_new(input.get(), &failure));
+    if (!container) {
+        if (failure)
+            gsf().g_error_free(failure);
+        error = "damaged workbook: the compound file cannot be opened";
+        return false;
+    }
+    Held<GsfInput> part(gsf().gsf_infile_child_by_name(container.get(), "Workbook"));
+    if (!part) {
+        part.reset(gsf().gsf_infile_child_by_name(container.get(), "Book"));
+        older = part != nullptr;
+        error = older ? "" : "not a workbook";
+        return false;
+    }
+    // A stream is made of the file's sectors: it cannot hold more than the file.
+    const gsf_off_t size = gsf().gsf_input_size(part.get());
+    if (size < 0 || static_cast<std::uint64_t>(size) > bytes.size()) {
+        error = "damaged workbook: the workbook stream is larger than the file";
+        return false;
+    }
+    stream.resize(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    while (done < stream.size()) {
+        const std::size_t step = std::min<std::size_t>(stream.size() - done, 65536);
+        if (!gsf().gsf_input_read(part.get(), step, reinterpret_cast<guint8*>(stream.data() + done))) {
+            error = "damaged workbook: the workbook stream is cut short";
+            return false;
+        }
+        done += step;
+    }
+    return true;
+}
+
+} // namespace
+
+bool XlsReader::readBiff8(const std::string& bytes, tyxExcel::SheetList& sheets, std::string& error, bool& older)
+{
+    sheets.clear();
+    older = false;
+    std::string missing;
+    if (gsfLibrary(missing) == nullptr) {
+        error = missing;
+        return false;
+    }
+    std::string stream;
+    if (!workbookStream(bytes, stream, error, older))
+        return false;
+    switch (BiffWorkbook::read(stream, sheets, error)) {
+    case BiffWorkbook::Result::Read:
+        return true;
+    case BiffWorkbook::Result::NotBiff8:
+        older = true;
+        return false;
+    case BiffWorkbook::Result::Failed:
+        break;
+    }
+    return false;
+}
+
+bool XlsReader::read(const std::string& path, const std::string& bytes, tyxExcel::SheetList& sheets,
+                     std::string& error)
+{
+    bool older = false;
+    if (readBiff8(bytes, sheets, error, older))
+        return true;
+    if (!older)
+        return false;
+    error.clear();
     try {
         readInChild(path, sheets);
         return true;

@@ -11,8 +11,10 @@
 // small hostile archive cannot make the reader take more than the limits.
 class ZipArchive {
 public:
-    static constexpr std::uint64_t maxMemberSize = 256ull * 1024 * 1024;
-    static constexpr std::uint64_t maxTotalSize = 512ull * 1024 * 1024;
+    // A part is held whole while its cells are read: with the cells' own limits the load
+    // stays within 256 MB.
+    static constexpr std::uint64_t maxMemberSize = 64ull * 1024 * 1024;
+    static constexpr std::uint64_t maxTotalSize = 128ull * 1024 * 1024;
 
     // False (and error() says why) when the bytes are no archive or a damaged one.
     bool open(std::string_view bytes);

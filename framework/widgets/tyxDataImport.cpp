@@ -59,9 +59,11 @@ bool tyxDataImport::importTextBytes(std::string_view bytes, char16_t separator, 
     const DecodedTextFile file = decodeTextFile(bytes);
     DelimitedRowReader reader(file.text, separator, quotesOf(file));
     std::vector<tyxString> fields;
-    while (reader.next(fields))
-        if (!listener.importRow(std::move(fields)))
+    while (reader.next(fields)) {
+        const std::size_t count = fields.size();
+        if (!listener.importRowAt(reader.lineOfLastRow(), std::move(fields), std::vector<bool>(count, false)))
             return false;
+    }
     return true;
 }
 
@@ -144,14 +146,16 @@ bool tyxDataImport::importWorkbook(const tyxString& path, const tyxString& sheet
     const int rows = workbook.getRowCount(sheet);
     for (int r = 0; r < rows; ++r) {
         std::vector<tyxString> cells;
+        std::vector<bool> withoutResult;
         cells.reserve(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c) {
             tyxString text;
             workbook.getCellText(text, sheet, r, c);
             trimBlanks(text);
             cells.push_back(std::move(text));
+            withoutResult.push_back(workbook.isFormulaWithoutResult(sheet, r, c));
         }
-        if (!listener->importRow(std::move(cells)))
+        if (!listener->importRowAt(r + 1, std::move(cells), std::move(withoutResult)))
             break;
     }
     return true;

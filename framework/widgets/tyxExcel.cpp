@@ -86,7 +86,18 @@ void tyxExcel::getCellText(tyxString& out, const tyxString& sheet, int row, int 
     case Cell::Text:
         out = cell.text;
         break;
+    case Cell::NoResult:
+        break;
     }
+}
+
+bool tyxExcel::isFormulaWithoutResult(const tyxString& sheet, int row, int column) const
+{
+    const Sheet* found = findSheet(sheet);
+    if (!found)
+        return false;
+    const auto it = found->cells.find({row, column});
+    return it != found->cells.end() && it->second.kind == Cell::NoResult;
 }
 
 tyxExcel::Cell* tyxExcel::cellAt(const tyxString& sheet, int row, int column)

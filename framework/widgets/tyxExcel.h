@@ -12,8 +12,7 @@
 //
 // Cell texts: a number as the shortest text that reads back to it ("7.25", "0.000001"),
 // text as it stands, a date as YYYYMMDD, a date-time as "YYYYMMDD HHMMSS", a time as
-// HHMMSS, a boolean as "1" or "0", a formula as its cached result. ".xls" formula cells
-// read empty (FreeXL does not read them).
+// HHMMSS, a boolean as "TRUE" or "FALSE", a formula as its cached result.
 class tyxExcel {
 public:
     tyxExcel();
@@ -36,18 +35,25 @@ public:
     int getRowCount(const tyxString& sheet) const;
     int getColumnCount(const tyxString& sheet) const;
     void getCellText(tyxString& out, const tyxString& sheet, int row, int column) const;
+    // True for a formula cell the file keeps no result for (its text is empty).
+    bool isFormulaWithoutResult(const tyxString& sheet, int row, int column) const;
     // 0 when the sheet is not found or the position lies outside a sheet, else 1.
     int setCellText(const tyxString& sheet, int row, int column, const tyxString& text);
     int setCellNumber(const tyxString& sheet, int row, int column, double value);
 
-    // The most cells a load accepts (cells that hold something, over all sheets).
-    static constexpr std::int64_t maxCellsPerSheet = 4'000'000;
+    // The most cells a load accepts (cells that hold something, over all sheets), and the
+    // most UTF-16 units their texts and a workbook's shared texts hold together: with the
+    // archive's limit on one part, a load stays within 256 MB whatever the file claims
+    // (a held cell costs about 220 bytes).
+    static constexpr std::int64_t maxCellsPerSheet = 500'000;
+    static constexpr std::int64_t maxTextUnits = 24ll * 1024 * 1024;
     static constexpr int maxRows = 1'048'576;
     static constexpr int maxColumns = 16'384;
 
     // The held cells, for the workbook reader.
     struct Cell {
-        enum Kind { Integer, Number, Text } kind = Text;
+        // NoResult: a formula saved without its result (openpyxl writes them); it reads empty.
+        enum Kind { Integer, Number, Text, NoResult } kind = Text;
         double number = 0;
         tyxString text;
     };

@@ -91,8 +91,9 @@ TEST_F(DataImportDialogTest, AFileIsRefusedClearlyAndLeavesTheDialogWithoutALoad
          {warning, ": This program can only import .xls, .xlsx and .ods workbooks"}},
         {"a macro workbook's ending", true, true, writeFile("book.xlsm", bytes),
          {warning, ": This program can only import .xls, .xlsx and .ods workbooks"}},
-        {"damaged", true, true, damaged, {warning, noColumns}},
-        {"not a workbook", true, true, writeFile("fake.xls", "not a workbook"), {warning, noColumns}},
+        // The reader's reason is shown.
+        {"damaged", true, true, damaged, {warning, noColumns + ": damaged archive"}},
+        {"not a workbook", true, true, writeFile("fake.xls", "not a workbook"), {warning, noColumns + ": not a workbook"}},
         {"no Sheet1 (.xls)", true, true, otherSheet[0], {warning, noColumns}},
         {"no Sheet1 (.ods)", true, true, otherSheet[1], {warning, noColumns}},
     };
@@ -228,7 +229,8 @@ TEST_F(DataImportDialogTest, ThePreviewShowsEveryNonBlankRowInTheMappedColumns)
                    preview.push_back(card(d));
                    std::vector<std::string> names;
                    for (int c = 0; c < d.getDataGrid().getColumnCount(); ++c)
-                       names.push_back(d.getDataGrid().getColumn(c)->name.toUtf8());
+                       if (d.getDataGrid().getColumn(c)->visible)
+                           names.push_back(d.getDataGrid().getColumn(c)->name.toUtf8());
                    EXPECT_EQ(names, (std::vector<std::string>{"FirstName", "LastName", "AddressLine1", "AddressLine2",
                                                               "Telephone", "Note", "Note_26"}));
                    // It opens at its first row, not at the last one added.
@@ -300,7 +302,7 @@ TEST_F(DataImportDialogTest, ANewFileAndPreviewReplaceEveryRowAndCancelKeepsThem
 // Refuses the second row it is handed in the scratch database itself, as a full disk would.
 class RefusingDialog : public DataImportDialog {
 public:
-    bool importRow(std::vector<tyxString> cells) override
+    bool importRowAt(std::int64_t fileRow, std::vector<tyxString> cells, std::vector<bool> withoutResult) override
     {
         if (++rows == 2) {
             const tyxString table = getDataGrid().getCacheTableName();
@@ -308,7 +310,7 @@ public:
                                                         + u"\" BEGIN SELECT RAISE(ABORT, 'database or disk is full'); "
                                                           u"END"));
         }
-        return DataImportDialog::importRow(std::move(cells));
+        return DataImportDialog::importRowAt(fileRow, std::move(cells), std::move(withoutResult));
     }
     int rows = 0;
 };

@@ -173,13 +173,16 @@ protected:
         tyxGridCache& grid = d.getDataGrid();
         std::vector<std::string> out;
         std::string header;
+        // The columns shown; the hidden ones keep where each row came from.
         for (int c = 0; c < grid.getColumnCount(); ++c)
-            header += (c ? "|" : "") + grid.getColumn(c)->caption.toUtf8();
+            if (grid.getColumn(c)->visible)
+                header += (header.empty() ? "" : "|") + grid.getColumn(c)->caption.toUtf8();
         out.push_back(header);
         for (std::int64_t row = 0; row < grid.getRowCount(); ++row) {
             std::string line;
             for (int c = 0; c < grid.getColumnCount(); ++c)
-                line += (c ? "|" : "") + cell(grid, row, grid.getColumn(c)->name);
+                if (grid.getColumn(c)->visible)
+                    line += (c ? "|" : "") + cell(grid, row, grid.getColumn(c)->name);
             out.push_back(line);
         }
         return out;

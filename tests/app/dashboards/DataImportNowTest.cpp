@@ -4,6 +4,7 @@
 #include "DataImportFixture.h"
 
 #include "framework/widgets/tyxGridMemory.h"
+#include "tests/support/FixtureFolders.h"
 
 #include <functional>
 #include <regex>
@@ -178,15 +179,13 @@ TEST_F(DataImportNow, TheProgramsPipedExportAndAUtf8FileComeBackEqual)
                    answer(1), press(&Dialog::getPreviewButton), answer(1), press(&Dialog::getImportButton)});
         const bool withCaptions = file == piped;
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0], withCaptions ? "Data Import: 4 row(s) imported, 0 row(s) skipped."
+        // The caption row's "Price" is no number: that row is skipped.
+        EXPECT_EQ(shown[0], withCaptions ? "Data Import: 3 row(s) imported, 1 row(s) skipped.\nRow 1: PRICE is not a number"
                                          : "Data Import: 3 row(s) imported, 0 row(s) skipped.");
         std::vector<std::string> expected;
         for (const auto& product : products)
             expected.push_back(tyxString(product[0]).toUtf8() + "|" + tyxString(product[1]).toUtf8() + "|"
                                + tyxString(product[2]).toUtf8() + "|" + tyxString(product[3]).toUtf8() + "|1");
-        // The caption row is written like a row of data.
-        if (withCaptions)
-            expected.insert(expected.begin(), "ImportedProductID|Sku|Name|0|1");
         EXPECT_EQ(plainRows("SELECT ImportedProductID, Sku, Name, Price, CategoryID FROM Product ORDER BY "
                             "ImportedProductID"),
                   expected);
@@ -194,3 +193,61 @@ TEST_F(DataImportNow, TheProgramsPipedExportAndAUtf8FileComeBackEqual)
 }
 
 } // namespace
+
+TEST_F(DataImportNow, OnePriceListFromEveryKindOfFileStoresTheSameProducts)
+{
+    // prices_openpyxl.xlsx by openpyxl; the .xls, .ods and .csv LibreOffice saved from it
+    // (make_xls_fixtures.py): booleans are TRUE/FALSE cells, in the .csv the words.
+    const std::vector<std::string> products = {
+        "P-1|TEA-1|Green tea|4.5|Y|N|12", "P-2|CAKE-2|Crème cake 🎂|12.99|N|Y|3",
+        "P-3|PIZ-3|Pizza 🍕 漢字|0.3|Y|Y|0", "P-4|BIG-4|Big box|1234567.89|N|N|1000000"};
+    for (const char* name : {"prices_openpyxl.xlsx", "lo_prices.xls", "lo_prices.ods", "lo_prices.csv"}) {
+        SCOPED_TRACE(name);
+        exec("DELETE FROM Product");
+        shown.clear();
+        const std::string file = (spreadsheetFixtures() / name).string();
+        const bool text = std::string(name).ends_with(".csv");
+        std::vector<Step> steps = {type(u"PRODUCTS")};
+        if (text)
+            steps.push_back(act([](Dialog& d) { d.getDelimiterLabel().setText(u","); }));
+        steps.push_back(text ? chooseText(file) : chooseWorkbook(file));
+        runDialog(then(steps, {mapping({{u"PRODUCT ID", u"1"}, {u"SKU", u"2"}, {u"PRODUCT NAME", u"3"},
+                                        {u"PRICE", u"4"}, {u"IS TAX EXEMPT", u"5"}, {u"IS SERIALIZED", u"6"},
+                                        {u"QUANTITY", u"7"}, {u"CATEGORY", u"8"}}),
+                               answer(1), press(&Dialog::getPreviewButton), answer(1), press(&Dialog::getImportButton)}));
+        ASSERT_FALSE(shown.empty());
+        // The caption row's "PRICE" is no number.
+        EXPECT_EQ(shown.back(), "Data Import: 4 row(s) imported, 1 row(s) skipped.\nRow 1: PRICE is not a number");
+        EXPECT_EQ(plainRows("SELECT ImportedProductID, Sku, Name, Price, IsTaxExempt, IsSerialized, InitialInventory "
+                            "FROM Product ORDER BY ImportedProductID"),
+                  products);
+    }
+}
+
+TEST_F(DataImportNow, SkippedRowsAreNamedAsTheFileNumbersThemWithTheirReason)
+{
+    // Line 4 after two blank lines; old Mac line ends (CR) end rows as LF and CR LF do.
+    const std::string text = writeFile("gaps.txt", "Ann|Lee|1 Main St|Springfield|3/5/1984\r\n\n\n"
+                                                   "Bob|Ray|2 Elm|Shelby|soon\rCy|Day|3 Oak|Salem|\rDee|Fox|4 Ash|Troy|x\n");
+    shown.clear();
+    runDialog(then(previewCustomers(text, {{u"DATE OF BIRTH", u"5"}}), {answer(1), press(&Dialog::getImportButton)}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Data Import: 2 row(s) imported, 2 row(s) skipped.\n"
+                                               "Row 4: DATE OF BIRTH is not a date\nRow 6: DATE OF BIRTH is not a date"}));
+    EXPECT_EQ(rows("SELECT FirstName, DateOfBirth FROM Customer WHERE FirstName IN ('Ann', 'Cy') ORDER BY FirstName"),
+              (std::vector<std::string>{"Ann|19840305", "Cy|"}));
+
+    // openpyxl saves formulas without results: each row whose PRICE is one is skipped, by
+    // the sheet's row number; the caption row's "Total" is no number.
+    exec("DELETE FROM Product");
+    shown.clear();
+    runDialog({type(u"PRODUCTS"), chooseWorkbook((spreadsheetFixtures() / "formulas_openpyxl.xlsx").string()),
+               mapping({{u"PRODUCT ID", u"1"}, {u"SKU", u"3"}, {u"PRODUCT NAME", u"2"}, {u"PRICE", u"4"},
+                        {u"CATEGORY", u"9"}}),
+               answer(1), press(&Dialog::getPreviewButton), answer(1), press(&Dialog::getImportButton)});
+    const std::string noResult = ": PRICE has no value: it is a formula the file keeps no result for";
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Data Import: 0 row(s) imported, 7 row(s) skipped.\nRow 1: PRICE is not a number\nRow 2"
+                                + noResult + "\nRow 3" + noResult + "\nRow 4" + noResult + "\nRow 5" + noResult
+                                + "\nRow 6" + noResult + "\nRow 7" + noResult);
+    EXPECT_TRUE(rows("SELECT Sku FROM Product").empty());
+}

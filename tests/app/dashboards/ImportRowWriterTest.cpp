@@ -233,12 +233,18 @@ TEST_F(ImportRowWriterTest, EachValueKindIsStoredAsItsColumnHoldsIt)
         std::string stored;
     };
     const std::vector<Case> cases = {
-        // Numbers: "." is the point, reading stops at the first other character, none is 0.
+        // Numbers: "." is the point; an empty cell is 0, any other text must be a number.
         {"PRODUCTS", {{"PRICE", "12.5"}}, "printf('%.2f', Price)", "12.50"},
-        {"PRODUCTS", {{"PRICE", "3.456abc"}}, "printf('%.2f', Price)", "3.46"},
+        {"PRODUCTS", {{"PRICE", " 2.5e1 "}}, "printf('%.2f', Price)", "25.00"},
         {"PRODUCTS", {{"PRICE", "-7"}}, "printf('%.2f', Price)", "-7.00"},
-        {"PRODUCTS", {{"PRICE", "1,5"}}, "printf('%.2f', Price)", "1.00"},
-        {"PRODUCTS", {{"PRODDUCT COST", "abc"}}, "printf('%.2f', ProductCost)", "0.00"},
+        {"PRODUCTS", {{"PRICE", ".5"}}, "printf('%.2f', Price)", "0.50"},
+        {"PRODUCTS", {{"PRICE", ""}}, "printf('%.2f', Price)", "0.00"},
+        {"PRODUCTS", {{"PRICE", "3.456abc"}}, "", "skipped: PRICE is not a number"},
+        {"PRODUCTS", {{"PRICE", "1,5"}}, "", "skipped: PRICE is not a number"},
+        {"PRODUCTS", {{"PRICE", "$4.50"}}, "", "skipped: PRICE is not a number"},
+        {"PRODUCTS", {{"PRICE", "inf"}}, "", "skipped: PRICE is not a number"},
+        {"PRODUCTS", {{"PRICE", "1e"}}, "", "skipped: PRICE is not a number"},
+        {"PRODUCTS", {{"PRODDUCT COST", "abc"}}, "", "skipped: PRODDUCT COST is not a number"},
         {"PRODUCTS", {{"PRICE", "1e28"}}, "", "skipped: PRICE is too large"},
         {"PRODUCTS", {{"WHOLESALE PRICE", "-99999999999999999999999999999"}}, "",
          "skipped: WHOLESALE PRICE is too large"},
@@ -246,14 +252,17 @@ TEST_F(ImportRowWriterTest, EachValueKindIsStoredAsItsColumnHoldsIt)
         {"EMPLOYEES", {{"SALARY", "52000.255"}}, "printf('%.2f', Salary)", "52000.26"},
         // Whole numbers.
         {"PRODUCTS", {{"RENTAL DURATION LENGTH", "12.9"}}, "RentalDurationLength", "12"},
-        {"PRODUCTS", {{"RENTAL DURATION LENGTH", "x"}}, "RentalDurationLength", "0"},
+        {"PRODUCTS", {{"RENTAL DURATION LENGTH", "x"}}, "", "skipped: RENTAL DURATION LENGTH is not a number"},
         {"PRODUCTS", {{"RENTAL DURATION LENGTH", "99999999999"}}, "", "skipped: RENTAL DURATION LENGTH is too large"},
-        // Flags: "Y" or "TRUE" in any case.
+        // Flags: TRUE/FALSE, Y/N, YES/NO, 1/0 in any case.
         {"PRODUCTS", {{"IS SERIALIZED", "y"}}, "IsSerialized", "Y"},
         {"PRODUCTS", {{"IS TAX EXEMPT", "TRUE"}}, "IsTaxExempt", "Y"},
         {"PRODUCTS", {{"VAT INCLUDED", "true"}}, "VATIncluded", "Y"},
-        {"PRODUCTS", {{"IS COMBO PRODUCT", "1"}}, "IsCombo", "N"},
-        {"PRODUCTS", {{"IS CONSIGNMENT", "yes"}}, "IsConsignment", "N"},
+        {"PRODUCTS", {{"IS COMBO PRODUCT", "1"}}, "IsCombo", "Y"},
+        {"PRODUCTS", {{"IS CONSIGNMENT", "yes"}}, "IsConsignment", "Y"},
+        {"PRODUCTS", {{"IS CONSIGNMENT", "Yes"}}, "IsConsignment", "Y"},
+        {"PRODUCTS", {{"IS TAX EXEMPT", "FALSE"}}, "IsTaxExempt", "N"},
+        {"PRODUCTS", {{"IS SERIALIZED", "0"}}, "IsSerialized", "N"},
         {"CUSTOMERS", {{"INCLUDE IN MARKETING BALANCE", "Y"}}, "IncludeInMarketing", "Y"},
         {"EMPLOYEES", {{"IS SERVICE STAFF", "no"}}, "IsServiceStaff", "N"},
         {"PRODUCTPARTS", {{"AVAILABLE", "N"}}, "IsInStock", "N"},

@@ -68,7 +68,9 @@ protected:
         std::string text = number + (names.empty() ? "" : " " + names);
         for (int n : quantities)
             text += " " + qty(n);
-        return {stamp(when), text};
+        // The date and time are wider than their column even in the smallest print: cut
+        // with an ellipsis, on the line of the rest.
+        return {stamp(when).substr(0, 14) + "\u2026 " + text};
     }
     // A shipment: the order's number and the product's SKU and name.
     static std::string shippedLine(const char16_t* when, const std::string& number, const std::string& product,
@@ -81,8 +83,7 @@ protected:
         return key == "P1" ? "MUG-1 Coffee Mug" : key == "P2" ? "BIKE-9 Road Bike" : "";
     }
 
-    // The open lines' records of a printed listing: what follows the headings, which the
-    // narrow columns wrap over several lines.
+    // The open lines' records of a printed listing: what follows the headings.
     static std::vector<std::string> records(const std::vector<std::string>& lines)
     {
         std::size_t first = 1;

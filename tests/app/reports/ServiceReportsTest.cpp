@@ -57,7 +57,7 @@ TEST_F(ServiceReportsTest, TheAirtimePaymentsOfAPeriodNewestFirst)
 {
     seedAirtime();
     // On paper the centred "Entry Date" fills its narrow cell up to "IMEI".
-    const std::string heading = "Entry DateIMEI Telephone Description Amount";
+    const std::string heading = "Entry Date IMEI Telephone Description Amount";
     const std::string last = displayDay(u"20260331") + " 351111 5550101 Data pack 7.20";
     const std::string middle = displayDay(u"20260315") + " 352222 5550102 Top-up 10.50";
     const std::string first = displayDay(u"20260301") + " 351111 5550101 Monthly plan 25.00";

@@ -502,3 +502,21 @@ TEST_F(PrintDialogClicks, APrinterButtonChoosesAndCancelOrEscapeChooseNothing)
 }
 
 } // namespace
+
+// Emoji print as outlines of a monochrome font (Symbola), not as empty boxes: the PDF
+// embeds that font for them, and the letters around them read back.
+TEST_F(Printing, EmojiPrintAsOutlinesOfAMonochromeFont)
+{
+    native::pushModalAnswer({1, "PDF"});
+    tyxLinePrinter printer;
+    ASSERT_TRUE(printer.startDocument());
+    printer.beginLine(0, 0, 0);
+    addTextCell(printer, u"Pizza 🍕 Cake 🎂 Tart 🍰");
+    ASSERT_EQ(printer.printLine(), 1);
+    ASSERT_EQ(printer.endDocument(), 1);
+    const std::string pdf = printer.getOutputFile().toUtf8();
+    ASSERT_FALSE(pdf.empty());
+    const std::string fonts = pdfReader::runOutput("pdffonts '" + pdf + "' 2>/dev/null");
+    EXPECT_NE(fonts.find("Symbola"), std::string::npos) << fonts;
+    EXPECT_NE(pageText(pdf, 1).find("Pizza"), std::string::npos);
+}

@@ -16,7 +16,8 @@
 
 namespace {
 
-const char* const libraries[] = {"libxlsxwriter.so", "libxml2.so", "libfreexl.so"};
+// An Excel 97 .xls needs libgsf; FreeXL only reads older ones.
+const char* const libraries[] = {"libxlsxwriter.so", "libxml2.so", "libgsf-1.so"};
 
 // One bit per library of the list, set when the process maps it.
 char mappedNow()

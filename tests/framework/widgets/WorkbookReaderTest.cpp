@@ -1,4 +1,5 @@
 #include "framework/widgets/tyxDataImport.h"
+#include "framework/widgets/WorkbookReader.h"
 #include "framework/widgets/tyxExcel.h"
 #include "tests/support/FixtureFolders.h"
 
@@ -52,9 +53,9 @@ std::map<std::string, std::string> awkward()
     return {
         {"A1", "Sku"}, {"B1", "Name"}, {"C1", "Price"}, {"D1", "Qty"}, {"E1", "Sold"}, {"F1", "Bool"},
         {"G1", "Percent"}, {"H1", "Code"}, {"I1", "Note"},
-        {"A2", "A-1"}, {"B2", "Crème brûlée"}, {"C2", "4.5"}, {"D2", "2"}, {"E2", "20261201"}, {"F2", "1"},
+        {"A2", "A-1"}, {"B2", "Crème brûlée"}, {"C2", "4.5"}, {"D2", "2"}, {"E2", "20261201"}, {"F2", "TRUE"},
         {"G2", "0.15"}, {"H2", "00123"}, {"I2", "plain"},
-        {"A3", "A-2"}, {"B3", "Emoji 😀🍕"}, {"C3", "12.99"}, {"D3", "1.5"}, {"E3", "20261202 093015"}, {"F3", "0"},
+        {"A3", "A-2"}, {"B3", "Emoji 😀🍕"}, {"C3", "12.99"}, {"D3", "1.5"}, {"E3", "20261202 093015"}, {"F3", "FALSE"},
         {"G3", "0.075"}, {"H3", "0042"}, {"I3", "quote \"x\""},
         {"A4", "A-3"}, {"C4", "1234567.891"}, {"D4", "-3"}, {"E4", "235959"}, {"G4", "1"},
         {"H4", "9780306406157"}, {"I4", "line1\nline2"},
@@ -65,6 +66,36 @@ std::map<std::string, std::string> awkward()
         {"H8", "12345678901234570000"}, {"I8", "big"},
         {"A10", "merged across A10:C10"}, {"E10", "after merge"},
         {"A12", std::string(40000, 'x')},
+    };
+}
+
+std::string utf8Of(const std::u16string& text)
+{
+    return tyxString(text).toUtf8();
+}
+
+std::u16string repeatedCut(const std::u16string& piece, std::size_t length)
+{
+    std::u16string out;
+    while (out.size() < length)
+        out += piece;
+    return out.substr(0, length);
+}
+
+// make_xls_fixtures.py's table of long texts, booleans and formulas, as LibreOffice saved it.
+std::map<std::string, std::string> textsBooleansFormulas()
+{
+    return {
+        {"A1", "Kind"}, {"B1", "Value"},
+        {"A2", "latin"}, {"B2", utf8Of(repeatedCut(u"Crème brûlée, café au lait; ", 20000))},
+        {"A3", "cjk"}, {"B3", utf8Of(repeatedCut(u"漢字かな交じり文", 9000))},
+        {"A4", "mixed"}, {"B4", std::string(8000, 'x') + utf8Of(repeatedCut(u"漢字", 200)) + std::string(500, 'y')},
+        {"A5", "true"}, {"B5", "TRUE"}, {"A6", "false"}, {"B6", "FALSE"},
+        {"A7", "number formula"}, {"B7", "7"}, {"A8", "text formula"}, {"B8", "ab"},
+        {"A9", "boolean formula"}, {"B9", "TRUE"}, {"A10", "error formula"},
+        {"A11", "length formula"}, {"B11", "20000"},
+        // 1.75 days under [h]:mm: 42 hours.
+        {"A12", "duration"}, {"B12", "420000"},
     };
 }
 
@@ -101,11 +132,11 @@ TEST(WorkbookReaderTest, EveryFixtureReadsItsValuesAsTheProgramStoresThem)
         {"awkward_xlwt.xls", "Produkte ☕",
          {{"A1", "Sku"}, {"B1", "Name"}, {"C1", "Price"}, {"D1", "Qty"}, {"E1", "Sold"}, {"F1", "Bool"},
           {"G1", "Code"}, {"H1", "Note"},
-          {"A2", "A-1"}, {"B2", "Crème brûlée"}, {"C2", "4.5"}, {"D2", "2"}, {"E2", "20261201"}, {"F2", "1"},
+          {"A2", "A-1"}, {"B2", "Crème brûlée"}, {"C2", "4.5"}, {"D2", "2"}, {"E2", "20261201"}, {"F2", "TRUE"},
           {"G2", "00123"}, {"H2", "plain"},
-          {"A3", "A-2"}, {"B3", "Emoji 😀🍕"}, {"C3", "12.99"}, {"D3", "1.5"}, {"E3", "20261202"}, {"F3", "0"},
+          {"A3", "A-2"}, {"B3", "Emoji 😀🍕"}, {"C3", "12.99"}, {"D3", "1.5"}, {"E3", "20261202"}, {"F3", "FALSE"},
           {"G3", "0042"}, {"H3", "quote \"x\""},
-          {"A4", "A-3"}, {"B4", "=not a formula"}, {"C4", "1234567.891"}, {"D4", "-3"}, {"E4", "19000101"},
+          {"A4", "A-3"}, {"B4", "=not a formula"}, {"C4", "1234567.891"}, {"D4", "-3"}, {"E4", "235959"},
           {"G4", "9780306406157"}, {"H4", "line1\nline2"},
           {"A5", "A-4"}, {"B5", "漢字 עברית Ωμέγα"}, {"C5", "0.30000000000000004"}, {"D5", "1000000000000001"},
           {"E5", "2026-12-03"}, {"F5", "TRUE"}, {"G5", "  padded  "},
@@ -113,8 +144,17 @@ TEST(WorkbookReaderTest, EveryFixtureReadsItsValuesAsTheProgramStoresThem)
         {"formulas_openpyxl.xlsx", "Sheet1", formulas},
         {"lo_formulas_openpyxl.ods", "Sheet1",
          with(formulas, {{"D2", "5"}, {"D3", "11.25"}, {"D4", "20"}, {"D5", "31.25"}, {"D6", "67.5"}, {"D7", "ab"}})},
-        // FreeXL reads no formula cells.
-        {"lo_formulas_openpyxl.xls", "Sheet1", formulas},
+        {"lo_formulas_openpyxl.xls", "Sheet1",
+         with(formulas, {{"D2", "5"}, {"D3", "11.25"}, {"D4", "20"}, {"D5", "31.25"}, {"D6", "67.5"}, {"D7", "ab"}})},
+        // The .xls keeps the double itself, not LibreOffice's 15 digits; "=not a formula"
+        // was saved as an error result.
+        {"lo_awkward_openpyxl.xls", "Produkte ☕", openpyxl},
+        {"lo_texts_booleans_formulas.xls", "Sheet1", textsBooleansFormulas()},
+        {"lo_texts_booleans_formulas.ods", "Sheet1", textsBooleansFormulas()},
+        // xlwt saves no formula results.
+        {"texts_booleans_formulas_xlwt.xls", "Sheet1",
+         with(textsBooleansFormulas(), {{"B7", ""}, {"B8", ""}, {"B9", ""}, {"A10", ""}, {"A11", ""}, {"B11", ""},
+                                        {"A12", ""}, {"B12", ""}})},
         {"twosheets_openpyxl.xlsx", "Customer's list", {{"A1", "First"}, {"B1", "Last"}, {"A2", "Ann"}, {"B2", "Lee"}}},
         {"lo_twosheets_openpyxl.ods", "Customer's list", {{"A1", "First"}, {"B1", "Last"}, {"A2", "Ann"}, {"B2", "Lee"}}},
         {"numbers_openpyxl.xlsx", "Sheet",
@@ -142,6 +182,98 @@ TEST(WorkbookReaderTest, EveryFixtureReadsItsValuesAsTheProgramStoresThem)
         for (const auto& [at, text] : cells)
             EXPECT_TRUE(expected.cells.count(at)) << at << " holds " << text.substr(0, 60);
     }
+}
+
+// Python's unicode_escape text back as UTF-8.
+std::string unescaped(const std::string& text)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += static_cast<char16_t>(static_cast<unsigned char>(text[i]));
+            continue;
+        }
+        const char kind = text[++i];
+        const std::size_t digits = kind == 'x' ? 2 : kind == 'u' ? 4 : kind == 'U' ? 8 : 0;
+        if (digits == 0) {
+            out += kind == 'n' ? u'\n' : kind == 't' ? u'\t' : kind == 'r' ? u'\r' : static_cast<char16_t>(kind);
+            continue;
+        }
+        const auto code = static_cast<char32_t>(std::stoul(text.substr(i + 1, digits), nullptr, 16));
+        i += digits;
+        if (code > 0xFFFF) {
+            out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(code);
+        }
+    }
+    return utf8Of(out);
+}
+
+TEST(WorkbookReaderTest, EveryXlsReadsTheCellsXlrdReads)
+{
+    // Each .xlrd.txt is what xlrd 1.2 read from the .xls beside it (make_xls_fixtures.py).
+    // Where the program stores another text on purpose, the table says so.
+    const std::map<std::string, std::map<std::string, std::string>> changes = {
+        // xlrd refuses a date before March 1900; the cell is a duration of 42 hours.
+        {"lo_texts_booleans_formulas.xls", {{"B12", "420000"}}},
+    };
+    const auto leftOver = [](const std::map<std::string, std::string>& cells) {
+        for (const auto& [at, text] : cells)
+            ADD_FAILURE() << at << " holds " << text.substr(0, 60) << " where xlrd reads nothing";
+    };
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(fixtures())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".xls")
+            continue;
+        SCOPED_TRACE(name);
+        ++files;
+        std::ifstream dump(entry.path().string() + ".xlrd.txt");
+        ASSERT_TRUE(dump) << "no .xlrd.txt beside it";
+        tyxExcel book;
+        ASSERT_TRUE(book.load(utf8ToWide(entry.path().string()))) << book.getLastError().toUtf8();
+        const auto changed = changes.count(name) ? changes.at(name) : std::map<std::string, std::string>();
+        std::map<std::string, std::string> cells;
+        std::string line;
+        while (std::getline(dump, line)) {
+            const std::size_t tab = line.find('\t');
+            const std::string at = line.substr(0, tab);
+            const std::string rest = line.substr(tab + 1);
+            if (at == "sheet") {
+                leftOver(cells);
+                cells = cellsOf(book, utf8ToWide(unescaped(rest)));
+                continue;
+            }
+            const std::string kind = rest.substr(0, rest.find('\t'));
+            const std::string value = rest.substr(rest.find('\t') + 1);
+            std::string text;
+            if (kind == "text")
+                text = unescaped(value);
+            else if (kind == "number")
+                text = WorkbookReader::numberText(std::strtod(value.c_str(), nullptr)).toUtf8();
+            else if (kind == "boolean")
+                text = value == "1" ? "TRUE" : "FALSE";
+            else if (kind == "date")
+                text = value; // "YYYYMMDD HHMMSS": the date, the time or both, by the format
+            // An error value reads empty.
+            if (changed.count(at))
+                text = changed.at(at);
+            const auto found = cells.find(at);
+            const std::string got = found == cells.end() ? "" : found->second;
+            if (kind == "date" && !changed.count(at))
+                EXPECT_TRUE(got == text || got == text.substr(0, 8) || (text.substr(0, 8) == "00000000" && got == text.substr(9)))
+                    << at << ": " << got << " for the date " << text;
+            else
+                EXPECT_TRUE(got == text) << at << ": " << got.size() << " bytes " << got.substr(0, 60) << " instead of "
+                                         << text.size() << " bytes " << text.substr(0, 60);
+            if (found != cells.end())
+                cells.erase(found);
+        }
+        leftOver(cells);
+    }
+    EXPECT_GE(files, 5);
 }
 
 TEST(WorkbookReaderTest, TheTwoSheetWorkbooksKeepTheirSheetsInOrder)
@@ -226,6 +358,27 @@ TEST_F(WorkbookFiles, AFileIsReadByWhatItHoldsAndAFailedLoadSaysWhy)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(book.getLastError().toUtf8().rfind("damaged workbook: xl/worksheets/sheet2.xml (", 0), 0u)
         << book.getLastError().toUtf8();
+}
+
+// Durations over a day keep their days: 1.75 under "[h]:mm" is 42 hours from .xlsx as from
+// .ods and .xls (the fixture table), and a time of day stays one.
+TEST_F(WorkbookFiles, ElapsedTimesReadWholeHours)
+{
+    const std::string script = "import openpyxl, sys\n"
+                               "wb = openpyxl.Workbook(); ws = wb.active; ws.title = 'S'\n"
+                               "ws['A1'] = 1.75; ws['A1'].number_format = '[h]:mm'\n"
+                               "ws['A2'] = 0.5; ws['A2'].number_format = '[mm]:ss'\n"
+                               "ws['A3'] = 1.75; ws['A3'].number_format = 'h:mm'\n"
+                               "wb.save(sys.argv[1] + '/elapsed.xlsx')\n";
+    std::ofstream(folder / "elapsed.py") << script;
+    ASSERT_EQ(std::system(("/usr/bin/python3 " + (folder / "elapsed.py").string() + " " + folder.string()).c_str()), 0);
+    tyxExcel book;
+    ASSERT_TRUE(book.load(utf8ToWide((folder / "elapsed.xlsx").string()))) << book.getLastError().toUtf8();
+    tyxString text;
+    for (const auto& [row, expected] : {std::pair{0, "420000"}, std::pair{1, "120000"}, std::pair{2, "180000"}}) {
+        book.getCellText(text, u"S", row, 0);
+        EXPECT_EQ(text.toUtf8(), expected) << "row " << row + 1;
+    }
 }
 
 TEST_F(WorkbookFiles, OneStrayCellFarOutLoadsWithTheRest)
