@@ -1,6 +1,6 @@
 #!/bin/sh
 # A new shop's way to its first sale as the README's "The first start" tells it, in the real
-# program on the X server of xvfb-run, retail edition, fresh data folder, through the
+# program on an X server of its own, retail edition, fresh data folder, through the
 # screens alone: ADMIN logs in with the password left empty and sets it twice; the setup
 # check lists "Tax rates", "Payment methods" and "Products"; "System Administration" gives
 # a tax rate (Tax Rate(s) Setup), a cash method (Payment Methods), a category (Category
