@@ -514,7 +514,7 @@ TEST_F(FilteredReportsTest, ExportsShowTheProductAndCustomerNotTheirKeys)
     std::string text;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
         text.push_back(bytes[i]);
-    EXPECT_NE(text.find("Date|Product|Name|Quantity|Unit Price\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Date|Product|Name|Quantity|Unit Price|Add-Ons\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("|MUG-1 Coffee Mug|Mug|2"), std::string::npos) << text;
     EXPECT_EQ(text.find("20260415101010123000001"), std::string::npos) << text;
     EXPECT_NE(text.find("|GONE|Old|1"), std::string::npos) << text;
