@@ -396,7 +396,8 @@ int runFromSettings(const StartUpOptions& options)
     }
     if (options.shutDownStep)
         options.shutDownStep("frame destroyed");
-    return 0;
+    // Ended by a signal, not by the user's choice.
+    return endingOnRequest() ? 1 : 0;
 }
 
 } // namespace
