@@ -327,8 +327,10 @@ bool tyxDatabase::reviveServerLink()
     // so nothing of a save is ever split between two. Statements outside a transaction
     // fail until then.
     if (m_serverConnectionString.isEmpty() || !odbc->connectWithString(m_serverConnectionString)) {
-        m_lastError = u"The connection to the database server is lost and cannot be made again: " +
-                      odbc->getLastError();
+        m_lastError = odbc->lastErrorIsUnreachableServer()
+                          ? odbc->getLastError()
+                          : u"The connection to the database server is lost and cannot be made again: " +
+                                odbc->getLastError();
         return false;
     }
     return startServerSession();
