@@ -261,6 +261,9 @@ TEST_F(StartUpTest, RefusedCipherKeyStopsBeforeTheDatabase)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("Key Error: ", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[0].find("field.key"), std::string::npos);
+    std::string logged = boxes[0];
+    std::replace(logged.begin(), logged.end(), '\n', ' '); // one log entry is one line
+    EXPECT_NE(read(restored + "/VexaWholesaleLog.txt").find(logged), std::string::npos) << "the log keeps it";
 }
 
 TEST_F(StartUpTest, ASettingsFileThatNoLongerNamesItsDatabaseIsRefused)
@@ -299,6 +302,7 @@ TEST_F(StartUpTest, ASettingsFileThatNoLongerNamesItsDatabaseIsRefused)
                   0u)
             << boxes[0];
         EXPECT_NE(boxes[0].find(c.keys), std::string::npos) << boxes[0];
+        EXPECT_NE(read(data + "/VexaWholesaleLog.txt").find(boxes[0]), std::string::npos) << "the log keeps it";
         EXPECT_EQ(read(settings), c.bytes) << "the file is not rewritten";
         EXPECT_FALSE(std::filesystem::exists(data + "/VexaWholesale.db")) << "no new empty database";
         EXPECT_FALSE(std::filesystem::exists(folder + "/shop.db"));

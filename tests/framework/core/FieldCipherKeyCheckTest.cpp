@@ -103,6 +103,8 @@ TEST_F(FieldCipherKeyCheckTest, MissingKeyFileIsReportedNotReplaced)
     EXPECT_TRUE(error.contains(utf8ToWide(keyFile()), 1)) << error;
     EXPECT_TRUE(error.contains(u"backup", 1)) << error;
     EXPECT_NE(logText().find("cannot be deciphered"), std::string::npos) << logText();
+    // The key file's own reason is a line of the log, whoever showed it.
+    EXPECT_NE(logText().find(": " + error.toUtf8() + "\n"), std::string::npos) << logText();
 
     // The connection password of the same file: reported, not passed on.
     tyxIniFile settings;
