@@ -22,12 +22,7 @@
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use two-byte wide characters");
 
-namespace {
-
-// "host:port" from the SERVER and PORT keys of a driver connection string (the host alone
-// without a port); "" when it names no server. A value in braces runs to its closing brace
-// ("}}" stands for one), so a password holding ";" or "=" is never taken for a key.
-tyxString serverAddressOf(const tyxString& connectionString)
+tyxString ODBCConnection::serverAddressOf(const tyxString& connectionString)
 {
     const std::string text = connectionString.toUtf8();
     std::string host;
@@ -74,6 +69,8 @@ tyxString serverAddressOf(const tyxString& connectionString)
         return tyxString();
     return utf8ToWide(port.empty() ? host : host + ":" + port);
 }
+
+namespace {
 
 // The driver manager's functions. Only reached with a handle in hand, so after a connect
 // opened the library.

@@ -128,6 +128,11 @@ public:
     static bool readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError = nullptr,
                                 tyxString* state = nullptr, TextForm form = TextForm::Wide);
     static tyxString sqlTypeName(std::int16_t sqlType);
+    // "host:port" from the SERVER and PORT keys of a driver connection string (the host
+    // alone without a port); "" when it names no server. A value in braces runs to its
+    // closing brace ("}}" stands for one), so a password holding ";" or "=" is never taken
+    // for a key.
+    static tyxString serverAddressOf(const tyxString& connectionString);
 
 private:
     // readDiagnostics into the last error, its number and state.

@@ -441,6 +441,21 @@ TEST(ODBCConnection, AnUnreachableServerIsNamedWithWhatToDoAndTheDriversTextIsLo
     std::filesystem::remove_all(folder);
 }
 
+TEST(ODBCConnection, TheServerOfAConnectionStringIsReadPastBracedValues)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"Driver={X};Server=10.0.0.1;Port=3306;Uid=u;Pwd=p;", u"10.0.0.1:3306"},
+        {u"server=db.shop;", u"db.shop"},
+        {u"Pwd={a;Server=evil;}}Port=9};SERVER={db;1};PORT={33}}06}", u"db;1:33}06"},
+        {u"Driver={D};Server=host;Pwd={x}", u"host"},
+        {u"Database=x;Uid=u;", u""},
+        {u"Server={unclosed;Port=1", u"unclosed;Port=1"},
+        {u"", u""},
+    };
+    for (const auto& [text, address] : cases)
+        EXPECT_EQ(ODBCConnection::serverAddressOf(text), address) << tyxString(text).toUtf8();
+}
+
 TEST(ODBCConnection, UnconnectedObjectFailsAtOnce)
 {
     ODBCConnection odbc;
