@@ -2,6 +2,7 @@
 // and the MariaDB ODBC driver (the server scripts/test starts).
 #include "framework/database/ODBCConnection.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/database/tyxDatabase.h"
 
 #include "EveryCharacter.h"
 #include "OdbcTestDrivers.h"
@@ -432,6 +433,15 @@ TEST(ODBCConnection, AnUnreachableServerIsNamedWithWhatToDoAndTheDriversTextIsLo
         EXPECT_TRUE(odbc.lastErrorIsUnreachableServer());
         EXPECT_EQ(odbc.getLastError().toUtf8(), told);
     }
+    // The database object every screen saves through tells the same.
+    tyxDatabase database;
+    database.setDatabaseType(IDatabase::typeMariaDb);
+    EXPECT_EQ(database.connect(u"shop", utf8ToWide(odbctest::mariaDbDriver), u"127.0.0.1", utf8ToWide(port), u"u",
+                               u"p", 0),
+              0);
+    tyxString error;
+    database.getLastError(error);
+    EXPECT_EQ(error.toUtf8(), told);
     std::ifstream in(theApplication().getLogPath().toUtf8());
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("The database server 127.0.0.1:" + port + " cannot be reached: "), std::string::npos) << log;
