@@ -9,6 +9,7 @@
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/database/LastDatabaseError.h"
+#include "framework/ui/TerminationSignals.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxWaitCursor.h"
 
@@ -29,6 +30,16 @@ int App_Sale::confirmSaveChanges()
 {
     if (!dirty || (linesEditable == 0 && paymentsEditable == 0 && refundsEditable == 0))
         return 1;
+    if (endingOnRequest()) {
+        // Nobody is there to answer: an unpaid sale must not be saved half done either.
+        const tyxString number = getOrderNumber();
+        theApplication().writeLog(u"The program ends on request: the order " +
+                                  (number.isEmpty() ? tyxString(u"(new, never saved)") : number) +
+                                  u" was left unsaved; " + tyxString::fromInt(orderLines.getLineCount()) +
+                                  (orderLines.getLineCount() == 1 ? tyxString(u" line of it was dropped.")
+                                                                  : tyxString(u" lines of it were dropped.")));
+        return 1;
+    }
     if (askQuestion(u"Save changes to the current order?", u"Confirm Save?", 5) != 1)
         return 1;
     return saveAndOfferPrint();

@@ -8,8 +8,9 @@ tyxPaymentGatewayHelper::~tyxPaymentGatewayHelper() = default;
 
 void tyxPaymentGatewayHelper::reportNotSet()
 {
-    theApplication().showMessage(u"Please call SetPaymentGateway in order to do that.",
-                                 u"Payment Gateway not currently set");
+    theApplication().showMessage(
+        u"Card payments are not set up. Ask the manager to fill in the payment gateway settings.",
+        u"Payment Gateway not currently set");
 }
 
 bool tyxPaymentGatewayHelper::guard()

@@ -6,10 +6,18 @@
 #include "app/shell/DefaultUserFile.h"
 #include "framework/core/App_Software.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/platform/MessageQueue.h"
 #include "framework/ui/MessageBoxes.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxPopupMenu.h"
 #include "framework/ui/tyxWindow.h"
+
+namespace {
+
+// Often enough that the seconds shown never lag by more than a quarter of one.
+constexpr int countdownTickMs = 250;
+
+} // namespace
 
 App_LoginPanel::App_LoginPanel() = default;
 App_LoginPanel::~App_LoginPanel() = default;
@@ -97,7 +105,8 @@ void App_LoginPanel::showLastUser(const tyxString& userName)
 
 void App_LoginPanel::actionPerformed(ActionEvent& event)
 {
-    messageLabel.setText(tyxString());
+    if (throttle.remainingWaitMs(native::tickCount()) == 0)
+        messageLabel.setText(tyxString());
     if (event.sourceId == loginButton.getId() || event.sourceId == exitButton.getId()) {
         tyxActionHandler* handler = getActionHandler();
         if (handler == nullptr)
@@ -117,14 +126,56 @@ void App_LoginPanel::actionPerformed(ActionEvent& event)
     }
 }
 
+bool App_LoginPanel::attemptAllowed()
+{
+    if (throttle.remainingWaitMs(native::tickCount()) == 0)
+        return true;
+    showCountdown();
+    return false;
+}
+
+void App_LoginPanel::attemptRefused(const tyxString& userName)
+{
+    throttle.failed(native::tickCount());
+    // The name only: a mistyped password is often the real one of another login.
+    theApplication().writeLog(u"Login refused for the user \"" + userName + u"\" (" +
+                              tyxString::fromInt(throttle.failures()) + u" in a row)");
+    if (throttle.remainingWaitMs(native::tickCount()) == 0)
+        return;
+    countdown.start(this, countdownTickMs, 0);
+    showCountdown();
+}
+
+void App_LoginPanel::timerFired(std::int64_t) { showCountdown(); }
+
+void App_LoginPanel::showCountdown()
+{
+    const std::uint64_t remaining = throttle.remainingWaitMs(native::tickCount());
+    if (remaining == 0) {
+        countdown.stop();
+        loginButton.setEnabled(1);
+        messageLabel.setText(tyxString());
+    } else {
+        const std::uint64_t seconds = (remaining + 999) / 1000;
+        loginButton.setEnabled(0);
+        messageLabel.setText(u"Too many failed attempts. Try again in " +
+                             tyxString::fromInt(static_cast<int>(seconds)) +
+                             (seconds == 1 ? tyxString(u" second.") : tyxString(u" seconds.")));
+    }
+    messageLabel.repaint();
+}
+
 bool App_LoginPanel::administratorConfirmed()
 {
+    if (!attemptAllowed())
+        return false;
     tyxString password;
     const int passwordMode = 1;
     if (!askString(this, u"Administrator password:", password, passwordMode, u"Administrator Password", 5))
         return false;
     switch (AdminLoginRecord::checkPassword(password)) {
     case AdminLoginRecord::PasswordCheck::Accepted:
+        attemptSucceeded();
         return true;
     case AdminLoginRecord::PasswordCheck::NotSet:
         errorBox(this, u"No administrator password is set yet. Log in as ADMIN to set it first.", tyxString());
@@ -132,6 +183,7 @@ bool App_LoginPanel::administratorConfirmed()
     case AdminLoginRecord::PasswordCheck::Refused:
         break;
     }
+    attemptRefused(u"ADMIN");
     errorBox(this, u"Invalid User/password", tyxString());
     return false;
 }

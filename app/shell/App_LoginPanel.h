@@ -1,16 +1,21 @@
 #pragma once
+#include "app/shell/LoginThrottle.h"
 #include "framework/core/tyxString.h"
 #include "framework/ui/tyxActionHandler.h"
 #include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxLabel.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/ui/tyxTextField.h"
+#include "framework/ui/tyxTimer.h"
+#include "framework/ui/tyxTimerHandler.h"
 #include "framework/ui/tyxToolBar.h"
 
 // The "Login" card: user name, password, Login and Exit (sent to the frame as 55000 and
 // 55001), and the tool bar's "Rebuild Database" (7001) and "Export Database" (7002). Both
 // tools ask the administrator password first: nothing here runs before a login without it.
-class App_LoginPanel : public tyxTablePanel, public tyxActionHandler {
+// The login and that password share one throttle: while it makes the next attempt wait,
+// the card counts the seconds down with the Login button disabled, and the loop runs on.
+class App_LoginPanel : public tyxTablePanel, public tyxActionHandler, public tyxTimerHandler {
 public:
     static constexpr int loginCommand = 55000;
     static constexpr int exitCommand = 55001;
@@ -29,6 +34,14 @@ public:
     // After a login or a logout: the last user stays, the password box is emptied.
     void showLastUser(const tyxString& userName);
 
+    // False while the throttle makes attempts wait (the card shows how long).
+    bool attemptAllowed();
+    // A refused password of userName: logged with the name (never the password), counted,
+    // and the countdown starts once attempts have to wait.
+    void attemptRefused(const tyxString& userName);
+    void attemptSucceeded() { throttle.succeeded(); }
+    void timerFired(std::int64_t timerId) override;
+
     tyxTextField& getUserNameField() { return userNameField; }
     tyxTextField& getPasswordField() { return passwordField; }
     tyxButton& getLoginButton() { return loginButton; }
@@ -40,6 +53,11 @@ private:
     // The administrator password, asked before a tool runs; true when it was right.
     bool administratorConfirmed();
     void openExportMenu(const ActionEvent& event);
+    // Shows what is left of the wait; at its end the button is enabled and the text goes.
+    void showCountdown();
+
+    LoginThrottle throttle;
+    tyxTimer countdown;
 
     tyxToolBar toolBar;
     tyxButton loginButton;

@@ -158,7 +158,7 @@ int KeltoPOSMainFrame::readLogin(const tyxString& userNameTyped, const tyxString
             break;
         }
         case AdminLoginRecord::PasswordCheck::Refused:
-            loginRefused(userName);
+            loginPanel.attemptRefused(userName);
             errorBox(this, u"Invalid User/password", tyxString());
             return 0;
         }
@@ -166,7 +166,7 @@ int KeltoPOSMainFrame::readLogin(const tyxString& userNameTyped, const tyxString
     } else {
         EmployeeRecord employee;
         if (userName.isEmpty() || !employee.findByUserName(userName) || !employee.verifyPassword(password)) {
-            loginRefused(userName);
+            loginPanel.attemptRefused(userName);
             errorBox(this, u"Invalid User/password", tyxString());
             return 0;
         }
@@ -176,33 +176,17 @@ int KeltoPOSMainFrame::readLogin(const tyxString& userNameTyped, const tyxString
     return 1;
 }
 
-void KeltoPOSMainFrame::loginRefused(const tyxString& userName)
-{
-    loginThrottle.failed();
-    // The name only: a mistyped password is often the real one of another login.
-    theApplication().writeLog(u"Login refused for the user \"" + userName + u"\" (" +
-                              tyxString::fromInt(loginThrottle.failures()) + u" in a row)");
-}
-
 int KeltoPOSMainFrame::login()
 {
-    // A press during the wait is no second attempt.
-    if (waitingToCheckLogin)
+    // An attempt during the throttle's wait is not checked (nor counted).
+    if (!loginPanel.attemptAllowed())
         return 0;
-    if (const unsigned waitMs = loginThrottle.waitBeforeNextAttemptMs()) {
-        waitingToCheckLogin = true;
-        const native::WindowHandle frameWindow = native::isWindow(getHandle()) ? getHandle() : native::noWindow;
-        const bool running = LoginThrottle::waitWithLoopRunning(frameWindow, waitMs);
-        waitingToCheckLogin = false;
-        if (!running)
-            return 0;
-    }
     const tyxString typedName = loginPanel.getUserNameField().getText();
     if (!readLogin(typedName, loginPanel.getPasswordField().getText())) {
         loginPanel.getPasswordField().setText(tyxString());
         return 0;
     }
-    loginThrottle.succeeded();
+    loginPanel.attemptSucceeded();
     tyxApplication& application = theApplication();
     loggedIn = 1;
     reloadCurrentUserRights();

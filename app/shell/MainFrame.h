@@ -3,7 +3,6 @@
 #include "app/shell/App_LoginPanel.h"
 #include "app/shell/HomeDashboard.h"
 #include "app/shell/IAppController.h"
-#include "app/shell/LoginThrottle.h"
 #include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxMenuBar.h"
@@ -68,11 +67,6 @@ private:
     tyxTablePanel mainPage;
     App_AdminPanel adminPanel;
     std::unique_ptr<IHomeDashboard> dashboard;
-    // Failed logins in a row, of this frame: each is logged with the user name.
-    void loginRefused(const tyxString& userName);
-
-    LoginThrottle loginThrottle;
-    bool waitingToCheckLogin = false;
     int loggedIn = 0;
     int activated = 0;
     std::function<void(KeltoPOSMainFrame&)> shownCallback;

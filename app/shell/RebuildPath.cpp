@@ -17,9 +17,10 @@ bool connectWith(tyxDatabase& database, const ConnectionSettings& settings)
 
 } // namespace
 
-bool runRebuildPath(const ConnectionSettings& settings, const tyxString& settingsPath)
+bool runRebuildPath(const ConnectionSettings& settings, const tyxString& settingsPath, tyxString* reasonOut)
 {
     bool created = false;
+    tyxString reason;
     {
         tyxDatabase temporary;
         const int kind = tyxApplication::databaseKindFor(settings.sqlDialect);
@@ -31,21 +32,30 @@ bool runRebuildPath(const ConnectionSettings& settings, const tyxString& setting
                                  settings.userName, settings.password, settings.windowsAuthentication);
         temporary.disconnect();
         if (connectWith(temporary, settings)) {
-            tyxString reason;
             created = createAllTables(&temporary, reason);
-            if (!created)
-                theApplication().writeLog(u"Rebuilding the database failed: " + reason);
             temporary.disconnect();
             if (connectWith(temporary, settings)) {
                 temporary.afterSchemaCreated();
                 // A database made now is as new as the program: the version check that
                 // follows must not call it outdated and rebuild it again.
                 if (created && !storeDatabaseVersion(&temporary, programVersion(), reason))
-                    theApplication().writeLog(u"Rebuilding the database failed: " + reason);
+                    created = false;
                 temporary.disconnect();
+            } else if (created) {
+                created = false;
+                temporary.getLastError(reason);
             }
+        } else {
+            temporary.getLastError(reason);
+            if (reason.isEmpty())
+                reason = u"the database cannot be reached";
         }
     }
-    theApplication().writeRebuildDatabaseFlag(settingsPath, 0);
+    if (!created)
+        theApplication().writeLog(u"Rebuilding the database failed: " + reason);
+    else
+        theApplication().writeRebuildDatabaseFlag(settingsPath, 0);
+    if (reasonOut != nullptr)
+        *reasonOut = reason;
     return created;
 }

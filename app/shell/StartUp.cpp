@@ -84,26 +84,177 @@ bool isPictureFile(const std::filesystem::path& path)
            startsWith("\xff\xd8\xff") || startsWith(std::string_view("\0\0\1\0", 4)) || startsWith("BM");
 }
 
-bool copyShippedImages(const std::string& from, const std::string& to)
+// A picture a kill or a full disk cut short: empty, or the first bytes of the shipped one.
+bool isCutCopy(const std::filesystem::path& copy, const std::filesystem::path& shipped)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(copy, error);
+    if (error)
+        return false;
+    if (size == 0)
+        return true;
+    const std::uintmax_t whole = std::filesystem::file_size(shipped, error);
+    if (error || size >= whole)
+        return false;
+    std::ifstream a(copy, std::ios::binary);
+    std::ifstream b(shipped, std::ios::binary);
+    std::string have(static_cast<std::size_t>(size), '\0');
+    std::string want(static_cast<std::size_t>(size), '\0');
+    a.read(have.data(), static_cast<std::streamsize>(size));
+    b.read(want.data(), static_cast<std::streamsize>(size));
+    return a && b && have == want;
+}
+
+// Each picture is written whole (a temporary file renamed over the name), so a kill or a
+// full disk never leaves one cut. A new folder is filled under another name and takes its
+// own only once every picture is in it: a first run that could not write them all tries
+// again at the next start. In an existing folder the pictures an older run left empty or
+// cut are written again; the shop's own are left alone.
+bool copyShippedImages(const std::string& from, const std::string& to, bool newFolder)
 {
     std::error_code error;
     if (from.empty() || !std::filesystem::is_directory(from, error))
         return false;
-    tyxFile::createFolders(utf8ToWide(to));
-    if (!std::filesystem::is_directory(to, error))
+    const std::string folder = newFolder ? to + ".new" : to;
+    if (newFolder)
+        std::filesystem::remove_all(folder, error);
+    tyxFile::createFolders(utf8ToWide(folder + "/"));
+    if (!std::filesystem::is_directory(folder, error))
         return false;
+    bool whole = true;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(from, error)) {
         if (!entry.is_regular_file(error) || !isPictureFile(entry.path()))
             continue;
-        const std::filesystem::path copy = std::filesystem::path(to) / entry.path().filename();
-        if (std::filesystem::copy_file(entry.path(), copy, std::filesystem::copy_options::skip_existing, error))
-            std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                         std::filesystem::perm_options::replace, error);
+        const std::filesystem::path copy = std::filesystem::path(folder) / entry.path().filename();
+        if (!newFolder && !isCutCopy(copy, entry.path()))
+            continue;
+        tyxString reason;
+        if (!tyxFile::copyWhole(utf8ToWide(entry.path().string()), utf8ToWide(copy.string()), reason)) {
+            theApplication().writeLog(u"The picture " + utf8ToWide(copy.string()) + u" cannot be written: " + reason);
+            whole = false;
+            continue;
+        }
+        std::filesystem::permissions(copy, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, error);
+    }
+    if (!newFolder)
+        return whole;
+    if (whole)
+        std::filesystem::rename(folder, to, error);
+    if (!whole || error)
+        std::filesystem::remove_all(folder, error);
+    return whole;
+}
+
+// The box goes away with the program: the log keeps what it said.
+void stopProgram(const tyxString& text, const tyxString& caption)
+{
+    theApplication().writeLog(caption + u": " + text);
+    warningBox(nullptr, text, caption);
+}
+
+// A name a settings file of ours could hold: an absolute path without control characters
+// or undecodable bytes (a garbled file would otherwise make a database in the working
+// folder under a name of random bytes).
+bool isUsableDatabasePath(const tyxString& name)
+{
+    if (name.isEmpty() || name.charAt(0) != u'/')
+        return false;
+    for (int i = 0; i < name.length(); ++i) {
+        const char16_t c = name.charAt(i);
+        if (c < 0x20 || c == 0x7f || c == 0xfffd)
+            return false;
     }
     return true;
 }
 
-void stopProgram(const tyxString& text, const tyxString& caption) { warningBox(nullptr, text, caption); }
+bool folderIsWritable(const std::string& path)
+{
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// The SQLite file a settings file names must be the shop's own: a file that is gone (moved,
+// renamed, on a disk not mounted) is never answered by a new empty database, which would
+// split the shop's history in two. Only a first start, or settings asking for a build,
+// make one. False with the message then.
+bool databaseFileIsThere(const tyxString& settingsPath, bool settingsExisted, tyxString& problem)
+{
+    tyxIniFile settings;
+    if (!settings.load(settingsPath) ||
+        tyxApplication::databaseKindFor(settings.getValue(u"CONNECTIONTYPE", u"SqlDialect")) !=
+            tyxApplication::sqliteDatabaseKind)
+        return true;
+    tyxString name = settings.getValue(u"Connection", u"DatabaseName");
+    name.trim();
+    tyxString rebuild = settings.getValue(u"CONNECTIONTYPE", u"RebuildDatabase");
+    rebuild.trim();
+    const bool buildAsked = rebuild.equalsIgnoreCase(u"Y") || rebuild.equalsIgnoreCase(u"true");
+    const std::string path = name.toUtf8();
+    if (!isUsableDatabasePath(name) || (buildAsked && !std::filesystem::exists(path) && !folderIsWritable(path))) {
+        problem = u"The database name \"" + name + u"\" in " + settingsPath +
+                  u" is not an absolute path of a folder this user can write. Correct \"DatabaseName\" of section "
+                  u"\"Connection\", or remove the settings file to start a new shop.";
+        return false;
+    }
+    std::error_code error;
+    if (!settingsExisted || buildAsked || std::filesystem::exists(path, error) || error.value() == EACCES)
+        return true;
+    problem = u"The database file " + name + u" named in " + settingsPath +
+              u" was not found. Restore it, or remove the settings file to start a new shop.";
+    return false;
+}
+
+// A database build that failed leaves no half-made file to be taken for the shop's
+// database at the next start: a SQLite file that was not there (or empty) before goes,
+// with its log files.
+void removeHalfMadeDatabase(const tyxString& name)
+{
+    const std::string path = name.toUtf8();
+    std::error_code error;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        std::filesystem::remove(path + suffix, error);
+}
+
+// The six characters mkstemp put after "<settings>.": letters and digits, told from a word a
+// person would give a copy ("backup", "Backup", "BACKUP") by a digit or by mixed letter case.
+bool isTemporarySuffix(std::string_view suffix)
+{
+    if (suffix.size() != 6 || !std::all_of(suffix.begin(), suffix.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0;
+        }))
+        return false;
+    const auto any = [suffix](int (*test)(int), std::size_t from) {
+        return std::any_of(suffix.begin() + static_cast<std::ptrdiff_t>(from), suffix.end(),
+                           [test](char c) { return test(static_cast<unsigned char>(c)) != 0; });
+    };
+    return any(&::isdigit, 0) || (any(&::islower, 0) && any(&::isupper, 1));
+}
+
+// What a kill in the middle of a settings save left beside the file (its temporary copy,
+// "<settings>.XXXXXX") goes at the next start. A copy younger than a minute may be another
+// program's save in progress on this data folder and is left to it.
+void removeLeftoverSettingsCopies(const tyxString& settingsPath)
+{
+    const std::filesystem::path settings(settingsPath.toUtf8());
+    const std::string prefix = settings.filename().string() + ".";
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(settings.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0 ||
+            !isTemporarySuffix(std::string_view(name).substr(std::min(prefix.size(), name.size()))))
+            continue;
+        std::error_code ignored;
+        if (!entry.is_regular_file(ignored) || now - entry.last_write_time(ignored) < std::chrono::minutes(1))
+            continue;
+        if (std::filesystem::remove(entry.path(), ignored))
+            theApplication().writeLog(u"The unfinished settings copy " + utf8ToWide(entry.path().string()) +
+                                      u" was removed.");
+    }
+}
 
 // Every settings file the program writes names its database: "DatabaseName" of section
 // "Connection", and for a server kind also the "Server" it lies on. A file that lost them
@@ -152,10 +303,16 @@ int runFromSettings(const StartUpOptions& options)
     const tyxString settingsPath = dataFolder + u"/" + software.getEdition() + u".ini";
     const tyxString imagesFolder = dataFolder + u"/images";
     settingsFilePath() = settingsPath;
+    tyxApplication& application = theApplication();
+    // The log first: whatever stops the start-up below is written to it as well as shown.
+    application.initFolders(dataFolder, imagesFolder, settingsPath);
+    removeLeftoverSettingsCopies(settingsPath);
 
     tyxString reason;
     const std::string shipped =
         options.shippedImagesFolder.empty() ? shippedImagesFromProgramPath() : options.shippedImagesFolder;
+    std::error_code missing;
+    const bool settingsExisted = std::filesystem::exists(settingsPath.toUtf8(), missing);
     if (!prepareFirstRun(settingsPath, dataFolder, shipped, reason)) {
         stopProgram(reason, u"Settings Error");
         return 1;
@@ -164,11 +321,13 @@ int runFromSettings(const StartUpOptions& options)
         stopProgram(reason, u"Settings Error");
         return 1;
     }
+    if (!databaseFileIsThere(settingsPath, settingsExisted, reason)) {
+        stopProgram(reason, u"Database Error");
+        return 1;
+    }
     loadThemeSettings(dataFolder);
 
-    tyxApplication& application = theApplication();
     application.openDatabase(settingsPath);
-    application.initFolders(dataFolder, imagesFolder, settingsPath);
 
     if (!fieldCipherReady(reason)) {
         stopProgram(u"The key of the enciphered values cannot be used: " + reason +
@@ -193,7 +352,20 @@ int runFromSettings(const StartUpOptions& options)
         settings.rebuildDatabase = std::filesystem::file_size(settings.databaseName.toUtf8(), error) == 0 && !error;
     }
     if (settings.rebuildDatabase) {
-        runRebuildPath(settings, settingsPath);
+        const bool sqlite = tyxApplication::databaseKindFor(settings.sqlDialect) == tyxApplication::sqliteDatabaseKind;
+        std::error_code error;
+        const bool fileWasThere =
+            sqlite && std::filesystem::file_size(settings.databaseName.toUtf8(), error) > 0 && !error;
+        if (!runRebuildPath(settings, settingsPath, &reason)) {
+            // Nothing half made stays to be taken for the shop's database; the settings still
+            // ask for the build, so the next start makes it anew.
+            if (sqlite && !fileWasThere)
+                removeHalfMadeDatabase(settings.databaseName);
+            stopProgram(u"The database " + settings.databaseName + u" could not be made: " + reason +
+                            u"\nThe program ends; start it again once this is put right.",
+                        u"Database Error");
+            return 1;
+        }
         if (ConnectionSettings::read(settingsPath).rebuildDatabase) {
             // Every later start would rebuild again.
             stopProgram(u"The setting RebuildDatabase of " + settingsPath +
@@ -224,7 +396,8 @@ int runFromSettings(const StartUpOptions& options)
     }
     if (options.shutDownStep)
         options.shutDownStep("frame destroyed");
-    return 0;
+    // Ended by a signal, not by the user's choice.
+    return endingOnRequest() ? 1 : 0;
 }
 
 } // namespace
@@ -252,8 +425,7 @@ bool prepareFirstRun(const tyxString& settingsPath, const tyxString& dataFolder,
 {
     const std::string images = (dataFolder + u"/images").toUtf8();
     std::error_code error;
-    if (!std::filesystem::exists(images, error))
-        copyShippedImages(shippedImages, images);
+    copyShippedImages(shippedImages, images, !std::filesystem::exists(images, error));
 
     const std::string path = settingsPath.toUtf8();
     if (std::filesystem::exists(path, error))

@@ -26,8 +26,9 @@ struct StartUpOptions {
 
 // The whole program: platform, hooks, edition, first run, settings, rebuild, connection,
 // the main frame's loop, then shut-down. The exit code: 0 after the frame's loop; 1 when
-// the platform, the settings, the cipher key or the connection fail; 2 for an unknown
-// edition text in VEXAPOS_EDITION.
+// the platform, the settings, the database file, its build, the cipher key or the
+// connection fail, and after a request to end (SIGTERM, SIGINT); 2 for an unknown edition
+// text in VEXAPOS_EDITION.
 int runVexaPos(const StartUpOptions& options);
 
 // Sets the edition from VEXAPOS_EDITION (unset or empty: the wholesale edition). False with

@@ -246,6 +246,9 @@ bool FieldCipherKey::obtain(Key& key, std::string& error, bool mayCreate)
     }
     if (!ok) {
         OPENSSL_cleanse(key.data(), key.size());
+        // Whoever shows the reason, the log keeps it (once while it stays the same).
+        if (reason != s.error)
+            theApplication().writeLog(utf8ToWide(reason));
         s.error = reason;
         error = reason;
         return false;

@@ -7,6 +7,7 @@
 #include "framework/database/NativeConnection.h"
 
 #include "framework/database/ODBCConnection.h"
+#include "framework/database/SqliteErrorText.h"
 
 #include <sqlite3.h>
 
@@ -185,8 +186,12 @@ tyxString NativeConnection::sqliteMessage() const
 {
     if (!m_sqlite)
         return tyxString();
-    const char* message = sqlite3_errmsg(m_sqlite);
-    return message ? utf8ToWide(message) : tyxString();
+    tyxString text = sqliteErrorText(m_sqlite);
+    if (m_inTransaction && sqlite3_get_autocommit(m_sqlite) != 0) {
+        m_inTransaction = false;
+        m_transactionEndedBy = text;
+    }
+    return text;
 }
 
 void NativeConnection::forgetStatements()

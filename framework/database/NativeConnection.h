@@ -56,13 +56,27 @@ public:
     // only by its first step, so until then it would describe the old columns.
     void forgetStatements();
 
-    // SQLite's current message of the connection, decoded from UTF-8.
+    // SQLite's current message of the connection, decoded from UTF-8 (a full disk named
+    // with its folder).
     tyxString sqliteMessage() const;
+    // SQLite ends a transaction itself on some errors (a full disk): the message of the
+    // error that ended the one begun last is kept, for the commit to report instead of
+    // its own "no transaction is active". Empty when none ended so.
+    void transactionBegun()
+    {
+        m_inTransaction = true;
+        m_transactionEndedBy = tyxString();
+    }
+    void transactionFinished() { m_inTransaction = false; }
+    const tyxString& transactionEndedBy() const { return m_transactionEndedBy; }
 
     // Binds the values to the markers in order: numbers as reals, texts as UTF-8.
     bool bindParameters(sqlite3_stmt* statement, const SqlParameters& parameters);
 
 private:
+    mutable bool m_inTransaction = false;
+    mutable tyxString m_transactionEndedBy;
+
     struct CachedStatement {
         sqlite3_stmt* statement = nullptr;
         // 1 while handed out.

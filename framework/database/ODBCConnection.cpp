@@ -13,12 +13,62 @@
 #include "framework/database/ODBCConnection.h"
 
 #include "framework/database/OdbcLibrary.h"
+#include "framework/core/tyxApplication.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use two-byte wide characters");
+
+tyxString ODBCConnection::serverAddressOf(const tyxString& connectionString)
+{
+    const std::string text = connectionString.toUtf8();
+    std::string host;
+    std::string port;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t equals = text.find('=', at);
+        if (equals == std::string::npos)
+            break;
+        std::string key = text.substr(at, equals - at);
+        key.erase(0, key.find_first_not_of(' '));
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::string value;
+        at = equals + 1;
+        if (at < text.size() && text[at] == '{') {
+            for (++at; at < text.size(); ++at) {
+                if (text[at] == '}') {
+                    if (at + 1 < text.size() && text[at + 1] == '}') {
+                        value += '}';
+                        ++at;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                value += text[at];
+            }
+            at = text.find(';', at);
+        } else {
+            const std::size_t end = text.find(';', at);
+            value = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end;
+        }
+        if (key == "SERVER")
+            host = value;
+        else if (key == "PORT")
+            port = value;
+        if (at == std::string::npos)
+            break;
+        ++at;
+    }
+    if (host.empty())
+        return tyxString();
+    return utf8ToWide(port.empty() ? host : host + ":" + port);
+}
 
 namespace {
 
@@ -152,6 +202,7 @@ bool ODBCConnection::connect(bool useConnectionString, const tyxString& target, 
         return false;
     }
     m_connection = connection;
+    m_serverAddress = useConnectionString ? serverAddressOf(target) : tyxString();
     odbc().SQLSetConnectAttr(connection, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), 0);
     odbc().SQLSetConnectAttr(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
 
@@ -280,7 +331,16 @@ bool ODBCConnection::endTransaction(bool commit)
 
 bool ODBCConnection::diagnose(int handleKind, void* handle)
 {
-    return readDiagnostics(handleKind, handle, m_lastError, &m_lastNativeError, &m_lastState, m_textForm);
+    if (!readDiagnostics(handleKind, handle, m_lastError, &m_lastNativeError, &m_lastState, m_textForm))
+        return false;
+    if (lastErrorIsUnreachableServer()) {
+        // What a cashier can act on; the driver's words are for whoever reads the log.
+        const tyxString server =
+            m_serverAddress.isEmpty() ? tyxString(u"The database server") : u"The database server " + m_serverAddress;
+        theApplication().writeLog(server + u" cannot be reached: " + m_lastError);
+        m_lastError = server + u" cannot be reached. Nothing was saved; try again when it is back.";
+    }
+    return true;
 }
 
 short ODBCConnection::prepareText(void* statement, const tyxString& sql)
@@ -919,6 +979,14 @@ tyxString ODBCConnection::sqlTypeName(std::int16_t sqlType)
     case 93: return u"timestamp";
     default: return u"varchar";
     }
+}
+
+bool ODBCConnection::lastErrorIsUnreachableServer() const
+{
+    // The client's "can't connect" (a local socket, a host and port), "unknown host", and
+    // a link lost.
+    return lastErrorLostTheConnection() || m_lastNativeError == 2002 || m_lastNativeError == 2003 ||
+           m_lastNativeError == 2005;
 }
 
 bool ODBCConnection::lastErrorLostTheConnection() const

@@ -73,6 +73,10 @@ public:
     // The last error says the link to the server is gone (the server stopped or the
     // network failed): only a new connect helps.
     bool lastErrorLostTheConnection() const;
+    // The server could not be reached at all, or the link to it is gone: the last error is
+    // then the text a shop can act on ("The database server <host>:<port> cannot be
+    // reached. ..."), the driver's own text went to the diagnostic log.
+    bool lastErrorIsUnreachableServer() const;
 
     // Runs a statement that returns no rows; the values bind to the markers in order.
     // An UPDATE or DELETE that matched no row succeeds.
@@ -124,6 +128,11 @@ public:
     static bool readDiagnostics(int handleKind, void* handle, tyxString& out, int* nativeError = nullptr,
                                 tyxString* state = nullptr, TextForm form = TextForm::Wide);
     static tyxString sqlTypeName(std::int16_t sqlType);
+    // "host:port" from the SERVER and PORT keys of a driver connection string (the host
+    // alone without a port); "" when it names no server. A value in braces runs to its
+    // closing brace ("}}" stands for one), so a password holding ";" or "=" is never taken
+    // for a key.
+    static tyxString serverAddressOf(const tyxString& connectionString);
 
 private:
     // readDiagnostics into the last error, its number and state.
@@ -172,6 +181,8 @@ private:
     tyxString m_lastError;
     int m_lastNativeError = 0;
     tyxString m_lastState;
+    // "host:port" of the connection string's SERVER and PORT, for the unreachable text.
+    tyxString m_serverAddress;
     StatementObserver m_observer;
     // Statements with bound values, prepared once per text and run again: each save
     // repeats the same few texts, and a prepare is a round trip to a server.

@@ -23,6 +23,7 @@
 #include "framework/database/ColumnInfo.h"
 #include "framework/database/SpoolRecord.h"
 #include "framework/database/SqlQuoting.h"
+#include "framework/database/SqliteErrorText.h"
 
 #include <sqlite3.h>
 
@@ -116,7 +117,7 @@ int tyxDatabaseCache::runScript(const tyxString& sql)
         return 0;
     char* message = nullptr;
     if (sqlite3_exec(m_database, sql.toUtf8().c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        m_lastError = message ? utf8ToWide(message) : utf8ToWide(sqlite3_errmsg(m_database));
+        m_lastError = message ? utf8ToWide(message) : sqliteErrorText(m_database);
         sqlite3_free(message);
         return 0;
     }
@@ -137,7 +138,7 @@ int tyxDatabaseCache::runPrepared(const std::string& text, const std::vector<tyx
         && (sqlite3_prepare_v2(m_database, text.c_str(), static_cast<int>(text.size()), &statement, nullptr)
                 != SQLITE_OK
             || !statement)) {
-        m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
+        m_lastError = sqliteErrorText(m_database);
         if (m_lastError.isEmpty())
             m_lastError = tyxString(u"Error executing ") + utf8ToWide(text);
         sqlite3_finalize(statement);
@@ -149,7 +150,7 @@ int tyxDatabaseCache::runPrepared(const std::string& text, const std::vector<tyx
                             SQLITE_TRANSIENT);
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-        m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
+        m_lastError = sqliteErrorText(m_database);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return rc == SQLITE_DONE || rc == SQLITE_ROW ? 1 : 0;
@@ -402,7 +403,7 @@ int tyxDatabaseCache::runSpoolQuery(RecordsetEntry& entry)
     const std::string text = entry.selectText.toUtf8();
     if (sqlite3_prepare_v2(m_database, text.c_str(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK
         || !statement) {
-        m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
+        m_lastError = sqliteErrorText(m_database);
         if (m_lastError.isEmpty())
             m_lastError = tyxString(u"Error executing ") + entry.selectText;
         return 0;
@@ -439,7 +440,7 @@ int tyxDatabaseCache::runSpoolQuery(RecordsetEntry& entry)
         }
     }
     if (rc != SQLITE_DONE) {
-        m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
+        m_lastError = sqliteErrorText(m_database);
         sqlite3_finalize(statement);
         return 0;
     }
@@ -539,7 +540,7 @@ bool tyxDatabaseCache::selectByUid(RecordsetEntry& entry, const tyxString& key, 
     const std::string text = (tyxString(u"SELECT * FROM ") + quotedIdentifier(entry.table) + u" WHERE tyxuid = ?").toUtf8();
     if (sqlite3_prepare_v2(m_database, text.c_str(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK
         || !statement) {
-        m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
+        m_lastError = sqliteErrorText(m_database);
         return false;
     }
     sqlite3_bind_text16(statement, 1, key.c_str(), key.length() * 2, SQLITE_TRANSIENT);
@@ -679,7 +680,7 @@ int tyxDatabaseCache::RecordsetOpenCursor(int handle, const std::vector<tyxStrin
     const std::string text = entry->selectText.toUtf8();
     if (sqlite3_prepare_v2(m_database, text.c_str(), static_cast<int>(text.size()), &statement, nullptr) != SQLITE_OK
         || !statement) {
-        m_lastError = utf8ToWide(sqlite3_errmsg(m_database));
+        m_lastError = sqliteErrorText(m_database);
         sqlite3_finalize(statement);
         return 0;
     }

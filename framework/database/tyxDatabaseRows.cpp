@@ -268,14 +268,33 @@ int runTransactionStep(NativeConnection& native, int connected, int type, Transa
 {
     if (!connected)
         return 0;
+    // A rollback follows a failure: the failure's text is what the user is told, never the
+    // rollback's own (SQLite ends the transaction itself on a full disk, and a rollback
+    // after that finds none to end).
+    const bool rollback = step == TransactionStep::Rollback;
     if (type == IDatabase::typeSqlite) {
+        if (step != TransactionStep::Begin && sqlite3_get_autocommit(native.sqliteHandle()) != 0) {
+            // No transaction is open any more: the error that ended it is the one told.
+            native.transactionFinished();
+            if (rollback)
+                return 1;
+            lastError = !native.transactionEndedBy().isEmpty() ? native.transactionEndedBy()
+                        : !lastError.isEmpty()               ? lastError
+                                                             : tyxString(u"The transaction was ended by an earlier error");
+            return 0;
+        }
         const char* sql = step == TransactionStep::Begin    ? "BEGIN IMMEDIATE TRANSACTION"
                           : step == TransactionStep::Commit ? "COMMIT TRANSACTION"
                                                             : "ROLLBACK TRANSACTION";
         if (sqlite3_exec(native.sqliteHandle(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            lastError = native.sqliteMessage();
+            if (!rollback || lastError.isEmpty())
+                lastError = native.sqliteMessage();
             return 0;
         }
+        if (step == TransactionStep::Begin)
+            native.transactionBegun();
+        else
+            native.transactionFinished();
         return 1;
     }
     if (IDatabase::isServerType(type)) {
@@ -283,7 +302,7 @@ int runTransactionStep(NativeConnection& native, int connected, int type, Transa
         const bool done = step == TransactionStep::Begin    ? odbc->beginTransaction()
                           : step == TransactionStep::Commit ? odbc->commit()
                                                             : odbc->rollback();
-        if (!done)
+        if (!done && (!rollback || lastError.isEmpty()))
             lastError = odbc->getLastError();
         return done ? 1 : 0;
     }
@@ -308,8 +327,10 @@ bool tyxDatabase::reviveServerLink()
     // so nothing of a save is ever split between two. Statements outside a transaction
     // fail until then.
     if (m_serverConnectionString.isEmpty() || !odbc->connectWithString(m_serverConnectionString)) {
-        m_lastError = u"The connection to the database server is lost and cannot be made again: " +
-                      odbc->getLastError();
+        m_lastError = odbc->lastErrorIsUnreachableServer()
+                          ? odbc->getLastError()
+                          : u"The connection to the database server is lost and cannot be made again: " +
+                                odbc->getLastError();
         return false;
     }
     return startServerSession();

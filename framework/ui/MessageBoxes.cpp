@@ -1,9 +1,11 @@
 #include "framework/ui/MessageBoxes.h"
 
 #include "framework/core/MessageHook.h"
+#include "framework/core/tyxApplication.h"
 #include "framework/platform/ModalAnswers.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/Window.h"
+#include "framework/ui/TerminationSignals.h"
 #include "framework/ui/tyxMessageBoxDialog.h"
 #include "framework/ui/tyxWindow.h"
 
@@ -37,6 +39,11 @@ int answerFor(MessageBoxKind kind, int code)
 
 int showBox(tyxComponent* owner, const tyxString& text, const tyxString& caption, MessageBoxKind kind)
 {
+    // The program ends on request: nobody is there to answer, the log keeps what was said.
+    if (endingOnRequest()) {
+        theApplication().writeLog(u"Not shown while the program ends: " + caption + u": " + text);
+        return answerFor(kind, AnswerCancel);
+    }
     if (native::isHeadless()) {
         native::ModalAnswer answer;
         if (!native::takeModalAnswer(caption.toUtf8() + ": " + text.toUtf8(), answer))

@@ -4,6 +4,7 @@
 #include "framework/core/GlobalObjects.h"
 #include "framework/core/MessageHook.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/platform/MessageQueue.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/Timers.h"
 #include "framework/ui/ApplicationWindows.h"
@@ -12,20 +13,38 @@
 
 namespace {
 
-volatile std::sig_atomic_t signalArrived = 0;
+volatile std::sig_atomic_t signalArrived = 0; // the signal's number
 bool installed = false;
 bool endBeforeFrame = false;
+bool ending = false;
+bool forcedEnd = false;
+std::uint64_t endingSinceMs = 0;
 
-extern "C" void onTerminationSignal(int)
+extern "C" void onTerminationSignal(int signalNumber)
 {
-    signalArrived = 1;
+    signalArrived = signalNumber;
 }
 
 void pollTermination(native::WindowHandle, std::uint64_t, std::uint64_t)
 {
+    if (ending) {
+        if (!forcedEnd && native::tickCount() - endingSinceMs >= forcedEndAfterMs) {
+            forcedEnd = true;
+            theApplication().writeLog(u"The windows were not all closed a second after the request to end; the "
+                                      u"program ends now.");
+            native::postQuitMessage(1);
+        }
+        return;
+    }
     if (signalArrived == 0)
         return;
+    const int signalNumber = signalArrived;
     signalArrived = 0;
+    ending = true;
+    endingSinceMs = native::tickCount();
+    theApplication().writeLog(tyxString(u"The program was asked to end (") +
+                              (signalNumber == SIGINT ? u"SIGINT" : u"SIGTERM") +
+                              u"): every window closes without asking.");
     closeAllWindows();
 }
 
@@ -57,6 +76,8 @@ void installTerminationHandlers()
     native::setDisplayLostHandler(&shutDownWithoutDisplay);
     installed = true;
     endBeforeFrame = false;
+    ending = false;
+    forcedEnd = false;
 }
 
 void removeTerminationHandlers()
@@ -67,10 +88,13 @@ void removeTerminationHandlers()
     installed = false;
     signalArrived = 0;
     endBeforeFrame = false;
+    ending = false;
+    forcedEnd = false;
 }
 
 bool terminationHandlersInstalled() { return installed; }
 bool terminationRequested() { return signalArrived != 0; }
+bool endingOnRequest() { return ending; }
 
 void watchTerminationBeforeFrame(native::WindowHandle boxWindow)
 {

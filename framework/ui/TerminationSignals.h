@@ -15,6 +15,11 @@ void removeTerminationHandlers();
 bool terminationHandlersInstalled();
 // True once a signal arrived and has not been acted on yet.
 bool terminationRequested();
+// True from the frame's poll acting on a signal on: every window is being closed and nothing
+// may wait for an answer (a box is not shown, an unsaved change is left unsaved). Should a
+// window still refuse to close, the application loop is ended a second after the request.
+bool endingOnRequest();
+constexpr unsigned forcedEndAfterMs = 1000;
 
 // Before the frame exists nothing can be unsaved, so a request ends start-up: the loop of a
 // box shown then polls on the box window (watchTerminationBeforeFrame) and ends once

@@ -177,10 +177,13 @@ TEST_F(ServerKillTest, TheSaveInFlightFailsWholeAndTheNextSaveAfterTheRestartSuc
     EXPECT_EQ(save(error), 0);
     EXPECT_FALSE(error.isEmpty());
     station.getNativeConnection()->odbc()->setStatementObserver(nullptr);
-    // While the server is down a save fails with a message and changes nothing.
+    // While the server is down a save fails with a message a shop can act on and changes
+    // nothing.
     error = tyxString();
     EXPECT_EQ(save(error), 0);
-    EXPECT_NE(utf8(error).find("lost"), std::string::npos) << utf8(error);
+    EXPECT_NE(utf8(error).find(" cannot be reached. Nothing was saved; try again when it is back."), std::string::npos)
+        << utf8(error);
+    EXPECT_EQ(utf8(error).rfind("The database server 127.0.0.1", 0), 0u) << utf8(error);
 
     ASSERT_TRUE(server.start()) << "see " << folder << "/error.log";
     error = tyxString();

@@ -11,7 +11,8 @@ protected:
         int count = 0;
         for (const Box& box : boxes)
             count += box.caption == "Payment Gateway not currently set" &&
-                             box.text == "Please call SetPaymentGateway in order to do that." &&
+                             box.text == "Card payments are not set up. Ask the manager to fill in the payment "
+                                         "gateway settings." &&
                              box.kind == MessageBoxKind::Error
                          ? 1
                          : 0;

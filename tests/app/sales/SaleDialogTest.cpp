@@ -1,8 +1,13 @@
 #include "SaleFixture.h"
 
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
 #include "app/records/OrderPaymentRecord.h"
 #include "app/sales/App_GratuityDialog.h"
 #include "app/sales/App_PaymentDialog.h"
+#include "framework/ui/TerminationSignals.h"
 #include "framework/ui/tyxGetStringDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/search/SearchDialog.h"
@@ -161,6 +166,49 @@ TEST_F(SaleDialog, WhatTheDialogReports)
               })},
                       id),
               1);
+}
+
+// SIGTERM or SIGINT while the sale screen holds unsaved lines: nothing is asked, the order
+// stays unsaved, the log says which order lost how many lines, and the dialog closes.
+TEST_F(SaleDialog, ARequestToEndLeavesTheUnsavedOrderUnsavedAndAsksNothing)
+{
+    theApplication().initFolders(utf8ToWide(folder.string()), u"", u"");
+    for (int signalNumber : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signalNumber);
+        installTerminationHandlers();
+        tyxString id;
+        const std::uint64_t before = native::tickCount();
+        int result = -1;
+        run({on([](Dialog& d) {
+                 ringUp(d.getSale(), u"MUG-100");
+                 ringUp(d.getSale(), u"POT-200", u"2");
+             }),
+             on([signalNumber](Dialog&) { std::raise(signalNumber); })},
+            [&](tyxFrame& main) {
+                // What the frame's own loop sets up when it runs.
+                theApplication().setMainFrameWindow(main.getHandle());
+                watchTerminationSignals(main.getHandle());
+                Dialog dialog;
+                result = dialog.newOrder(&main, u"Pickup", id, u"C1");
+                theApplication().setMainFrameWindow(native::noWindow);
+            });
+        EXPECT_EQ(result, 0);
+        EXPECT_LT(native::tickCount() - before, 2000u);
+        EXPECT_TRUE(endingOnRequest());
+        removeTerminationHandlers();
+        EXPECT_TRUE(shown.empty()) << shown.front();
+        EXPECT_EQ(native::pendingModalAnswers(), 0);
+        EXPECT_EQ(single("SELECT COUNT(*) FROM OrderHeader"), "0");
+        EXPECT_EQ(single("SELECT COUNT(*) FROM OrderDetail"), "0");
+    }
+    std::ifstream in(theApplication().getLogPath().toUtf8());
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("The program was asked to end (SIGTERM)"), std::string::npos) << log;
+    EXPECT_NE(log.find("The program was asked to end (SIGINT)"), std::string::npos) << log;
+    EXPECT_NE(log.find("The program ends on request: the order (new, never saved) was left unsaved; 2 lines of it "
+                       "were dropped."),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(SaleDialog, TheRestaurantStatusLineShowsTheTypeAsPassed)

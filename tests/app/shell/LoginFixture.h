@@ -6,6 +6,7 @@
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/MainFrame.h"
 #include "framework/core/tyxApplication.h"
+#include "framework/platform/MessageQueue.h"
 
 #include <fstream>
 #include <memory>
@@ -36,11 +37,36 @@ protected:
         native::useVirtualClock(false);
     }
 
+    // As a user does: waits out the throttle, then types and presses Login.
     int loginAs(const tyxString& userName, const tyxString& password)
+    {
+        waitOutTheThrottle();
+        return attemptLogin(userName, password);
+    }
+    // Presses Login at once, during a wait too.
+    int attemptLogin(const tyxString& userName, const tyxString& password)
     {
         frame->getLoginPanel().getUserNameField().setText(userName);
         frame->getLoginPanel().getPasswordField().setText(password);
         return frame->login();
+    }
+
+    // Runs the loop (the virtual clock jumps from timer to timer) until the Login button is
+    // enabled again; each distinct message shown meanwhile is kept. The time waited is returned.
+    std::uint64_t waitOutTheThrottle(std::vector<std::string>* shown = nullptr)
+    {
+        App_LoginPanel& panel = frame->getLoginPanel();
+        const std::uint64_t before = native::tickCount();
+        native::Message message;
+        while (panel.getLoginButton().isEnabled() == 0 && native::tickCount() - before < 60000 &&
+               native::getMessage(message) > 0) {
+            native::translateMessage(message);
+            native::dispatchMessage(message);
+            const std::string text = panel.getMessageLabel().getText().toUtf8();
+            if (shown != nullptr && !text.empty() && (shown->empty() || shown->back() != text))
+                shown->push_back(text);
+        }
+        return native::tickCount() - before;
     }
 
     // Runs the set-password dialog of the first administrator login.

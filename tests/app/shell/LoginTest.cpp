@@ -137,49 +137,113 @@ TEST_F(LoginTest, EmployeeLogsInWithHisOwnPasswordAndRightsAndIsRemembered)
     EXPECT_TRUE(next.getLoginPanel().getPasswordField().getText().isEmpty());
 }
 
-int ticksDuringTheWait = 0;
-void countTick(native::WindowHandle, std::uint64_t, std::uint64_t) { ++ticksDuringTheWait; }
+std::string logText()
+{
+    std::ifstream in(theApplication().getLogPath().toUtf8());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
-// Guessing is slowed down: from the fourth failure in a row each attempt waits before it
-// is checked, while the loop keeps running (timers tick, windows paint).
+// Guessing is slowed down: from the third failure in a row the next attempt waits, twice
+// as long each time. The wait blocks nothing: login() returns at once, the card counts the
+// seconds down with the Login button disabled, and an attempt meanwhile is not checked.
 TEST_F(LoginTest, AfterThreeFailuresInARowEachAttemptWaitsLongerUntilASuccess)
 {
     addEmployee(u"clerk", u"pw-77");
+    App_LoginPanel& panel = frame->getLoginPanel();
     struct Attempt {
         const char16_t* password;
         int loggedIn;
-        std::uint64_t waitMs;
+        std::uint64_t waitAfterMs;
     };
     const Attempt attempts[] = {
-        {u"guess-1", 0, 0},    {u"guess-2", 0, 0},    {u"guess-3", 0, 0},     {u"guess-4", 0, 2000},
-        {u"guess-5", 0, 4000}, {u"guess-6", 0, 8000}, {u"guess-7", 0, 16000}, {u"guess-8", 0, 30000},
-        {u"guess-9", 0, 30000}, {u"pw-77", 1, 30000},
+        {u"guess-1", 0, 0},     {u"guess-2", 0, 0},     {u"guess-3", 0, 2000},  {u"guess-4", 0, 4000},
+        {u"guess-5", 0, 8000},  {u"guess-6", 0, 16000}, {u"guess-7", 0, 30000}, {u"guess-8", 0, 30000},
+        {u"guess-9", 0, 30000}, {u"pw-77", 1, 0},
         // A success starts the count again.
-        {u"guess-10", 0, 0},   {u"guess-11", 0, 0},   {u"guess-12", 0, 0},    {u"guess-13", 0, 2000},
+        {u"guess-10", 0, 0},    {u"guess-11", 0, 0},    {u"guess-12", 0, 2000},
     };
-    ticksDuringTheWait = 0;
-    ASSERT_TRUE(native::setTimer(native::noWindow, 4711, 500, &countTick));
     for (const Attempt& a : attempts) {
         SCOPED_TRACE(tyxString(a.password).toUtf8());
         const std::uint64_t before = native::tickCount();
-        const int ticksBefore = ticksDuringTheWait;
         EXPECT_EQ(loginAs(u"clerk", a.password), a.loggedIn);
-        const std::uint64_t waited = native::tickCount() - before;
-        EXPECT_GE(waited, a.waitMs);
-        EXPECT_LT(waited, a.waitMs + 500);
-        EXPECT_GE(ticksDuringTheWait - ticksBefore, static_cast<int>(a.waitMs / 500) - 1) << "the loop ran";
-        if (a.loggedIn)
+        EXPECT_EQ(native::tickCount(), before) << "the attempt itself never waits";
+        if (a.loggedIn) {
             frame->logout();
+            continue;
+        }
+        EXPECT_EQ(panel.getLoginButton().isEnabled(), a.waitAfterMs == 0 ? 1 : 0);
+        if (a.waitAfterMs == 0)
+            continue;
+        // An attempt during the wait, with the right password even: not checked.
+        EXPECT_EQ(attemptLogin(u"clerk", u"pw-77"), 0);
+        std::vector<std::string> shown;
+        const std::uint64_t waited = waitOutTheThrottle(&shown);
+        EXPECT_GE(waited, a.waitAfterMs - 250);
+        EXPECT_LE(waited, a.waitAfterMs + 250);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), "Too many failed attempts. Try again in " + std::to_string(a.waitAfterMs / 1000) +
+                                     " seconds.");
+        EXPECT_EQ(shown.back(), "Too many failed attempts. Try again in 1 second.");
+        EXPECT_EQ(shown.size(), a.waitAfterMs / 1000) << "one text a second";
+        EXPECT_EQ(panel.getLoginButton().isEnabled(), 1);
+        EXPECT_TRUE(panel.getMessageLabel().getText().isEmpty());
     }
-    native::killTimer(native::noWindow, 4711);
 
-    // Each failure is logged with the user name, never with the password.
-    std::ifstream in(utf8(theApplication().getLogPath()));
-    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Each failure is logged with the user name, never with the password; the attempts
+    // made during a wait are not counted.
+    const std::string log = logText();
     EXPECT_NE(log.find("Login refused for the user \"clerk\" (1 in a row)"), std::string::npos) << log;
     EXPECT_NE(log.find("Login refused for the user \"clerk\" (9 in a row)"), std::string::npos) << log;
+    EXPECT_EQ(log.find("(10 in a row)"), std::string::npos) << log;
     for (const Attempt& a : attempts)
         EXPECT_EQ(log.find(tyxString(a.password).toUtf8()), std::string::npos) << "a password in the log";
+}
+
+// The administrator password of the database tools is no way round the login's throttle:
+// its failures count in the same row, are logged the same way, and wait the same.
+TEST_F(LoginTest, TheDatabaseToolsPasswordSharesTheLoginThrottle)
+{
+    {
+        DialogScript script(frame->getHandle(), {setPassword(u"Tulip-42", u"Tulip-42")});
+        ASSERT_EQ(loginAs(u"ADMIN", u""), 1);
+    }
+    frame->logout();
+    App_LoginPanel& panel = frame->getLoginPanel();
+    const auto typeAndAccept = [](const tyxString& password) {
+        return DialogScript::with<tyxGetStringDialog>([password](tyxGetStringDialog& dialog) {
+            dialog.getField().setText(password);
+            dialog.onAccept();
+        });
+    };
+    ActionEvent rebuild;
+    rebuild.setId(App_LoginPanel::rebuildCommand);
+    EXPECT_EQ(loginAs(u"clerk", u"guess"), 0);
+    for (const char16_t* guess : {u"guess-1", u"guess-2"}) {
+        DialogScript script(frame->getHandle(), {typeAndAccept(guess)});
+        panel.actionPerformed(rebuild);
+    }
+    EXPECT_EQ(panel.getLoginButton().isEnabled(), 0) << "three failures in a row, two of them the tool's";
+    EXPECT_EQ(utf8(panel.getMessageLabel().getText()), "Too many failed attempts. Try again in 2 seconds.");
+    const std::string log = logText();
+    EXPECT_NE(log.find("Login refused for the user \"ADMIN\" (2 in a row)"), std::string::npos) << log;
+    EXPECT_NE(log.find("Login refused for the user \"ADMIN\" (3 in a row)"), std::string::npos) << log;
+
+    // During the wait the tool asks nothing (no dialog is scripted: one would stay unanswered).
+    unansweredBoxes.clear();
+    panel.actionPerformed(rebuild);
+    EXPECT_TRUE(unansweredBoxes.empty());
+    EXPECT_EQ(utf8(panel.getMessageLabel().getText()), "Too many failed attempts. Try again in 2 seconds.");
+    EXPECT_EQ(attemptLogin(u"ADMIN", u"Tulip-42"), 0);
+
+    EXPECT_EQ(waitOutTheThrottle(), 2000u);
+    {
+        DialogScript script(frame->getHandle(), {typeAndAccept(u"Tulip-42")});
+        panel.actionPerformed(rebuild);
+    }
+    EXPECT_EQ(utf8(panel.getMessageLabel().getText()), "Rebuilding the database completed successfully");
+    // The right password started the count again.
+    EXPECT_EQ(loginAs(u"clerk", u"guess"), 0);
+    EXPECT_EQ(panel.getLoginButton().isEnabled(), 1);
 }
 
 TEST_F(LoginTest, EnterLogsInOnTheLoginCardOnly)

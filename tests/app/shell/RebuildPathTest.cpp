@@ -63,7 +63,9 @@ TEST_F(RebuildPathTest, ReachableDatabaseGetsEveryTableAndTheFlagGoesBack)
         << "the application's own database is not touched";
 }
 
-TEST_F(RebuildPathTest, UnreachableDatabaseCreatesNothingAndTheFlagStillGoesBack)
+// The build did not happen: the settings still ask for it, so the next start tries again
+// (start-up ends after the box that gives the reason).
+TEST_F(RebuildPathTest, UnreachableDatabaseCreatesNothingAndTheBuildIsStillAsked)
 {
     struct Case {
         const char* dialect;
@@ -76,8 +78,11 @@ TEST_F(RebuildPathTest, UnreachableDatabaseCreatesNothingAndTheFlagStillGoesBack
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialect);
         writeSettings(c.dialect, c.databaseName);
-        EXPECT_FALSE(runRebuildPath(ConnectionSettings::read(utf8ToWide(settingsFile())), utf8ToWide(settingsFile())));
-        EXPECT_EQ(rebuildFlag(), "N");
+        tyxString reason;
+        EXPECT_FALSE(runRebuildPath(ConnectionSettings::read(utf8ToWide(settingsFile())), utf8ToWide(settingsFile()),
+                                    &reason));
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_EQ(rebuildFlag(), "Y");
     }
     EXPECT_FALSE(std::filesystem::exists(folder + "/missing-folder"));
 }

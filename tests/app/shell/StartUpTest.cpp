@@ -151,7 +151,9 @@ TEST_F(StartUpTest, UnreachableDatabaseShowsTheBoxAndEndsWithOneWithoutAFrame)
     std::filesystem::create_directories(data);
     std::ofstream(data + "/VexaWholesale.ini")
         << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=N\n[Connection]\nDatabaseName=" << folder
-        << "/no-such-folder/shop.db\n";
+        << "/store.db\n";
+    // A folder where the file should be: there, but no database opens on it.
+    std::filesystem::create_directories(folder + "/store.db");
     EXPECT_EQ(start(), 1);
     EXPECT_EQ(framesShown, 0);
     ASSERT_EQ(boxes.size(), 1u);
@@ -259,6 +261,9 @@ TEST_F(StartUpTest, RefusedCipherKeyStopsBeforeTheDatabase)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].rfind("Key Error: ", 0), 0u) << boxes[0];
     EXPECT_NE(boxes[0].find("field.key"), std::string::npos);
+    std::string logged = boxes[0];
+    std::replace(logged.begin(), logged.end(), '\n', ' '); // one log entry is one line
+    EXPECT_NE(read(restored + "/VexaWholesaleLog.txt").find(logged), std::string::npos) << "the log keeps it";
 }
 
 TEST_F(StartUpTest, ASettingsFileThatNoLongerNamesItsDatabaseIsRefused)
@@ -297,6 +302,7 @@ TEST_F(StartUpTest, ASettingsFileThatNoLongerNamesItsDatabaseIsRefused)
                   0u)
             << boxes[0];
         EXPECT_NE(boxes[0].find(c.keys), std::string::npos) << boxes[0];
+        EXPECT_NE(read(data + "/VexaWholesaleLog.txt").find(boxes[0]), std::string::npos) << "the log keeps it";
         EXPECT_EQ(read(settings), c.bytes) << "the file is not rewritten";
         EXPECT_FALSE(std::filesystem::exists(data + "/VexaWholesale.db")) << "no new empty database";
         EXPECT_FALSE(std::filesystem::exists(folder + "/shop.db"));
@@ -407,8 +413,8 @@ TEST_F(StartUpTest, ADatabaseFileThatCannotBeUsedIsNamedWithWhatToDo)
          "Connection Error: The disk holding " + database + " is full (database or disk is full (disk I/O error)). "
                                                             "Make room on it, then start the program again."},
         {"missing", [] {}, Way::inProcess,
-         "Connection Error: unable to open database file\nMake sure the application settings file " + settings +
-             " is configured with the correct database path/name"},
+         "Database Error: The database file " + store + "/gone/shop.db named in " + settings +
+             " was not found. Restore it, or remove the settings file to start a new shop."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,7 +459,7 @@ TEST_F(StartUpTest, ADatabaseFileThatCannotBeUsedIsNamedWithWhatToDo)
         }
         EXPECT_EQ(box, c.box);
         const std::string log = read(data + "/VexaWholesaleLog.txt");
-        const std::string told = c.box.substr(std::string("Connection Error: ").size());
+        const std::string told = c.box.substr(c.box.find(": ") + 2);
         EXPECT_NE(log.find(told.substr(0, told.find('\n'))), std::string::npos) << log;
         if (!before.empty()) {
             EXPECT_EQ(read(database), before) << "the file is left as it was";
@@ -495,6 +501,158 @@ TEST_F(StartUpTest, ASettingsFileThatCannotBeWrittenGivesTheSystemsReason)
     EXPECT_EQ(WEXITSTATUS(child.status()), 1);
     EXPECT_EQ(read(boxFile), "Settings Error: The settings file " + data +
                                  "/VexaWholesale.ini cannot be written: Read-only file system");
+}
+
+// A settings file of an earlier run names the shop's database: when that file is not where
+// it says (moved, renamed, on a disk not mounted) or the name is no usable path, the
+// program says so and ends; no new empty database is made in its place or elsewhere.
+TEST_F(StartUpTest, ADatabaseTheSettingsNameIsNeverReplacedByANewOne)
+{
+    const std::string settings = data + "/VexaWholesale.ini";
+    const std::string ownDatabase = data + "/VexaWholesale.db";
+    const auto notFound = [&](const std::string& path) {
+        return "Database Error: The database file " + path + " named in " + settings +
+               " was not found. Restore it, or remove the settings file to start a new shop.";
+    };
+    const auto unusable = [&](const std::string& name) {
+        return "Database Error: The database name \"" + name + "\" in " + settings +
+               " is not an absolute path of a folder this user can write. Correct \"DatabaseName\" of section "
+               "\"Connection\", or remove the settings file to start a new shop.";
+    };
+    const std::string garbled = std::string("\x8f\x01q\xc3(\x7f") + "shop.db";
+    struct Case {
+        const char* name;
+        std::string databaseName; // empty: the first run's own
+        const char* rebuild;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"removed after the first run", "", "N", notFound(ownDatabase)},
+        {"on a disk not mounted", folder + "/mnt/shop/shop.db", "N", notFound(folder + "/mnt/shop/shop.db")},
+        {"relative", "shop.db", "N", unusable("shop.db")},
+        {"relative, a build asked", "shop.db", "Y", unusable("shop.db")},
+        {"random bytes", garbled, "N", ""},
+        {"a build asked in a folder that is not there", folder + "/gone/shop.db", "Y",
+         unusable(folder + "/gone/shop.db")},
+    };
+    const std::string workingFolder = folder + "/cwd";
+    std::filesystem::create_directories(workingFolder);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(workingFolder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data);
+        boxes.clear();
+        ASSERT_EQ(start(), 0) << "the first run makes the database";
+        std::filesystem::remove(ownDatabase);
+        std::filesystem::remove(ownDatabase + "-wal");
+        std::filesystem::remove(ownDatabase + "-shm");
+        if (!c.databaseName.empty())
+            std::ofstream(settings, std::ios::binary | std::ios::trunc)
+                << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=" << c.rebuild
+                << "\n[Connection]\nDatabaseName=" << c.databaseName << "\n";
+        const std::string settingsBefore = read(settings);
+        boxes.clear();
+        framesShown = 0;
+        EXPECT_EQ(start(), 1);
+        EXPECT_EQ(framesShown, 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        if (c.box.empty())
+            EXPECT_EQ(boxes[0].rfind("Database Error: The database name \"", 0), 0u) << boxes[0];
+        else
+            EXPECT_EQ(boxes[0], c.box);
+        const std::string told = boxes[0].substr(boxes[0].find(": ") + 2);
+        EXPECT_NE(read(data + "/VexaWholesaleLog.txt").find(told), std::string::npos) << "the log keeps it";
+        EXPECT_FALSE(std::filesystem::exists(ownDatabase));
+        if (!c.databaseName.empty() && c.databaseName[0] == '/') {
+            EXPECT_FALSE(std::filesystem::exists(c.databaseName));
+        }
+        EXPECT_TRUE(std::filesystem::is_empty(workingFolder)) << "nothing made in the working folder";
+        EXPECT_EQ(read(settings), settingsBefore) << "the settings file is left as it was";
+    }
+    std::filesystem::current_path(previous);
+}
+
+// A new database that cannot be built (a full disk, here a file-size limit) is named in a
+// box and ends the program; nothing of it is kept, and the next start builds it anew.
+TEST_F(StartUpTest, ADatabaseBuildThatFailsIsShownAndLeavesNothingHalfMade)
+{
+    const std::string database = data + "/VexaWholesale.db";
+    rlimit previous {};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    const rlimit small{64 * 1024, previous.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int code = start();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(framesShown, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::string said = "Database Error: The database " + database + " could not be made: ";
+    EXPECT_EQ(boxes[0].rfind(said, 0), 0u) << boxes[0];
+    EXPECT_NE(boxes[0].find("The disk holding " + data + " is full"), std::string::npos) << boxes[0];
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(database + suffix)) << suffix;
+    EXPECT_NE(read(data + "/VexaWholesale.ini").find("RebuildDatabase=Y"), std::string::npos)
+        << "the next start builds it";
+
+    boxes.clear();
+    EXPECT_EQ(start(), 0);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(shownCard, "Login");
+}
+
+// Pictures are written whole: one a kill or a full disk left empty or cut is written again at
+// the next start; one the shop put in place of a shipped one stays.
+TEST_F(StartUpTest, PicturesLeftEmptyOrCutAreWrittenAgain)
+{
+    const std::string whole = "GIF89a" + std::string(4000, 'p');
+    for (const char* name : {"empty.gif", "cut.gif", "own.gif"})
+        std::ofstream(folder + "/shipped/" + name, std::ios::binary) << whole;
+    // A first copy a kill ended: its unfinished folder is not taken for the pictures.
+    std::filesystem::create_directories(data + "/images.new");
+    std::ofstream(data + "/images.new/cut.gif", std::ios::binary) << whole.substr(0, 10);
+    ASSERT_EQ(start(), 0);
+    EXPECT_FALSE(std::filesystem::exists(data + "/images.new"));
+    for (const char* name : {"empty.gif", "cut.gif", "own.gif"})
+        EXPECT_EQ(read(data + "/images/" + name), whole) << name;
+
+    std::ofstream(data + "/images/empty.gif", std::ios::trunc).close();
+    std::ofstream(data + "/images/cut.gif", std::ios::binary | std::ios::trunc) << whole.substr(0, 1000);
+    std::ofstream(data + "/images/own.gif", std::ios::binary | std::ios::trunc) << "GIF89a-the-shop's";
+    ASSERT_EQ(start(), 0);
+    EXPECT_EQ(read(data + "/images/empty.gif"), whole);
+    EXPECT_EQ(read(data + "/images/cut.gif"), whole);
+    EXPECT_EQ(read(data + "/images/own.gif"), "GIF89a-the-shop's");
+}
+
+// The temporary copy a kill left in the middle of a settings save goes at the next start;
+// other files, and a copy another program may be writing right now, stay.
+TEST_F(StartUpTest, ASettingsCopyAKillLeftIsRemovedAtTheNextStart)
+{
+    ASSERT_EQ(start(), 0);
+    const std::string left = data + "/VexaWholesale.ini.Ab12Cd";
+    const std::string fresh = data + "/VexaWholesale.ini.Zz99Yy";
+    const std::string alsoLeft = data + "/VexaWholesale.ini.qwErty";
+    // Copies a person made and named.
+    const std::vector<std::string> kept = {data + "/VexaWholesale.ini.backup", data + "/VexaWholesale.ini.Backup",
+                                           data + "/VexaWholesale.ini.BACKUP", data + "/VexaWholesale.ini.bak",
+                                           data + "/VexaWholesale.ini.2026-12-01"};
+    std::vector<std::string> all = kept;
+    all.insert(all.end(), {left, alsoLeft, fresh});
+    for (const std::string& path : all) {
+        std::ofstream(path) << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n";
+        if (path != fresh)
+            std::filesystem::last_write_time(path,
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    ASSERT_EQ(start(), 0);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_FALSE(std::filesystem::exists(alsoLeft));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "perhaps another program's save in progress";
+    for (const std::string& path : kept)
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_NE(read(data + "/VexaWholesaleLog.txt").find("The unfinished settings copy " + left + " was removed."),
+              std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs vexapos on an X server of its own with a database that cannot be reached: the
-# start-up "Connection Error" box shows before any frame. SIGTERM must end the program
+# Runs vexapos on an X server of its own with a database that is not where its settings
+# file says: the start-up "Database Error" box shows before any frame. SIGTERM must end the program
 # while the box is open: the process is gone within 2 s and its exit code is not 0.
 set -u
 program="$1"
@@ -18,7 +18,7 @@ printf '[CONNECTIONTYPE]\nSqlDialect=SQLITE\nRebuildDatabase=N\n[Connection]\nDa
 VEXAPOS_DATA_DIR="$data/data" VEXAPOS_EDITION="$edition" "$program" > "$log" 2>&1 &
 pid=$!
 
-focus "Connection Error"
+focus "Database Error"
 shoot vexapos-termination-box.png
 kill -TERM "$pid"
 # Polled: the box must not hold the request until OK is pressed.

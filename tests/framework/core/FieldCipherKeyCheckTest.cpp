@@ -7,6 +7,7 @@
 #include "framework/core/tyxIniFile.h"
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -103,6 +104,12 @@ TEST_F(FieldCipherKeyCheckTest, MissingKeyFileIsReportedNotReplaced)
     EXPECT_TRUE(error.contains(utf8ToWide(keyFile()), 1)) << error;
     EXPECT_TRUE(error.contains(u"backup", 1)) << error;
     EXPECT_NE(logText().find("cannot be deciphered"), std::string::npos) << logText();
+    // The key file's own reason is a line of the log of its own, whoever showed it.
+    bool logged = false;
+    std::istringstream lines(logText());
+    for (std::string line; std::getline(lines, line);)
+        logged = logged || (line.find(": ") != std::string::npos && line.substr(line.find(": ") + 2) == error.toUtf8());
+    EXPECT_TRUE(logged) << logText();
 
     // The connection password of the same file: reported, not passed on.
     tyxIniFile settings;

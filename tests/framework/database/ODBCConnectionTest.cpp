@@ -1,13 +1,23 @@
 // ODBCConnection through the real unixODBC driver manager, against the SQLite ODBC driver
 // and the MariaDB ODBC driver (the server scripts/test starts).
 #include "framework/database/ODBCConnection.h"
+#include "framework/core/tyxApplication.h"
+#include "framework/database/tyxDatabase.h"
 
 #include "EveryCharacter.h"
 #include "OdbcTestDrivers.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -385,6 +395,72 @@ TEST(ODBCConnection, FailedConnectsGiveTheDriversReason)
         EXPECT_FALSE(odbc.isConnected());
         EXPECT_NE(odbc.getLastError().toUtf8().find(c.expected), std::string::npos) << odbc.getLastError();
     }
+}
+
+// A server that cannot be reached is named with what to do, on every path that tells the
+// error; the driver's own text goes to the log. A braced password is no key of its own.
+TEST(ODBCConnection, AnUnreachableServerIsNamedWithWhatToDoAndTheDriversTextIsLogged)
+{
+    ASSERT_FALSE(odbctest::privateFolder().empty());
+    char pattern[] = "/tmp/vexa-unreachable-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    theApplication().initFolders(utf8ToWide(folder), u"", u"");
+    // A port nobody listens on: bound once, then let go.
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    ::close(probe);
+    const std::string port = std::to_string(ntohs(address.sin_port));
+    const std::string driver = std::string("Driver={") + odbctest::mariaDbDriver + "};";
+    const std::string told =
+        "The database server 127.0.0.1:" + port + " cannot be reached. Nothing was saved; try again when it is back.";
+    const std::string cases[] = {
+        driver + "Server=127.0.0.1;Port=" + port + ";Uid=u;Pwd=p;",
+        driver + "SERVER=127.0.0.1;Uid=u;Pwd={a;Server=secret;}};Port=9};PORT=" + port + ";",
+    };
+    for (const std::string& connectionString : cases) {
+        SCOPED_TRACE(connectionString);
+        ODBCConnection odbc;
+        EXPECT_FALSE(odbc.connectWithString(utf8ToWide(connectionString)));
+        EXPECT_TRUE(odbc.lastErrorIsUnreachableServer());
+        EXPECT_EQ(odbc.getLastError().toUtf8(), told);
+    }
+    // The database object every screen saves through tells the same.
+    tyxDatabase database;
+    database.setDatabaseType(IDatabase::typeMariaDb);
+    EXPECT_EQ(database.connect(u"shop", utf8ToWide(odbctest::mariaDbDriver), u"127.0.0.1", utf8ToWide(port), u"u",
+                               u"p", 0),
+              0);
+    tyxString error;
+    database.getLastError(error);
+    EXPECT_EQ(error.toUtf8(), told);
+    std::ifstream in(theApplication().getLogPath().toUtf8());
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("The database server 127.0.0.1:" + port + " cannot be reached: "), std::string::npos) << log;
+    EXPECT_NE(log.find("connect"), std::string::npos) << "the driver's words: " << log;
+    EXPECT_EQ(log.find("secret"), std::string::npos) << log;
+    theApplication().initFolders(u"", u"", u"");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ODBCConnection, TheServerOfAConnectionStringIsReadPastBracedValues)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"Driver={X};Server=10.0.0.1;Port=3306;Uid=u;Pwd=p;", u"10.0.0.1:3306"},
+        {u"server=db.shop;", u"db.shop"},
+        {u"Pwd={a;Server=evil;}}Port=9};SERVER={db;1};PORT={33}}06}", u"db;1:33}06"},
+        {u"Driver={D};Server=host;Pwd={x}", u"host"},
+        {u"Database=x;Uid=u;", u""},
+        {u"Server={unclosed;Port=1", u"unclosed;Port=1"},
+        {u"", u""},
+    };
+    for (const auto& [text, address] : cases)
+        EXPECT_EQ(ODBCConnection::serverAddressOf(text), address) << tyxString(text).toUtf8();
 }
 
 TEST(ODBCConnection, UnconnectedObjectFailsAtOnce)

@@ -1,9 +1,12 @@
 // Row writing, keys, statements and transactions.
 #include "DatabaseFixture.h"
+#include "tests/support/FailingWrites.h"
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <sstream>
+#include <unistd.h>
 
 using tyxDatabaseRows = DatabaseFixture;
 
@@ -288,4 +291,63 @@ TEST_F(tyxDatabaseRows, ExecuteSqlRunsScriptsButBindsOnlyLoneStatements)
     database->disconnect();
     EXPECT_EQ(database->executeSql(u"DELETE FROM A"), 0);
     EXPECT_EQ(lastError(), before);
+}
+
+// A save refused for lack of room says that the disk, named by the database's folder, is
+// full (here a file-size limit: SQLite keeps no system reason for that write, the check must
+// not need one); the commit and the rollback that follow tell that same error, never one of
+// their own.
+TEST_F(tyxDatabaseRows, ASaveRefusedForLackOfRoomNamesTheFullDiskAndNoSecondError)
+{
+    SQLITE_ONLY();
+    database.reset();
+    const std::string store = folder + "/store";
+    // The file-size limit stands for the full disk: the small file system of the other way
+    // has no room for a database with its log.
+    std::filesystem::create_directories(store);
+    // The child tells through a pipe: the limit that fails its saves would cut a file.
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const tyxString file = utf8ToWide(store + "/shop.db");
+    // Connected before the writes fail, as a till is when the disk fills up.
+    tyxDatabase station;
+    const WriteFailureRun run = runWithFailingWrites(
+        WriteFailure::sizeLimit, store,
+        [&](const std::string&) {
+            station.setDatabaseType(IDatabase::typeSqlite);
+            return station.connect(file, u"", u"", u"", u"", u"", 0) == 1 &&
+                   station.executeSql(u"CREATE TABLE Payment(Amount TEXT)", {}) == 1;
+        },
+        [&](const std::string&) {
+            std::string texts;
+            tyxString error;
+            const auto note = [&](int result) {
+                station.getLastError(error);
+                texts += std::to_string(result) + " " + error.toUtf8() + "\n";
+            };
+            note(station.beginTransaction());
+            const tyxString big(std::u16string(300000, u'x'));
+            // Held in the page cache: the commit's write of the log is refused.
+            note(station.executeSql(u"INSERT INTO Payment(Amount) VALUES(?)", {big}));
+            note(station.commitTransaction());
+            note(station.rollbackTransaction());
+            return ::write(told[1], texts.data(), texts.size()) == static_cast<ssize_t>(texts.size()) ? 0 : 3;
+        });
+    ::close(told[1]);
+    std::string texts;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(told[0], buffer, sizeof buffer)) > 0;)
+        texts.append(buffer, static_cast<std::size_t>(got));
+    ::close(told[0]);
+    ASSERT_EQ(run.exitCode, 0) << run.signal;
+    std::istringstream in(texts);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].substr(0, 2), "1 ");
+    EXPECT_EQ(lines[1].substr(0, 2), "1 ");
+    EXPECT_EQ(lines[2], "0 The disk holding " + store +
+                            " is full (disk I/O error). Nothing was saved; make room on it, then try again.");
+    EXPECT_EQ(lines[3].substr(2), lines[2].substr(2)) << "the rollback adds no second error";
 }

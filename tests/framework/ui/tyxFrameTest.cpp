@@ -4,6 +4,7 @@
 #include "framework/platform/Timers.h"
 #include "framework/platform/detail/XConnectionLoss.h"
 #include "framework/ui/ApplicationWindows.h"
+#include "framework/ui/MessageBoxes.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/WindowProcedure.h"
 
@@ -164,6 +165,40 @@ TEST_F(Frame, TerminationSignalsEndTheProgramCleanly)
         EXPECT_FALSE(terminationRequested());
         removeTerminationHandlers();
     }
+}
+
+// A request to end waits for nobody: a box asked for meanwhile is not shown (its text goes
+// to the log) and a window that still refuses to close is ended with the loop a second on.
+TEST_F(Frame, ARequestToEndAsksNothingAndEndsAWindowThatRefusesToClose)
+{
+    theApplication().initFolders(utf8ToWide(folder.string()), u"", u"");
+    native::useVirtualClock(true);
+    std::vector<std::string> boxes;
+    native::setUnexpectedBoxHandler([&](const std::string& text) { boxes.push_back(text); });
+    installTerminationHandlers();
+    ScriptedFrame frame;
+    frame.onActivated = [](ScriptedFrame&) { std::raise(SIGTERM); };
+    int answer = -1;
+    frame.onMayClose = [&] {
+        answer = questionBox(nullptr, u"Save changes?", u"Confirm", 5);
+        return 0;
+    };
+    const std::uint64_t before = native::tickCount();
+    EXPECT_EQ(frame.run(), 1);
+    const std::uint64_t took = native::tickCount() - before;
+    native::useVirtualClock(false);
+    EXPECT_TRUE(endingOnRequest());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(answer, AnswerCancel);
+    EXPECT_GE(took, forcedEndAfterMs);
+    EXPECT_LT(took, forcedEndAfterMs + 500);
+    std::ifstream log(theApplication().getLogPath().toUtf8());
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    for (const char* line : {"The program was asked to end (SIGTERM): every window closes without asking.",
+                             "Not shown while the program ends: Confirm: Save changes?",
+                             "The windows were not all closed a second after the request to end; the program ends now."})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    frame.onMayClose = nullptr;
 }
 
 TEST_F(Frame, ALostDisplayEndsTheProgramAfterTheStepsThatNeedNoDisplay)
