@@ -1,5 +1,5 @@
 #!/bin/sh
-# The real program on the X server of xvfb-run, retail edition, in the ways a shop's start
+# The real program on an X server of its own, retail edition, in the ways a shop's start
 # and end go wrong. Each case names the exit code and the message it must give:
 #   signal mid-sale   SIGTERM with an unsaved order on the sale screen: gone within 2 s,
 #                     exit 1, the log names the order and its dropped lines, nothing saved,
