@@ -150,6 +150,60 @@ TEST_F(ModalDialog, NestedDialogsDisableTheirOwnersAndGiveTheFocusBack)
     EXPECT_TRUE(native::isWindowEnabled(frame.getHandle()));
 }
 
+// Three deep, the middle one opened from the frame (as a home's lookup opened from a
+// running dialog does): each closing gives the input back to the dialog below it, and the
+// frame stays disabled and behind while any of them runs.
+TEST_F(ModalDialog, ThreeNestedDialogsGiveTheInputBackDownTheModalStack)
+{
+    tyxFrame frame;
+    ScriptedDialog first;
+    ScriptedDialog second;
+    ScriptedDialog third;
+    RecordingComponent frameField;
+    frame.getContentPanel()->addColumn(-1);
+    frame.getContentPanel()->addRow(-1);
+    frame.getContentPanel()->add(&frameField, 0, 0);
+    bool reachedThird = false;
+    bool backAtFirst = false;
+    const auto frameTakesNoInput = [&](const char* when) {
+        EXPECT_FALSE(native::isWindowEnabled(frame.getHandle())) << when;
+        EXPECT_FALSE(native::postInput(frame.getHandle(), mouse(native::MessageCode::leftButtonDown, 20, 20))) << when;
+        drainQueue();
+    };
+    first.onActivated = [&](ScriptedDialog& firstSelf) {
+        second.onActivated = [&](ScriptedDialog& secondSelf) {
+            EXPECT_EQ(native::getOwner(secondSelf.getHandle()), firstSelf.getHandle())
+                << "a dialog opened under a running one belongs to it";
+            EXPECT_FALSE(native::isWindowEnabled(firstSelf.getHandle()));
+            third.onActivated = [&](ScriptedDialog& thirdSelf) {
+                EXPECT_FALSE(native::isWindowEnabled(secondSelf.getHandle()));
+                EXPECT_FALSE(native::isWindowEnabled(firstSelf.getHandle()));
+                frameTakesNoInput("three open");
+                reachedThird = true;
+                thirdSelf.dismiss();
+            };
+            EXPECT_EQ(third.showModal(&secondSelf), 1);
+            EXPECT_TRUE(native::isWindowEnabled(secondSelf.getHandle()));
+            EXPECT_FALSE(native::isWindowEnabled(firstSelf.getHandle()));
+            EXPECT_EQ(native::getActiveWindow(), secondSelf.getHandle());
+            frameTakesNoInput("two open");
+            secondSelf.dismiss();
+        };
+        EXPECT_EQ(second.showModal(&frameField), 1);
+        EXPECT_TRUE(native::isWindowEnabled(firstSelf.getHandle()));
+        EXPECT_EQ(native::getActiveWindow(), firstSelf.getHandle()) << "nothing is raised over the running dialog";
+        frameTakesNoInput("one open");
+        backAtFirst = true;
+        firstSelf.dismiss();
+    };
+    EXPECT_EQ(first.showModal(&frame), 1);
+    EXPECT_TRUE(reachedThird);
+    EXPECT_TRUE(backAtFirst);
+    EXPECT_TRUE(native::isWindowEnabled(frame.getHandle()));
+    EXPECT_EQ(native::getActiveWindow(), frame.getHandle());
+    EXPECT_EQ(frameField.count("pressed"), 0);
+}
+
 TEST_F(ModalDialog, AnOpenDialogIsNotShownAgainFromInsideItsLoop)
 {
     tyxFrame frame;
