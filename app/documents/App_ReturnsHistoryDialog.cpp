@@ -37,9 +37,8 @@ void App_ReturnsHistoryDialog::createControls()
     filter.clearButton.setEnabled(0);
     grid.setCaption(u"Return History");
     grid.setRowNumbersVisible(false);
-    // The keys belong to the focused control.
+    // Enter belongs to the focused control.
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 void App_ReturnsHistoryDialog::windowOpened(WindowEvent&)

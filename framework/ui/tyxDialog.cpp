@@ -9,7 +9,12 @@ tyxDialog::tyxDialog() : nativeDialog(std::make_unique<Win32Dialog>())
 {
     typeName = u"tyxDialog";
     contentPanel->setParent(this);
+    // Escape is every dialog's Cancel or Close (a kiosk without a window manager has no
+    // close box); a dialog whose cancel does more overrides onCancel.
+    setEscapeCancels(1);
 }
+
+void tyxDialog::onCancel() { dismiss(); }
 
 tyxDialog::~tyxDialog()
 {

@@ -32,6 +32,8 @@ public:
     void closeRequested() override;
     int flush(int x, int y, int width, int height) override;
     void actionPerformed(ActionEvent& event) override;
+    // Escape: closes, through mayClose (so a dialog's own "save changes?" question asks).
+    void onCancel() override;
 
     Win32Dialog* getNativeDialog() const { return nativeDialog.get(); }
 

@@ -358,8 +358,15 @@ int tyxWindow::keyTab(KeyEvent& event)
 
 void tyxWindow::keyEscape(KeyEvent& event)
 {
+    // An open popup is what Escape closes.
+    const bool popupOpen = openPopup != nullptr;
     hidePopups();
-    if (escapeCancels) {
+    if (popupOpen)
+        return;
+    const tyxComponent* focused = focusedComponent();
+    const bool focusedTakesIt =
+        focused != nullptr && focused->isEnabled() && focused->isShowing() && focused->takesEscape() != 0;
+    if (escapeCancels && !focusedTakesIt) {
         onCancel();
         return;
     }
