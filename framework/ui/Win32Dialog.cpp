@@ -113,10 +113,14 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
     if (running)
         return 0;
     // Opened from a window a running dialog has disabled (a home's lookup asked from a
-    // dialog over it): the innermost dialog owns it, so the input comes back there.
-    if (native::isWindow(owner) && !native::isWindowEnabled(owner))
+    // dialog over it), or for nobody (the print chooser): the innermost running dialog, else
+    // the frame, owns it, so the input comes back there when it closes.
+    if (owner == native::noWindow || !native::isWindowEnabled(owner)) {
         if (const native::WindowHandle innermost = innermostModal(); innermost != native::noWindow)
             owner = innermost;
+        else if (owner == native::noWindow && native::isWindow(theApplication().getMainFrameWindow()))
+            owner = theApplication().getMainFrameWindow();
+    }
     // The dialog takes the input: a press that opened it gets no release in its window.
     for (const native::WindowHandle below : {owner, native::getActiveWindow()})
         if (below != native::noWindow)

@@ -204,6 +204,32 @@ TEST_F(ModalDialog, ThreeNestedDialogsGiveTheInputBackDownTheModalStack)
     EXPECT_EQ(frameField.count("pressed"), 0);
 }
 
+// A box made for nobody (the print chooser over a report preview) belongs to the running
+// dialog: it holds the input while open, and the dialog has the keyboard again after it.
+TEST_F(ModalDialog, ABoxForNobodyBelongsToTheRunningDialogAndGivesItTheKeyboardBack)
+{
+    tyxFrame frame;
+    ScriptedDialog preview;
+    ScriptedDialog chooser;
+    bool checked = false;
+    preview.onActivated = [&](ScriptedDialog& self) {
+        chooser.onActivated = [&](ScriptedDialog& box) {
+            EXPECT_EQ(native::getOwner(box.getHandle()), self.getHandle());
+            EXPECT_FALSE(native::isWindowEnabled(self.getHandle()));
+            checked = true;
+            box.dismiss();
+        };
+        EXPECT_EQ(chooser.getNativeDialog()->runOwnerless(&chooser, u"Print"), 1);
+        EXPECT_TRUE(native::isWindowEnabled(self.getHandle()));
+        EXPECT_EQ(native::getActiveWindow(), self.getHandle());
+        EXPECT_EQ(native::getFocus(), self.getHandle());
+        self.dismiss();
+    };
+    EXPECT_EQ(preview.showModal(&frame), 1);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(native::getFocus(), frame.getHandle());
+}
+
 TEST_F(ModalDialog, AnOpenDialogIsNotShownAgainFromInsideItsLoop)
 {
     tyxFrame frame;
