@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "framework/platform/Desktop.h"
+#include "framework/platform/Surface.h"
 #include "framework/platform/Timers.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/Win32Dialog.h"
@@ -228,6 +230,53 @@ TEST_F(ModalDialog, ABoxForNobodyBelongsToTheRunningDialogAndGivesItTheKeyboardB
     EXPECT_EQ(preview.showModal(&frame), 1);
     EXPECT_TRUE(checked);
     EXPECT_EQ(native::getFocus(), frame.getHandle());
+}
+
+// No window manager draws a title bar here (headless, as a kiosk's bare X server): the
+// title is drawn in the content's top margin, white on the caption gradient.
+TEST_F(ModalDialog, WithoutAWindowManagerTheTitleIsDrawnInTheTopMargin)
+{
+    ASSERT_FALSE(native::windowManagerDecorates());
+    struct Case {
+        const char16_t* title;
+        int topInset;
+        bool strip;
+    };
+    for (const Case& c : {Case{u"Set Administrator Password", 20, true}, Case{u"", 20, false},
+                          Case{u"Narrow Margin", 10, false}}) {
+        SCOPED_TRACE(tyxString(c.title).toUtf8());
+        tyxFrame frame;
+        ScriptedDialog dialog;
+        dialog.onOpened = [&](ScriptedDialog& self) {
+            self.setTitle(c.title);
+            self.setSize(400, 200);
+            self.getContentPanel()->setInsets(20, c.topInset, 20, 20);
+        };
+        int white = 0;
+        int gradient = 0;
+        int belowStrip = 0;
+        dialog.onActivated = [&](ScriptedDialog& self) {
+            self.paintNow();
+            const native::Surface* surface = native::getWindowSurface(self.getHandle());
+            ASSERT_NE(surface, nullptr);
+            for (int y = 0; y < c.topInset; ++y)
+                for (int x = 0; x < 300; ++x) {
+                    const native::Color colour = surface->pixel(x, y);
+                    if (colour.red == 255 && colour.green == 255 && colour.blue == 255)
+                        ++white;
+                    else if (colour.blue > colour.red + 60)
+                        ++gradient;
+                }
+            const native::Color under = surface->pixel(5, c.topInset + 2);
+            belowStrip = under.blue > under.red + 60 ? 1 : 0;
+            self.dismiss();
+        };
+        EXPECT_EQ(dialog.showModal(&frame), 1);
+        EXPECT_EQ(dialog.getCaptionStrip().height, c.strip ? c.topInset : 0);
+        EXPECT_EQ(gradient > 300 * c.topInset / 2, c.strip) << gradient;
+        EXPECT_EQ(white > 100, c.strip) << "the title's letters: " << white;
+        EXPECT_EQ(belowStrip, 0) << "the content keeps its place";
+    }
 }
 
 TEST_F(ModalDialog, AnOpenDialogIsNotShownAgainFromInsideItsLoop)
