@@ -20,9 +20,8 @@ void ProductAddOnsDialog::buildUi()
     setTitle(u"Product Add-on Selection");
     setSize(500, 500);
     setCentered(1);
-    // Enter and Escape belong to the focused control here.
+    // Enter belongs to the focused control here.
     setEnterAccepts(0);
-    setEscapeCancels(0);
     accepted = 0;
     if (tyxTablePanel* panel = getContentPanel(); panel != nullptr && !layout.isApplied()) {
         setUpButtons({{&okButton, u"OK", u"ok.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}}, this);

@@ -72,7 +72,6 @@ void App_GiftCertificate::createControls()
     balanceField.setEnabled(0);
     printButton.setEnabled(0);
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 void App_GiftCertificate::windowOpened(WindowEvent&)

@@ -37,9 +37,8 @@ void App_ReturnsHistoryDialog::createControls()
     filter.clearButton.setEnabled(0);
     grid.setCaption(u"Return History");
     grid.setRowNumbersVisible(false);
-    // The keys belong to the focused control.
+    // Enter belongs to the focused control.
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 void App_ReturnsHistoryDialog::windowOpened(WindowEvent&)
@@ -64,12 +63,12 @@ void App_ReturnsHistoryDialog::windowOpened(WindowEvent&)
                 {&deleteButton, 0, 4},
                 {&closeButton, 9, 4}})
         .applyTo(*content);
+    // The headings show at once; the rows come with the first filter.
+    setUpColumns();
 }
 
-void App_ReturnsHistoryDialog::refresh()
+void App_ReturnsHistoryDialog::setUpColumns()
 {
-    setCursor(4);
-    grid.setPaintEnabled(0);
     grid.reset();
     grid.setCaption(u"Returns History");
     grid.setRowNumbersVisible(false);
@@ -81,6 +80,13 @@ void App_ReturnsHistoryDialog::refresh()
     grid.addColumn(u"UnitPrice", u"Unit<br>Price", 1, right, false, tyxGridColumn::amount);
     grid.addColumn(u"Quantity", u"Returned<br>Quantity", 1, centred, false, tyxGridColumn::text);
     grid.addColumn(u"InvoiceItemID", u"Item<br>ID", 1, centred, false, tyxGridColumn::text);
+}
+
+void App_ReturnsHistoryDialog::refresh()
+{
+    setCursor(4);
+    grid.setPaintEnabled(0);
+    setUpColumns();
     // Bound values; the dates compare as YYYYMMDD texts, both ends included.
     if (!filter.getRecord().isEmpty())
         grid.addFilter(u"CustomerID", u"=", filter.getRecord());

@@ -22,6 +22,8 @@ public:
 
     // Rebuilds the grid's columns and filters and reads the rows again.
     void refresh();
+    // The caption and the columns, with no rows.
+    void setUpColumns();
     // Filters by that customer, as a choice in the customer search does; false when no
     // customer has that key (nothing changes).
     bool applyCustomerFilter(const tyxString& customerId);

@@ -51,9 +51,8 @@ void App_SalesCostDialog::createControls()
     grid.setCaption(u"Sales History");
     grid.setRowNumbersVisible(false);
     grid.setMouseHandler(this);
-    // The keys belong to the focused control.
+    // Enter belongs to the focused control.
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 void App_SalesCostDialog::windowOpened(WindowEvent&)

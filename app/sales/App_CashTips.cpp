@@ -75,7 +75,6 @@ void App_CashTipEntryDialog::init()
     dateCaption.setText(u"Reported Date:");
     amountCaption.setText(u"Payment Amount:");
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 void App_CashTipEntryDialog::windowOpened(WindowEvent&) { buildUi(); }

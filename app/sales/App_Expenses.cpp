@@ -131,7 +131,6 @@ void App_ExpenseEntryDialog::init()
     for (int i = 0; i < 8; ++i)
         captions[i].setText(texts[i]);
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 void App_ExpenseEntryDialog::setValues(const ExpenseRecord& expense)

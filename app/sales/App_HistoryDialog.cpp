@@ -12,7 +12,6 @@ App_HistoryDialog::App_HistoryDialog(const char16_t* caption, App_HistoryPanel& 
     closeButton.setActionHandler(this);
     // The left button belongs to the subclass, not yet built here: it is wired in buildUi.
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 void App_HistoryDialog::windowOpened(WindowEvent&) { buildUi(); }

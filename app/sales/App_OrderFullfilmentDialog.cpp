@@ -12,9 +12,8 @@ App_OrderFullfilmentDialog::App_OrderFullfilmentDialog()
     cancelButton.setText(u"Cancel");
     cancelButton.setImage(images + u"/cancel.gif", 0);
     cancelButton.setActionHandler(this);
-    // Enter and Escape belong to the grid's cell editing.
+    // Enter belongs to the grid's cell editing.
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 App_OrderFullfilmentDialog::~App_OrderFullfilmentDialog() = default;

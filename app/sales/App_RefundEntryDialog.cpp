@@ -37,7 +37,6 @@ void App_RefundEntryDialog::init()
     amountCaption.setText(u"Refund Amount:");
     customerField.setEnabled(0);
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 void App_RefundEntryDialog::setChosenCustomer(const tyxString& key, const tyxString& displayText)

@@ -37,9 +37,8 @@ App_TimeoffDialog::App_TimeoffDialog()
         field->setEnabled(0);
         field->setAlignment(centred);
     }
-    // The keys belong to the focused control.
+    // Enter belongs to the focused control.
     setEnterAccepts(0);
-    setEscapeCancels(0);
     initDateRange();
 }
 

@@ -30,9 +30,8 @@ App_TimeoffEntryDialog::App_TimeoffEntryDialog()
     takenBox.setText(u"Already Taken");
     // The length of the stored column, so what is typed is what is kept.
     noteArea.setMaxLength(256);
-    // The keys belong to the focused control.
+    // Enter belongs to the focused control.
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 App_TimeoffEntryDialog::~App_TimeoffEntryDialog() = default;

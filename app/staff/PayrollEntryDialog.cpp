@@ -39,7 +39,6 @@ void PayrollEntryDialog::createControls()
                  {4, u"Net Pay", &netField}})
         .cells({{&deductionGrid, 0, 5, 5}, {&okButton, 3, 7}, {&cancelButton, 4, 7}});
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 void PayrollEntryDialog::setValuesFrom(const PayrollRecord& entry)

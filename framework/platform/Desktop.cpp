@@ -26,6 +26,8 @@ int getScreenHeight()
     return height;
 }
 
+bool windowManagerDecorates() { return WindowSystem::instance().backend().decoratesWindows(); }
+
 void setHeadlessScreenSize(int width, int height)
 {
     WindowSystem::instance();

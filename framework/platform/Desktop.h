@@ -8,6 +8,9 @@ namespace native {
 int getScreenWidth();
 int getScreenHeight();
 constexpr int pixelsPerInch = 96;
+// True when a window manager draws the title bars of our windows; without one (a kiosk
+// on a bare X server, or headless) a dialog shows its title itself.
+bool windowManagerDecorates();
 // Headless only: the screen size the placement code sees (1280 by 1024 by default).
 void setHeadlessScreenSize(int width, int height);
 

@@ -12,9 +12,59 @@
 #include "framework/ui/tyxTablePanel.h"
 
 #include <algorithm>
+#include <vector>
+
+namespace {
+
+// The running dialogs of the one GUI thread, innermost last: each has disabled the window
+// below it.
+struct ModalEntry {
+    const Win32Dialog* dialog;
+    native::WindowHandle handle;
+    native::WindowHandle owner;
+};
+
+std::vector<ModalEntry>& modalStack()
+{
+    static std::vector<ModalEntry> stack;
+    return stack;
+}
+
+void leaveModalStack(const Win32Dialog* dialog)
+{
+    std::erase_if(modalStack(), [&](const ModalEntry& entry) { return entry.dialog == dialog; });
+}
+
+bool ownedThrough(native::WindowHandle window, native::WindowHandle owner)
+{
+    for (native::WindowHandle up = native::getOwner(window); up != native::noWindow; up = native::getOwner(up))
+        if (up == owner)
+            return true;
+    return false;
+}
+
+// The innermost running dialog whose window stays: not one that goes along with the
+// closing window.
+native::WindowHandle innermostModal(native::WindowHandle closing = native::noWindow)
+{
+    auto& stack = modalStack();
+    for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry)
+        if (native::isWindow(entry->handle) && (closing == native::noWindow || !ownedThrough(entry->handle, closing)))
+            return entry->handle;
+    return native::noWindow;
+}
+
+bool disabledByARunningDialog(native::WindowHandle window)
+{
+    return std::ranges::any_of(modalStack(), [&](const ModalEntry& entry) {
+        return entry.owner == window && native::isWindow(entry.handle);
+    });
+}
+
+} // namespace
 
 Win32Dialog::Win32Dialog() = default;
-Win32Dialog::~Win32Dialog() = default;
+Win32Dialog::~Win32Dialog() { leaveModalStack(this); }
 
 void Win32Dialog::placeWindow(int screenWidth, int screenHeight, int maximized, int centered, int& x, int& y,
                               int& width, int& height)
@@ -62,6 +112,15 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
 {
     if (running)
         return 0;
+    // Opened from a window a running dialog has disabled (a home's lookup asked from a
+    // dialog over it), or for nobody (the print chooser): the innermost running dialog, else
+    // the frame, owns it, so the input comes back there when it closes.
+    if (owner == native::noWindow || !native::isWindowEnabled(owner)) {
+        if (const native::WindowHandle innermost = innermostModal(); innermost != native::noWindow)
+            owner = innermost;
+        else if (owner == native::noWindow && native::isWindow(theApplication().getMainFrameWindow()))
+            owner = theApplication().getMainFrameWindow();
+    }
     // The dialog takes the input: a press that opened it gets no release in its window.
     for (const native::WindowHandle below : {owner, native::getActiveWindow()})
         if (below != native::noWindow)
@@ -69,6 +128,7 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
                 window->releasePressedComponent();
     closed = 0;
     closedNotified = false;
+    inputGivenBack = false;
     ownerHandle = owner;
     ownerFocusId = theApplication().getFocusedComponentId();
     if (!registerFrameworkClass(className))
@@ -115,6 +175,7 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
     }
     if (native::isWindow(owner))
         native::enableWindow(owner, false);
+    modalStack().push_back(ModalEntry{this, handle, owner});
     // Opened from a press: the dialog's own clicks must reach it.
     native::releaseCapture();
     const bool showMaximized = dialog->isMaximized() && native::getScreenWidth() <= maximizeLimit;
@@ -167,20 +228,32 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
         destroyUnlinkedWindow(handle);
         closed = 1;
     }
-    giveBackToOwner(owner);
+    giveBackToOwner(owner, handle);
     // The quit message belongs to the outer loop as well: pass it on so the program ends.
     if (quitSeen)
         native::postQuitMessage(exitCode);
     return 1;
 }
 
-void Win32Dialog::giveBackToOwner(native::WindowHandle owner)
+void Win32Dialog::giveBackToOwner(native::WindowHandle owner, native::WindowHandle going)
 {
+    leaveModalStack(this);
+    if (inputGivenBack)
+        return;
+    inputGivenBack = true;
     if (!native::isWindow(owner))
         return;
-    native::enableWindow(owner, true);
-    // The keyboard goes back to the owner explicitly: on a display without a window
-    // manager a closed window leaves it with nobody.
+    if (!disabledByARunningDialog(owner))
+        native::enableWindow(owner, true);
+    // The keyboard goes back explicitly: on a display without a window manager a closed
+    // window leaves it with nobody. A dialog still running above the owner keeps it, and
+    // nothing is raised over it.
+    const native::WindowHandle innermost = innermostModal(going);
+    if (innermost != native::noWindow && innermost != owner) {
+        native::setForegroundWindow(innermost);
+        native::setFocus(innermost);
+        return;
+    }
     theApplication().setFocusedComponentId(ownerFocusId);
     native::setForegroundWindow(owner);
     native::setFocus(owner);
@@ -207,7 +280,7 @@ int Win32Dialog::close(tyxDialog* dialog)
         return 0;
     closing = true;
     // The owner comes back before this window goes, so the activation passes to it.
-    giveBackToOwner(native::getOwner(handle));
+    giveBackToOwner(native::getOwner(handle), handle);
     closedNotified = true;
     dialog->windowClosed(event);
     releaseDevice();

@@ -13,8 +13,10 @@ class tyxDialog;
 // two drawing buffers, and the nested message loop that makes it modal.
 //
 // While the loop runs the owner is disabled, so only the innermost dialog takes input;
-// every other window still gets its paints and timers. Closing re-enables the owner and
-// gives it back its focus. The loop is not re-entered: showing a dialog that is already
+// every other window still gets its paints and timers. A dialog opened from a window that
+// a running dialog has disabled belongs to the innermost running dialog instead. Closing
+// re-enables the owner (unless another running dialog holds it) and gives it back its
+// focus. The loop is not re-entered: showing a dialog that is already
 // open answers 0.
 class Win32Dialog {
 public:
@@ -58,7 +60,7 @@ public:
 
 private:
     int openAndRun(tyxDialog* dialog, native::WindowHandle owner, const tyxString& title);
-    void giveBackToOwner(native::WindowHandle owner);
+    void giveBackToOwner(native::WindowHandle owner, native::WindowHandle going);
     void releaseDevice();
 
     int closed = 0;
@@ -66,6 +68,7 @@ private:
     bool running = false;
     bool closing = false;
     bool closedNotified = false;
+    bool inputGivenBack = false;
     native::WindowHandle ownerHandle = native::noWindow;
     std::int32_t ownerFocusId = -1;
 };

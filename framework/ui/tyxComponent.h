@@ -75,6 +75,9 @@ public:
     // 0: the key was not used and the window moves the focus.
     virtual int keyTab(KeyEvent& event);
     virtual void keyEscape(KeyEvent& event);
+    // 1 while Escape has something of the component's own to drop (an open list, a
+    // selection); otherwise a dialog's Escape is its Cancel.
+    virtual int takesEscape() const { return 0; }
     virtual void keyF1(KeyEvent& event);
     virtual void keyF2(KeyEvent& event);
     virtual void keyF3(KeyEvent& event);

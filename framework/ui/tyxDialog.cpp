@@ -1,15 +1,26 @@
 #include "framework/ui/tyxDialog.h"
 
+#include "framework/platform/Desktop.h"
+#include "framework/ui/DrawingStateSaver.h"
 #include "framework/ui/LanguageService.h"
 #include "framework/ui/Win32Dialog.h"
 #include "framework/ui/WindowProcedure.h"
+#include "framework/ui/tyxDrawable.h"
+#include "framework/ui/tyxFont.h"
 #include "framework/ui/tyxTablePanel.h"
+
+#include <algorithm>
 
 tyxDialog::tyxDialog() : nativeDialog(std::make_unique<Win32Dialog>())
 {
     typeName = u"tyxDialog";
     contentPanel->setParent(this);
+    // Escape is every dialog's Cancel or Close (a kiosk without a window manager has no
+    // close box); a dialog whose cancel does more overrides onCancel.
+    setEscapeCancels(1);
 }
+
+void tyxDialog::onCancel() { dismiss(); }
 
 tyxDialog::~tyxDialog()
 {
@@ -40,6 +51,26 @@ tyxWindow* tyxDialog::getTopLevelWindow() { return this; }
 void tyxDialog::paint(tyxDrawable*, const tyxRect&)
 {
     paintContentPanel(nativeDialog->getBackBuffer(this));
+}
+
+void tyxDialog::paintDecorations(tyxDrawable* buffer)
+{
+    captionStrip = tyxRect();
+    if (buffer == nullptr || getMenuBar() != nullptr || native::windowManagerDecorates())
+        return;
+    const tyxString caption = translate(getTitle());
+    const int height = std::min(contentPanel->getTopInset(), maxCaptionHeight);
+    tyxRect client;
+    if (caption.isEmpty() || height < minCaptionHeight || !contentPanel->getPanelTitle().isEmpty() ||
+        !getClientRect(client))
+        return;
+    captionStrip = tyxRect(client.x, client.y, client.width, height);
+    DrawingStateSaver saver(*buffer);
+    buffer->fillCaptionGradient(captionStrip, 1);
+    buffer->setFont(defaultFontName(), defaultFontSize(), 1, 0, 0);
+    buffer->setForegroundColor(tyxColor(255, 255, 255));
+    buffer->drawText(tyxString(u"  ") + caption, captionStrip, 0, 1, 1);
+    flush(captionStrip.x, captionStrip.y, captionStrip.width, captionStrip.height);
 }
 
 // Also reached when the owner's window takes this one along: the loop then ends by

@@ -28,10 +28,19 @@ public:
     tyxWindow* getWindow() override;
     tyxWindow* getTopLevelWindow() override;
     void paint(tyxDrawable* drawable, const tyxRect& rect) override;
+    // Without a window manager nobody shows the title: the dialog draws it in a strip in
+    // the content's top margin (when that is at least minCaptionHeight high and holds no
+    // panel title). The strip of the last paint; empty when none is drawn.
+    void paintDecorations(tyxDrawable* buffer) override;
+    const tyxRect& getCaptionStrip() const { return captionStrip; }
+    static constexpr int minCaptionHeight = 16;
+    static constexpr int maxCaptionHeight = 24;
     void destroyed() override;
     void closeRequested() override;
     int flush(int x, int y, int width, int height) override;
     void actionPerformed(ActionEvent& event) override;
+    // Escape: closes, through mayClose (so a dialog's own "save changes?" question asks).
+    void onCancel() override;
 
     Win32Dialog* getNativeDialog() const { return nativeDialog.get(); }
 
@@ -42,4 +51,5 @@ protected:
 
 private:
     std::unique_ptr<Win32Dialog> nativeDialog;
+    tyxRect captionStrip;
 };

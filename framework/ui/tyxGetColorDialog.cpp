@@ -20,8 +20,6 @@ int tyxGetColorDialog::readComponent(const tyxString& text)
 
 tyxGetColorDialog::tyxGetColorDialog() : tyxValueDialog(false)
 {
-    // Escape goes to the focused field.
-    setEscapeCancels(0);
 }
 
 void tyxGetColorDialog::buildContent(tyxTablePanel* panel)

@@ -5,7 +5,6 @@
 
 tyxGetFontDialog::tyxGetFontDialog() : tyxValueDialog(false)
 {
-    setEscapeCancels(0);
     faceBox.removeAllItems();
     for (const tyxString& name : loadFontNames())
         faceBox.addItem(name, u"", 1);

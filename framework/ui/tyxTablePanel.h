@@ -36,6 +36,7 @@ public:
     // clamped at layout time. The last argument is not read.
     void add(tyxComponent* component, int column, int row, int columnSpan = 1, int rowSpan = 1, int unused = -1);
     void setInsets(int left, int top, int right, int bottom);
+    int getTopInset() const { return topInset; }
     void setTitle(const tyxString& text);
     tyxString getPanelTitle() const { return title; }
     void setFormStyle();

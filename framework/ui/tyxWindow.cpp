@@ -211,6 +211,7 @@ void tyxWindow::paintPending()
     }
     std::vector<DirtyComponent> entries;
     entries.swap(dirtyComponents);
+    bool painted = false;
     for (const DirtyComponent& entry : entries) {
         tyxComponent* component = contentPanel->findComponentById(entry.id);
         // Still listed here but moved to another window: that one paints it.
@@ -218,7 +219,10 @@ void tyxWindow::paintPending()
             hasDirtyAncestor(component, entries))
             continue;
         component->paintNow();
+        painted = true;
     }
+    if (painted)
+        paintDecorations(getDrawable(this));
 }
 
 void tyxWindow::paintContentPanel(tyxDrawable* buffer)
@@ -236,6 +240,7 @@ void tyxWindow::paintContentPanel(tyxDrawable* buffer)
         contentPanel->setLocation(client.x, client.y + top);
     }
     contentPanel->paintAll(buffer);
+    paintDecorations(buffer);
 }
 
 void tyxWindow::paintMenuBar(tyxDrawable* buffer, const tyxRect& row)
@@ -358,8 +363,15 @@ int tyxWindow::keyTab(KeyEvent& event)
 
 void tyxWindow::keyEscape(KeyEvent& event)
 {
+    // An open popup is what Escape closes.
+    const bool popupOpen = openPopup != nullptr;
     hidePopups();
-    if (escapeCancels) {
+    if (popupOpen)
+        return;
+    const tyxComponent* focused = focusedComponent();
+    const bool focusedTakesIt =
+        focused != nullptr && focused->isEnabled() && focused->isShowing() && focused->takesEscape() != 0;
+    if (escapeCancels && !focusedTakesIt) {
         onCancel();
         return;
     }
@@ -418,6 +430,8 @@ void tyxWindow::resized()
         if (entry->isEnabled())
             entry->resized();
 }
+
+void tyxWindow::paintDecorations(tyxDrawable*) {}
 
 void tyxWindow::onAccept() {}
 void tyxWindow::onCancel() {}

@@ -77,6 +77,8 @@ public:
 
     virtual void onAccept();
     virtual void onCancel();
+    // Drawn over the content after each paint of it (a dialog's own title strip).
+    virtual void paintDecorations(tyxDrawable* buffer);
     virtual tyxWindow* getTopLevelWindow() = 0;
     // Copies that rectangle of the back buffer to the screen; nonzero when copied.
     virtual int flush(int x, int y, int width, int height);

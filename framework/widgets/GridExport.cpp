@@ -205,14 +205,14 @@ void exportRowsToWorkbooks(GridRowSource& source, tyxComponent& owner)
     }
     if (files == 0)
         return;
-    // Split over several files, the folder is what the user opens.
+    // Split over several files, the folder is what the user opens. Escape is No.
     if (files == 1) {
         if (owner.askQuestion(u"Would you like the program to automatically open the exported file",
-                              u"View output file", 5)
+                              u"View output file", 8)
             == 1)
             openExported(path);
     } else if (owner.askQuestion(u"Would you like the program to automatically open the folder of the exported files",
-                                 u"View output file", 5)
+                                 u"View output file", 8)
                == 1) {
         openExported(folder);
     }
@@ -271,8 +271,9 @@ void exportRowsToPipeText(GridRowSource& source, tyxComponent& owner)
     } catch (const std::exception&) {
     }
     file.close();
+    // Escape is No: nothing is opened.
     if (owner.askQuestion(tyxString(u"File(s) saved as : ") + path + u"\nWould you like to open it now?",
-                          u"View output file", 5)
+                          u"View output file", 8)
         == 1)
         openExported(path);
 }

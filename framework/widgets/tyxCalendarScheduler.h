@@ -123,6 +123,7 @@ public:
     void keyHome(KeyEvent& event) override;
     void keyEnd(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
+    int takesEscape() const override { return selectedAppointment >= 0 ? 1 : 0; }
 
 private:
     void paintRows(tyxDrawable& drawable, const tyxRect& b, int labelWidth, int columnWidth, int visibleColumns,

@@ -40,6 +40,9 @@ tyxReportViewer::tyxReportViewer()
     toolbar.addButton(u"Prev Page", prevPageCommand, imagePath(u"pageprev.gif"), 1, 2, 0);
     toolbar.addButton(u"Next Page", nextPageCommand, imagePath(u"pagenext.gif"), 1, 2, 0);
     toolbar.addButton(u"Last Page", lastPageCommand, imagePath(u"pagelast.gif"), 1, 2, 0);
+    // A till without a window manager has no close box.
+    toolbar.addSpace(200);
+    toolbar.addButton(u"Close", closeCommand, imagePath(u"close.gif"), 1, 2, 0);
     toolbar.setActionHandler(this);
 }
 
@@ -438,6 +441,10 @@ void tyxReportViewer::actionPerformed(ActionEvent& event)
         break;
     case lastPageCommand:
         lastPage();
+        break;
+    case closeCommand:
+        if (tyxWindow* preview = getWindow())
+            preview->close();
         break;
     default:
         break;

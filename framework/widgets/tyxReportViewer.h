@@ -45,6 +45,7 @@ public:
     static constexpr int nextPageCommand = 1003;
     static constexpr int prevPageCommand = 1004;
     static constexpr int lastPageCommand = 1005;
+    static constexpr int closeCommand = 1006;
     // Rows spooled before the preview opens: more than a page of the preview holds.
     static constexpr int firstSliceRows = 1000;
     // Rows spooled on each tick: a few milliseconds' work, so input keeps its pace.

@@ -197,6 +197,7 @@ public:
     void keyEnter(KeyEvent& event) override;
     int keyTab(KeyEvent& event) override;
     void keyEscape(KeyEvent& event) override;
+    int takesEscape() const override { return dropDownOpen ? 1 : 0; }
     void keyF4(KeyEvent& event) override;
     void focusGained(FocusEvent& event) override;
     void focusLost(FocusEvent& event) override;

@@ -27,9 +27,8 @@ LayoutItemDialog::LayoutItemDialog()
         spinner->setRange(1, largestSpan, 1);
         spinner->setEditable(true);
     }
-    // The keys belong to the focused control.
+    // Enter belongs to the focused control.
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 LayoutItemDialog::~LayoutItemDialog() = default;

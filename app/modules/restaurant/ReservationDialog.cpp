@@ -21,9 +21,8 @@ ReservationDialog::ReservationDialog()
     countSpinner.setRange(fewestGuests, mostGuests, 1);
     for (const char16_t* choice : statuses)
         statusBox.addItem(choice, choice, 0);
-    // The keys belong to the focused control: only the buttons close the form.
+    // Enter belongs to the focused control.
     setEnterAccepts(0);
-    setEscapeCancels(0);
 }
 
 ReservationDialog::~ReservationDialog() = default;

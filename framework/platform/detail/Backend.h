@@ -56,6 +56,8 @@ public:
     virtual void setCursor(CursorKind kind) = 0;
     virtual bool getCursorPos(Point& screen) = 0;
     virtual void screenSize(int& width, int& height) = 0;
+    // True when a window manager draws our windows' title bars (headless: never).
+    virtual bool decoratesWindows() { return false; }
     virtual bool shellOpen(const std::string& target, std::string& error) = 0;
 };
 

@@ -51,6 +51,7 @@ public:
     void setCursor(CursorKind kind) override;
     bool getCursorPos(Point& screen) override;
     void screenSize(int& width, int& height) override;
+    bool decoratesWindows() override;
     bool shellOpen(const std::string& target, std::string& error) override;
 
 private:
@@ -315,6 +316,21 @@ void SdlBackend::screenSize(int& width, int& height)
         width = 1024;
         height = 768;
     }
+}
+
+bool SdlBackend::decoratesWindows()
+{
+    // A window manager that starts later is not seen: a kiosk keeps what it started with.
+    static const bool decorated = [] {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver == nullptr)
+            return false;
+        if (std::strcmp(driver, "x11") == 0)
+            return xWindowManagerRuns();
+        // A Wayland compositor decorates; the dummy driver shows nothing at all.
+        return std::strcmp(driver, "wayland") == 0;
+    }();
+    return decorated;
 }
 
 bool SdlBackend::shellOpen(const std::string& target, std::string& error)

@@ -2,6 +2,7 @@
 
 #include "framework/platform/Platform.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <unistd.h>
@@ -22,6 +23,37 @@ int onLostConnection(Display*)
 }
 
 } // namespace
+
+bool xWindowManagerRuns()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+    bool runs = false;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &after, &data) == Success &&
+            type == XA_WINDOW && format == 32 && count == 1 && data != nullptr) {
+            const Window child = *reinterpret_cast<Window*>(data);
+            // A stale property names a window that is gone: its error is the answer, not a fault.
+            XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+            XWindowAttributes attributes;
+            runs = child != None && XGetWindowAttributes(display, child, &attributes) != 0;
+            XSync(display, False);
+            XSetErrorHandler(previous);
+        }
+        if (data != nullptr)
+            XFree(data);
+    }
+    XCloseDisplay(display);
+    return runs;
+}
 
 void endAfterLostXConnection()
 {

@@ -9,6 +9,9 @@ namespace native::detail {
 // drawn and nothing that needs the display runs. Without an X display it never runs.
 void installXConnectionLossHandler();
 void removeXConnectionLossHandler();
+// True when a window manager announces itself on the display's root window
+// (_NET_SUPPORTING_WM_CHECK naming a window that exists).
+bool xWindowManagerRuns();
 // What the installed Xlib handler does, callable without a display (tests): it never returns.
 [[noreturn]] void endAfterLostXConnection();
 

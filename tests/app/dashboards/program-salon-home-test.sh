@@ -4,7 +4,8 @@
 # then stores two stylists working every day from 09:00 to 17:00, a customer and one of her
 # appointments today with the sqlite3 shell. The second run logs in to the salon home, whose
 # book shows today from the business hours' 10:00: a double click on Dana Holt's free 14:00
-# books a walk-in for 45 minutes in "New Appointment"; "Waiting List Request" stores Ann
+# books a walk-in for 45 minutes in "New Appointment"; a second New Appointment opens the
+# customer form, which gives the input back to it when closed; "Waiting List Request" stores Ann
 # Lee's request for 45 minutes (no time window given, so no free time is offered). Log Out
 # and Exit must give exit code 0; the rows are read back with sqlite3. Every fault found is
 # listed at the end; pictures of the screen are left in the output folder.
@@ -77,6 +78,34 @@ closed "New Appointment"
 focus "$edition"
 sleep 0.5
 shoot vexapos-salon-booked.png
+
+# ---- A form opened from New Appointment gives the input back to it, not to the home:
+# Dana Holt's free 15:30 opens New Appointment, its "Customer" the customer form, Escape
+# closes that. The keyboard is New Appointment's again, and a press on the home's "Waiting
+# List Request" under it opens nothing. Escape then cancels New Appointment.
+xdotool mousemove 655 $((384 + 22 * 18)) click --repeat 2 --delay 100 1
+focus "New Appointment"
+new_form 1 1
+at_cell
+focus "Customer Setup"
+xdotool key Escape
+closed "Customer Setup"
+sleep 0.5
+focused_now=$(xdotool getwindowfocus getwindowname 2>/dev/null)
+[ "$focused_now" = "New Appointment" ] || problem "the keyboard went to \"$focused_now\", not back to New Appointment"
+xdotool mousemove 97 411 click 1
+if appears "Appointment Request - Waiting list" 2; then
+    shoot vexapos-salon-home-under-appointment.png
+    problem "the home took a press while New Appointment was open"
+    focus "Appointment Request - Waiting list"
+    xdotool key Escape
+    closed "Appointment Request - Waiting list"
+fi
+focus "New Appointment"
+xdotool key Escape
+closed "New Appointment"
+focus "$edition"
+sleep 0.5
 
 # ---- "Waiting List Request", the first command: Ann Lee found by "Customer", the service
 # typed, 45 minutes; OK stores the request.

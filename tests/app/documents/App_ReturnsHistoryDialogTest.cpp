@@ -149,8 +149,10 @@ TEST_F(ReturnsHistoryTest, FiltersByCustomerAndDatesNewestFirst)
     const std::string to = utf8(formatDateForDisplay(u"20261231"));
     runHistory(join({{with<History>([](History& d) {
                           EXPECT_EQ(utf8(d.getTitle()), "Returns History");
-                          EXPECT_EQ(utf8(d.getGrid().getCaption()), "Return History");
-                          EXPECT_EQ(d.getGrid().getColumnCount(), 0);
+                          // The headings show before any filter.
+                          EXPECT_EQ(utf8(d.getGrid().getCaption()), "Returns History");
+                          EXPECT_EQ(d.getGrid().getVisibleColumnCount(), 6);
+                          EXPECT_EQ(utf8(d.getGrid().getColumn(0)->caption), "Return Date");
                           EXPECT_EQ(utf8(d.getForm().captionOf(&d.getCustomerLabel())->getText()), "Customer:");
                           EXPECT_EQ(utf8(d.getDeleteButton().getText()), "Delete Return");
                           // The list spans the form between the filters and the buttons.

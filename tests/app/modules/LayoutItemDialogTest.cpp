@@ -181,10 +181,12 @@ TEST_F(FloorLayoutDesignerTile, OkChecksTheEntry)
     cases.push_back(make("spans of 0 and below are 1",
                          {type(u"Table 2", u"TABLE", u"", 0, -4), press(&Tile::getOkButton)}, 1,
                          "Table 2|TABLE||1x1|255,255,255|0,0,0", {}));
-    cases.push_back(make("Enter and Escape do nothing, Cancel keeps the values",
-                         {type(u"Table 3", u"TABLE", u"x.png", 2, 2), key(native::vk::returnKey),
-                          key(native::vk::escape), stays("Table 3"), press(&Tile::getCancelButton)},
+    cases.push_back(make("Enter does nothing, Cancel keeps the values",
+                         {type(u"Table 3", u"TABLE", u"x.png", 2, 2), key(native::vk::returnKey), stays("Table 3"),
+                          press(&Tile::getCancelButton)},
                          0, "|||1x1|255,255,255|0,0,0", {}));
+    cases.push_back(make("Escape is Cancel", {type(u"Table 4", u"TABLE", u"x.png", 2, 2), key(native::vk::escape)}, 0,
+                         "|||1x1|255,255,255|0,0,0", {}));
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         shown.clear();

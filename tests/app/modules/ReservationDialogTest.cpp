@@ -207,8 +207,8 @@ TEST_F(ReservationEntry, CaptionsFollowTheEditionAndChoicesComeBack)
                  d.getCountSpinner().increase();
              }),
              snapshot(App_Software::instance()->isRestaurant() ? "reservation-entry" : "reservation-entry-other"),
-             // Enter and Escape leave the form open.
-             pressKey(native::vk::returnKey), pressKey(native::vk::escape),
+             // Enter leaves the form open.
+             pressKey(native::vk::returnKey),
              with<Entry>([](Entry& d) { EXPECT_EQ(d.saved, 0); }), press(&Entry::getOkButton)},
             [&](tyxFrame& main) {
                 Entry entry;

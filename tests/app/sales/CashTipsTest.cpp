@@ -76,8 +76,6 @@ TEST_F(CashTips, DeleteAsksAndNeedsASelectedTip)
              EXPECT_EQ(d.getTitle().toUtf8(), "Reported Cash Tips");
              EXPECT_EQ(d.getPanel().getGrid().getRowCount(), 1);
          }),
-         // Escape closes nothing: it goes to the focused control.
-         pressKey(native::vk::escape),
          click<History>([](History& d) -> const tyxButton& { return d.getCloseButton(); })},
         [&](tyxFrame& main) {
             History history;

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "framework/platform/Desktop.h"
+#include "framework/platform/Surface.h"
 #include "framework/platform/Timers.h"
 #include "framework/ui/TerminationSignals.h"
 #include "framework/ui/Win32Dialog.h"
@@ -148,6 +150,133 @@ TEST_F(ModalDialog, NestedDialogsDisableTheirOwnersAndGiveTheFocusBack)
     EXPECT_TRUE(checkedInside);
     EXPECT_EQ(field.count("pressed"), 0);
     EXPECT_TRUE(native::isWindowEnabled(frame.getHandle()));
+}
+
+// Three deep, the middle one opened from the frame (as a home's lookup opened from a
+// running dialog does): each closing gives the input back to the dialog below it, and the
+// frame stays disabled and behind while any of them runs.
+TEST_F(ModalDialog, ThreeNestedDialogsGiveTheInputBackDownTheModalStack)
+{
+    tyxFrame frame;
+    ScriptedDialog first;
+    ScriptedDialog second;
+    ScriptedDialog third;
+    RecordingComponent frameField;
+    frame.getContentPanel()->addColumn(-1);
+    frame.getContentPanel()->addRow(-1);
+    frame.getContentPanel()->add(&frameField, 0, 0);
+    bool reachedThird = false;
+    bool backAtFirst = false;
+    const auto frameTakesNoInput = [&](const char* when) {
+        EXPECT_FALSE(native::isWindowEnabled(frame.getHandle())) << when;
+        EXPECT_FALSE(native::postInput(frame.getHandle(), mouse(native::MessageCode::leftButtonDown, 20, 20))) << when;
+        drainQueue();
+    };
+    first.onActivated = [&](ScriptedDialog& firstSelf) {
+        second.onActivated = [&](ScriptedDialog& secondSelf) {
+            EXPECT_EQ(native::getOwner(secondSelf.getHandle()), firstSelf.getHandle())
+                << "a dialog opened under a running one belongs to it";
+            EXPECT_FALSE(native::isWindowEnabled(firstSelf.getHandle()));
+            third.onActivated = [&](ScriptedDialog& thirdSelf) {
+                EXPECT_FALSE(native::isWindowEnabled(secondSelf.getHandle()));
+                EXPECT_FALSE(native::isWindowEnabled(firstSelf.getHandle()));
+                frameTakesNoInput("three open");
+                reachedThird = true;
+                thirdSelf.dismiss();
+            };
+            EXPECT_EQ(third.showModal(&secondSelf), 1);
+            EXPECT_TRUE(native::isWindowEnabled(secondSelf.getHandle()));
+            EXPECT_FALSE(native::isWindowEnabled(firstSelf.getHandle()));
+            EXPECT_EQ(native::getActiveWindow(), secondSelf.getHandle());
+            frameTakesNoInput("two open");
+            secondSelf.dismiss();
+        };
+        EXPECT_EQ(second.showModal(&frameField), 1);
+        EXPECT_TRUE(native::isWindowEnabled(firstSelf.getHandle()));
+        EXPECT_EQ(native::getActiveWindow(), firstSelf.getHandle()) << "nothing is raised over the running dialog";
+        frameTakesNoInput("one open");
+        backAtFirst = true;
+        firstSelf.dismiss();
+    };
+    EXPECT_EQ(first.showModal(&frame), 1);
+    EXPECT_TRUE(reachedThird);
+    EXPECT_TRUE(backAtFirst);
+    EXPECT_TRUE(native::isWindowEnabled(frame.getHandle()));
+    EXPECT_EQ(native::getActiveWindow(), frame.getHandle());
+    EXPECT_EQ(frameField.count("pressed"), 0);
+}
+
+// A box made for nobody (the print chooser over a report preview) belongs to the running
+// dialog: it holds the input while open, and the dialog has the keyboard again after it.
+TEST_F(ModalDialog, ABoxForNobodyBelongsToTheRunningDialogAndGivesItTheKeyboardBack)
+{
+    tyxFrame frame;
+    ScriptedDialog preview;
+    ScriptedDialog chooser;
+    bool checked = false;
+    preview.onActivated = [&](ScriptedDialog& self) {
+        chooser.onActivated = [&](ScriptedDialog& box) {
+            EXPECT_EQ(native::getOwner(box.getHandle()), self.getHandle());
+            EXPECT_FALSE(native::isWindowEnabled(self.getHandle()));
+            checked = true;
+            box.dismiss();
+        };
+        EXPECT_EQ(chooser.getNativeDialog()->runOwnerless(&chooser, u"Print"), 1);
+        EXPECT_TRUE(native::isWindowEnabled(self.getHandle()));
+        EXPECT_EQ(native::getActiveWindow(), self.getHandle());
+        EXPECT_EQ(native::getFocus(), self.getHandle());
+        self.dismiss();
+    };
+    EXPECT_EQ(preview.showModal(&frame), 1);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(native::getFocus(), frame.getHandle());
+}
+
+// No window manager draws a title bar here (headless, as a kiosk's bare X server): the
+// title is drawn in the content's top margin, white on the caption gradient.
+TEST_F(ModalDialog, WithoutAWindowManagerTheTitleIsDrawnInTheTopMargin)
+{
+    ASSERT_FALSE(native::windowManagerDecorates());
+    struct Case {
+        const char16_t* title;
+        int topInset;
+        bool strip;
+    };
+    for (const Case& c : {Case{u"Set Administrator Password", 20, true}, Case{u"", 20, false},
+                          Case{u"Narrow Margin", 10, false}}) {
+        SCOPED_TRACE(tyxString(c.title).toUtf8());
+        tyxFrame frame;
+        ScriptedDialog dialog;
+        dialog.onOpened = [&](ScriptedDialog& self) {
+            self.setTitle(c.title);
+            self.setSize(400, 200);
+            self.getContentPanel()->setInsets(20, c.topInset, 20, 20);
+        };
+        int white = 0;
+        int gradient = 0;
+        int belowStrip = 0;
+        dialog.onActivated = [&](ScriptedDialog& self) {
+            self.paintNow();
+            const native::Surface* surface = native::getWindowSurface(self.getHandle());
+            ASSERT_NE(surface, nullptr);
+            for (int y = 0; y < c.topInset; ++y)
+                for (int x = 0; x < 300; ++x) {
+                    const native::Color colour = surface->pixel(x, y);
+                    if (colour.red == 255 && colour.green == 255 && colour.blue == 255)
+                        ++white;
+                    else if (colour.blue > colour.red + 60)
+                        ++gradient;
+                }
+            const native::Color under = surface->pixel(5, c.topInset + 2);
+            belowStrip = under.blue > under.red + 60 ? 1 : 0;
+            self.dismiss();
+        };
+        EXPECT_EQ(dialog.showModal(&frame), 1);
+        EXPECT_EQ(dialog.getCaptionStrip().height, c.strip ? c.topInset : 0);
+        EXPECT_EQ(gradient > 300 * c.topInset / 2, c.strip) << gradient;
+        EXPECT_EQ(white > 100, c.strip) << "the title's letters: " << white;
+        EXPECT_EQ(belowStrip, 0) << "the content keeps its place";
+    }
 }
 
 TEST_F(ModalDialog, AnOpenDialogIsNotShownAgainFromInsideItsLoop)

@@ -373,23 +373,34 @@ TEST_F(ReportViewer, PrintsStaticAndFooterRowsOnEveryPageFromTheToolBar)
         std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
-TEST_F(ReportViewer, EscapeClosesThePreviewUnderItsTitle)
+// Escape and the tool bar's Close both end the preview; the keyboard is the opener's again.
+TEST_F(ReportViewer, EscapeOrCloseEndsThePreviewUnderItsTitleAndTheOpenerHasTheKeyboard)
 {
     addPayments(3);
-    tyxReportViewer viewer;
-    addColumn(viewer, u"Name");
-    viewer.setQuery(u"SELECT Name FROM Payment ORDER BY Line");
-    viewer.setPreviewTitle(u"PAYMENTS");
-    std::string title;
-    run({[&](tyxWindow& w, native::WindowHandle) { title = w.getTitle().toUtf8(); },
-         pressKey(native::vk::escape)},
-        [&] {
-            viewer.showPreview(frame.get());
-            return 0;
-        });
-    EXPECT_EQ(title, "PAYMENTS");
-    EXPECT_TRUE(viewer.isPreviewShown());
-    EXPECT_EQ(viewer.getRecordCount(), 3);
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Close");
+        tyxReportViewer viewer;
+        addColumn(viewer, u"Name");
+        viewer.setQuery(u"SELECT Name FROM Payment ORDER BY Line");
+        viewer.setPreviewTitle(u"PAYMENTS");
+        std::string title;
+        const tyxToolBar& bar = viewer.getToolBar();
+        ASSERT_GT(bar.getButtonCount(), 0);
+        const auto& last = bar.getButton(bar.getButtonCount() - 1);
+        EXPECT_EQ(last.commandId, tyxReportViewer::closeCommand);
+        run({[&](tyxWindow& w, native::WindowHandle) { title = w.getTitle().toUtf8(); },
+             byEscape ? pressKey(native::vk::escape)
+                      : Step([&](tyxWindow&, native::WindowHandle handle) { clickRect(handle, last.buttonRect); })},
+            [&] {
+                viewer.showPreview(frame.get());
+                return 0;
+            });
+        EXPECT_EQ(title, "PAYMENTS");
+        EXPECT_TRUE(viewer.isPreviewShown());
+        EXPECT_EQ(viewer.getRecordCount(), 3);
+        EXPECT_EQ(native::getFocus(), frame->getHandle());
+        EXPECT_TRUE(native::isWindowEnabled(frame->getHandle()));
+    }
 }
 
 TEST_F(ReportViewer, PrintBeforeThePreviewRefusesAndAReportWithoutQueryPrintsItsFrame)
