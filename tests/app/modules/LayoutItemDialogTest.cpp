@@ -133,7 +133,7 @@ TEST_F(FloorLayoutDesignerTile, ShowsItsValuesInTheForm)
 
 // OK's checks in order: a name, then an action name, both trimmed; a refusal keeps the
 // form open with what was typed. The picture path is kept as typed and a span below 1 is 1.
-// Cancel keeps the values given; Enter and Escape do nothing.
+// Cancel keeps the values given; Enter does nothing and Escape is Cancel.
 TEST_F(FloorLayoutDesignerTile, OkChecksTheEntry)
 {
     struct Case {
