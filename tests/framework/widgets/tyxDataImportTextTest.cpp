@@ -74,7 +74,7 @@ protected:
 TEST_F(DataImportTextTest, FilesOfSpreadsheetProgramsReadAsTheirTables)
 {
     const std::filesystem::path shared = spreadsheetFixtures();
-    ASSERT_FALSE(shared.empty()) << "no shared/fixtures/spreadsheets beside the checkout";
+    ASSERT_TRUE(std::filesystem::is_directory(shared)) << shared << " is missing";
     const std::vector<std::string> gap(9, "");
     const Table awkward = {
         {"Sku", "Name", "Price", "Qty", "Sold", "Bool", "Percent", "Code", "Note"},
