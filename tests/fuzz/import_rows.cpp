@@ -62,7 +62,15 @@ SourceRows workbookRows(std::string_view bytes, const char* extension)
     return rows;
 }
 
-bool isTrueFlag(const tyxString& text) { return text.equalsIgnoreCase(u"Y") || text.equalsIgnoreCase(u"TRUE"); }
+// Y, YES, TRUE or 1, ignoring case and the blanks around it.
+bool isTrueFlag(tyxString text)
+{
+    text.trim();
+    for (const char16_t* yes : {u"Y", u"YES", u"TRUE", u"1"})
+        if (text.equalsIgnoreCase(yes))
+            return true;
+    return false;
+}
 
 // What every converted record of class R must hold, column by column and by the mapped
 // targets' kinds.
