@@ -150,6 +150,45 @@ TEST_F(PaymentDialog, GiftCertificateLimitsOnAStoredCertificate)
                          "insufficient for the payment amount you have specified."}));
 }
 
+// "01" is another certificate than "1": a payment under it would never reduce the
+// balance of "1", so a 25.00 certificate could pay 10.00 and then 25.00 more.
+TEST_F(PaymentDialog, GiftCertificateNumbersCompareExactly)
+{
+    GiftCertificateRecord certificate;
+    certificate.CustomerID = u"c1";
+    certificate.IssuedToName = u"Ann";
+    certificate.PurchaseValue = 25;
+    tyxString error;
+    ASSERT_EQ(certificate.save(error), 1) << error.toUtf8();
+    const tyxString number = certificate.NativeID;
+    OrderPaymentRecord spent;
+    spent.CustomerID = u"c1";
+    spent.PaymentType = u"GiftCard";
+    spent.PaymentReferenceNo = number;
+    spent.PaymentAmount = 10;
+    spent.LayawayItemID = u"l1";
+    ASSERT_EQ(spent.save(error), 1) << error.toUtf8();
+    double remaining = -1;
+    for (const tyxString& other : {u"0" + number, u" " + number, number + u" ", u"+" + number}) {
+        EXPECT_EQ(getGiftCertificateAmountUsed(other, remaining), 0) << other.toUtf8();
+        GiftCertificateRecord found;
+        EXPECT_EQ(found.findByNativeID(other), 0) << other.toUtf8();
+    }
+
+    PaymentData payment;
+    const bool entered = runDialog(
+        0, payment,
+        {choose(u"Gift Certificate"), fill(&Payment::getAmountField, u"25"),
+         with<Payment>([number](Payment& d) { d.getReferenceField().setText(u"0" + number); }), clickSave(),
+         with<Payment>([number](Payment& d) { d.getReferenceField().setText(number); }), clickSave(),
+         clickCancel()});
+    EXPECT_FALSE(entered);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         ": The gift certificate number you have entered is invalid",
+                         ": The gift certificate you have entered has a remaining balance of 15.00, which is "
+                         "insufficient for the payment amount you have specified."}));
+}
+
 TEST_F(PaymentDialog, AuthorizeAndSaveThroughTheService)
 {
     ASSERT_NO_FATAL_FAILURE(requireStandIn());
