@@ -3,6 +3,7 @@
 #include "app/documents/App_ReturnsHistoryDialog.h"
 #include "app/records/OrderDetailRecord.h"
 #include "app/records/OrderRecord.h"
+#include "app/records/RefundRecord.h"
 #include "app/sales/InventoryRebuild.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/MessageHook.h"
@@ -223,6 +224,36 @@ TEST_F(ReturnsHistoryTest, DeleteReturnNeedsTheRightAndTakesEverythingBack)
     // The count the moves left is the one the stored rows give.
     EXPECT_EQ(rebuildProductInventory(u"P1"), 1);
     EXPECT_EQ(single("SELECT CurrentInventory FROM Product WHERE tyxuid = 'P1'"), "95");
+}
+
+// A return paid back in money is kept while its refund stands, and the box names the refund.
+TEST_F(ReturnsHistoryTest, DeleteReturnKeepsAReturnWhoseRefundStands)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"");
+    OrderRecord order;
+    order.CustomerID = u"C1";
+    order.addLine(u"P1", u"HOSE", u"", u"", u"", u"Garden hose", 5, 10, u"", u"", 0, 0, 0, 5, 0, 0, 0, u"1", u"");
+    tyxString error;
+    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
+    ASSERT_EQ(OrderDetailRecord::addReturnedQuantity(order.lines[0].tyxuid, u"B1", 2, error), 1) << utf8(error);
+    RefundRecord refund;
+    refund.CustomerID = u"C1";
+    refund.ReturnsBatchID = u"B1";
+    refund.PaymentType = u"Cash";
+    refund.RefundAmount = 21;
+    ASSERT_EQ(refund.save(error), 1) << utf8(error);
+    const std::string state = "SELECT (SELECT Balance FROM Customer WHERE tyxuid = 'C1'), (SELECT CurrentInventory "
+                              "FROM Product WHERE tyxuid = 'P1'), (SELECT COUNT(*) FROM Returns), (SELECT COUNT(*) "
+                              "FROM Refund)";
+    const std::string refunded = single(state);
+    runHistory(join({pickCustomer(u"Ann Lee"),
+                     {selectRow(0), answer(AnswerYes), press(&History::getDeleteButton),
+                      listIs({utf8(todayYYYYMMDD()) + "|Ann Lee|Garden hose|10.00|2|" + utf8(order.lines[0].tyxuid)}),
+                      press(&History::getCloseButton)}}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Delete Return: The return was paid back by refund " +
+                                               utf8(refund.getNativeId()) +
+                                               " of 21.00: delete the refund before the return"}));
+    EXPECT_EQ(single(state), refunded);
 }
 
 } // namespace
