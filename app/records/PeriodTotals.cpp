@@ -104,8 +104,20 @@ bool rangeTotal(const tyxString& table, const tyxString& expression, const char1
 
 tyxString lineColumn(const char16_t* column) { return orderLineColumn(column); }
 
-tyxString lineSales() { return lineColumn(u"OrderQuantity") + u"*" + lineColumn(u"UnitPrice"); }
-tyxString lineDiscount() { return u"(" + lineSales() + u")*" + lineColumn(u"DiscountRate") + u"/100.0"; }
+// What the order save charges for a line: quantity x (unit price + add-ons per unit), and
+// nothing for a line of 0 or less; its discount is taken of that amount.
+tyxString lineGross()
+{
+    return lineColumn(u"OrderQuantity") + u"*(" + lineColumn(u"UnitPrice") + u"+COALESCE(" +
+           lineColumn(u"AddOnsPricePerUnit") + u",0))";
+}
+tyxString lineSales() { return u"CASE WHEN " + lineGross() + u">0 THEN " + lineGross() + u" ELSE 0 END"; }
+tyxString lineDiscount()
+{
+    return u"(" + lineSales() + u")*COALESCE(" + lineColumn(u"DiscountRate") + u",0)/100.0";
+}
+// The unit-price amount the per-unit VAT is taken over, as before add-ons counted.
+tyxString lineUnitSales() { return lineColumn(u"OrderQuantity") + u"*" + lineColumn(u"UnitPrice"); }
 // A NULL tax amount counts as none; summed bare it would drop the line's other taxes,
 // and in a line total the line's whole amount.
 tyxString lineTax()
@@ -122,19 +134,17 @@ tyxString lineTax()
 struct LineFigure {
     const char16_t* alias;
     tyxString expression;
+    bool isMoney; // an amount the customer is charged, shown in cents
 };
 
-// The order-line figures in the listing's column order; the totals leave LineTotal out.
-std::vector<LineFigure> lineFigures(bool withLineTotal)
+// The order-line figures in the order the statements select them.
+std::vector<LineFigure> lineFigures()
 {
-    std::vector<LineFigure> figures{{u"SalesTotal", lineSales()},
-                                    {u"DiscountTotal", lineDiscount()},
-                                    {u"TaxTotal", lineTax()}};
-    if (withLineTotal)
-        figures.push_back({u"LineTotal", u"((" + lineSales() + u")-(" + lineDiscount() + u")+(" + lineTax() + u"))"});
-    figures.push_back({u"CostTotal", lineColumn(u"OrderQuantity") + u"*" + lineColumn(u"ProductCost")});
-    figures.push_back({u"CommissionsTotal", lineColumn(u"CommissionAmount")});
-    return figures;
+    return {{u"SalesTotal", lineSales(), true},
+            {u"DiscountTotal", lineDiscount(), true},
+            {u"TaxTotal", lineTax(), true},
+            {u"CostTotal", lineColumn(u"OrderQuantity") + u"*" + lineColumn(u"ProductCost"), false},
+            {u"CommissionsTotal", lineColumn(u"CommissionAmount"), false}};
 }
 
 // The three order-line filters, each when its key is not empty.
@@ -159,11 +169,18 @@ ReportQuery salesListing(bool summed, const tyxString& from, const tyxString& to
     const tyxString product = lineColumn(u"ProductID");
     const tyxString name = lineColumn(u"Name");
     query.sql = u"SELECT " + product + u" AS ProductID," + name + u" AS Name";
-    for (const LineFigure& figure : lineFigures(true)) {
-        query.sql += u",";
-        query.sql += summed ? u"SUM(" + figure.expression + u")" : figure.expression;
-        query.sql += u" AS ";
-        query.sql += figure.alias;
+    // Each row's amounts in cents, half away from zero as the order's own figures are, and
+    // its total of the amounts shown, so the rows add up.
+    const auto figure = [summed](const LineFigure& f) {
+        const tyxString value = summed ? u"SUM(" + f.expression + u")" : u"(" + f.expression + u")";
+        return f.isMoney ? u"ROUND(" + value + u",2)" : value;
+    };
+    const std::vector<LineFigure> figures = lineFigures();
+    for (const LineFigure& f : figures) {
+        if (tyxString(f.alias) == u"CostTotal")
+            query.sql += u"," + figure(figures[0]) + u"-" + figure(figures[1]) + u"+" + figure(figures[2]) +
+                         u" AS LineTotal";
+        query.sql += u"," + figure(f) + u" AS " + f.alias;
     }
     query.sql += orderLineSource(from, to, query.parameters);
     addLineFilters(query.sql, query.parameters, productId, customerId, employeeId);
@@ -216,8 +233,13 @@ tyxString orderLineColumn(const char16_t* column)
 
 tyxString orderLineVat()
 {
-    return lineColumn(u"VATAmountPerUnit") + u"*((" + lineSales() + u")-(" + lineDiscount() + u"))";
+    return lineColumn(u"VATAmountPerUnit") + u"*((" + lineUnitSales() + u")-((" + lineUnitSales() + u")*" +
+           lineColumn(u"DiscountRate") + u"/100.0))";
 }
+
+tyxString orderLineSales() { return lineSales(); }
+
+tyxString orderLineDiscount() { return lineDiscount(); }
 
 tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters)
 {
@@ -250,8 +272,10 @@ bool getSalesTotals(const tyxString& from, const tyxString& to, double& sales, d
 {
     sales = returns = discount = tax = cost = commissions = 0;
     SqlParameters parameters;
+    // Per order, as its save rounds its subtotal and its discount once to cents: the
+    // figures then add up to the stored order totals.
     tyxString sql = u"SELECT ";
-    const std::vector<LineFigure> figures = lineFigures(false);
+    const std::vector<LineFigure> figures = lineFigures();
     for (size_t i = 0; i < figures.size(); ++i) {
         if (i > 0)
             sql += u",";
@@ -259,19 +283,22 @@ bool getSalesTotals(const tyxString& from, const tyxString& to, double& sales, d
     }
     sql += orderLineSource(from, to, parameters);
     addLineFilters(sql, parameters, productId, customerId, employeeId);
+    sql += u" GROUP BY " + lineColumn(u"OrderID");
     std::vector<double> read(figures.size(), 0);
     const bool ok = runQuery(sql, parameters, error, [&](ReadOnlyCursor& cursor) {
-        for (size_t i = 0; i < figures.size(); ++i)
-            read[i] = cursor.getFieldValue(figures[i].alias).toDouble();
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const double value = cursor.getFieldValue(figures[i].alias).toDouble();
+            read[i] += figures[i].isMoney ? roundToDecimals(value, 2) : value;
+        }
     });
     // The whole store's returns, whatever the filters.
     double returned = 0;
     if (!ok || !rangeTotal(ReturnsRecord::getTableName(), u"Quantity*UnitPrice", u"ReturnsTotal", u"lastupdatedate",
                            from, to, nullptr, tyxString(), nullptr, tyxString(), returned, error))
         return false;
-    sales = read[0];
-    discount = read[1];
-    tax = read[2];
+    sales = roundToDecimals(read[0], 2);
+    discount = roundToDecimals(read[1], 2);
+    tax = roundToDecimals(read[2], 2);
     cost = read[3];
     commissions = read[4];
     returns = returned;

@@ -34,6 +34,10 @@ tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParamet
 // same names), and a line's VAT: per unit over the discounted subtotal.
 tyxString orderLineColumn(const char16_t* column);
 tyxString orderLineVat();
+// A line's gross sales and discount as the sales figures count them (see
+// getSalesByProductQuery), for statements that group lines their own way.
+tyxString orderLineSales();
+tyxString orderLineDiscount();
 
 // A statement for a grid or report viewer to run, with its values in order.
 struct ReportQuery {
@@ -42,6 +46,9 @@ struct ReportQuery {
 };
 // One row per order line: ProductID, Name, SalesTotal, DiscountTotal, TaxTotal, LineTotal,
 // CostTotal, CommissionsTotal. Product, customer and employee keys filter when not empty.
+// A line's sales are quantity x (unit price + add-ons per unit), nothing for a line of 0
+// or less, as the order save charges it; its discount is taken of that. The row's three
+// amounts are rounded half away from zero to cents and LineTotal is theirs.
 ReportQuery getSalesByProductQuery(const tyxString& from, const tyxString& to, const tyxString& productId,
                                    const tyxString& customerId, const tyxString& employeeId);
 // The same figures summed per product (grouped by ProductID and Name).
@@ -50,6 +57,8 @@ ReportQuery getSalesByProductSummaryQuery(const tyxString& from, const tyxString
 
 // The order lines' gross sales, discount, tax (the three line taxes), cost and commission,
 // filtered by the keys that are not empty; and the whole store's returns of the range.
+// Sales and discount are rounded to cents per order, as its save rounds them, so sales -
+// discount + tax is what the orders charged less their gratuity and surcharge.
 bool getSalesTotals(const tyxString& from, const tyxString& to, double& sales, double& returns, double& discount,
                     double& tax, double& cost, double& commissions, const tyxString& productId,
                     const tyxString& customerId, const tyxString& employeeId, tyxString& error);

@@ -16,12 +16,12 @@ void showAllEmployeeCommissions(tyxComponent* parent, const tyxString& from, con
     ReportQuery query;
     query.sql = u"SELECT ByEmployee.EmployeeID AS EmployeeID, TRIM(" + reportEmployeeName() +
                 u") AS EmployeeName, "
-                u"ByEmployee.SalesTotal - ByEmployee.DiscountTotal AS NetSales, "
+                u"ROUND(ByEmployee.SalesTotal,2) - ROUND(ByEmployee.DiscountTotal,2) AS NetSales, "
                 u"ByEmployee.CommissionsTotal AS CommissionsTotal "
                 u"FROM (SELECT OrderDetail.EmployeeID AS EmployeeID, "
-                u"sum(OrderDetail.OrderQuantity*OrderDetail.UnitPrice) AS SalesTotal, "
-                u"sum((OrderDetail.OrderQuantity*OrderDetail.UnitPrice)*OrderDetail.DiscountRate/100.0) "
-                u"AS DiscountTotal, sum(OrderDetail.CommissionAmount) AS CommissionsTotal";
+                u"sum(" + orderLineSales() + u") AS SalesTotal, "
+                u"sum(" + orderLineDiscount() + u") AS DiscountTotal, "
+                u"sum(OrderDetail.CommissionAmount) AS CommissionsTotal";
     query.sql += orderLineSource(from, to, query.parameters);
     query.sql += u" GROUP BY OrderDetail.EmployeeID) ByEmployee "
                  u"LEFT OUTER JOIN Employee ON ByEmployee.EmployeeID = Employee.tyxuid "

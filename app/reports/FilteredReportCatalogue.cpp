@@ -16,6 +16,8 @@ namespace {
 constexpr int text = tyxGridColumn::text;
 constexpr int date = tyxGridColumn::date;
 constexpr int amount = tyxGridColumn::amount;
+// Quantities and stock are numbers: the workbook export writes them as number cells.
+constexpr int number = tyxGridColumn::number;
 
 // The standard last-change column is spelled as the records spell it: MariaDB's column
 // names ignore case, but its result sets and the grid's look-ups keep this spelling.
@@ -56,7 +58,7 @@ const std::vector<FilteredReportType>& filteredReportCatalogue()
          {{u"Name", u"Name", 200, 0, text},
           {u"Sku", u"Sku", 100, 0, text},
           {u"CategoryID", u"Category ID", 100, 0, text},
-          {u"CurrentInventory", u"Current Inventory", 100, 2, text}},
+          {u"CurrentInventory", u"Current Inventory", 100, 2, number}},
          {{u"Name", u"Name"},
           {u"Sku", u"Sku"},
           {u"Category ID", u"CategoryID"},
@@ -72,15 +74,17 @@ const std::vector<FilteredReportType>& filteredReportCatalogue()
          {{changed, u"Date", 100, 4, date},
           {u"ProductID", u"Product ID", 100, 0, text},
           {u"Name", u"Name", 200, 0, text},
-          {u"OrderQuantity", u"Quantity", 100, 4, text},
-          {u"UnitPrice", u"Unit Price", 100, 2, amount}},
+          {u"OrderQuantity", u"Quantity", 100, 4, number},
+          {u"UnitPrice", u"Unit Price", 100, 2, amount},
+          // What a line charges is quantity x (unit price + add-ons per unit).
+          {u"AddOnsPricePerUnit", u"Add-Ons", 100, 2, amount}},
          {{u"ProductID", u"ProductID"}, {u"Date", changed}, {u"Name", u"Name"}}},
         {u"Returns",
          &ReturnsRecord::getTableName,
          {{changed, u"Date", 100, 0, text},
           {u"ProductID", u"Product ID", 100, 0, text},
           {u"SerialNumber", u"Serial Number", 200, 0, text},
-          {u"Quantity", u"Quantity", 100, 4, text},
+          {u"Quantity", u"Quantity", 100, 4, number},
           {u"UnitPrice", u"Unit Price", 100, 2, amount}},
          {{u"ProductID", u"ProductID"}, {u"Serial Number", u"SerialNumber"}, {u"Date", changed}}},
         {u"Payments",

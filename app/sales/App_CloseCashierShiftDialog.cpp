@@ -40,8 +40,9 @@ App_CloseCashierShiftDialog::App_CloseCashierShiftDialog()
     creditCardsCaption.setText(u"Credit Cards Total:");
     checksCaption.setText(u"Checks Total:");
     nonCashCaption.setText(u"Other Non-Cash Total:");
+    // Amounts keep their cents; counts stay whole.
     for (tyxMaskedField* field : {&creditCardsField, &checksField, &nonCashField}) {
-        field->setNumericMask(0);
+        field->setNumericMask(2);
         field->setDataChangeHandler(this);
     }
     makeHead(summaryHead, u"SUMMARY", centred);
@@ -75,7 +76,7 @@ void App_CloseCashierShiftDialog::prepareBlock(CountBlock& block, const char16_t
         block.counts[i].setDataChangeHandler(this);
         block.amounts[i].setAlignment(rightAligned);
     }
-    block.other.setNumericMask(0);
+    block.other.setNumericMask(2);
     block.other.setDataChangeHandler(this);
 }
 
@@ -211,17 +212,26 @@ bool App_CloseCashierShiftDialog::loadShiftTotals(tyxString& error)
             !getExpensesTotal(from, periodEnd, tyxString(), employee, expenses, error))
             return false;
     }
+    // A payment's kind is its method's type; a name no active method carries is non-cash.
+    std::vector<PaymentMethodRecord> methods;
+    PaymentMethodRecord::listActive(methods);
     PaymentMethodRecord cash;
     const tyxString cashName = PaymentMethodRecord::findCash(cash) ? cash.Name : tyxString();
-    double cashPayments = 0, otherPayments = 0;
+    double cashPayments = 0, cardPayments = 0, otherPayments = 0;
     for (const tyxProperty& group : payments) {
-        if (group.name.equalsIgnoreCase(cashName))
+        if (group.name.equalsIgnoreCase(cashName)) {
             cashPayments += group.doubleValue;
-        else
-            otherPayments += group.doubleValue;
+            continue;
+        }
+        bool isCard = false;
+        for (const PaymentMethodRecord& method : methods)
+            if (group.name.equalsIgnoreCase(method.Name) &&
+                method.PaymentType.equalsIgnoreCase(PaymentMethodRecord::getTypeCreditCard()))
+                isCard = true;
+        (isCard ? cardPayments : otherPayments) += group.doubleValue;
     }
-    // Card payments are among the non-cash ones; tips are reported, not paid from the drawer.
-    setSummary(creditCardPaymentsRow, 0);
+    // Tips are reported, not paid from the drawer.
+    setSummary(creditCardPaymentsRow, cardPayments);
     setSummary(nonCashPaymentsRow, otherPayments);
     setSummary(cashPaymentsRow, cashPayments);
     setSummary(refundsRow, refunds);
@@ -248,8 +258,10 @@ void App_CloseCashierShiftDialog::computeSummary()
     const double have = blockTotal(ending) + creditCardsField.getText().toDouble() +
                         checksField.getText().toDouble() + nonCashField.getText().toDouble();
     setSummary(startingTotalRow, startingTotal);
-    // Every figure enters as shown, rounded to cents.
-    const double shouldHave = summaryNumber(cashPaymentsRow) + summaryNumber(startingTotalRow) -
+    // HAVE counts the drawer's cash and the typed non-cash totals, so SHOULD HAVE counts
+    // every payment the shift took. Every figure enters as shown, rounded to cents.
+    const double shouldHave = summaryNumber(startingTotalRow) + summaryNumber(cashPaymentsRow) +
+                              summaryNumber(creditCardPaymentsRow) + summaryNumber(nonCashPaymentsRow) -
                               summaryNumber(refundsRow) - summaryNumber(paidoutsRow) - summaryNumber(tipsRow);
     setSummary(shouldHaveRow, shouldHave);
     setSummary(haveRow, have);

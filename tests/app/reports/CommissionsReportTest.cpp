@@ -31,6 +31,8 @@ protected:
         ASSERT_TRUE(reportshop::seed(orders, error)) << error;
         // Commissions of their own per line, so each employee's sum tells the lines apart.
         exec("UPDATE OrderDetail SET CommissionAmount = OrderQuantity * 0.75 + 0.1");
+        // A 1.25 add-on on every bag of beans: part of what the line sold.
+        exec("UPDATE OrderDetail SET AddOnsPricePerUnit = 1.25 WHERE ProductID = 'P1'");
         // A line without an employee and one whose order row is gone.
         exec("INSERT INTO OrderDetail (tyxuid, lastupdatedate, isactive, OrderID, ProductID, EmployeeID, "
              "OrderQuantity, UnitPrice, DiscountRate, CommissionAmount) VALUES "
@@ -48,13 +50,14 @@ protected:
             const std::size_t b = row.find('|', a + 1);
             names[row.substr(0, a)] = row.substr(a + 1, b - a - 1) + " " + row.substr(b + 1);
         }
+        const std::string netSales =
+            "d.OrderQuantity * (d.UnitPrice + COALESCE(d.AddOnsPricePerUnit, 0)) * (100 - d.DiscountRate) / 100.0";
         const std::string lines = "FROM OrderDetail d INNER JOIN OrderHeader h ON h.tyxuid = d.OrderID "
                                   "WHERE h.OrderStatus <> 'Voided' AND d.lastupdatedate BETWEEN '" +
                                   from + "' AND '" + to + "'";
         std::vector<std::pair<std::string, std::string>> listed;
         for (const std::string& row :
-             rows("SELECT d.EmployeeID, SUM(d.OrderQuantity * d.UnitPrice * (100 - d.DiscountRate) / 100.0), "
-                  "SUM(d.CommissionAmount) " + lines + " GROUP BY d.EmployeeID")) {
+             rows("SELECT d.EmployeeID, SUM(" + netSales + "), SUM(d.CommissionAmount) " + lines + " GROUP BY d.EmployeeID")) {
             const std::size_t a = row.find('|');
             const std::size_t b = row.find('|', a + 1);
             const std::string key = row.substr(0, a);
@@ -68,8 +71,7 @@ protected:
         for (const auto& entry : listed)
             out.push_back(entry.second);
         const std::string total =
-            single("SELECT SUM(d.OrderQuantity * d.UnitPrice * (100 - d.DiscountRate) / 100.0), "
-                   "SUM(d.CommissionAmount) " + lines);
+            single("SELECT SUM(" + netSales + "), SUM(d.CommissionAmount) " + lines);
         const std::size_t bar = total.find('|');
         out.push_back("TOTAL: " + cents(total.substr(0, bar)) + " " + cents(total.substr(bar + 1)));
         return out;

@@ -2,6 +2,7 @@
 // types and their columns, each condition as the engine applies it, a type change, a table
 // that cannot be opened, the exports read back and the printout read from its PDF.
 #include "tests/app/reports/ReportPrintouts.h"
+#include "tests/framework/widgets/WorkbookReadBack.h"
 
 #include "app/reports/FilteredReportCatalogue.h"
 #include "app/reports/FilteredReports.h"
@@ -132,7 +133,7 @@ TEST_F(FilteredReportsTest, EachReportTypeSetsItsTableColumnsAndFilterItems)
         {u"Products",
          "Product",
          {"Name|Name|200|0|1", "Sku|Sku|100|0|1", "CategoryID|Category ID|100|0|1",
-          "CurrentInventory|Current Inventory|100|2|1"},
+          "CurrentInventory|Current Inventory|100|2|6"},
          {"Name=Name", "Sku=Sku", "Category ID=CategoryID", "Current Inventory=CurrentInventory"}},
         {u"Product Parts",
          "ProductPart",
@@ -141,12 +142,13 @@ TEST_F(FilteredReportsTest, EachReportTypeSetsItsTableColumnsAndFilterItems)
         {u"Sales",
          "OrderDetail",
          {"lastupdatedate|Date|100|4|7", "ProductID|Product ID|100|0|1", "Name|Name|200|0|1",
-          "OrderQuantity|Quantity|100|4|1", "UnitPrice|Unit Price|100|2|18"},
+          "OrderQuantity|Quantity|100|4|6", "UnitPrice|Unit Price|100|2|18",
+          "AddOnsPricePerUnit|Add-Ons|100|2|18"},
          {"ProductID=ProductID", "Date=lastupdatedate", "Name=Name"}},
         {u"Returns",
          "Returns",
          {"lastupdatedate|Date|100|0|1", "ProductID|Product ID|100|0|1", "SerialNumber|Serial Number|200|0|1",
-          "Quantity|Quantity|100|4|1", "UnitPrice|Unit Price|100|2|18"},
+          "Quantity|Quantity|100|4|6", "UnitPrice|Unit Price|100|2|18"},
          {"ProductID=ProductID", "Serial Number=SerialNumber", "Date=lastupdatedate"}},
         {u"Payments",
          "OrderPayment",
@@ -393,6 +395,58 @@ TEST_F(FilteredReportsTest, ExportToExcelSplitsManyRowsOverWorkbooks)
         EXPECT_EQ(row(0), "Date|Customer ID|Payment Method|Payment Amount");
         for (int r = 1; r <= dataRows[k]; ++r)
             ASSERT_EQ(row(r), "20260415|007|Cash|2.5") << r;
+    }
+}
+
+// Every numeric column of every listing goes to the workbook as a number, as openpyxl reads
+// it back; the texts stay texts. One row of each type.
+TEST_F(FilteredReportsTest, ExportToExcelWritesEveryNumericColumnAsANumber)
+{
+    seedPayments(1);
+    exec("INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, AddressLine1, Telephone) VALUES "
+         "('C1', 'Y', 'Ann Lee', 'Ann', 'Lee', '1 Main St', '5551234')");
+    exec("INSERT INTO Supplier (tyxuid, isactive, Name, ContactName, ContactTelephone, ContactEmail) VALUES "
+         "('S1', 'Y', 'Best', 'Lee', '777', 'lee@best.test')");
+    exec("INSERT INTO Employee (tyxuid, isactive, FirstName, LastName, AddressLine1, Telephone) VALUES "
+         "('E9', 'Y', 'Eve', 'Stone', '3 Low St', '5550001')");
+    exec("INSERT INTO Product (tyxuid, isactive, Name, Sku, CategoryID, CurrentInventory) VALUES "
+         "('P9', 'Y', 'Notebook', 'NB-1', 'CAT1', 12)");
+    exec("INSERT INTO ProductPart (tyxuid, isactive, ProductID, SerialNumber, IsInStock) VALUES "
+         "('U9', 'Y', 'P9', 'SN-1', 'Y')");
+    exec("INSERT INTO OrderDetail (tyxuid, isactive, lastupdatedate, ProductID, Name, OrderQuantity, UnitPrice, "
+         "AddOnsPricePerUnit) VALUES ('L9', 'Y', '20260415', 'P9', 'Notebook', 2, 12.99, 1.5)");
+    exec("INSERT INTO Returns (tyxuid, isactive, lastupdatedate, ProductID, SerialNumber, Quantity, UnitPrice) "
+         "VALUES ('R9', 'Y', '20260415', 'P9', 'SN-1', 1, 12.99)");
+    exec("INSERT INTO Refund (tyxuid, isactive, lastupdatedate, CustomerID, PaymentType, RefundAmount) VALUES "
+         "('F9', 'Y', '20260415', 'C1', 'Cash', 3.5)");
+    for (const FilteredReportType& type : filteredReportCatalogue()) {
+        SCOPED_TRACE(utf8(type.name));
+        const std::string out = exportFolder() + "/" + utf8(type.name).substr(0, 4);
+        std::filesystem::create_directories(out);
+        runDialog({with<Dialog>([&out, &type](Dialog& d) {
+                       choose(d, type.name);
+                       d.showReport();
+                       native::pushModalAnswer({FilteredReports::exportToExcelCommand, ""});
+                       native::pushModalAnswer({1, out});
+                       native::pushModalAnswer({2, ""}); // do not open the file
+                   }),
+                   click<Dialog>([](Dialog& d) -> const tyxComponent& { return d.getExportButton(); })});
+        // The first data row's cell kinds, as openpyxl gives them.
+        const ReadBooks books = readWithOpenpyxl({out + "/output_1.xlsx"});
+        ASSERT_EQ(books.files.size(), 1u) << books.error;
+        std::string kinds;
+        for (int c = 1; c <= static_cast<int>(type.columns.size()); ++c)
+            kinds += (c == 1 ? "" : ",") + books.files[0].at(2, c).kind;
+        std::string expected;
+        for (const FilteredReportColumn& column : type.columns) {
+            const std::string name = utf8(column.name);
+            const bool numeric = name == "OrderQuantity" || name == "Quantity" || name == "UnitPrice" ||
+                                 name == "AddOnsPricePerUnit" || name == "CurrentInventory" ||
+                                 name == "PaymentAmount" || name == "RefundAmount";
+            expected += (expected.empty() ? "" : ",") +
+                        std::string(numeric ? "number" : column.type == tyxGridColumn::date ? "datetime" : "text");
+        }
+        EXPECT_EQ(kinds, expected);
     }
 }
 

@@ -97,18 +97,20 @@ TEST_F(CloseCashierShiftDialog, SummaryEdgeCases)
         const char* caption;
         bool red;
     };
+    // The Visa payment is a card's: SHOULD HAVE counts it, so a drawer that holds it in
+    // the card total balances.
     const Case cases[] = {
-        {"balanced", false, "Cash", u"135", u"", "100.00 0.00 20.00 50.00 10.00 5.00 0.00 135.00 135.00 0.00",
+        {"balanced", false, "Cash", u"135", u"20", "100.00 20.00 0.00 50.00 10.00 5.00 0.00 155.00 155.00 0.00",
          "Over/Short:", false},
-        {"a card total raises only HAVE", false, "Cash", u"135", u"20",
-         "100.00 0.00 20.00 50.00 10.00 5.00 0.00 135.00 155.00 20.00", "Over:", false},
-        {"short", false, "Cash", u"130", u"", "100.00 0.00 20.00 50.00 10.00 5.00 0.00 135.00 130.00 -5.00", "Short:",
-         true},
-        {"cash in other letter case", false, "cASH", u"135", u"",
-         "100.00 0.00 20.00 50.00 10.00 5.00 0.00 135.00 135.00 0.00", "Over/Short:", false},
+        {"a card total above the card payments", false, "Cash", u"135", u"25",
+         "100.00 20.00 0.00 50.00 10.00 5.00 0.00 155.00 160.00 5.00", "Over:", false},
+        {"short", false, "Cash", u"130", u"20", "100.00 20.00 0.00 50.00 10.00 5.00 0.00 155.00 150.00 -5.00",
+         "Short:", true},
+        {"cash in other letter case", false, "cASH", u"135", u"20",
+         "100.00 20.00 0.00 50.00 10.00 5.00 0.00 155.00 155.00 0.00", "Over/Short:", false},
         // Bob's 1000 payment, 200 refund and 40 paid-out count for the administrator.
-        {"the administrator counts every employee", true, "Cash", u"905", u"",
-         "100.00 0.00 20.00 1050.00 210.00 45.00 0.00 895.00 905.00 10.00", "Over:", false},
+        {"the administrator counts every employee", true, "Cash", u"905", u"20",
+         "100.00 20.00 0.00 1050.00 210.00 45.00 0.00 915.00 925.00 10.00", "Over:", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,13 +177,58 @@ TEST_F(CloseCashierShiftDialog, ClosingStoresTheCountsAndTheFiguresAndChecksTheS
                "OutCreditCardPayments, OutOtherNonCashPayments, OutCashPayments, OutCashRefunds, OutCashPaidouts, "
                "OutTips, OutNote FROM CashierShift");
     EXPECT_EQ(row, "S-" + annKey.toUtf8() + "|Y|17|" + todayYYYYMMDD().toUtf8() +
-                       "|20240105143000000|1.00|100|1.00|120|100.00|1|3|0|12|4|0|20|50|10|5|0|Till 2\r\nshort a roll");
+                       "|20240105143000000|1.00|100|1.00|120|100.00|1|3|0|12|4|20|0|50|10|5|0|Till 2\r\nshort a roll");
 
     // Checked out: neither dialog finds it again.
     runClose({clickLogin(), answerPassword(u"pw"),
               with<CloseShift>([](CloseShift& d) { EXPECT_EQ(d.getCloseShiftButton().isEnabled(), 0); }),
               clickCancel()});
     EXPECT_EQ(shown, (std::vector<std::string>{": There is currently no shift started for user ann"}));
+}
+
+// A day counted exactly: the change given back is a refund, the card and check takings
+// are typed with their cents, and the drawer balances to the cent.
+TEST_F(CloseCashierShiftDialog, AnExactCountOfCashCardAndCheckBalancesToTheCent)
+{
+    addPaymentMethod(u"Check", u"Check");
+    openShift(annKey);
+    const std::string ann = annKey.toUtf8();
+    exec("INSERT INTO OrderPayment (tyxuid, PaymentMethodName, PaymentAmount, PaymentDate, EmployeeID) VALUES "
+         "('P1','Cash',20.00,'20240105','" + ann + "'), ('P2','Visa',9.20,'20240105','" + ann + "'),"
+         "('P3','Check',10.80,'20240105','" + ann + "')");
+    exec("INSERT INTO Refund (tyxuid, RefundAmount, RefundDate, EmployeeID) VALUES ('R1',9.47,'20240105','" + ann +
+         "')");
+    const auto typed = [](std::function<tyxMaskedField&(CloseShift&)> field, std::u16string text) -> Step {
+        return [field, text](tyxWindow& w, native::WindowHandle h) {
+            auto* dialog = dynamic_cast<CloseShift*>(&w);
+            ASSERT_NE(dialog, nullptr);
+            clickAt(h, field(*dialog).getBounds());
+            for (char16_t c : text)
+                native::postInput(h, character(c));
+        };
+    };
+    runClose({clickLogin(), answerPassword(u"pw"),
+              typed([](CloseShift& d) -> tyxMaskedField& { return d.getEndCount(ones); }, u"110"),
+              typed([](CloseShift& d) -> tyxMaskedField& { return d.getEndOther(); }, u"0.53"),
+              typed([](CloseShift& d) -> tyxMaskedField& { return d.getCreditCardsField(); }, u"9.20"),
+              typed([](CloseShift& d) -> tyxMaskedField& { return d.getChecksField(); }, u"10.80"),
+              with<CloseShift>([](CloseShift& d) {
+                  EXPECT_EQ(d.getEndOther().getText().toUtf8(), "0.53");
+                  EXPECT_EQ(d.getCreditCardsField().getText().toUtf8(), "9.20");
+                  EXPECT_EQ(d.getChecksField().getText().toUtf8(), "10.80");
+                  EXPECT_EQ(summary(d), "100.00 9.20 10.80 20.00 9.47 0.00 0.00 130.53 130.53 0.00");
+                  EXPECT_EQ(d.getSummaryCaption(Row::differenceRow).getText().toUtf8(), "Over/Short:");
+                  typeInto(d, d.getEndCount(ones), u"109");
+                  EXPECT_EQ(d.getSummaryValue(Row::differenceRow).getText().toUtf8(), "-1.00");
+                  EXPECT_EQ(d.getSummaryCaption(Row::differenceRow).getText().toUtf8(), "Short:");
+                  typeInto(d, d.getEndCount(ones), u"110");
+              }),
+              answerNext(1), clickCloseShift()});
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(single("SELECT IsCheckedOut, OutAmountOther, OutAmountCreditCards, OutAmountChecks, "
+                     "OutCreditCardPayments, OutOtherNonCashPayments, OutCashPayments, OutCashRefunds "
+                     "FROM CashierShift"),
+              "Y|0.53|9.2|10.8|9.2|10.8|20|9.47");
 }
 
 TEST_F(CloseCashierShiftDialog, AFailingTotalShowsTheDatabaseTextAndKeepsCloseShiftDisabled)

@@ -1,5 +1,6 @@
 #pragma once
 #include "DialogScript.h"
+#include "SaleScreenSteps.h"
 
 #include "app/records/EmployeeRecord.h"
 #include "app/records/ProductRecord.h"
@@ -19,7 +20,7 @@
 // edition, which hands the goods over at the sale (order fulfilment off, as start-up sets
 // it for every edition but wholesale; `useEdition` switches both as start-up does). Boxes
 // of the screen that no answer was queued for are recorded in `shown` as "caption: text".
-class SaleFixture : public DialogScript {
+class SaleFixture : public DialogScript, protected SaleScreenSteps {
 protected:
     void SetUp() override
     {
@@ -30,13 +31,7 @@ protected:
         useEdition(u"VexaRetail");
         openShopDatabase();
         ASSERT_TRUE(createAllTables(database.get()));
-        TaxRateRecord rate;
-        rate.TaxEffectiveDate = u"20000101";
-        rate.Tax1Rate = u"8";
-        rate.Tax2Rate = u"0";
-        rate.Tax3Rate = u"0";
-        tyxString error;
-        ASSERT_EQ(rate.save(error), 1) << error.toUtf8();
+        saveTaxRate(u"8", u"0");
         addPaymentMethod(u"Cash", u"Cash");
         addPaymentMethod(u"Visa", u"CreditCard");
         mug = addProduct(u"MUG-100", u"Coffee Mug", 10, false, u"");
@@ -75,66 +70,12 @@ protected:
         sqlite3_free(message);
     }
 
-    tyxString addProduct(const char16_t* sku, const char16_t* name, double price, bool rental,
-                         const char16_t* addOns)
-    {
-        ProductRecord product;
-        product.Sku = sku;
-        product.Name = name;
-        product.Price = price;
-        product.CategoryID = u"CAT1";
-        product.IsRentalProduct = rental;
-        product.ProductAddOn = addOns;
-        product.InitialInventory = product.CurrentInventory = 50;
-        tyxString error;
-        EXPECT_EQ(product.save(error), 1) << error.toUtf8();
-        return product.tyxuid;
-    }
-
     // The modal boxes the next actions answer: 1 yes, 2 no, 3 ok.
     static void answer(std::initializer_list<int> codes)
     {
         for (int code : codes)
             native::pushModalAnswer({code, ""});
     }
-    static std::string balanceOf(App_Sale& sale)
-    {
-        double balance = 0;
-        sale.computeBalance(balance);
-        return tyxString::fromDouble(balance, 2).toUtf8();
-    }
-    static void addPaymentRow(App_Sale& sale, const char16_t* type, const char16_t* amount)
-    {
-        tyxGridMemory& grid = sale.getPaymentsGrid();
-        const std::int64_t row = grid.addRow();
-        grid.setCellText(row, u"PaymentType", type);
-        grid.setCellText(row, u"PaymentAmount", amount);
-        grid.setCellText(row, u"IsNewPayment", u"Y");
-    }
-    static void fire(App_Sale& sale, tyxComponent& source)
-    {
-        ActionEvent event;
-        event.sourceId = source.getId();
-        event.id = source.getId();
-        sale.onAction(event);
-    }
-    static void command(App_Sale& sale, int id)
-    {
-        ActionEvent event;
-        event.sourceId = sale.getCommands().getId();
-        event.id = id;
-        event.actionCommand = tyxString::fromInt(id);
-        sale.onAction(event);
-    }
-    // Types the SKU, presses Enter there, then Enter in the quantity field.
-    static void ringUp(App_Sale& sale, const char16_t* sku, const char16_t* quantity = u"1")
-    {
-        sale.getSkuField().setText(sku);
-        fire(sale, sale.getSkuField());
-        sale.getQuantityField().setText(quantity);
-        fire(sale, sale.getQuantityField());
-    }
-
     std::vector<std::filesystem::path> prints() const
     {
         std::vector<std::filesystem::path> files;
