@@ -1,0 +1,258 @@
+#!/bin/sh
+# A new retail shop's first day in the real program on the X server of xvfb-run (no window
+# manager), from an empty data folder. The first run: the administrator sets the password
+# and sets the shop up through the administration card: the shop's name and address on
+# "Company Information", a tax rate of 8.25 %, and the Cash, Check and Credit Card payment
+# methods. Two products, a notebook with a gift-box add-on and a pen, are stored with the
+# sqlite3 shell. The second run rings up the day on the sale screen: the notebook with its
+# add-on and two pens, discounted by 10 % and paid in cash with change; a pen paid by
+# card; a notebook paid by check; the first receipt is printed to the "PDF" printer. The
+# Daily Summary of today is printed from the reports menu. The receipt must name the shop
+# (and never the program's maker), the stored orders must be settled, and the Daily
+# Summary's "Sales: " must be the sum of the day's stored order totals. Log Out and Exit
+# must give exit code 0. Every fault found is listed at the end.
+set -u
+program="$1"
+out="${2:-.}"
+data=$(mktemp -d "${TMPDIR:-/tmp}/vexapos-day.XXXXXX")
+log="$out/vexapos-shop-day.log"
+: > "$log"
+edition=VexaRetail
+password="Day-Test-1"
+drive="shop day test"
+database="$data/$edition.db"
+. "$(dirname "$0")/../../support/program-drive.sh"
+
+money() { query "SELECT printf('%.2f', COALESCE(($1), 0))"; }
+
+# ---- First run: the password, then the set-up through the administration card.
+start
+focus "$edition"
+sleep 1
+set_admin_password "$password"
+system_administration
+focus "$edition"
+
+# Company Information (600 x 440): name, two address lines, city, state, zip; Save.
+open_screen 1 1 "Company Information"
+company_field() {
+    click_in "$1" "$2"
+    xdotool type --delay 30 "$3"
+}
+company_field 380 53 "Lantern Stationers"
+company_field 380 79 "4 Mill Lane"
+company_field 380 105 "Unit 2"
+company_field 380 131 "Dover"
+company_field 240 157 "DE"
+company_field 420 157 "19901"
+shoot vexapos-day-company.png
+click_in 420 306
+closed "Company Information"
+
+# Tax Rate Setup (450 x 200): the first rate has the keyboard; Save.
+open_screen 1 5 "Tax Rate Setup"
+clear_field
+xdotool type --delay 50 "8.25"
+click_in 353 36
+closed "Tax Rate Setup"
+
+# Payment Method Setup (800 x 550): a name, then its type from the sorted list (Cash, Check,
+# CreditCard, ..) by keys, "Add Payment Method"; three times, then Close.
+open_screen 1 13 "Payment Method Setup"
+add_payment_method() {
+    click_in 292 35
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$1"
+    xdotool key Tab
+    sleep 0.3
+    xdotool key Home
+    for _ in $(seq 1 "$2"); do xdotool key Down; done
+    sleep 0.3
+    click_in 680 66
+}
+add_payment_method "Cash" 0
+add_payment_method "Check" 1
+add_payment_method "Credit Card" 2
+shoot vexapos-day-payment-methods.png
+click_in 730 514
+closed "Payment Method Setup"
+exit_administration
+log_out_and_exit
+[ "$status" -eq 0 ] || fail "exit code $status after the set-up"
+
+expect "the company record" "$(query "SELECT COUNT(*) FROM system_locations_table1234")" 1
+expect "the tax rate" "$(query "SELECT printf('%.2f', Tax1Rate) FROM TaxRate WHERE isactive <> 'N'")" 8.25
+expect "the payment methods" \
+    "$(query "SELECT group_concat(PaymentType, ',') FROM (SELECT PaymentType FROM PaymentMethod WHERE isactive <> 'N'
+        ORDER BY PaymentType)")" "Cash,Check,CreditCard"
+sqlite3 "$database" <<SQL || fail "the products could not be stored"
+INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, CurrentInventory, ProductAddOn) VALUES
+  ('20260101000000000000000041', 'Y', 'NB-1', 'Notebook', 12.00, 'C', 20, 'Wrapping'),
+  ('20260101000000000000000042', 'Y', 'PEN-1', 'Pen', 2.50, 'C', 50, '');
+INSERT INTO ProductAddOn (tyxuid, isactive, ProductAddOnName, GroupName, AddOnName, AddOnDescription, AddOnPrice,
+    IsMultiSelect, IsDefaultSelection) VALUES
+  ('20260101000000000000000051', 'Y', 'Wrapping', 'Gift wrap', 'Gift Box', 'Gift Box', 1.50, 'N', 'Y');
+SQL
+
+# ---- Second run: the day's sales.
+log_in_admin
+# Checkout, the first of the home's buttons; the walk-in customer.
+checkout() {
+    focus "$edition"
+    xdotool mousemove --window "$window" 185 457 click 1
+    focus "New Order"
+    sleep 1
+    at 148 905
+    focus "New Order"
+}
+# A SKU and its count; a product with add-ons asks for them (the default one is chosen): OK.
+ring() {
+    at 135 97
+    xdotool type --delay 30 "$1"
+    xdotool key Return
+    sleep 0.5
+    if [ "$2" != 1 ]; then
+        xdotool key ctrl+a BackSpace
+        xdotool type --delay 30 "$2"
+    fi
+    xdotool key Return
+    sleep 0.5
+    if [ "${3:-}" = add-on ]; then
+        focus "Product Add-on Selection"
+        click_cell 500 500 "20 20 20 20" "-1 80 80" "-1 10 30" 1 2
+        focus "New Order"
+    fi
+}
+# A payment of that amount by the method in that place of the sorted list (Cash, Check,
+# Credit Card), whose rows are method_row px high.
+method_row=20
+pay() {
+    at 763 732
+    focus "Payment"
+    at 744 368
+    shoot vexapos-day-methods-list.png
+    at 679 $((392 + $1 * method_row))
+    focus "Payment"
+    at 693 394
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$2"
+    [ -n "${3:-}" ] && shoot "$3"
+    at 694 588
+    focus "New Order"
+    sleep 0.5
+}
+# Save and Close; "Print receipt now?" Yes or No.
+save_order() {
+    at 1061 953
+    if [ "$1" = print ]; then
+        print_yes "Confirm printing of Order"
+        receipt=$printed
+    else
+        focus "Confirm printing of Order"
+        xdotool key Escape
+    fi
+    sleep 1
+}
+
+# The notebook with its gift box and two pens, 10 % off, paid with a 20.00 note.
+checkout
+ring NB-1 1 add-on
+ring PEN-1 2
+at 1184 249
+focus "Please enter the discount rate..."
+xdotool type --delay 30 "10"
+xdotool key Return
+focus "Confirm Discount"
+xdotool key Return
+focus "New Order"
+sleep 0.5
+shoot vexapos-day-discounted.png
+pay 0 20.00 vexapos-day-cash.png
+# The change goes back as a cash refund: the refunds' "+", the Refund Entry (its method list
+# holds Cash alone), its amount and OK.
+at 996 731
+focus "Refund Entry"
+shoot vexapos-day-change.png
+at 860 426
+at 648 452
+at 648 452
+clear_field
+xdotool type --delay 30 "1.98"
+shoot vexapos-day-change-typed.png
+at 748 523
+focus "New Order"
+shoot vexapos-day-cash-paid.png
+save_order print
+shoot vexapos-day-first-saved.png
+
+# A pen by card.
+checkout
+ring PEN-1 1
+total=$(money "SELECT 2.50 * 1.0825")
+pay 2 "$total" vexapos-day-card.png
+save_order none
+
+# A notebook by check.
+checkout
+ring NB-1 1 add-on
+total=$(money "SELECT ROUND(13.50 * 0.0825 + 0.0000001, 2) + 13.50")
+pay 1 "$total" vexapos-day-check.png
+save_order none
+shoot vexapos-day-sales-done.png
+
+# ---- The Daily Summary of today, printed from the reports menu of the card.
+focus "$edition"
+system_administration
+focus "$edition"
+untitled_now
+admin_button 5 19
+focus_new_untitled
+click_in 60 $((1 + 1 * 22 + 11))
+daily_form() { form_cell 1000 600 "20 20 20 20" "-1 100 100 70 -1 100 100" "120 20 -1 10 30" "$@"; }
+focus "Daily Summary Report"
+sleep 1
+shoot vexapos-day-daily.png
+prints_now
+daily_form 5 4
+at_cell
+focus "Print"
+xdotool key Return
+closed "Print"
+new_print
+daily=$printed
+focus "Daily Summary Report"
+daily_form 6 4
+at_cell
+closed "Daily Summary Report"
+exit_administration
+log_out_and_exit vexapos-day-logged-out.png
+[ "$status" -eq 0 ] || problem "exit code $status"
+
+# ---- The stored day against what was printed.
+expect "the stored orders" "$(query "SELECT group_concat(OrderStatus, ',') FROM (SELECT OrderStatus FROM OrderHeader
+    ORDER BY NativeID)")" "Settled,Settled,Settled"
+expect "the payments" "$(query "SELECT group_concat(PaymentType, ',') FROM (SELECT PaymentType FROM OrderPayment
+    ORDER BY NativeID)")" "Cash,CreditCard,Check"
+expect "the gift boxes sold" "$(query "SELECT COUNT(*) FROM OrderDetailAddOn")" 2
+day_total=$(money "SELECT SUM(OrderTotal) FROM OrderHeader WHERE isactive <> 'N'")
+if [ -z "${receipt:-}" ]; then
+    problem "no receipt was printed"
+else
+    text=$(printed_text "$receipt")
+    echo "$text" > "$out/vexapos-day-receipt.txt"
+    for expected in "Lantern stationers" "4 Mill Lane" "Unit 2" "Notebook" "Gift Box" "Pen" \
+        "Thank you for shopping at Lantern stationers"; do
+        echo "$text" | grep -q "$expected" || problem "the receipt lacks \"$expected\""
+    done
+    echo "$text" | grep -q "Morvane" && problem "the receipt names the program's maker"
+fi
+if [ -z "${daily:-}" ]; then
+    problem "the Daily Summary was not printed"
+else
+    text=$(printed_text "$daily")
+    echo "$text" > "$out/vexapos-day-daily.txt"
+    sales=$(echo "$text" | sed -n 's/.*Sales: \([-0-9.,]*\).*/\1/p' | head -n 1 | tr -d ',')
+    expect "the Daily Summary's sales (the day's stored order totals)" "$sales" "$day_total"
+fi
+[ -n "$problems" ] && fail "the day was not right"
+rm -rf "$data"
