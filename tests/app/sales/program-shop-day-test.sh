@@ -6,8 +6,9 @@
 # methods. Two products, a notebook with a gift-box add-on and a pen, are stored with the
 # sqlite3 shell. The second run rings up the day on the sale screen: the notebook with its
 # add-on and two pens, discounted by 10 % and paid in cash with change; a pen paid by
-# card; a notebook paid by check; the first receipt is printed to the "PDF" printer. The
-# Daily Summary of today is printed from the reports menu. The receipt must name the shop
+# card; a notebook paid by check; the first receipt is printed to the "PDF" printer. A
+# customer returns a pen without a receipt and gets its 2.50 in cash. The Daily Summary
+# of today is printed from the reports menu. The receipt must name the shop
 # (and never the program's maker), the stored orders must be settled, and the Daily
 # Summary's "Sales: " must be the sum of the day's stored order totals. Log Out and Exit
 # must give exit code 0. Every fault found is listed at the end.
@@ -23,6 +24,7 @@ drive="shop day test"
 database="$data/$edition.db"
 . "$(dirname "$0")/../../support/program-drive.sh"
 
+customer=20260101000000000000000061
 money() { query "SELECT printf('%.2f', COALESCE(($1), 0))"; }
 
 # ---- First run: the password, then the set-up through the administration card.
@@ -92,6 +94,8 @@ INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, CurrentInve
 INSERT INTO ProductAddOn (tyxuid, isactive, ProductAddOnName, GroupName, AddOnName, AddOnDescription, AddOnPrice,
     IsMultiSelect, IsDefaultSelection) VALUES
   ('20260101000000000000000051', 'Y', 'Wrapping', 'Gift wrap', 'Gift Box', 'Gift Box', 1.50, 'N', 'Y');
+INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, Telephone, Balance)
+  VALUES ('$customer', 'Y', 'Ann Lee', 'Ann', 'Lee', '555-0101', 0);
 SQL
 
 # ---- Second run: the day's sales.
@@ -200,6 +204,43 @@ pay 1 "$total" vexapos-day-check.png
 save_order none
 shoot vexapos-day-sales-done.png
 
+# ---- Returns - No Receipt: Ann Lee brings a pen back and gets its 2.50 in cash. The
+# screens are dialogs centred on the screen: their points are screen coordinates.
+focus "$edition"
+xdotool mousemove --window "$window" $((185 + 2 * 302)) 457 click 1
+sleep 1
+screen="Customer Returns without a Receipt"
+focus "$screen"
+at 1118 304
+focus "Customer Selection"
+at 260 515
+xdotool type --delay 30 "Lee"
+at 274 550
+at 651 399
+at 966 658
+focus "$screen"
+at 152 188
+xdotool type --delay 30 "PEN-1"
+xdotool key Return
+sleep 0.5
+xdotool type --delay 30 "1"
+xdotool key Return
+sleep 0.5
+at 714 695
+focus "Refund Entry"
+at 860 426
+at 648 452
+at 648 452
+clear_field
+xdotool type --delay 30 "2.50"
+at 748 523
+focus "$screen"
+shoot vexapos-day-return.png
+at 1024 858
+print_yes "Confirm Printing"
+[ -n "$printed" ] || problem "no receipt of the return was printed"
+closed "$screen"
+
 # ---- The Daily Summary of today, printed from the reports menu of the card.
 focus "$edition"
 system_administration
@@ -234,6 +275,14 @@ expect "the stored orders" "$(query "SELECT group_concat(OrderStatus, ',') FROM 
 expect "the payments" "$(query "SELECT group_concat(PaymentType, ',') FROM (SELECT PaymentType FROM OrderPayment
     ORDER BY NativeID)")" "Cash,CreditCard,Check"
 expect "the gift boxes sold" "$(query "SELECT COUNT(*) FROM OrderDetailAddOn")" 2
+expect "the return" "$(query "SELECT CAST(Quantity AS INTEGER) || '/' || printf('%.2f', UnitPrice) || '/' || CustomerID
+    FROM Returns")" "1/2.50/$customer"
+expect "the refunds (the change, the return)" "$(query "SELECT group_concat(PaymentType || ' ' || printf('%.2f',
+    RefundAmount), ',') FROM (SELECT PaymentType, RefundAmount FROM Refund ORDER BY RefundAmount)")" \
+    "Cash 1.98,Cash 2.50"
+expect "Ann Lee's balance after the return" "$(query "SELECT printf('%.2f', Balance) FROM Customer
+    WHERE tyxuid = '$customer'")" 0.00
+expect "the pens in stock" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product WHERE Sku = 'PEN-1'")" 48
 day_total=$(money "SELECT SUM(OrderTotal) FROM OrderHeader WHERE isactive <> 'N'")
 if [ -z "${receipt:-}" ]; then
     problem "no receipt was printed"
