@@ -3,15 +3,17 @@
 # manager), from an empty data folder. The first run: the administrator sets the password
 # and sets the shop up through the administration card: the shop's name and address on
 # "Company Information", a tax rate of 8.25 %, and the Cash, Check and Credit Card payment
-# methods. Two products, a notebook with a gift-box add-on and a pen, are stored with the
-# sqlite3 shell. The second run rings up the day on the sale screen: the notebook with its
-# add-on and two pens, discounted by 10 % and paid in cash with change; a pen paid by
-# card; a notebook paid by check; the first receipt is printed to the "PDF" printer. A
-# customer returns a pen without a receipt and gets its 2.50 in cash. The Daily Summary
-# of today is printed from the reports menu. The receipt must name the shop
-# (and never the program's maker), the stored orders must be settled, and the Daily
-# Summary's "Sales: " must be the sum of the day's stored order totals. Log Out and Exit
-# must give exit code 0. Every fault found is listed at the end.
+# methods. Two products, a notebook with a gift-box add-on and a pen, and a customer are
+# stored with the sqlite3 shell. The second run starts the cashier's shift with a float of
+# 100.00 and rings up the day on the sale screen: the notebook with its add-on and two pens,
+# discounted by 10 % and paid in cash with change; a pen paid by card; a notebook paid by
+# check; the first receipt is printed to the "PDF" printer. The customer returns a pen
+# without a receipt and gets its 2.50 in cash. The shift is closed with the drawer and the
+# card and check totals counted exactly, which must leave nothing over or short. The Daily
+# Summary of today is printed from the reports menu. The receipt must name the shop (and
+# never the program's maker), the stored orders must be settled, and the Daily Summary's
+# "Sales: " must be the sum of the day's stored order totals. Log Out and Exit must give
+# exit code 0. Every fault found is listed at the end.
 set -u
 program="$1"
 out="${2:-.}"
@@ -98,6 +100,38 @@ INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, Telephone, Ba
   VALUES ('$customer', 'Y', 'Ann Lee', 'Ann', 'Lee', '555-0101', 0);
 SQL
 
+# The home's "Shift Opening/Closing" drop-down, its first or second item (entries of 22 px in
+# a 1 px frame), then the cashier's password in the dialog's "Login".
+shift_menu() {
+    focus "$edition"
+    untitled_now
+    xdotool mousemove --window "$window" 749 54 click 1
+    sleep 1
+    focus_new_untitled
+    click_in 60 $((1 + ($1 - 1) * 22 + 11))
+}
+cashier_login() {
+    click_cell "$@"
+    focus "Cashier In..."
+    xdotool type --delay 30 "$password"
+    xdotool key Return
+    sleep 1
+}
+# A typed amount into the field of the form cell named, over what it holds.
+type_cell() {
+    amount=$1
+    shift
+    click_cell "$@"
+    clear_field
+    xdotool type --delay 30 "$amount"
+}
+start_form="10 10 10 10"
+start_columns="-1 -1 -1"
+start_rows="30 35 25 25 25 25 25 25 25 25 25 25 25 25 25 25 25 15 30"
+close_form="20 20 20 20"
+close_columns="100 100 100 10 100 100 100 10 -1 100 100"
+close_rows="30 15 25 25 25 25 25 25 25 25 25 25 25 25 25 25 25 25 25 25 25 15 30"
+
 # ---- Second run: the day's sales.
 log_in_admin
 # Checkout, the first of the home's buttons; the walk-in customer.
@@ -157,6 +191,20 @@ save_order() {
     fi
     sleep 1
 }
+
+# ---- Start Cashier Shift (450 x 585): Login, a float of 100.00 as the other amount, Save,
+# and its receipt printed.
+shift_menu 1
+focus "Start Cashier Shift"
+cashier_login 450 585 "$start_form" "$start_columns" "$start_rows" 2 0
+focus "Start Cashier Shift"
+type_cell 100.00 450 585 "$start_form" "$start_columns" "$start_rows" 2 16
+shoot vexapos-day-shift-start.png
+click_cell 450 585 "$start_form" "$start_columns" "$start_rows" 1 18
+print_yes "Print Report."
+closed "Start Cashier Shift"
+expect "the shift's float" "$(query "SELECT printf('%.2f', InAdditionalAmount) || '/' || IsCheckedOut
+    FROM CashierShift")" "100.00/N"
 
 # The notebook with its gift box and two pens, 10 % off, paid with a 20.00 note.
 checkout
@@ -240,6 +288,36 @@ at 1024 858
 print_yes "Confirm Printing"
 [ -n "$printed" ] || problem "no receipt of the return was printed"
 closed "$screen"
+
+# ---- Shift Closing (1000 x 685): Login, the drawer counted exactly (the float, 20.00 in
+# less the change and the refund, as the other amount), the card and check totals as
+# taken, Close Shift, confirmed.
+drawer=$(money "SELECT 100.00 + 20.00 - 1.98 - 2.50")
+card_total=$(money "SELECT SUM(PaymentAmount) FROM OrderPayment WHERE PaymentType = 'CreditCard'")
+check_total=$(money "SELECT SUM(PaymentAmount) FROM OrderPayment WHERE PaymentType = 'Check'")
+shift_menu 2
+focus "Shift Closing"
+cashier_login 1000 685 "$close_form" "$close_columns" "$close_rows" 10 0
+focus "Shift Closing"
+type_cell "$drawer" 1000 685 "$close_form" "$close_columns" "$close_rows" 6 16
+type_cell "$card_total" 1000 685 "$close_form" "$close_columns" "$close_rows" 6 18
+type_cell "$check_total" 1000 685 "$close_form" "$close_columns" "$close_rows" 6 19
+sleep 0.5
+shoot vexapos-day-shift-close.png
+click_cell 1000 685 "$close_form" "$close_columns" "$close_rows" 8 22 2
+focus "Are you sure you want to close this shift."
+xdotool key Return
+closed "Shift Closing"
+expect "the closed shift" "$(query "SELECT IsCheckedOut || '/' || printf('%.2f', OutAmountOther) || '/'
+    || printf('%.2f', OutAmountCreditCards) || '/' || printf('%.2f', OutAmountChecks) FROM CashierShift")" \
+    "Y/$drawer/$card_total/$check_total"
+# HAVE (what was counted) less SHOULD HAVE (the float, the takings, less the refunds, paid-outs
+# and tips), as the closing stored them: exact counts leave nothing over or short.
+# (A difference below a cent is none: the sums of doubles may leave a "-0.00".)
+expect "the shift's over/short" "$(money "SELECT CASE WHEN ABS(d) < 0.005 THEN 0 ELSE d END FROM (SELECT
+    OutAmountOther + OutAmountCreditCards + OutAmountChecks + OutAmountNonCash - (InAdditionalAmount
+    + OutCashPayments + OutCreditCardPayments + OutOtherNonCashPayments - OutCashRefunds - OutCashPaidouts
+    - OutTips) AS d FROM CashierShift)")" 0.00
 
 # ---- The Daily Summary of today, printed from the reports menu of the card.
 focus "$edition"
