@@ -49,6 +49,19 @@ protected:
              product + "', " + price + ", " + quantity + ", '" + item + "', '" + date + "', '" + stamp + "')");
     }
 
+    // Ann Lee's order of five garden hoses at 10.00 + 5 %, two of them returned in batch B1;
+    // line is the order line.
+    static void twoHosesReturned(tyxString& line)
+    {
+        OrderRecord order;
+        order.CustomerID = u"C1";
+        order.addLine(u"P1", u"HOSE", u"", u"", u"", u"Garden hose", 5, 10, u"", u"", 0, 0, 0, 5, 0, 0, 0, u"1", u"");
+        tyxString error;
+        ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
+        line = order.lines[0].tyxuid;
+        ASSERT_EQ(OrderDetailRecord::addReturnedQuantity(line, u"B1", 2, error), 1) << utf8(error);
+    }
+
     void runHistory(std::vector<Step> script)
     {
         run(std::move(script), [&](tyxFrame& main) {
@@ -194,13 +207,8 @@ TEST_F(ReturnsHistoryTest, FiltersByCustomerAndDatesNewestFirst)
 TEST_F(ReturnsHistoryTest, DeleteReturnNeedsTheRightAndTakesEverythingBack)
 {
     theApplication().setCurrentUser(u"E1", u"clerk", u"");
-    OrderRecord order;
-    order.CustomerID = u"C1";
-    order.addLine(u"P1", u"HOSE", u"", u"", u"", u"Garden hose", 5, 10, u"", u"", 0, 0, 0, 5, 0, 0, 0, u"1", u"");
-    tyxString error;
-    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
-    const tyxString line = order.lines[0].tyxuid;
-    ASSERT_EQ(OrderDetailRecord::addReturnedQuantity(line, u"B1", 2, error), 1) << utf8(error);
+    tyxString line;
+    ASSERT_NO_FATAL_FAILURE(twoHosesReturned(line));
     auto state = [&] {
         return single("SELECT (SELECT Balance FROM Customer WHERE tyxuid = 'C1'), (SELECT CurrentInventory FROM "
                       "Product WHERE tyxuid = 'P1'), (SELECT COALESCE(ReturnedQuantity, 0) FROM OrderDetail), "
@@ -230,12 +238,9 @@ TEST_F(ReturnsHistoryTest, DeleteReturnNeedsTheRightAndTakesEverythingBack)
 TEST_F(ReturnsHistoryTest, DeleteReturnKeepsAReturnWhoseRefundStands)
 {
     theApplication().setCurrentUser(u"0", u"ADMIN", u"");
-    OrderRecord order;
-    order.CustomerID = u"C1";
-    order.addLine(u"P1", u"HOSE", u"", u"", u"", u"Garden hose", 5, 10, u"", u"", 0, 0, 0, 5, 0, 0, 0, u"1", u"");
+    tyxString line;
+    ASSERT_NO_FATAL_FAILURE(twoHosesReturned(line));
     tyxString error;
-    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
-    ASSERT_EQ(OrderDetailRecord::addReturnedQuantity(order.lines[0].tyxuid, u"B1", 2, error), 1) << utf8(error);
     RefundRecord refund;
     refund.CustomerID = u"C1";
     refund.ReturnsBatchID = u"B1";
@@ -248,7 +253,7 @@ TEST_F(ReturnsHistoryTest, DeleteReturnKeepsAReturnWhoseRefundStands)
     const std::string refunded = single(state);
     runHistory(join({pickCustomer(u"Ann Lee"),
                      {selectRow(0), answer(AnswerYes), press(&History::getDeleteButton),
-                      listIs({utf8(todayYYYYMMDD()) + "|Ann Lee|Garden hose|10.00|2|" + utf8(order.lines[0].tyxuid)}),
+                      listIs({utf8(todayYYYYMMDD()) + "|Ann Lee|Garden hose|10.00|2|" + utf8(line)}),
                       press(&History::getCloseButton)}}));
     EXPECT_EQ(shown, (std::vector<std::string>{"Delete Return: The return was paid back by refund " +
                                                utf8(refund.getNativeId()) +

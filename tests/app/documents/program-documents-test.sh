@@ -112,16 +112,6 @@ select_customer() {
     at 651 399
     at 966 658
 }
-# A cash refund of that amount in the refund entry (its method list holds Cash alone).
-cash_refund() {
-    focus "Refund Entry"
-    at 860 426
-    at 648 452
-    at 648 452
-    clear_field
-    xdotool type --delay 30 "$1"
-    at 748 523
-}
 # ---- Returns - No Receipt: Ann Lee brings two spoons back and gets 6.00 in cash.
 home_button 3 1
 screen="Customer Returns without a Receipt"

@@ -75,19 +75,6 @@ sleep 1
 at 148 905
 focus "New Order"
 # Two mugs, one tea pot, one spoon: 12.50 + 19.99 + 2.57 = 35.06.
-ring() {
-    at 135 97
-    xdotool type --delay 30 "$1"
-    xdotool key Return
-    sleep 0.5
-    if [ "$2" != 1 ]; then
-        # The quantity field holds 1: it is cleared before the count is typed.
-        xdotool key ctrl+a BackSpace
-        xdotool type --delay 30 "$2"
-    fi
-    xdotool key Return
-    sleep 0.5
-}
 ring MUG-100 2
 ring POT-200 1
 ring SPOON-1 1

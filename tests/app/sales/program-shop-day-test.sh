@@ -60,20 +60,8 @@ xdotool type --delay 50 "8.25"
 click_in 353 36
 closed "Tax Rate Setup"
 
-# Payment Method Setup (800 x 550): a name, then its type from the sorted list (Cash, Check,
-# CreditCard, ..) by keys, "Add Payment Method"; three times, then Close.
+# Payment Method Setup: three methods, then Close.
 open_screen 1 13 "Payment Method Setup"
-add_payment_method() {
-    click_in 292 35
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$1"
-    xdotool key Tab
-    sleep 0.3
-    xdotool key Home
-    for _ in $(seq 1 "$2"); do xdotool key Down; done
-    sleep 0.3
-    click_in 680 66
-}
 add_payment_method "Cash" 0
 add_payment_method "Check" 1
 add_payment_method "Credit Card" 2
@@ -143,24 +131,6 @@ checkout() {
     at 148 905
     focus "New Order"
 }
-# A SKU and its count; a product with add-ons asks for them (the default one is chosen): OK.
-ring() {
-    at 135 97
-    xdotool type --delay 30 "$1"
-    xdotool key Return
-    sleep 0.5
-    if [ "$2" != 1 ]; then
-        xdotool key ctrl+a BackSpace
-        xdotool type --delay 30 "$2"
-    fi
-    xdotool key Return
-    sleep 0.5
-    if [ "${3:-}" = add-on ]; then
-        focus "Product Add-on Selection"
-        click_cell 500 500 "20 20 20 20" "-1 80 80" "-1 10 30" 1 2
-        focus "New Order"
-    fi
-}
 # A payment of that amount by the method in that place of the sorted list (Cash, Check,
 # Credit Card), whose rows are method_row px high.
 method_row=20
@@ -220,18 +190,9 @@ focus "New Order"
 sleep 0.5
 shoot vexapos-day-discounted.png
 pay 0 20.00 vexapos-day-cash.png
-# The change goes back as a cash refund: the refunds' "+", the Refund Entry (its method list
-# holds Cash alone), its amount and OK.
+# The change goes back as a cash refund: the refunds' "+", then the Refund Entry.
 at 996 731
-focus "Refund Entry"
-shoot vexapos-day-change.png
-at 860 426
-at 648 452
-at 648 452
-clear_field
-xdotool type --delay 30 "1.98"
-shoot vexapos-day-change-typed.png
-at 748 523
+cash_refund 1.98
 focus "New Order"
 shoot vexapos-day-cash-paid.png
 save_order print
@@ -275,13 +236,7 @@ xdotool type --delay 30 "1"
 xdotool key Return
 sleep 0.5
 at 714 695
-focus "Refund Entry"
-at 860 426
-at 648 452
-at 648 452
-clear_field
-xdotool type --delay 30 "2.50"
-at 748 523
+cash_refund 2.50
 focus "$screen"
 shoot vexapos-day-return.png
 at 1024 858

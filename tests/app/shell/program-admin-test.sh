@@ -79,17 +79,6 @@ closed "Tax Rate Setup"
 # Payment Method Setup (800 x 550): a name, then its type from the sorted list (Cash, Check,
 # CreditCard, ..) by keys, "Add Payment Method"; twice, then Close.
 open_screen 1 13 "Payment Method Setup"
-add_payment_method() {
-    click_in 292 35
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$1"
-    xdotool key Tab
-    sleep 0.3
-    xdotool key Home
-    for _ in $(seq 1 "$2"); do xdotool key Down; done
-    sleep 0.3
-    click_in 680 66
-}
 add_payment_method "Cash" 0
 add_payment_method "Credit Card" 2
 shoot vexapos-admin-payment-methods.png
