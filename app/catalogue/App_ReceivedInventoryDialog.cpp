@@ -9,6 +9,7 @@
 #include "app/search/CategorySearchDialog.h"
 #include "app/search/RecordFormOpeners.h"
 #include "framework/core/MessageHook.h"
+#include "framework/ui/TypedNumber.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxWaitCursor.h"
 #include "framework/widgets/tyxGridColumn.h"
@@ -343,8 +344,8 @@ void App_ReceivedInventoryDialog::receivePoItem()
                        wholeRow, true) ||
         typedUnits(quantityText) < 1)
         return;
-    const double cost = costText.toDouble();
-    if (!costAccepted(cost))
+    double cost = 0;
+    if (!takeTypedNumber(*this, costText, u"Cost Per Item", false, cost) || !costAccepted(cost))
         return;
 
     tyxString productId, lineKey, receivedText;
@@ -408,8 +409,8 @@ void App_ReceivedInventoryDialog::receiveNonPoItem()
         showErrorMessage(u"You must enter the product sku, product name, and the received quantity", tyxString());
         return;
     }
-    const double cost = costText.toDouble();
-    if (!costAccepted(cost))
+    double cost = 0;
+    if (!takeTypedNumber(*this, costText, u"Cost Per Item", false, cost) || !costAccepted(cost))
         return;
 
     // An existing product keeps its own name; a new SKU becomes a product in the same

@@ -6,6 +6,7 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/database/IDatabase.h"
 #include "framework/database/LastDatabaseError.h"
+#include "framework/ui/TypedNumber.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/widgets/tyxGridColumn.h"
 
@@ -28,6 +29,10 @@ bool askLine(tyxComponent* parent, const char16_t* title, tyxString& description
 {
     if (!askThreeStrings(parent, u"Description:", description, u"Quantity:", quantity, u"Cost:", cost, title,
                          wholeRow, shortField, shortField, true))
+        return false;
+    double typed = 0;
+    if (!takeTypedNumber(*parent, quantity, u"Quantity:", false, typed) ||
+        !takeTypedNumber(*parent, cost, u"Cost:", false, typed))
         return false;
     return !description.isEmpty();
 }

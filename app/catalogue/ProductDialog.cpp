@@ -4,6 +4,7 @@
 #include "framework/core/App_Software.h"
 #include "framework/core/tyxApplication.h"
 #include "framework/ui/MessageBoxes.h"
+#include "framework/ui/TypedNumber.h"
 
 #include <cmath>
 
@@ -318,6 +319,17 @@ void ProductDialog::clearForm()
 
 int ProductDialog::saveProduct(int closeAfter)
 {
+    // A money field holds a number before anything else is judged of it: "4.99abc" is not
+    // 4.99, and "$1.25" is not a cost of 0 to compare with the price.
+    // A price may be negative (an item that takes money off); no cost, rate or tax is.
+    for (tyxTextField* field :
+         {&priceField, &costField, &wholesalePriceField, &returnPriceField, &vatAmountField, &commissionField}) {
+        double typed = 0;
+        if (!takeTypedNumber(*this, field->getText(), captionText(*field), field == &priceField, typed)) {
+            setFocusedComponent(field);
+            return 0;
+        }
+    }
     collectRecord();
     // Every empty required field is marked, not only the first.
     bool complete = true;

@@ -2,6 +2,7 @@
 
 #include "app/records/SupplierRecord.h"
 #include "framework/ui/tyxTablePanel.h"
+#include "framework/ui/TypedNumber.h"
 
 #include <vector>
 
@@ -70,6 +71,9 @@ void ProductInventoryItemDialog::onOk()
         return;
     }
     costText = costField.getText();
+    double cost = 0;
+    if (!takeTypedNumber(*this, costText, u"Cost Per Unit:", false, cost))
+        return;
     accepted = 1;
     dismiss();
 }

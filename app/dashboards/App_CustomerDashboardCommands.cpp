@@ -16,6 +16,7 @@
 #include "app/sales/RentalReturns.h"
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/App_ClockCardDialog.h"
+#include "app/shell/CompanyInformation.h"
 #include "app/shell/IAppController.h"
 #include "framework/core/App_Software.h"
 #include "framework/core/ColorScheme.h"
@@ -280,6 +281,13 @@ tyxString App_CustomerDashboard::missingSetup()
     tyxString list;
     int number = 0;
     auto add = [&](const char16_t* what) { list += tyxString::fromInt(++number) + u") " + what + u"\n"; };
+    // The name heads every receipt: a shop that has typed none prints no one's.
+    CompanyInformation company{};
+    loadCompanyInformation(theApplication().getDatabase(), &company);
+    tyxString companyName = companyField(company.companyName);
+    companyName.trim();
+    if (companyName.isEmpty())
+        add(u"Company information");
     // No row in force counts as no rates.
     TaxRateRecord rates;
     rates.loadCurrent();

@@ -306,8 +306,9 @@ void App_GiftCertificate::deleteCertificate()
     // was shown, and a spent certificate must stay to account for it.
     GiftCertificateRecord certificate;
     double balance = 0;
-    const tyxString number = numberField.getText();
-    if (certificate.findByUid(certificateKey) != 1 || getGiftCertificateAmountUsed(number, balance) != 1 ||
+    // The spent amount is summed under the stored number, not the field's text.
+    if (certificate.findByUid(certificateKey) != 1 ||
+        getGiftCertificateAmountUsed(certificate.getNativeId(), balance) != 1 ||
         !unspent(certificate, balance)) {
         deleteButton.setEnabled(0);
         showErrorMessage(u"This gift certificate has been used and cannot be deleted", tyxString());

@@ -17,6 +17,30 @@ const GiftCertificateRecord::Schema& GiftCertificateRecord::schema()
     return table;
 }
 
+namespace {
+
+// The one spelling a stored number has: digits without a leading zero.
+bool isStoredNumberSpelling(const tyxString& number)
+{
+    if (number.isEmpty() || number.length() > 18 || number.charAt(0) == u'0')
+        return false;
+    for (int i = 0; i < number.length(); ++i)
+        if (!number.isDigitAt(i))
+            return false;
+    return true;
+}
+
+} // namespace
+
+int GiftCertificateRecord::findByNativeID(const tyxString& number)
+{
+    if (!isStoredNumberSpelling(number)) {
+        clear();
+        return 0;
+    }
+    return findWhere({{u"NativeID", number}});
+}
+
 int GiftCertificateRecord::save(tyxString& error)
 {
     if (!requireText(CustomerID, u"Customer ID is not set", error) ||

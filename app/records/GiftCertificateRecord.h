@@ -12,8 +12,10 @@ public:
 
     using RecordTable::deactivate;
     using RecordTable::findByUid;
-    // The active certificate with that number.
-    int findByNativeID(const tyxString& number) { return findWhere({{u"NativeID", number}}); }
+    // The active certificate whose number is spelt exactly as given: the number column is
+    // an integer, and the database would match "01" (or " 1") to certificate 1, whose
+    // balance a payment under "01" then never reduces.
+    int findByNativeID(const tyxString& number);
     // Validates ("Customer ID is not set", "Issued-To Name is not set", "Purchase Value is
     // not set"), makes a Value of 0 or less the PurchaseValue, then inserts or updates.
     int save(tyxString& error);

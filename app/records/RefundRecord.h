@@ -30,6 +30,8 @@ public:
     // Deletes the row and takes its amount back off the customer's balance, in one
     // transaction (its own, or the one open). 1 also when no row has the key.
     static int remove(const tyxString& key);
+    // The active refund of a returns batch (a batch is paid back by one refund).
+    int findForReturnsBatch(const tyxString& batchId) { return findWhere({{u"ReturnsBatchID", batchId}}); }
     // The order's active refunds, the one updated last first. Returns 1.
     static int listForOrder(const tyxString& orderId, std::vector<RefundRecord>& out);
 

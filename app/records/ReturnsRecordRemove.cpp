@@ -1,6 +1,7 @@
 #include "app/records/ReturnsRecord.h"
 
 #include "app/records/OrderRecordSupport.h"
+#include "app/records/RefundRecord.h"
 #include "framework/database/IDatabase.h"
 
 using namespace orderrecords;
@@ -8,6 +9,20 @@ using namespace orderrecords;
 namespace {
 
 const char16_t* const goneText = u"The return is no longer on file";
+
+// The money paid back for the goods stays with them: while the batch's refund stands,
+// taking the goods back would leave the customer both the refund and the goods.
+bool refundStands(const ReturnsRecord& stored, tyxString& error)
+{
+    if (stored.ReturnsBatchID.isEmpty())
+        return false;
+    RefundRecord refund;
+    if (refund.findForReturnsBatch(stored.ReturnsBatchID) != 1)
+        return false;
+    error = u"The return was paid back by refund " + refund.getNativeId() + u" of " +
+            tyxString::fromDouble(refund.RefundAmount, 2) + u": delete the refund before the return";
+    return true;
+}
 
 } // namespace
 
@@ -28,6 +43,8 @@ int ReturnsRecord::remove(const tyxString& key, tyxString& error)
         error = goneText;
         return 0;
     }
+    if (refundStands(stored, error))
+        return 0;
     // What the row put back on the shelf, counted while it still stands beside the line's
     // other returns.
     int putBack = 0;

@@ -162,8 +162,9 @@ void App_Sale::buildControls()
     skuField.setActionHandler(this);
     nameField.setActionHandler(this);
     quantityField.setActionHandler(this);
-    // "2.7" still counts 2 at the entry; a point is taken so it is never read as 27.
-    quantityField.setNumeric(2, false);
+    // "2.7" still counts 2 at the entry; a point is taken so it is never read as 27. A
+    // minus is taken too, so "-2" shows as typed and is refused at the entry, not read as 2.
+    quantityField.setNumeric(2, true);
     priceField.setNumeric(4, false);
     customerNameField.setHint(u"Customer Name");
     addressLine1Field.setHint(u"Address Line 1");

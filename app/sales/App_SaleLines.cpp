@@ -3,6 +3,7 @@
 #include "app/sales/SaleHooks.h"
 #include "framework/core/App_Software.h"
 #include "framework/core/DateTimeText.h"
+#include "framework/ui/TypedNumber.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/widgets/PickDialogs.h"
 
@@ -77,6 +78,14 @@ void App_Sale::addEnteredItem()
         focusSku();
         return;
     }
+    // A quantity is added as typed or not at all: a sale line is never negative (goods come
+    // back through the returns screens), and "-2" must not become a line of 2 or 1.
+    double typedQuantity = 0;
+    if (!readTypedNumber(quantityField.getText(), false, typedQuantity)) {
+        showWarningMessage(u"Please enter a number", u"");
+        setFocusedComponent(&quantityField);
+        return;
+    }
     if (!sku.equalsIgnoreCase(currentProduct.Sku)) {
         bool cancelled = false;
         ProductRecord found;
@@ -84,8 +93,8 @@ void App_Sale::addEnteredItem()
             return;
         currentProduct = std::move(found);
     }
-    // "2.7" counts 2; anything below 1 counts 1.
-    int quantity = static_cast<int>(quantityField.getText().toDouble());
+    // "2.7" counts 2; 0 (or nothing typed) counts 1.
+    int quantity = static_cast<int>(typedQuantity);
     if (quantity < 1)
         quantity = 1;
     const double price = priceField.getText().toDouble();

@@ -32,7 +32,8 @@ App_StartCashierShiftDialog::App_StartCashierShiftDialog()
         countFields[i].setDataChangeHandler(this);
         amountLabels[i].setAlignment(rightAligned);
     }
-    otherField.setNumericMask(0);
+    // An amount with its cents: without decimals a typed 9.20 would read 920.
+    otherField.setNumericMask(2);
     otherField.setDataChangeHandler(this);
 }
 

@@ -12,7 +12,7 @@ CompanyProfileDialog::~CompanyProfileDialog() = default;
 
 void CompanyProfileDialog::windowOpened(WindowEvent&)
 {
-    setSize(600, 340);
+    setSize(600, 440);
     setTitle(u"Company Information");
     setCentered(1);
     result = 0;

@@ -1,8 +1,6 @@
 #include "app/setup/CompanyProfilePanel.h"
 
-#include "app/shell/CompanyInformation.h"
 #include "framework/core/tyxApplication.h"
-#include "framework/ui/tyxFont.h"
 #include "framework/ui/tyxWindow.h"
 
 #include <iterator>
@@ -10,7 +8,6 @@
 namespace {
 
 constexpr int fill = tyxFormLayout::fill;
-constexpr int leftAligned = 0;
 
 // A company field's width, its terminator included, and the characters it keeps: two less
 // (setCompanyField's rule), so a field never takes more than the record keeps.
@@ -33,30 +30,38 @@ CompanyProfilePanel::~CompanyProfilePanel() = default;
 
 void CompanyProfilePanel::createControls()
 {
-    for (tyxLabel* line : {&nameLabel, &addressLabel, &secondAddressLabel}) {
-        line->setAlignment(leftAligned);
-        line->setFont(defaultFontName(), defaultFontSize() + 1, 1, 0);
-    }
     separator.setText(u"You can edit the information below");
     separator.setForeground(tyxColor(0, 0, 255));
-    const CompanyInformation shape{};
-    telephoneField.setMaxLength(keptOf(widthOf(shape.telephone)));
-    faxField.setMaxLength(keptOf(widthOf(shape.fax)));
-    emailField.setMaxLength(keptOf(widthOf(shape.email)));
+    using Block = CompanyInformation;
+    const Block shape{};
+    edited = {
+        {&nameField, [](Block& b) { return &b.companyName[0]; }, widthOf(shape.companyName), true, {}},
+        {&addressField, [](Block& b) { return &b.address1[0]; }, widthOf(shape.address1), true, {}},
+        {&secondAddressField, [](Block& b) { return &b.address2[0]; }, widthOf(shape.address2), true, {}},
+        {&cityField, [](Block& b) { return &b.city[0]; }, widthOf(shape.city), true, {}},
+        {&stateField, [](Block& b) { return &b.state[0]; }, widthOf(shape.state), true, {}},
+        {&zipField, [](Block& b) { return &b.postalCode[0]; }, widthOf(shape.postalCode), true, {}},
+        {&telephoneField, [](Block& b) { return &b.telephone[0]; }, widthOf(shape.telephone), false, {}},
+        {&faxField, [](Block& b) { return &b.fax[0]; }, widthOf(shape.fax), false, {}},
+        {&emailField, [](Block& b) { return &b.email[0]; }, widthOf(shape.email), false, {}},
+    };
+    for (const Edited& each : edited)
+        each.field->setMaxLength(keptOf(each.width));
     setUpButtons({{&saveButton, u"Save", u"save.gif"}, {&cancelButton, u"Cancel", u"cancel.gif"}}, this);
 
     layout.insets(20)
         .columns({180, 100, 100, fill, 100, 100})
-        .rows({25, 23, 23, 20, 25, 25, 25, 20, 30, fill})
-        .cells({{&nameLabel, 1, 0, 5},
-                {&addressLabel, 1, 1, 5},
-                {&secondAddressLabel, 1, 2, 5},
-                {&separator, 0, 3, 6},
-                {&saveButton, 4, 8},
-                {&cancelButton, 5, 8}})
-        .fields({{4, u"Telephone:", &telephoneField, 2},
-                 {5, u"Fax:", &faxField, 2},
-                 {6, u"Email Address:", &emailField, 5}})
+        .rows({25, 25, 25, 25, 25, 20, 25, 25, 25, 20, 30, fill})
+        .cells({{&separator, 0, 5, 6}, {&saveButton, 4, 10}, {&cancelButton, 5, 10}})
+        .fields({{0, u"Company Name:", &nameField, 5},
+                 {1, u"Address:", &addressField, 5},
+                 {2, u"Address Line 2:", &secondAddressField, 5},
+                 {3, u"City:", &cityField, 5},
+                 {4, u"State:", &stateField, 1},
+                 {4, u"Zip Code:", &zipField, 2, 2},
+                 {6, u"Telephone:", &telephoneField, 2},
+                 {7, u"Fax:", &faxField, 2},
+                 {8, u"Email Address:", &emailField, 5}})
         .applyTo(*this);
 }
 
@@ -64,35 +69,32 @@ void CompanyProfilePanel::load()
 {
     CompanyInformation company{};
     loadCompanyInformation(theApplication().getDatabase(), &company);
-    nameLabel.setText(companyField(company.companyName));
-    addressLabel.setText(companyField(company.address1));
-    secondAddressLabel.setText(companyField(company.address2));
-    loadedTelephone = companyField(company.telephone);
-    loadedFax = companyField(company.fax);
-    loadedEmail = companyField(company.email);
-    telephoneField.setText(loadedTelephone);
-    faxField.setText(loadedFax);
-    emailField.setText(loadedEmail);
+    for (Edited& each : edited) {
+        each.loaded = companyField(each.block(company));
+        each.field->setText(each.loaded);
+    }
 }
 
 void CompanyProfilePanel::save()
 {
-    const tyxString telephone = telephoneField.getText();
-    const tyxString fax = faxField.getText();
-    const tyxString email = emailField.getText();
-    if (telephone.equalsIgnoreCase(loadedTelephone) && fax.equalsIgnoreCase(loadedFax) &&
-        email.equalsIgnoreCase(loadedEmail))
+    bool changed = false;
+    for (const Edited& each : edited) {
+        const tyxString typed = each.field->getText();
+        changed = changed || (each.caseCounts ? typed != each.loaded : !typed.equalsIgnoreCase(each.loaded));
+    }
+    if (!changed)
         return;
     IDatabase* database = theApplication().getDatabase();
     CompanyInformation company{};
     loadCompanyInformation(database, &company);
-    setCompanyField(company.telephone, widthOf(company.telephone), telephone);
-    setCompanyField(company.fax, widthOf(company.fax), fax);
-    setCompanyField(company.email, widthOf(company.email), email);
+    for (const Edited& each : edited)
+        setCompanyField(each.block(company), each.width, each.field->getText());
     if (saveCompanyInformation(database, &company) != 1) {
         showWarningMessage(u"Error saving the information to the database", u"Database error");
         return;
     }
+    for (Edited& each : edited)
+        each.loaded = each.field->getText();
     closeWindow();
 }
 

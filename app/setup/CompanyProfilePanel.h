@@ -1,15 +1,18 @@
 #pragma once
+#include "app/shell/CompanyInformation.h"
 #include "framework/ui/tyxActionHandler.h"
 #include "framework/ui/tyxButton.h"
 #include "framework/ui/tyxFormLayout.h"
-#include "framework/ui/tyxLabel.h"
 #include "framework/ui/tyxSeparator.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/ui/tyxTextField.h"
 
-// The company record's name and address, shown, and its telephone, fax and e-mail address,
-// edited. Save writes the record back only when one of the three changed (letter case aside)
-// and then closes the window; a failed write says so and keeps what was typed.
+#include <vector>
+
+// The company record's name, address and contacts, edited: what prints at the head of
+// every receipt, quote, purchase order and report. Save writes the record back only when a
+// field changed (the telephone, fax and e-mail letter case aside) and then closes the
+// window; a failed write says so and keeps what was typed.
 class CompanyProfilePanel : public tyxTablePanel, public tyxActionHandler {
 public:
     CompanyProfilePanel();
@@ -18,9 +21,12 @@ public:
     void save();
     void actionPerformed(ActionEvent& event) override;
 
-    const tyxLabel& getNameLabel() const { return nameLabel; }
-    const tyxLabel& getAddressLabel() const { return addressLabel; }
-    const tyxLabel& getSecondAddressLabel() const { return secondAddressLabel; }
+    tyxTextField& getNameField() { return nameField; }
+    tyxTextField& getAddressField() { return addressField; }
+    tyxTextField& getSecondAddressField() { return secondAddressField; }
+    tyxTextField& getCityField() { return cityField; }
+    tyxTextField& getStateField() { return stateField; }
+    tyxTextField& getZipField() { return zipField; }
     const tyxSeparator& getSeparator() const { return separator; }
     tyxTextField& getTelephoneField() { return telephoneField; }
     tyxTextField& getFaxField() { return faxField; }
@@ -29,13 +35,26 @@ public:
     const tyxButton& getCancelButton() const { return cancelButton; }
 
 private:
+    // A field of the company block with the text field that edits it and its text as
+    // loaded, to tell a change.
+    struct Edited {
+        tyxTextField* field;
+        char16_t* (*block)(CompanyInformation&);
+        int width;
+        bool caseCounts;
+        tyxString loaded;
+    };
+
     void createControls();
     void load();
     void closeWindow();
 
-    tyxLabel nameLabel;
-    tyxLabel addressLabel;
-    tyxLabel secondAddressLabel;
+    tyxTextField nameField;
+    tyxTextField addressField;
+    tyxTextField secondAddressField;
+    tyxTextField cityField;
+    tyxTextField stateField;
+    tyxTextField zipField;
     tyxSeparator separator;
     tyxTextField telephoneField;
     tyxTextField faxField;
@@ -43,8 +62,5 @@ private:
     tyxButton saveButton;
     tyxButton cancelButton;
     tyxFormLayout layout;
-    // The three texts as loaded, to tell a change.
-    tyxString loadedTelephone;
-    tyxString loadedFax;
-    tyxString loadedEmail;
+    std::vector<Edited> edited;
 };

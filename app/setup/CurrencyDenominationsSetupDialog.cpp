@@ -4,6 +4,7 @@
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/ui/tyxFont.h"
 #include "framework/ui/tyxLabel.h"
+#include "framework/ui/TypedNumber.h"
 
 namespace {
 
@@ -64,7 +65,9 @@ bool CurrencyDenominationsSetupDialog::validateDenominations()
     for (std::size_t n = 0; n < values.size(); ++n)
         *values[n] = fields[n].getText();
     for (std::size_t n = 0; n < values.size(); ++n) {
-        if (!values[n]->isEmpty() && values[n]->toDouble() < 0.01) {
+        double value = 0;
+        // "5abc" is stored as typed: it must read whole as a number, not as its leading 5.
+        if (!values[n]->isEmpty() && (!readTypedNumber(*values[n], false, value) || value < 0.01)) {
             showErrorMessage(u"Denomination " + tyxString::fromInt(static_cast<int>(n) + 1) + u" must be numeric",
                              tyxString());
             return false;

@@ -1,6 +1,5 @@
 #include "app/shell/CompanyInformation.h"
 
-#include "framework/core/App_Software.h"
 #include "framework/core/FieldCipher.h"
 #include "framework/database/IDatabase.h"
 #include "framework/database/LocationRecord.h"
@@ -63,44 +62,22 @@ void clearCompanyInformation(CompanyInformation* information)
         std::memset(information, 0, sizeof *information);
 }
 
-void DefaultCompanyInformation(CompanyInformation* information)
-{
-    if (information == nullptr)
-        return;
-    const App_Software& software = *App_Software::instance();
-    clearCompanyInformation(information);
-    setCompanyField(information->companyName, 100, software.getMakerName());
-    setCompanyField(information->address1, 100, software.getAddressLine());
-    setCompanyField(information->address2, 100, software.getCityLine());
-    setCompanyField(information->city, 100, u"Springfield");
-    setCompanyField(information->state, 50, u"IL");
-    setCompanyField(information->postalCode, 50, u"62701");
-    setCompanyField(information->telephone, 50, u"(999) 999-9999");
-    setCompanyField(information->fax, 50, u"(999) 999-9999");
-    setCompanyField(information->email, 100, software.getSupportEmail());
-    setCompanyField(information->webSite, 250, software.getWebAddress());
-}
+// A new shop starts with no name or address: what prints at the head of its receipts is
+// what it types on the Company Information screen, never the program maker's.
+void DefaultCompanyInformation(CompanyInformation* information) { clearCompanyInformation(information); }
 
 int loadCompanyInformation(IDatabase* database, CompanyInformation* information)
 {
     if (information == nullptr)
         return 1;
     LocationRecord record;
-    bool tableRead = false;
     if (database != nullptr)
-        database->loadLocation(record, &tableRead);
-    clearCompanyInformation(information);
-    tyxString storedName = record.companyname;
-    storedName.trim();
-    if (record.locationid.toInt() > 0 && !storedName.isEmpty()) {
+        database->loadLocation(record);
+    DefaultCompanyInformation(information);
+    // A stored row counts whole even before it has a name: its contacts may be set.
+    if (record.locationid.toInt() > 0)
         for (const FieldMap& map : fieldsOf(information, record))
             setCompanyField(map.field, map.width, decryptIfEnciphered(*map.column));
-        return 1;
-    }
-    DefaultCompanyInformation(information);
-    // A table that could not be read may hold the real record: it is never overwritten.
-    if (tableRead)
-        storeCompanyInformation(database, information);
     return 1;
 }
 

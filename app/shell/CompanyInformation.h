@@ -18,14 +18,14 @@ struct CompanyInformation {
     char16_t webSite[250];
 };
 
-// Reads the first company row. When the table was read and holds no usable row (none, or
-// an empty company name), the defaults are loaded and stored; when it could not be read,
-// the defaults are loaded and nothing is written. Returns 1.
+// Reads the first company row; with none (or a table that cannot be read) every field is
+// empty. Nothing is written. Returns 1.
 int loadCompanyInformation(IDatabase* database, CompanyInformation* information);
 // Writes every field trimmed and enciphered; the database's result (1 written).
 int saveCompanyInformation(IDatabase* database, const CompanyInformation* information);
 // 0 without writing for an empty company name.
 int storeCompanyInformation(IDatabase* database, const CompanyInformation* information);
+// Every field empty: a new shop has typed no name or address yet.
 void DefaultCompanyInformation(CompanyInformation* information);
 void clearCompanyInformation(CompanyInformation* information);
 

@@ -6,7 +6,6 @@
 #include "app/records/SchemaCreation.h"
 #include "app/shell/AdminScreens.h"
 #include "app/shell/App_ChangePassword.h"
-#include "app/shell/CompanyInformation.h"
 #include "app/shell/DatabaseVersionCheck.h"
 #include "app/shell/DefaultUserFile.h"
 #include "app/shell/StartUp.h"
@@ -92,9 +91,6 @@ void KeltoPOSMainFrame::buildContent()
 void KeltoPOSMainFrame::windowOpened(WindowEvent&)
 {
     buildContent();
-    // Writes the default company row on a database that has none.
-    CompanyInformation scratch;
-    loadCompanyInformation(theApplication().getDatabase(), &scratch);
 }
 
 void KeltoPOSMainFrame::windowActivated(WindowEvent&)

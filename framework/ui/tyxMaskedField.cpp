@@ -287,7 +287,7 @@ void tyxMaskedField::mousePressed(MouseEvent& event)
         openKeyboard();
         return;
     }
-    engine.mousePressed(tyxPoint(event.x, event.y), event.shiftDown != 0, *this);
+    engine.mousePressed(displayedText, tyxPoint(event.x, event.y), event.shiftDown != 0, *this);
     repaint();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/tyxTextUtils.h"
 #include "framework/ui/tyxComponent.h"
 #include "framework/ui/tyxPopupMenu.h"
+#include "framework/ui/TypedNumber.h"
 
 #include <algorithm>
 
@@ -294,6 +295,13 @@ int tyxTextFieldHelper::keyTyped(tyxString& text, char16_t character, bool ctrl,
         return 0;
     if (ctrl) {
         switch (character) {
+        case u'a':
+        case u'A':
+            if (text.isEmpty())
+                return 0;
+            selectAll = 1;
+            caret = text.length();
+            return 1;
         case u'c':
         case u'C': copyAll(text); return 0;
         case u'v':
@@ -527,7 +535,7 @@ int tyxTextFieldHelper::keyInsert(tyxString& text, bool ctrl, bool shift, tyxCom
     return 1;
 }
 
-int tyxTextFieldHelper::mousePressed(const tyxPoint& point, bool shift, tyxComponent& field)
+int tyxTextFieldHelper::mousePressed(const tyxString& text, const tyxPoint& point, bool shift, tyxComponent& field)
 {
     clickPoint = point;
     clickPending = 1;
@@ -545,6 +553,10 @@ int tyxTextFieldHelper::mousePressed(const tyxPoint& point, bool shift, tyxCompo
         selectionAnchor = caret;
         selectionStart = caret;
         selectionEnd = caret;
+        // A zero amount is what the field shows before one is typed: the click selects it,
+        // so the first key replaces it instead of adding to its decimals.
+        if (isZeroAmountText(text))
+            selectAll = 1;
     }
     return 1;
 }
@@ -555,6 +567,7 @@ int tyxTextFieldHelper::mouseDragged(const tyxPoint& point, tyxComponent& field)
         return 0;
     clickPoint = point;
     clickPending = 1;
+    selectAll = 0;
     field.paintNow(); // as above
     selectionStart = std::min(selectionAnchor, caret);
     selectionEnd = std::max(selectionAnchor, caret);

@@ -45,7 +45,8 @@ public:
     int keyBackspace(tyxString& text, tyxComponent& field);
     int keyDelete(tyxString& text, tyxComponent& field);
     int keyInsert(tyxString& text, bool ctrl, bool shift, tyxComponent& field);
-    int mousePressed(const tyxPoint& point, bool shift, tyxComponent& field);
+    // text is what the field shows: a zero amount is selected whole by the click.
+    int mousePressed(const tyxString& text, const tyxPoint& point, bool shift, tyxComponent& field);
     int mouseDragged(const tyxPoint& point, tyxComponent& field);
     int mouseReleased(const tyxPoint& point);
     // The Copy/Paste/Cut menu at the screen point, owned by the window; 1 when a command

@@ -8,6 +8,7 @@
 #include "framework/ui/tyxPopupMenu.h"
 #include "framework/ui/tyxTextField.h"
 #include "framework/ui/tyxWindow.h"
+#include "framework/ui/TypedNumber.h"
 
 #include <algorithm>
 
@@ -87,6 +88,10 @@ void tyxTextField::mousePressed(MouseEvent& event)
     }
     selecting = 1;
     spanSelection();
+    // A zero amount is what the field shows before one is typed: the click selects it,
+    // so the first key replaces it instead of adding to its decimals.
+    if (!event.shiftDown && isZeroAmountText(text))
+        selectAll();
     repaint();
 }
 

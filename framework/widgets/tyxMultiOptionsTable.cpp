@@ -244,8 +244,12 @@ void tyxMultiOptionsTable::paint(tyxDrawable* drawable, const tyxRect& rect)
             drawable->drawRadioButton(row.rowRect, row.caption, row.selected, designMode ? 0 : 1);
         }
         tyxString price = row.price;
-        if (designMode && i == priceEditRow && focused)
-            price += u"|";
+        if (designMode && i == priceEditRow && focused) {
+            if (priceSelected)
+                drawable->fillSelection(row.priceRect);
+            else
+                price += u"|";
+        }
         if (pricesShown || designMode)
             drawable->drawText(price, row.priceRect, designMode ? 4 : 2, 1, 1);
         if (!designMode)
@@ -327,6 +331,7 @@ void tyxMultiOptionsTable::pressOption(MouseEvent& event, int index)
     if (designMode) {
         if (row.priceRect.contains(event.x, event.y)) {
             priceEditRow = index;
+            priceSelected = 1;
             repaint();
             return;
         }
@@ -380,17 +385,28 @@ void tyxMultiOptionsTable::keyTyped(KeyEvent& event)
     if (price == nullptr)
         return;
     const char16_t c = event.keyChar;
-    const int point = price->indexOf(u".", 0, 1);
+    if (event.ctrlDown) {
+        if (c == u'a' || c == u'A') {
+            priceSelected = 1;
+            repaint();
+        }
+        return;
+    }
+    // Judged on what the typing leaves: a selected price is replaced.
+    const tyxString base = priceSelected ? tyxString() : *price;
+    const int point = base.indexOf(u".", 0, 1);
     if (c == u'.') {
         if (point >= 0)
             return;
     } else if (isDigit(c)) {
-        if (point >= 0 && price->length() - point - 1 >= 2)
+        if (point >= 0 && base.length() - point - 1 >= 2)
             return;
     } else {
         return;
     }
+    *price = base;
     price->append(c);
+    priceSelected = 0;
     repaint();
 }
 
@@ -400,6 +416,7 @@ void tyxMultiOptionsTable::keyDelete(KeyEvent&)
     if (price == nullptr || price->isEmpty())
         return;
     *price = tyxString();
+    priceSelected = 0;
     repaint();
 }
 
@@ -408,7 +425,11 @@ void tyxMultiOptionsTable::keyBackspace(KeyEvent&)
     tyxString* price = editedPrice();
     if (price == nullptr || price->isEmpty())
         return;
-    price->removeAt(price->length() - 1);
+    if (priceSelected)
+        *price = tyxString();
+    else
+        price->removeAt(price->length() - 1);
+    priceSelected = 0;
     repaint();
 }
 

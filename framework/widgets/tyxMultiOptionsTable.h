@@ -105,6 +105,9 @@ private:
     int lastShown = -1;
     int rowsThatFit = 0;
     int priceEditRow = -1;
+    // The edited price is selected whole (by the click that starts the edit, or Ctrl+A):
+    // what is typed next replaces it instead of being refused after its two decimals.
+    int priceSelected = 0;
     tyxString selectedGroup;
     int showDelete = 0;
     int showEdit = 0;

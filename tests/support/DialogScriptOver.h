@@ -171,6 +171,11 @@ protected:
                 native::postInput(h, character(c));
         };
     }
+    // A letter typed with Control held: its control code, as the keyboard sends it.
+    static Step typeWithCtrl(char16_t letter)
+    {
+        return [letter](tyxWindow&, native::WindowHandle h) { native::postInput(h, character(letter & 0x1F, true)); };
+    }
     template <typename Dialog>
     static Step with(std::function<void(Dialog&)> action)
     {

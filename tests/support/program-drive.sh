@@ -150,7 +150,9 @@ SH
 }
 
 # First run of a new shop: the administrator's password, then the tax rate and the cash
-# payment method a sale needs, and the drive's own rows read as SQL from standard input.
+# payment method a sale needs, the shop's name and address (in plain text: the program
+# reads a field it did not encipher as it stands), and the drive's own rows read as SQL
+# from standard input.
 first_run_shop() {
     start
     focus "$edition"
@@ -165,6 +167,8 @@ INSERT INTO TaxRate (tyxuid, isactive, TaxEffectiveDate, Tax1Rate, Tax2Rate, Tax
   VALUES ('20260101000000000000000011', 'Y', '20000101', 8, 0, 0);
 INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType)
   VALUES ('20260101000000000000000021', 'Y', 'Cash', 'Cash');
+INSERT INTO system_locations_table1234 (tyxuid, companyname, companyaddress, companycity, companystate,
+    companyzipcode) VALUES ('20260101000000000000000031', 'Harbour Goods', '12 Quay Road', 'Portsmouth', 'NH', '03801');
 SQL
         cat
     } | sqlite3 "$database" || fail "the shop could not be stored"
@@ -347,6 +351,51 @@ focus_new_untitled() {
     done
     shoot vexapos-missing-window.png
     fail "no new untitled window"
+}
+
+# On the sale screen (maximised order entry): a SKU and its count; a product with add-ons
+# asks for them with "add-on" given (its default one is chosen): OK.
+ring() {
+    at 135 97
+    xdotool type --delay 30 "$1"
+    xdotool key Return
+    sleep 0.5
+    if [ "$2" != 1 ]; then
+        # The quantity field holds 1: it is cleared before the count is typed.
+        xdotool key ctrl+a BackSpace
+        xdotool type --delay 30 "$2"
+    fi
+    xdotool key Return
+    sleep 0.5
+    if [ "${3:-}" = add-on ]; then
+        focus "Product Add-on Selection"
+        click_cell 500 500 "20 20 20 20" "-1 80 80" "-1 10 30" 1 2
+        focus "New Order"
+    fi
+}
+# The Refund Entry centred on the screen: a cash refund of that amount (its method list
+# holds Cash alone).
+cash_refund() {
+    focus "Refund Entry"
+    at 860 426
+    at 648 452
+    at 648 452
+    clear_field
+    xdotool type --delay 30 "$1"
+    at 748 523
+}
+# Payment Method Setup (800 x 550): a name, then its type from the sorted list (Cash, Check,
+# CreditCard, ..) by keys, "Add Payment Method".
+add_payment_method() {
+    click_in 292 35
+    xdotool key ctrl+a
+    xdotool type --delay 30 "$1"
+    xdotool key Tab
+    sleep 0.3
+    xdotool key Home
+    for _ in $(seq 1 "$2"); do xdotool key Down; done
+    sleep 0.3
+    click_in 680 66
 }
 
 # The receipts and documents printed so far (the "PDF" printer writes them to the data

@@ -328,9 +328,10 @@ TEST_F(ProductAddOnSetupDialogTest, TypedPricesAreComparedInCentsAndWrittenByDon
              {u"Olives", u"2.5"}, {u"Ham", u"2.49"}, {u"Corn", u""}})
         for (Step& step : typePrice(u"Toppings", id, price))
             script.push_back(std::move(step));
-    // Nothing but digits and one point with two decimals is taken.
+    // Nothing but digits and one point with two decimals is taken; a refused key leaves the
+    // price as it stands.
     script.push_back(clickTable(u"Toppings", u"Tuna", &Row::priceRect));
-    script.push_back(type(u"x.5.55"));
+    script.push_back(type(u"x"));
     script.push_back(tableIs("Toppings(1) Olives 2.5 Ham 2.49 Corn  Tuna 4.00"));
     script.push_back(on([](Screen& d) { d.onCancel(); }));
     EXPECT_EQ(runSetup(script), 0);
@@ -351,6 +352,21 @@ TEST_F(ProductAddOnSetupDialogTest, TypedPricesAreComparedInCentsAndWrittenByDon
     EXPECT_FALSE(touched(kept));
     EXPECT_EQ(stored(), "Pizza|Toppings|Olives|2.50|Y|N|Y;Pizza|Toppings|Ham|2.49|Y|N|Y;Pizza|Toppings|Corn|0.00|Y|N|Y;"
                         "Pizza|Toppings|Tuna|4.00|Y|N|Y;");
+    EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+// The click into a price selects it whole, as Ctrl+A does: what is typed replaces it, where
+// it was refused after the two decimals of "0.00" before.
+TEST_F(ProductAddOnSetupDialogTest, TypingIntoAPriceReplacesIt)
+{
+    selection(u"Pizza", u"Toppings", u"Olives", 0, 1);
+    selection(u"Pizza", u"Toppings", u"Ham", 2.5, 1);
+    std::vector<Step> script = {chooseSet(u"Pizza"), clickTable(u"Toppings", u"Olives", &Row::priceRect),
+                                type(u"1.50"), clickTable(u"Toppings", u"Ham", &Row::priceRect), type(u"3"),
+                                typeWithCtrl(u'A'), type(u"4.2"), tableIs("Toppings(1) Olives 1.50 Ham 4.2"),
+                                press(&Screen::getDoneButton)};
+    EXPECT_EQ(runSetup(script), 1);
+    EXPECT_EQ(stored(), "Pizza|Toppings|Olives|1.50|Y|N|Y;Pizza|Toppings|Ham|4.20|Y|N|Y;");
     EXPECT_TRUE(shown.empty()) << shown.front();
 }
 

@@ -147,7 +147,10 @@ TEST_F(ProductCostingDialogTest, RefusedSavesShowTheirText)
                      ": Error adding item: Quantity is not set"});
     cases.push_back({"quantity not a number",
                      {clickButton(&Costing::getAddButton), answer("Add Item", {"", "", ""}, {u"Salt", u"lots", u"1"})},
-                     ": Error adding item: Quantity is not set"});
+                     ": Please enter a number for Quantity"});
+    cases.push_back({"cost not a number",
+                     {clickButton(&Costing::getAddButton), answer("Add Item", {"", "", ""}, {u"Salt", u"1", u"$1.25"})},
+                     ": Please enter a number for Cost"});
     cases.push_back({"a description the product has",
                      {clickButton(&Costing::getAddButton), answer("Add Item", {"", "", ""}, {u"yeast", u"1", u"1"})},
                      ": Error adding item: This description already exists for this product"});

@@ -98,6 +98,8 @@ protected:
         const char16_t* price = u"10";
         const char16_t* cost = u"4";
         const char16_t* commission = u"";
+        const char16_t* wholesale = u"";
+        const char16_t* returnPrice = u"";
     };
     // Fills the form as a user would; the category is chosen when given.
     static Step fill(Form form, tyxString categoryKey)
@@ -112,6 +114,8 @@ protected:
             d.priceField.setText(form.price);
             d.costField.setText(form.cost);
             d.commissionField.setText(form.commission);
+            d.wholesalePriceField.setText(form.wholesale);
+            d.returnPriceField.setText(form.returnPrice);
         });
     }
 
@@ -330,6 +334,19 @@ TEST_F(ProductDialogTest, SavingChecksCostPriceAndCommissionBeforeStoring)
         {"no name", {.name = u" "}, {}, {}, "", 0},
         {"no sku", {.sku = u""}, {}, {}, "", 0},
         {"no price", {.price = u""}, {}, {}, "", 0},
+        // What is not a number is refused naming its field, before the cost and price tests.
+        {"letters after the price", {.price = u"4.99abc"}, {}, {": Please enter a number for Price"}, "", 0},
+        {"a currency sign on the cost", {.cost = u"$1.25"}, {}, {": Please enter a number for Product Cost"}, "",
+         0},
+        {"a negative cost", {.cost = u"-1"}, {}, {": Please enter a number for Product Cost"}, "", 0},
+        {"two points in the wholesale price", {.wholesale = u"1.2.3"}, {},
+         {": Please enter a number for Wholesale Price"}, "", 0},
+        {"a comma in the return price", {.returnPrice = u"1,50"}, {}, {": Please enter a number for Return Price"},
+         "", 0},
+        {"a commission in words", {.commission = u"ten"}, {}, {": Please enter a number for Commission Rate(%)"},
+         "", 0},
+        {"blanks around a number", {.price = u" 12.50 ", .wholesale = u" 9 "}, {}, {},
+         "SKU-1|Widget|N|N|12.5|4|0;", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

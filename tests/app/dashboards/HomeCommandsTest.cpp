@@ -23,6 +23,8 @@ namespace {
 
 class HomeCommands : public DashboardDialogScript {
 protected:
+    // The shop's name, stored as typed text: the setup check lists it until it is given.
+    void nameTheShop() { exec("INSERT INTO system_locations_table1234 (tyxuid, companyname) VALUES ('L1', 'Corner Shop')"); }
     // Runs the command of the event with the script acting on the dialogs it opens.
     void fire(std::int64_t id, std::int64_t source, std::vector<Step> script = {})
     {
@@ -277,15 +279,19 @@ TEST_F(HomeCommands, TheSetupCheckNumbersWhatIsMissing)
     };
     const std::string head = "Warning: The system has detected you have not setup the following:\n\n";
     const Case cases[] = {
-        {"all missing", "'0', '0.00', '0.009'", false, false, head + "1) Tax rates\n2) Payment methods\n3) Products\n"},
+        {"all missing", "'0', '0.00', '0.009'", false, false,
+         head + "1) Company information\n2) Tax rates\n3) Payment methods\n4) Products\n"},
         {"only products", "'0', '0', '0.01'", true, false, head + "1) Products\n"},
         {"no tax row", nullptr, true, true, head + "1) Tax rates\n"},
         {"complete", "'8.25', '0', '0'", true, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* table : {"TaxRate", "PaymentMethod", "Product"})
+        for (const char* table : {"TaxRate", "PaymentMethod", "Product", "system_locations_table1234"})
             exec(std::string("DELETE FROM ") + table);
+        // A shop that lacks anything else has typed its name (all missing: not even that).
+        if (c.method)
+            nameTheShop();
         // Rows of other kinds that never count: an ended or inactive rate, an inactive
         // method and product.
         exec("INSERT INTO TaxRate (tyxuid, isActive, TaxEffectiveDate, TaxEndDate, Tax1Rate, Tax2Rate, Tax3Rate) "
@@ -310,6 +316,7 @@ TEST_F(HomeCommands, TheSetupCheckNumbersWhatIsMissing)
 
 TEST_F(HomeCommands, TheRestaurantItemsAreOnTheBarOnceAfterThreeLogins)
 {
+    nameTheShop();
     exec("INSERT INTO TaxRate (tyxuid, isActive, TaxEffectiveDate, TaxEndDate, Tax1Rate, Tax2Rate, Tax3Rate) VALUES "
          "('T1', 'Y', '20260101', '', '8', '0', '0')");
     exec("INSERT INTO PaymentMethod (tyxuid, isActive, Name, PaymentType) VALUES ('M1', 'Y', 'Cash', 'Cash')");

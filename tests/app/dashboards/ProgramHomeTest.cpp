@@ -200,8 +200,8 @@ TEST_F(ProgramHome, AfterLoginTheMainCardShowsTheHomeDashboardWhoseToolBarReache
     EXPECT_TRUE(acted);
     // The empty store's setup warning only: a new database is not outdated.
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "Warning: The system has detected you have not setup the following:\n\n1) Tax rates\n"
-                        "2) Payment methods\n3) Products\n");
+    EXPECT_EQ(boxes[0], "Warning: The system has detected you have not setup the following:\n\n"
+                        "1) Company information\n2) Tax rates\n3) Payment methods\n4) Products\n");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/documents/App_ReturnsHistoryDialog.h"
 #include "app/records/OrderDetailRecord.h"
 #include "app/records/OrderRecord.h"
+#include "app/records/RefundRecord.h"
 #include "app/sales/InventoryRebuild.h"
 #include "framework/core/DateTimeText.h"
 #include "framework/core/MessageHook.h"
@@ -46,6 +47,19 @@ protected:
         exec("INSERT INTO Returns (tyxuid, isactive, CustomerID, ProductID, UnitPrice, Quantity, InvoiceItemID, "
              "lastupdatedate, updatedatetime) VALUES ('" + key + "', '" + active + "', '" + customer + "', '" +
              product + "', " + price + ", " + quantity + ", '" + item + "', '" + date + "', '" + stamp + "')");
+    }
+
+    // Ann Lee's order of five garden hoses at 10.00 + 5 %, two of them returned in batch B1;
+    // line is the order line.
+    static void twoHosesReturned(tyxString& line)
+    {
+        OrderRecord order;
+        order.CustomerID = u"C1";
+        order.addLine(u"P1", u"HOSE", u"", u"", u"", u"Garden hose", 5, 10, u"", u"", 0, 0, 0, 5, 0, 0, 0, u"1", u"");
+        tyxString error;
+        ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
+        line = order.lines[0].tyxuid;
+        ASSERT_EQ(OrderDetailRecord::addReturnedQuantity(line, u"B1", 2, error), 1) << utf8(error);
     }
 
     void runHistory(std::vector<Step> script)
@@ -195,13 +209,8 @@ TEST_F(ReturnsHistoryTest, FiltersByCustomerAndDatesNewestFirst)
 TEST_F(ReturnsHistoryTest, DeleteReturnNeedsTheRightAndTakesEverythingBack)
 {
     theApplication().setCurrentUser(u"E1", u"clerk", u"");
-    OrderRecord order;
-    order.CustomerID = u"C1";
-    order.addLine(u"P1", u"HOSE", u"", u"", u"", u"Garden hose", 5, 10, u"", u"", 0, 0, 0, 5, 0, 0, 0, u"1", u"");
-    tyxString error;
-    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
-    const tyxString line = order.lines[0].tyxuid;
-    ASSERT_EQ(OrderDetailRecord::addReturnedQuantity(line, u"B1", 2, error), 1) << utf8(error);
+    tyxString line;
+    ASSERT_NO_FATAL_FAILURE(twoHosesReturned(line));
     auto state = [&] {
         return single("SELECT (SELECT Balance FROM Customer WHERE tyxuid = 'C1'), (SELECT CurrentInventory FROM "
                       "Product WHERE tyxuid = 'P1'), (SELECT COALESCE(ReturnedQuantity, 0) FROM OrderDetail), "
@@ -225,6 +234,33 @@ TEST_F(ReturnsHistoryTest, DeleteReturnNeedsTheRightAndTakesEverythingBack)
     // The count the moves left is the one the stored rows give.
     EXPECT_EQ(rebuildProductInventory(u"P1"), 1);
     EXPECT_EQ(single("SELECT CurrentInventory FROM Product WHERE tyxuid = 'P1'"), "95");
+}
+
+// A return paid back in money is kept while its refund stands, and the box names the refund.
+TEST_F(ReturnsHistoryTest, DeleteReturnKeepsAReturnWhoseRefundStands)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"");
+    tyxString line;
+    ASSERT_NO_FATAL_FAILURE(twoHosesReturned(line));
+    tyxString error;
+    RefundRecord refund;
+    refund.CustomerID = u"C1";
+    refund.ReturnsBatchID = u"B1";
+    refund.PaymentType = u"Cash";
+    refund.RefundAmount = 21;
+    ASSERT_EQ(refund.save(error), 1) << utf8(error);
+    const std::string state = "SELECT (SELECT Balance FROM Customer WHERE tyxuid = 'C1'), (SELECT CurrentInventory "
+                              "FROM Product WHERE tyxuid = 'P1'), (SELECT COUNT(*) FROM Returns), (SELECT COUNT(*) "
+                              "FROM Refund)";
+    const std::string refunded = single(state);
+    runHistory(join({pickCustomer(u"Ann Lee"),
+                     {selectRow(0), answer(AnswerYes), press(&History::getDeleteButton),
+                      listIs({utf8(todayYYYYMMDD()) + "|Ann Lee|Garden hose|10.00|2|" + utf8(line)}),
+                      press(&History::getCloseButton)}}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Delete Return: The return was paid back by refund " +
+                                               utf8(refund.getNativeId()) +
+                                               " of 21.00: delete the refund before the return"}));
+    EXPECT_EQ(single(state), refunded);
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 # with the sqlite3 shell. The second run logs in and, from the retail home, returns two
 # spoons without a receipt and one mug of order 1 with it, each with a cash refund and a
 # printed receipt; puts a coffee pot on layaway and pays 10.00 of it in cash; then, in
-# "System Administration", issues and prints a gift certificate, deletes Ann Lee's newest
-# return from the history filtered by her name, and updates the mug's cost on its sale
-# lines. The program must end with exit code 0; the rows each step writes (the refunds
+# "System Administration", issues and prints a gift certificate, is refused the deletion of
+# Ann Lee's newest return (paid back in cash) from the history filtered by her name, and
+# updates the mug's cost on its sale lines. The program must end with exit code 0; the rows each step writes (the refunds
 # and payments carry the logged-in employee), every product's count against the rebuild's
 # formula and the printed files (read with pdftotext) are checked. Every fault found is
 # listed at the end; pictures of the screen are left in the output folder.
@@ -111,16 +111,6 @@ select_customer() {
     at 274 550
     at 651 399
     at 966 658
-}
-# A cash refund of that amount in the refund entry (its method list holds Cash alone).
-cash_refund() {
-    focus "Refund Entry"
-    at 860 426
-    at 648 452
-    at 648 452
-    clear_field
-    xdotool type --delay 30 "$1"
-    at 748 523
 }
 # ---- Returns - No Receipt: Ann Lee brings two spoons back and gets 6.00 in cash.
 home_button 3 1
@@ -311,8 +301,9 @@ else
 fi
 
 # ---- Returns History filtered by Ann Lee: her newest return, the mug of order 1, is the
-# first row; Delete Return takes back its stock, its credit and the line's returned
-# quantity. Bob Ray's returns, the first rows unfiltered, stay.
+# first row. It was paid back in cash: Delete Return is refused with a box naming the
+# refund, and the return, its stock, the line's returned quantity, the balance and the
+# refund stay as they were.
 focus "$edition"
 admin_button 5 15
 screen="Returns History"
@@ -323,23 +314,21 @@ sleep 0.5
 shoot vexapos-documents-returns-history.png
 expect "Ann Lee's newest return" "$(query "SELECT ProductID || '/' || InvoiceItemID FROM Returns
     WHERE CustomerID = '$customer' ORDER BY updatedatetime DESC LIMIT 1")" "$mug/20260101000000000000000071"
+returned_state="SELECT (SELECT COUNT(*) FROM Returns) || '/' || (SELECT CAST(CurrentInventory AS INTEGER) FROM Product
+    WHERE tyxuid = '$mug') || '/' || (SELECT CAST(ReturnedQuantity AS INTEGER) FROM OrderDetail
+    WHERE tyxuid = '20260101000000000000000071') || '/' || (SELECT printf('%.2f', Balance) FROM Customer
+    WHERE tyxuid = '$customer') || '/' || (SELECT COUNT(*) FROM Refund)"
+before_delete=$(query "$returned_state")
 at 300 241
 at 104 858
 focus "Confirm Deletion"
 xdotool key Return
+focus "Delete Return"
+shoot vexapos-documents-returns-history-refused.png
+xdotool key Return
 focus "$screen"
 sleep 0.5
-shoot vexapos-documents-returns-history-deleted.png
-expect "the returns left" "$(query "SELECT group_concat(line, ',') FROM (SELECT CustomerID || '/' || ProductID AS line
-    FROM Returns ORDER BY updatedatetime)")" \
-    "$bob/20260101000000000000000043,$customer/$spoon,$bob/20260101000000000000000043"
-expect "the mugs in stock after the deletion" "$(query "SELECT CAST(CurrentInventory AS INTEGER) FROM Product
-    WHERE tyxuid = '$mug'")" 47
-expect "the line's returned quantity after the deletion" "$(query "SELECT CAST(ReturnedQuantity AS INTEGER)
-    FROM OrderDetail WHERE tyxuid = '20260101000000000000000071'")" 0
-expect "the balance after the deletion" "$(query "SELECT printf('%.2f', Balance) FROM Customer
-    WHERE tyxuid = '$customer'")" 0.80
-expect "the refunds after the deletion" "$(query "SELECT COUNT(*) FROM Refund")" 2
+expect "the return paid back, after Delete Return" "$(query "$returned_state")" "$before_delete"
 at 1213 858
 closed "$screen"
 
@@ -387,7 +376,7 @@ expect "the counts" "$(query "SELECT group_concat(p.Sku || '/' || CAST(p.Current
         WHERE ProductID = p.tyxuid)
     - (SELECT COALESCE(SUM(CAST(ShippedQuantity AS INTEGER)), 0) FROM OrderDetail
         WHERE ProductID = p.tyxuid AND ShippedQuantity > 0)), ',') FROM Product p")" \
-    "MUG-100/47/47,POT-200/49/49,POT-300/52/52,SPOON-1/52/52"
+    "MUG-100/48/48,POT-200/49/49,POT-300/52/52,SPOON-1/52/52"
 [ -n "$problems" ] && fail "the customer documents were not right"
 rm -rf "$data"
 echo "$drive: passed"

@@ -77,8 +77,10 @@ protected:
     // The company row with that name as stored text, line breaks and all.
     void companyName(const char16_t* name)
     {
+        // A new database has no company row until one is saved.
         CompanyInformation company{};
-        loadCompanyInformation(theApplication().getDatabase(), &company);
+        setCompanyField(company.companyName, 100, u"placeholder");
+        ASSERT_EQ(saveCompanyInformation(theApplication().getDatabase(), &company), 1);
         ASSERT_EQ(database->executeSql(u"UPDATE system_locations_table1234 SET companyname = ?", {tyxString(name)}), 1);
     }
 

@@ -124,4 +124,35 @@ TEST_F(ReturnsRecordRemoveTest, ARefusedMoveKeepsTheReturnWhole)
     EXPECT_EQ(state(line), before);
 }
 
+// Goods paid back in money stay returned while the refund stands: deleting the return
+// would leave the customer both the refund and the goods.
+TEST_F(ReturnsRecordRemoveTest, AReturnWhoseRefundStandsIsKept)
+{
+    OrderRecord order = simpleOrder(u"C1", 5);
+    tyxString error;
+    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
+    const tyxString line = order.lines[0].tyxuid;
+    ASSERT_EQ(OrderDetailRecord::addReturnedQuantity(line, u"B1", 2, error), 1) << utf8(error);
+    RefundRecord refund;
+    refund.CustomerID = u"C1";
+    refund.ReturnsBatchID = u"B1";
+    refund.PaymentType = u"Cash";
+    refund.RefundAmount = 21;
+    ASSERT_EQ(refund.save(error), 1) << utf8(error);
+    const std::string refunded = state(line);
+    const tyxString key = returnKey("ReturnsBatchID = 'B1'");
+
+    error = tyxString();
+    EXPECT_EQ(ReturnsRecord::remove(key, error), 0);
+    EXPECT_EQ(utf8(error), "The return was paid back by refund " + utf8(refund.getNativeId()) +
+                               " of 21.00: delete the refund before the return");
+    EXPECT_EQ(state(line), refunded);
+    EXPECT_EQ(count("Refund"), 1);
+
+    // With the refund gone, the return goes too.
+    ASSERT_EQ(RefundRecord::remove(refund.getUid()), 1);
+    ASSERT_EQ(ReturnsRecord::remove(key, error), 1) << utf8(error);
+    EXPECT_EQ(state(line), "52.50|95|0|0");
+}
+
 } // namespace

@@ -54,6 +54,24 @@ protected:
     {
         return click<Payment>([](Payment& d) -> const tyxButton& { return d.getCancelButton(); });
     }
+    // A stored certificate of 25.00 of which a layaway payment spent the given amount.
+    static void spentCertificate(double spentAmount, tyxString& number)
+    {
+        GiftCertificateRecord certificate;
+        certificate.CustomerID = u"c1";
+        certificate.IssuedToName = u"Ann";
+        certificate.PurchaseValue = 25;
+        tyxString error;
+        ASSERT_EQ(certificate.save(error), 1) << error.toUtf8();
+        number = certificate.NativeID;
+        OrderPaymentRecord spent;
+        spent.CustomerID = u"c1";
+        spent.PaymentType = u"GiftCard";
+        spent.PaymentReferenceNo = number;
+        spent.PaymentAmount = spentAmount;
+        spent.LayawayItemID = u"l1";
+        ASSERT_EQ(spent.save(error), 1) << error.toUtf8();
+    }
     bool runDialog(double balance, PaymentData& payment, std::vector<Step> script)
     {
         bool entered = false;
@@ -113,26 +131,14 @@ TEST_F(PaymentDialog, TheTypeShapesTheDialogAndTheBalanceLabel)
 
 TEST_F(PaymentDialog, GiftCertificateLimitsOnAStoredCertificate)
 {
-    GiftCertificateRecord certificate;
-    certificate.CustomerID = u"c1";
-    certificate.IssuedToName = u"Ann";
-    certificate.PurchaseValue = 25;
-    tyxString error;
-    ASSERT_EQ(certificate.save(error), 1) << error.toUtf8();
-    OrderPaymentRecord spent;
-    spent.CustomerID = u"c1";
-    spent.PaymentType = u"GiftCard";
-    spent.PaymentReferenceNo = certificate.NativeID;
-    spent.PaymentAmount = 15;
-    spent.LayawayItemID = u"l1";
-    ASSERT_EQ(spent.save(error), 1) << error.toUtf8();
+    tyxString number;
+    ASSERT_NO_FATAL_FAILURE(spentCertificate(15, number));
     double remaining = -1;
-    ASSERT_EQ(getGiftCertificateAmountUsed(certificate.NativeID, remaining), 1);
+    ASSERT_EQ(getGiftCertificateAmountUsed(number, remaining), 1);
     EXPECT_DOUBLE_EQ(remaining, 10.0);
     EXPECT_EQ(getGiftCertificateAmountUsed(u"999999", remaining), 0);
     EXPECT_EQ(remaining, 0);
 
-    const tyxString number = certificate.NativeID;
     PaymentData payment;
     const bool entered = runDialog(
         0, payment,
@@ -147,6 +153,33 @@ TEST_F(PaymentDialog, GiftCertificateLimitsOnAStoredCertificate)
                          ": Please enter the gift certificate number",
                          ": The gift certificate number you have entered is invalid",
                          ": The gift certificate you have entered has a remaining balance of 10.00, which is "
+                         "insufficient for the payment amount you have specified."}));
+}
+
+// "01" is another certificate than "1": a payment under it would never reduce the
+// balance of "1", so a 25.00 certificate could pay 10.00 and then 25.00 more.
+TEST_F(PaymentDialog, GiftCertificateNumbersCompareExactly)
+{
+    tyxString number;
+    ASSERT_NO_FATAL_FAILURE(spentCertificate(10, number));
+    double remaining = -1;
+    for (const tyxString& other : {u"0" + number, u" " + number, number + u" ", u"+" + number}) {
+        EXPECT_EQ(getGiftCertificateAmountUsed(other, remaining), 0) << other.toUtf8();
+        GiftCertificateRecord found;
+        EXPECT_EQ(found.findByNativeID(other), 0) << other.toUtf8();
+    }
+
+    PaymentData payment;
+    const bool entered = runDialog(
+        0, payment,
+        {choose(u"Gift Certificate"), fill(&Payment::getAmountField, u"25"),
+         with<Payment>([number](Payment& d) { d.getReferenceField().setText(u"0" + number); }), clickSave(),
+         with<Payment>([number](Payment& d) { d.getReferenceField().setText(number); }), clickSave(),
+         clickCancel()});
+    EXPECT_FALSE(entered);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         ": The gift certificate number you have entered is invalid",
+                         ": The gift certificate you have entered has a remaining balance of 15.00, which is "
                          "insufficient for the payment amount you have specified."}));
 }
 

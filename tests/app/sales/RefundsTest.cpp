@@ -133,6 +133,30 @@ TEST_F(Refunds, EntryDialogEdgeCases)
     }
 }
 
+// The amount opens at 0.00: a click into it selects the zero, so the 5 typed next is the
+// amount, and Ctrl+A selects what was typed to be typed over.
+TEST_F(Refunds, TypingIntoTheAmountReplacesTheZero)
+{
+    const tyxString ann = addCustomer(u"Ann Buyer");
+    auto amountIs = [](const char* expected) {
+        return with<Entry>([expected](Entry& d) { EXPECT_EQ(d.getAmountField().getText().toUtf8(), expected); });
+    };
+    const Step clickAmount = click<Entry>([](Entry& d) -> const tyxComponent& { return d.getAmountField(); });
+    int result = -1;
+    double amount = 0;
+    run({amountIs("0.00"), clickAmount, type(u"5"), amountIs("5"), typeWithCtrl(u'A'), type(u"7.25"),
+         amountIs("7.25"), clickOk()},
+        [&](tyxFrame& main) {
+            Entry entry(ann, 0, 0);
+            entry.showModal(&main);
+            result = entry.getResult();
+            amount = entry.getRefundAmount();
+        });
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(result, 1);
+    EXPECT_DOUBLE_EQ(amount, 7.25);
+}
+
 TEST_F(Refunds, HistoryMovesBalancesOnAddEditAndDelete)
 {
     const tyxString first = addCustomer(u"First Customer"), second = addCustomer(u"Second Customer");

@@ -256,10 +256,12 @@ TEST_F(SaleOrders, StartLoadLookupAndQuotePaths)
 TEST_F(SaleOrders, TheReceiptOfAStoredOrder)
 {
     CompanyInformation company{};
-    DefaultCompanyInformation(&company);
     setCompanyField(company.companyName, 100, u"HARBOUR GOODS");
     setCompanyField(company.address1, 100, u"12 Quay Road");
     setCompanyField(company.address2, 100, u"");
+    setCompanyField(company.city, 100, u"Springfield");
+    setCompanyField(company.state, 50, u"IL");
+    setCompanyField(company.postalCode, 50, u"62701");
     ASSERT_EQ(storeCompanyInformation(database.get(), &company), 1);
     useEdition(u"VexaWholesale");
     saleHooks().chooseAddOns = [](tyxComponent*, const tyxString&, std::vector<SaleAddOn>& chosen) {

@@ -150,8 +150,7 @@ TEST_F(SaleScreen, EntryRulesForQuantityAndPrice)
         int lineQuantity;
         double linePrice;
     } cases[] = {
-        {u"0", u"", 1, 10},     {u"-3", u"0", 1, 10},   {u"abc", u"10", 1, 10},
-        {u"2.7", u"0.01", 2, 0.01}, {u"3", u"12.5", 3, 12.5},
+        {u"0", u"", 1, 10}, {u"", u"0", 1, 10}, {u"2.7", u"0.01", 2, 0.01}, {u"3", u"12.5", 3, 12.5},
     };
     for (const auto& c : cases) {
         App_Sale sale;
@@ -174,6 +173,36 @@ TEST_F(SaleScreen, EntryRulesForQuantityAndPrice)
         EXPECT_EQ(sale.isDirty(), 1);
     }
     EXPECT_TRUE(shown.empty()) << shown.front();
+}
+
+// A quantity is added as typed or refused: "-2" typed key by key stays "-2" in the field and
+// adds no line of 2 (nor of 1); text that is not a number is refused the same way.
+TEST_F(SaleScreen, ANegativeOrNonNumberQuantityIsRefusedAsTyped)
+{
+    App_Sale sale;
+    sale.getSkuField().setText(u"MUG-100");
+    fire(sale, sale.getSkuField());
+    tyxTextField& quantity = sale.getQuantityField();
+    quantity.setText(u"");
+    for (char16_t c : std::u16string_view(u"-2")) {
+        KeyEvent key = KeyEvent::typedCharacter(c, false, false);
+        quantity.keyTyped(key);
+    }
+    EXPECT_EQ(quantity.getText(), u"-2");
+    fire(sale, quantity);
+    for (const char16_t* typed : {u"-3", u"abc", u"2x"}) {
+        quantity.setText(typed);
+        fire(sale, quantity);
+    }
+    EXPECT_EQ(sale.getOrderLines().getLineCount(), 0);
+    EXPECT_EQ(shown, std::vector<std::string>(4, ": Please enter a number"));
+    EXPECT_EQ(sale.getNameField().getText(), u"Coffee Mug") << "the product stays to be added";
+    quantity.setText(u"2");
+    fire(sale, quantity);
+    ASSERT_EQ(sale.getOrderLines().getLineCount(), 1);
+    int added = 0;
+    sale.getOrderLines().getLineQuantity(0, added);
+    EXPECT_EQ(added, 2);
 }
 
 TEST_F(SaleScreen, EntryRefusalsAndTheCurrentProduct)

@@ -126,6 +126,18 @@ TEST_F(StartCashierShiftDialog, NewShiftThenAResaveOfTheOpenOneAndTheStartReceip
     EXPECT_EQ(native::pendingModalAnswers(), 0);
 }
 
+// The other amount keeps the cents typed into it: 100.00 is not stored as 10000.
+TEST_F(StartCashierShiftDialog, TheOtherAmountKeepsItsCents)
+{
+    runStart({clickLogin(), answerPassword(u"pw"),
+              click<StartShift>([](StartShift& d) -> const tyxComponent& { return d.getOtherField(); }),
+              type(u"100.00"),
+              with<StartShift>([](StartShift& d) { EXPECT_EQ(d.getOtherField().getText().toUtf8(), "100.00"); }),
+              answerNext(2), clickSave()});
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    EXPECT_EQ(single("SELECT printf('%.2f', InAdditionalAmount) FROM CashierShift"), "100.00");
+}
+
 TEST_F(StartCashierShiftDialog, ASaveThatFailsKeepsTheDialogOpen)
 {
     ASSERT_EQ(sqlite3_exec(raw(), "DROP TABLE CashierShift", nullptr, nullptr, nullptr), SQLITE_OK);

@@ -2,8 +2,8 @@
 # A new shop's first discounted sale in the real program on an X server of its own (no
 # window manager), retail edition, fresh data folder. The first start must show no
 # version warning; the administrator sets the password. The test then stores a tax rate
-# of 8.25 %, a cash method and three counted products with the sqlite3 shell, and empties
-# the second address line of the company record the first login stored. The second
+# of 8.25 %, a cash method, three counted products and the shop's company record with an
+# empty second address line with the sqlite3 shell (the first login stores none). The second
 # run rings up three lines (35.06), discounts the order by 5 %, takes the cash and prints
 # the receipt to the "PDF" printer. The receipt must show the tax of the discounted amount
 # (2.75 of 33.31, total 36.06) and the shop's address lines in plain text, the stored order
@@ -50,11 +50,14 @@ INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, CurrentInve
   ('20260101000000000000000042', 'Y', 'POT-200', 'Tea Pot', 19.99, 'C', 40),
   ('20260101000000000000000044', 'Y', 'SPOON-1', 'Silver Spoon', 2.57, 'C', 30);
 SQL
-# The first login stored the company record, each field enciphered. A shop that leaves its
+# A new shop has no company record until it types one; this one is stored in plain text
+# (the program reads a field it did not encipher as it stands). A shop that leaves its
 # second address line empty gets "city, state zip" there.
-company=$(sqlite3 "$db" "SELECT COUNT(*) FROM system_locations_table1234 WHERE companycity <> 'Springfield'")
-[ "$company" = 1 ] || fail "the first login stored no enciphered company record: $company"
-sqlite3 "$db" "UPDATE system_locations_table1234 SET companyaddress2 = ''" || fail "the address could not be set"
+company=$(sqlite3 "$db" "SELECT COUNT(*) FROM system_locations_table1234")
+[ "$company" = 0 ] || problem "the first login stored a company record nobody typed"
+sqlite3 "$db" "INSERT INTO system_locations_table1234 (tyxuid, companyname, companyaddress, companyaddress2,
+    companycity, companystate, companyzipcode) VALUES ('20260101000000000000000051', 'Lantern Stationers',
+    '4 Mill Lane', '', 'Dover', 'DE', '19901')" || fail "the address could not be set"
 
 # Second run: the sale.
 start
@@ -72,19 +75,6 @@ sleep 1
 at 148 905
 focus "New Order"
 # Two mugs, one tea pot, one spoon: 12.50 + 19.99 + 2.57 = 35.06.
-ring() {
-    at 135 97
-    xdotool type --delay 30 "$1"
-    xdotool key Return
-    sleep 0.5
-    if [ "$2" != 1 ]; then
-        # The quantity field holds 1: it is cleared before the count is typed.
-        xdotool key ctrl+a BackSpace
-        xdotool type --delay 30 "$2"
-    fi
-    xdotool key Return
-    sleep 0.5
-}
 ring MUG-100 2
 ring POT-200 1
 ring SPOON-1 1
@@ -127,9 +117,10 @@ else
         echo "$text" | grep -q "$expected" || problem "the receipt lacks \"$expected\""
     done
     # The shop's address lines from the company record, none of them enciphered.
-    for expected in "120 Harbour Street, Suite 4" "Springfield, IL 62701"; do
+    for expected in "Lantern stationers" "4 Mill Lane" "Dover, DE 19901"; do
         echo "$text" | grep -q "$expected" || problem "the receipt lacks the address line \"$expected\""
     done
+    echo "$text" | grep -q "Morvane" && problem "the receipt names the program's maker"
     # A cipher text is a long run of Base64 without spaces.
     cipher=$(echo "$text" | grep -E '[A-Za-z0-9+/]{16,}={0,2}' | head -n 1)
     [ -n "$cipher" ] && problem "the receipt shows cipher text:$cipher"

@@ -58,6 +58,8 @@ INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, CurrentInve
   ('20260101000000000000000044', 'Y', 'SPOON-1', 'Silver Spoon', 3, 'C', 50);
 INSERT INTO Customer (tyxuid, isactive, Name, FirstName, LastName, Telephone, Balance)
   VALUES ('20260101000000000000000051', 'Y', 'Ann Lee', 'Ann', 'Lee', '555-0101', 0);
+INSERT INTO system_locations_table1234 (tyxuid, companyname, companyaddress, companycity, companystate,
+    companyzipcode) VALUES ('20260101000000000000000061', 'Harbour Goods', '12 Quay Road', 'Portsmouth', 'NH', '03801');
 SQL
 python3 - "$data/VexaRetail.ini" <<PY || fail "the settings could not be written"
 import sys

@@ -1,11 +1,18 @@
 #include "StoreListsFixture.h"
 
+#include "tests/support/PdfReader.h"
+
+#include "app/records/OrderRecord.h"
+#include "app/sales/App_Sale.h"
 #include "app/setup/CompanyProfileDialog.h"
 #include "app/setup/SetupScreens.h"
 #include "app/shell/AdminScreens.h"
 #include "app/shell/CompanyInformation.h"
 #include "app/shell/DatabaseRebuild.h"
+#include "framework/core/App_Software.h"
 #include "framework/core/FieldCipher.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -21,7 +28,6 @@ protected:
         if (HasFatalFailure())
             return;
         CompanyInformation company{};
-        DefaultCompanyInformation(&company);
         setCompanyField(company.companyName, 100, u"Harbour Books");
         setCompanyField(company.address1, 100, u"12 Quay Street");
         setCompanyField(company.address2, 100, u"Portsmouth, NH 03801");
@@ -89,14 +95,14 @@ TEST_F(CompanyProfileTest, ShowsTheRecordAndCancelWritesNothing)
     runDialog({with<Dialog>([](Dialog& d) {
                    EXPECT_EQ(d.getTitle().toUtf8(), "Company Information");
                    CompanyProfilePanel& panel = d.getPanel();
-                   EXPECT_EQ(panel.getNameLabel().getText().toUtf8(), "Harbour Books");
-                   EXPECT_EQ(panel.getAddressLabel().getText().toUtf8(), "12 Quay Street");
-                   EXPECT_EQ(panel.getSecondAddressLabel().getText().toUtf8(), "Portsmouth, NH 03801");
+                   EXPECT_EQ(panel.getNameField().getText().toUtf8(), "Harbour Books");
+                   EXPECT_EQ(panel.getAddressField().getText().toUtf8(), "12 Quay Street");
+                   EXPECT_EQ(panel.getSecondAddressField().getText().toUtf8(), "Portsmouth, NH 03801");
                    EXPECT_EQ(panel.getSeparator().getText().toUtf8(), "You can edit the information below");
                    EXPECT_EQ(panel.getTelephoneField().getText().toUtf8(), "(603) 555-0100");
                    EXPECT_EQ(panel.getFaxField().getText().toUtf8(), "(603) 555-0101");
                    EXPECT_EQ(panel.getEmailField().getText().toUtf8(), "info@harbour.test");
-                   EXPECT_GT(panel.getNameLabel().getBounds().width, 0);
+                   EXPECT_GT(panel.getNameField().getBounds().width, 0);
                }),
                snapshot("company_information"),
                with<Dialog>([](Dialog& d) { d.getPanel().getTelephoneField().setText(u"000"); }), clickCancel()});
@@ -147,6 +153,44 @@ TEST_F(CompanyProfileTest, SaveWritesAllThreeOnlyWhenOneChangedBeyondCase)
 }
 
 // Typing stops at what the record keeps: 48 characters of telephone and fax, 98 of e-mail.
+// The shop's own name and address, typed on the screen, head its receipts; the program
+// maker's name is on none of them.
+TEST_F(CompanyProfileTest, TheNameAndAddressTypedHerePrintOnTheReceipt)
+{
+    using Panel = CompanyProfilePanel;
+    auto fill = [](tyxTextField& (Panel::*field)(), const char16_t* text) {
+        return with<Dialog>([=](Dialog& d) { (d.getPanel().*field)().setText(text); });
+    };
+    runDialog({fill(&Panel::getNameField, u"Lantern Stationers"), fill(&Panel::getAddressField, u"4 Mill Lane"),
+               fill(&Panel::getSecondAddressField, u"Unit 2"), fill(&Panel::getCityField, u"Dover"),
+               fill(&Panel::getStateField, u"DE"), fill(&Panel::getZipField, u"19901"), clickSave()});
+    EXPECT_TRUE(shown.empty()) << shown.front();
+    CompanyInformation stored{};
+    loadCompanyInformation(database.get(), &stored);
+    EXPECT_EQ(utf8(companyField(stored.companyName)) + "|" + utf8(companyField(stored.address1)) + "|" +
+                  utf8(companyField(stored.address2)) + "|" + utf8(companyField(stored.city)) + "|" +
+                  utf8(companyField(stored.state)) + "|" + utf8(companyField(stored.postalCode)) + "|" +
+                  utf8(companyField(stored.telephone)),
+              "Lantern Stationers|4 Mill Lane|Unit 2|Dover|DE|19901|(603) 555-0100");
+    EXPECT_TRUE(isFieldCipherText(utf8ToWide(single(std::string("SELECT companycity FROM ") + locations))));
+
+    OrderRecord order;
+    order.CustomerID = u"C1";
+    order.addLine(u"P1", u"PEN-1", u"", u"", u"", u"Fountain pen", 1, 12, u"", u"", 0, 0, 0, 0, 0, 0, 0, u"1", u"");
+    tyxString error;
+    ASSERT_EQ(order.save({}, {}, 1, 1, error), 1) << utf8(error);
+    native::pushModalAnswer({1, "PDF"});
+    App_Sale::printReceipt(nullptr, order.getUid());
+    std::vector<std::string> printed;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder) / "prints", ignored))
+        printed.push_back(pdfReader::pageText(entry.path().string(), 1));
+    ASSERT_EQ(printed.size(), 1u);
+    for (const char* expected : {"Lantern stationers", "4 Mill Lane", "Unit 2", "Fountain pen"})
+        EXPECT_NE(printed[0].find(expected), std::string::npos) << expected << "\n" << printed[0];
+    EXPECT_EQ(printed[0].find(utf8(App_Software::instance()->getMakerName())), std::string::npos) << printed[0];
+}
+
 TEST_F(CompanyProfileTest, OverLongInputStopsAtTheFieldLimits)
 {
     const std::u16string sixty(60, u'7');

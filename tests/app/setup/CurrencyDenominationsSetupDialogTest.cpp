@@ -105,6 +105,8 @@ TEST_F(CurrencyDenominationsDialog, EachValueBelowACentIsRefusedByItsNumberAndNo
          ""},
         {"only the first refused field is named", {u"1.00", u"0.00", u"5.00", u"0"}, ": Denomination 2 must be numeric",
          ""},
+        {"letters after a number", {u"1.00", u"5abc"}, ": Denomination 2 must be numeric", ""},
+        {"a currency sign", {u"$1.00"}, ": Denomination 1 must be numeric", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

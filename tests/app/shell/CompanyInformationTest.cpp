@@ -1,7 +1,6 @@
 #include "ShellFixture.h"
 
 #include "app/shell/CompanyInformation.h"
-#include "framework/core/App_Software.h"
 #include "framework/core/FieldCipher.h"
 
 namespace {
@@ -11,17 +10,24 @@ protected:
     std::string storedName() { return utf8(decryptIfEnciphered(utf8ToWide(single("SELECT companyname FROM system_locations_table1234")))); }
 };
 
-TEST_F(CompanyInformationTest, DefaultsAreStoredOnceEncipheredAndTheStoredRowWins)
+// A new shop starts with no name, address or contacts, none of them the program maker's,
+// and nothing is written until the shop saves its own.
+TEST_F(CompanyInformationTest, ANewDatabaseStartsEmptyAndSavedFieldsComeBackEnciphered)
 {
     CompanyInformation block;
     ASSERT_EQ(loadCompanyInformation(database.get(), &block), 1);
-    EXPECT_EQ(utf8(companyField(block.companyName)), utf8(App_Software::instance()->getMakerName()));
-    EXPECT_EQ(utf8(companyField(block.telephone)), "(999) 999-9999");
-    EXPECT_EQ(utf8(companyField(block.fax)), "(999) 999-9999");
+    for (const char16_t* field : {block.companyName, block.address1, block.address2, block.city, block.state,
+                                  block.postalCode, block.telephone, block.fax, block.email, block.webSite})
+        EXPECT_EQ(utf8(companyField(field)), "");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM system_locations_table1234"), "0");
+    EXPECT_EQ(storeCompanyInformation(database.get(), &block), 0) << "no name, nothing stored";
+
+    setCompanyField(block.companyName, 100, u"Lantern Stationers");
+    setCompanyField(block.telephone, 50, u"(302) 555-0100");
+    ASSERT_EQ(storeCompanyInformation(database.get(), &block), 1);
     EXPECT_EQ(single("SELECT COUNT(*) FROM system_locations_table1234"), "1");
-    const std::string raw = single("SELECT companyname FROM system_locations_table1234");
-    EXPECT_NE(raw, utf8(companyField(block.companyName))) << "enciphered";
-    EXPECT_EQ(storedName(), utf8(companyField(block.companyName)));
+    EXPECT_NE(single("SELECT companyname FROM system_locations_table1234"), "Lantern Stationers") << "enciphered";
+    EXPECT_EQ(storedName(), "Lantern Stationers");
     EXPECT_TRUE(isFieldCipherText(utf8ToWide(single("SELECT companytelephone FROM system_locations_table1234"))));
 
     // Saved values come back, trimmed; a long name is cut to 98 characters.
@@ -51,23 +57,21 @@ TEST_F(CompanyInformationTest, DefaultsAreStoredOnceEncipheredAndTheStoredRowWin
     }
 }
 
-TEST_F(CompanyInformationTest, EmptyNameIsReplacedButAFailedReadStoresNothing)
+TEST_F(CompanyInformationTest, ARowWithoutANameKeepsItsFieldsAndAFailedReadStoresNothing)
 {
     CompanyInformation block;
-    exec("INSERT INTO system_locations_table1234 (tyxuid, companyname, companycity) VALUES ('k1', '', 'kept?')");
+    exec("INSERT INTO system_locations_table1234 (tyxuid, companyname, companycity) VALUES ('k1', '', 'Dover')");
     loadCompanyInformation(database.get(), &block);
-    EXPECT_EQ(storedName(), utf8(App_Software::instance()->getMakerName())) << "an empty name counts as no row";
+    EXPECT_EQ(utf8(companyField(block.companyName)), "");
+    EXPECT_EQ(utf8(companyField(block.city)), "Dover");
     EXPECT_EQ(single("SELECT COUNT(*) FROM system_locations_table1234"), "1");
+    EXPECT_EQ(single("SELECT companyname FROM system_locations_table1234"), "");
 
-    // storeCompanyInformation refuses an empty name.
-    CompanyInformation empty;
-    clearCompanyInformation(&empty);
-    EXPECT_EQ(storeCompanyInformation(database.get(), &empty), 0);
-
-    // A table that cannot be read may hold the real record: defaults in memory only.
+    // A table that cannot be read may hold the real record: empty fields in memory only.
     exec("ALTER TABLE system_locations_table1234 RENAME TO locations_aside");
     loadCompanyInformation(database.get(), &block);
-    EXPECT_EQ(utf8(companyField(block.companyName)), utf8(App_Software::instance()->getMakerName()));
+    EXPECT_EQ(utf8(companyField(block.companyName)), "");
+    EXPECT_EQ(utf8(companyField(block.city)), "");
     EXPECT_EQ(single("SELECT COUNT(*) FROM sqlite_master WHERE name = 'system_locations_table1234'"), "0");
     EXPECT_EQ(single("SELECT COUNT(*) FROM locations_aside"), "1");
 }

@@ -2,7 +2,7 @@
 # The administration card in the real program on an X server of its own, retail edition,
 # fresh data folder: ADMIN logs in for the first time (sets the password), presses "System
 # Administration" on the home dashboard and sets the store up through the real dialogs: the
-# company telephone, Monday's opening hour, the first tax rate, the Cash and Credit Card
+# company name and telephone, Monday's opening hour, the first tax rate, the Cash and Credit Card
 # payment methods, a currency denomination, an income type, the report printer and a
 # supplier. The Utilities menu opens the "Payment Calculator"; "Exit Administration" brings
 # the home dashboard back. ADMIN logs out and in again: the setup warning now lists the
@@ -41,20 +41,23 @@ shoot vexapos-admin-first-warning.png
 xdotool key Return
 focus "$edition"
 sleep 0.5
-stored_telephone=$(query "select companytelephone from system_locations_table1234")
-[ -n "$stored_telephone" ] || fail "no company row after the first login"
+# A new shop has no company record until it types one.
+[ "$(query "select count(*) from system_locations_table1234")" = 0 ] ||
+    fail "the first login stored a company record nobody typed"
 
 system_administration
 focus "$edition"
 shoot vexapos-admin-panel.png
 
-# Company Information (600 x 340): the telephone, Save.
+# Company Information (600 x 440): the shop's name and telephone, Save.
 open_screen 1 1 "Company Information"
-click_in 287 148
+click_in 287 52
+xdotool type --delay 30 "Harbour Books"
+click_in 287 197
 xdotool key ctrl+a
 xdotool type --delay 30 "(555) 010-2030"
 shoot vexapos-admin-company.png
-click_in 438 250
+click_in 438 295
 closed "Company Information"
 
 # Business Settings (700 x 430): Monday's start time in the hours grid, Save and Close.
@@ -76,17 +79,6 @@ closed "Tax Rate Setup"
 # Payment Method Setup (800 x 550): a name, then its type from the sorted list (Cash, Check,
 # CreditCard, ..) by keys, "Add Payment Method"; twice, then Close.
 open_screen 1 13 "Payment Method Setup"
-add_payment_method() {
-    click_in 292 35
-    xdotool key ctrl+a
-    xdotool type --delay 30 "$1"
-    xdotool key Tab
-    sleep 0.3
-    xdotool key Home
-    for _ in $(seq 1 "$2"); do xdotool key Down; done
-    sleep 0.3
-    click_in 680 66
-}
 add_payment_method "Cash" 0
 add_payment_method "Credit Card" 2
 shoot vexapos-admin-payment-methods.png
@@ -183,7 +175,8 @@ expect() {
     [ "$2" = "$3" ] || fail "$1: \"$2\", expected \"$3\""
 }
 telephone=$(query "select companytelephone from system_locations_table1234")
-[ -n "$telephone" ] && [ "$telephone" != "$stored_telephone" ] || fail "the company telephone was not saved"
+[ -n "$telephone" ] || fail "the company telephone was not saved"
+[ -n "$(query "select companyname from system_locations_table1234")" ] || fail "the company name was not saved"
 expect "Monday's start" "$(query "select MondayStartHour || ':' || MondayStartMinute from BusinessSettings")" "9:0"
 expect "Tuesday's start" "$(query "select TuesdayStartHour from BusinessSettings")" "10"
 expect "the tax rate" "$(query "select Tax1Rate from TaxRate where isactive = 'Y'")" "8.25"

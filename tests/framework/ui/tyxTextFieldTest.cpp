@@ -488,6 +488,35 @@ TEST_F(TextField, AClickPutsTheCaretBeforeTheCharacterHit)
     EXPECT_TRUE(changes.events.empty());
 }
 
+// A zero amount is what a field shows before one is typed: a click anywhere in it selects
+// it, so what is typed replaces it, in a plain field and in a numeric one (where a 5 after
+// the two decimals of "0.00" was refused). Other texts keep the caret where clicked.
+TEST_F(TextField, AClickIntoAZeroAmountSelectsItForTheTyping)
+{
+    struct Case {
+        const char* name;
+        const char16_t* shown;
+        int decimals; // -1: a plain field
+        std::string typedOver;
+    } cases[] = {
+        {"plain 0.00", u"0.00", -1, "5"},
+        {"plain 0", u"0", -1, "5"},
+        {"an amount is kept", u"1.00", -1, "1.005"},
+        {"a text is kept", u"abc", -1, "abc5"},
+        {"numeric 0.00", u"0.00", 2, "5"}, // last: a field stays numeric
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.decimals >= 0)
+            field.setNumeric(c.decimals, false);
+        start(c.shown);
+        MouseEvent click = mouseAt(field.getTextRect().x + widthOf(c.shown, 20) + 10);
+        field.mousePressed(click);
+        send(character(u'5'));
+        EXPECT_EQ(text(), c.typedOver);
+    }
+}
+
 TEST_F(TextField, DraggingPastTheRightEdgeScrollsWithEveryTick)
 {
     field.setSize(80, 24); // a few characters wide
