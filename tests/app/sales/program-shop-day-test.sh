@@ -1,5 +1,5 @@
 #!/bin/sh
-# A new retail shop's first day in the real program on the X server of xvfb-run (no window
+# A new retail shop's first day in the real program on an X server of its own (no window
 # manager), from an empty data folder. The first run: the administrator sets the password
 # and sets the shop up through the administration card: the shop's name and address on
 # "Company Information", a tax rate of 8.25 %, and the Cash, Check and Credit Card payment
