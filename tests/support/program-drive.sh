@@ -94,6 +94,22 @@ log_out_and_exit() {
     exit_from_login "$window"
 }
 
+# Sets key $3 of section $2 of the settings file $1 to $4, making the section when the file
+# has none yet (a first run writes only the sections it needed).
+set_setting() {
+    python3 - "$1" "$2" "$3" "$4" <<'PY' || fail "the settings file $1 could not be written"
+import sys
+path, section, key, value = sys.argv[1:5]
+lines = open(path).read().splitlines()
+header = "[" + section + "]"
+if header not in lines:
+    lines += [header]
+at = lines.index(header) + 1
+lines.insert(at, key + "=" + value)
+open(path, "w").write("\n".join(lines) + "\n")
+PY
+}
+
 # On the maximised sale screen ("New Order"): a cash payment of that amount through the
 # payments grid's "+" (the method list's first entry, Cash), OK.
 pay_cash() {

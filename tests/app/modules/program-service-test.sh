@@ -60,9 +60,8 @@ INSERT INTO Customer (tyxuid, isactive, lastupdatetime, Name, FirstName, LastNam
 UPDATE system_locations_table1234 SET companyname = 'Harbour Phones';
 SQL
 # The program checks the listener's certificate against the test authority: "CAFile" in the
-# settings file's "Security" section, which the first run made for its key check.
-grep -q '^\[Security\]' "$settings" || fail "the settings file has no Security section"
-sed -i "/^\[Security\]/a CAFile=$VEXA_SMTP_CA_FILE" "$settings" || fail "the settings file could not be written"
+# settings file's "Security" section.
+set_setting "$settings" Security CAFile "$VEXA_SMTP_CA_FILE"
 
 # The messages of the listener whose envelope went to an address holding this run's mark:
 # one "recipient|subject|sender|authenticated" line each, sorted.

@@ -65,11 +65,11 @@ python3 - "$data/VexaRetail.ini" <<PY || fail "the settings could not be written
 import sys
 path = sys.argv[1]
 text = open(path).read()
-text = text.replace("[Security]\n", "[Security]\nCAFile=$VEXA_GATEWAY_CA_FILE\n")
 text += "[PaymentGateway]\nProductionHost=$VEXA_GATEWAY_HOST\nTestHost=${VEXA_GATEWAY_TEST_HOST:-}\n"
 text += "ConnectTimeout=5\nTimeout=5\n"
 open(path, "w").write(text)
 PY
+set_setting "$data/VexaRetail.ini" Security CAFile "$VEXA_GATEWAY_CA_FILE"
 
 # Second run: the sale.
 start

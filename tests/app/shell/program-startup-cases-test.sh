@@ -64,6 +64,7 @@ INSERT INTO PaymentMethod (tyxuid, isactive, Name, PaymentType)
   VALUES ('20260101000000000000000021', 'Y', 'Cash', 'Cash');
 INSERT INTO Product (tyxuid, isactive, Sku, Name, Price, CategoryID, CurrentInventory) VALUES
   ('20260101000000000000000041', 'Y', 'MUG-100', 'Coffee Mug', 10, 'C', 50);
+INSERT INTO system_locations_table1234 (tyxuid, companyname) VALUES ('20260101000000000000000031', 'Harbour Goods');
 SQL
 password="Cases-Test-1"
 log_in_admin
