@@ -67,20 +67,8 @@ xdotool type --delay 30 "Kitchenware"
 click_cell 500 250 "20 20 20 20" "180 180 -1 100 100" "30 10 25 25 20 30" 1 5 2 1
 closed "Category Setup"
 
-# Product Setup (1100 x 1000, its layout as the catalogue drive reads it): the category,
+# Product Setup (1100 x 1000, its cells as tests/support/program-drive.sh gives them): the category,
 # SKU, name, price and cost of the general and prices panels; Save ("Saved!"), Close.
-editor_cell() { form_cell 1100 1000 "20 20 20 20" "170 140 140 -1 90 140 90" "35 10 -1 30 30 30 30 15 30" "$@"; }
-detail_panel() { editor_cell 1 2 6 5; }
-general_cell() {
-    detail_panel
-    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 150" "250 250 500" 0 0 3 2
-    panel_cell bordered "5 5 5 5" "160 100 100 100 100" "30 30 30 30 30 30 30 30" "$@"
-}
-prices_cell() {
-    detail_panel
-    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 150" "250 250 500" 0 2 3 1
-    panel_cell bordered "5 5 5 5" "-1 160" "30 30 30 30 30 30 30 30" "$@"
-}
 type_into() {
     at_cell
     xdotool key End
