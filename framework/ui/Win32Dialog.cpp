@@ -163,7 +163,7 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
     int x = dialog->getX();
     int y = dialog->getY();
     int width = dialog->getWidth();
-    int height = dialog->getHeight();
+    int height = dialog->getHeight() + dialog->makeCaptionRoom();
     placeWindow(native::getScreenWidth(), native::getScreenHeight(), dialog->isMaximized(), dialog->isCentered(),
                 x, y, width, height);
     native::moveWindow(handle, native::Rect{x, y, x + width, y + height}, false);

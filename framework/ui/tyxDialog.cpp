@@ -53,16 +53,41 @@ void tyxDialog::paint(tyxDrawable*, const tyxRect&)
     paintContentPanel(nativeDialog->getBackBuffer(this));
 }
 
+bool tyxDialog::showsOwnCaption()
+{
+    return getMenuBar() == nullptr && !native::windowManagerDecorates() && !translate(getTitle()).isEmpty() &&
+           contentPanel->getPanelTitle().isEmpty();
+}
+
+int tyxDialog::makeCaptionRoom()
+{
+    if (!showsOwnCaption() || contentPanel->getTopInset() >= minCaptionHeight)
+        return 0;
+    const int extra = captionHeight - contentPanel->getTopInset();
+    contentPanel->growTopInset(extra);
+    return extra;
+}
+
 void tyxDialog::paintDecorations(tyxDrawable* buffer)
 {
     captionStrip = tyxRect();
-    if (buffer == nullptr || getMenuBar() != nullptr || native::windowManagerDecorates())
+    tyxRect client;
+    if (buffer == nullptr || native::windowManagerDecorates() || !getClientRect(client))
+        return;
+    // Nor a frame: without one a dialog over a screen of the same colour has no edge.
+    {
+        DrawingStateSaver saver(*buffer);
+        buffer->drawRectOutlineWithColor(client, tyxColor(96, 96, 96));
+    }
+    flush(client.x, client.y, client.width, 1);
+    flush(client.x, client.y + client.height - 1, client.width, 1);
+    flush(client.x, client.y, 1, client.height);
+    flush(client.x + client.width - 1, client.y, 1, client.height);
+    if (!showsOwnCaption())
         return;
     const tyxString caption = translate(getTitle());
     const int height = std::min(contentPanel->getTopInset(), maxCaptionHeight);
-    tyxRect client;
-    if (caption.isEmpty() || height < minCaptionHeight || !contentPanel->getPanelTitle().isEmpty() ||
-        !getClientRect(client))
+    if (height < minCaptionHeight)
         return;
     captionStrip = tyxRect(client.x, client.y, client.width, height);
     DrawingStateSaver saver(*buffer);

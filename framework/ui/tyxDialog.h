@@ -33,7 +33,12 @@ public:
     // panel title). The strip of the last paint; empty when none is drawn.
     void paintDecorations(tyxDrawable* buffer) override;
     const tyxRect& getCaptionStrip() const { return captionStrip; }
+    // Before the first layout, where no window manager shows the title: a margin too low for
+    // the strip grows to captionHeight. Returns the pixels added, which the window adds to
+    // its height so the content keeps its room.
+    int makeCaptionRoom();
     static constexpr int minCaptionHeight = 16;
+    static constexpr int captionHeight = 20;
     static constexpr int maxCaptionHeight = 24;
     void destroyed() override;
     void closeRequested() override;
@@ -50,6 +55,8 @@ protected:
     int showModalUntranslated(tyxComponent* opener);
 
 private:
+    bool showsOwnCaption();
+
     std::unique_ptr<Win32Dialog> nativeDialog;
     tyxRect captionStrip;
 };

@@ -37,6 +37,7 @@ public:
     void add(tyxComponent* component, int column, int row, int columnSpan = 1, int rowSpan = 1, int unused = -1);
     void setInsets(int left, int top, int right, int bottom);
     int getTopInset() const { return topInset; }
+    void growTopInset(int extra) { topInset += extra; }
     void setTitle(const tyxString& text);
     tyxString getPanelTitle() const { return title; }
     void setFormStyle();

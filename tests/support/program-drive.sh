@@ -267,10 +267,12 @@ focus_untitled() {
 # shares what is left), then column, row and the spans. The table panel's sizing: a plain
 # panel lays out inside a 1 px frame, 1 px between neighbours, fixed sizes cut by one
 # percentage when they do not fit. Sets cell_x and cell_y, and the cell's cell_left,
-# cell_top, cell_width and cell_height, all in the window's coordinates.
+# cell_top, cell_width and cell_height, all in the window's coordinates. A titled dialog's
+# top margin under 16 px grows to 20 for its caption strip (no window manager draws one),
+# and its window grows with it as far as the screen lets it.
 form_cell() {
     set -- $(awk -v W="$1" -v H="$2" -v ins="$3" -v cols="$4" -v rows="$5" -v c="$6" -v r="$7" \
-        -v cs="${8:-1}" -v rs="${9:-1}" '
+        -v cs="${8:-1}" -v rs="${9:-1}" -v dialog="${in_panel:-1}" '
     function size(list, extent, lead, trail, pos, sz,   n, e, i, avail, sum, fixed, fills, share, pct, cut, removed, p) {
         n = split(list, e, " ")
         avail = extent - 2 - (n - 1) - lead - trail
@@ -307,6 +309,11 @@ form_cell() {
     }
     BEGIN {
         split(ins, inset, " ")
+        if (dialog == 1 && inset[2] < 16) {
+            H += 20 - inset[2]
+            inset[2] = 20
+            if (H > 1024 - 35) H = 1024 - 35
+        }
         size(cols, W, inset[1], inset[3], x, w)
         size(rows, H, inset[2], inset[4], y, h)
         left = x[c + 1]; width = x[c + cs] + w[c + cs] - left
@@ -333,7 +340,7 @@ panel_cell() {
     panel_left=$1
     panel_top=$2
     shift 2
-    form_cell "$@"
+    in_panel=0 form_cell "$@"
     cell_x=$((cell_x + panel_left))
     cell_y=$((cell_y + panel_top))
     cell_left=$((cell_left + panel_left))

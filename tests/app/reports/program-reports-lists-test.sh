@@ -183,17 +183,10 @@ at_cell
 sleep 1
 shoot vexapos-lists-filtered.png
 
-# Export: its menu of two entries where the button was pressed, the second the pipe file.
-filtered_form 0 6
-untitled_now
-at_cell
-focus_new_untitled
-xdotool key Down Down Return
 # The folder dialog "Browse" (800 x 520): the browser over the form, OK in the foot. Its
 # places (the drive list) and each folder's entries run down the browser's first column
 # under its header (32 px and the list's margins), one text line each; a double click opens
 # one.
-focus "Browse"
 browse_form() { form_cell 800 520 "20 20 20 20" "120 -1 20 100 5 100" "-1 10 30" "$@"; }
 line_height=18
 open_entry() {
@@ -203,20 +196,35 @@ open_entry() {
     sleep 0.7
 }
 mounts=$(awk '$2 ~ /^\/(media|mnt)\// { n++ } END { print n + 0 }' /proc/self/mounts)
-open_entry $((1 + mounts))
-shoot vexapos-lists-browse-home.png
-# In a folder the parent line comes first.
-open_entry 1
-shoot vexapos-lists-browse-exports.png
-browse_form 3 2
-at_cell
-closed "Browse"
-# "View output file": yes hands the file to the desktop's opener (the recording one).
-focus "View output file"
-shoot vexapos-lists-export-saved.png
-xdotool key Return
-closed "View output file"
-window=$filtered
+# Export: its menu of two entries where the button was pressed, the second the pipe file,
+# into home's "exports" (in a folder the parent line comes first), up to the question
+# "View output file", answered with the key given.
+export_pipe_file() {
+    window=$filtered
+    filtered_form 0 6
+    untitled_now
+    at_cell
+    focus_new_untitled
+    xdotool key Down Down Return
+    focus "Browse"
+    open_entry $((1 + mounts))
+    shoot vexapos-lists-browse-home.png
+    open_entry 1
+    shoot vexapos-lists-browse-exports.png
+    browse_form 3 2
+    at_cell
+    closed "Browse"
+    focus "View output file"
+    shoot vexapos-lists-export-saved.png
+    xdotool key "$1"
+    closed "View output file"
+    window=$filtered
+}
+# Yes hands the file to the desktop's opener (the recording one); Escape is No, and the
+# file is written again without being opened.
+export_pipe_file Return
+export_pipe_file Escape
+expect "the files handed to the opener after Yes and Escape" "$(wc -l < "$VEXA_OPENED_LIST" 2>/dev/null)" 1
 pipe_file="$home/exports/TableData_Piped.txt"
 [ -s "$pipe_file" ] || problem "no pipe file in the chosen folder"
 

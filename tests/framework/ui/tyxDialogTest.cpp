@@ -233,17 +233,21 @@ TEST_F(ModalDialog, ABoxForNobodyBelongsToTheRunningDialogAndGivesItTheKeyboardB
 }
 
 // No window manager draws a title bar here (headless, as a kiosk's bare X server): the
-// title is drawn in the content's top margin, white on the caption gradient.
+// title is drawn in the content's top margin, white on the caption gradient; a margin too
+// low for it grows, and the window with it, so the content keeps its room.
 TEST_F(ModalDialog, WithoutAWindowManagerTheTitleIsDrawnInTheTopMargin)
 {
     ASSERT_FALSE(native::windowManagerDecorates());
     struct Case {
         const char16_t* title;
         int topInset;
-        bool strip;
+        int strip; // its height, 0 for none
+        int grows; // the window's height over that of the first case
     };
-    for (const Case& c : {Case{u"Set Administrator Password", 20, true}, Case{u"", 20, false},
-                          Case{u"Narrow Margin", 10, false}}) {
+    int firstHeight = -1;
+    for (const Case& c : {Case{u"Set Administrator Password", 20, 20, 0}, Case{u"", 20, 0, 0},
+                          Case{u"A Narrow Margin Here", 10, 20, 10}, Case{u"Without Any Margin", 0, 20, 20},
+                          Case{u"", 0, 0, 0}}) {
         SCOPED_TRACE(tyxString(c.title).toUtf8());
         tyxFrame frame;
         ScriptedDialog dialog;
@@ -255,11 +259,13 @@ TEST_F(ModalDialog, WithoutAWindowManagerTheTitleIsDrawnInTheTopMargin)
         int white = 0;
         int gradient = 0;
         int belowStrip = 0;
+        int windowHeight = 0;
+        int contentTop = 0;
         dialog.onActivated = [&](ScriptedDialog& self) {
             self.paintNow();
             const native::Surface* surface = native::getWindowSurface(self.getHandle());
             ASSERT_NE(surface, nullptr);
-            for (int y = 0; y < c.topInset; ++y)
+            for (int y = 0; y < c.strip; ++y)
                 for (int x = 0; x < 300; ++x) {
                     const native::Color colour = surface->pixel(x, y);
                     if (colour.red == 255 && colour.green == 255 && colour.blue == 255)
@@ -267,15 +273,23 @@ TEST_F(ModalDialog, WithoutAWindowManagerTheTitleIsDrawnInTheTopMargin)
                     else if (colour.blue > colour.red + 60)
                         ++gradient;
                 }
-            const native::Color under = surface->pixel(5, c.topInset + 2);
+            const native::Color under = surface->pixel(5, std::max(c.strip, c.topInset) + 2);
             belowStrip = under.blue > under.red + 60 ? 1 : 0;
+            tyxRect client;
+            ASSERT_TRUE(self.getClientRect(client));
+            windowHeight = client.height;
+            contentTop = self.getContentPanel()->getTopInset();
             self.dismiss();
         };
         EXPECT_EQ(dialog.showModal(&frame), 1);
-        EXPECT_EQ(dialog.getCaptionStrip().height, c.strip ? c.topInset : 0);
-        EXPECT_EQ(gradient > 300 * c.topInset / 2, c.strip) << gradient;
-        EXPECT_EQ(white > 100, c.strip) << "the title's letters: " << white;
+        EXPECT_EQ(dialog.getCaptionStrip().height, c.strip);
+        EXPECT_EQ(gradient > 300 * c.strip / 2, c.strip > 0) << gradient;
+        EXPECT_EQ(white > 100, c.strip > 0) << "the title's letters: " << white;
         EXPECT_EQ(belowStrip, 0) << "the content keeps its place";
+        if (firstHeight < 0)
+            firstHeight = windowHeight;
+        EXPECT_EQ(windowHeight - firstHeight, c.grows);
+        EXPECT_EQ(contentTop, std::max(c.strip, c.topInset));
     }
 }
 
