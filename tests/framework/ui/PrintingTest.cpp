@@ -520,3 +520,40 @@ TEST_F(Printing, EmojiPrintAsOutlinesOfAMonochromeFont)
     EXPECT_NE(fonts.find("Symbola"), std::string::npos) << fonts;
     EXPECT_NE(pageText(pdf, 1).find("Pizza"), std::string::npos);
 }
+
+// Right-to-left names print shaped and read back from the PDF as typed, so a search of the
+// document finds them (as it finds them in a PDF that a word processor writes); Latin text
+// beside them, and an underlined name, still read back.
+TEST_F(Printing, RightToLeftNamesReadBackAsTyped)
+{
+    native::pushModalAnswer({1, "PDF"});
+    tyxLinePrinter printer;
+    ASSERT_TRUE(printer.startDocument());
+    const char16_t* const names[] = {u"قهوة مختصة", u"محمد علي", u"שלום עולם", u"سلام إلهام", u"Plain Latin 42"};
+    for (const char16_t* name : names) {
+        printer.beginLine(0, 0, 0);
+        addTextCell(printer, name);
+        ASSERT_EQ(printer.printLine(), 1);
+    }
+    printer.beginLine(0, 0, 0);
+    addTextCell(printer, u"Order 7 for محمد علي paid");
+    ASSERT_EQ(printer.printLine(), 1);
+    printer.beginLine(0, 0, 0);
+    printer.addCell(u"סוף הרשימה", 1, 0, 1, tyxColor(255, 255, 255), tyxColor(0, 0, 0), u"Arial", 12, 0, 0, 0, 1);
+    ASSERT_EQ(printer.printLine(), 1);
+    ASSERT_EQ(printer.endDocument(), 1);
+    const std::string pdf = printer.getOutputFile().toUtf8();
+    ASSERT_FALSE(pdf.empty());
+    for (const char* mode : {"", "-layout "}) {
+        const std::string text = pdfReader::runOutput(std::string("pdftotext ") + mode + "'" + pdf + "' - 2>/dev/null");
+        for (const char16_t* name : names)
+            EXPECT_NE(text.find(tyxString(name).toUtf8()), std::string::npos)
+                << "pdftotext " << mode << "misses " << tyxString(name).toUtf8() << " in:\n" << text;
+        for (const char* part : {"סוף הרשימה", "Order 7 for", "paid"})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in:\n" << text;
+    }
+    // In the order of the page's content every word is still whole.
+    const std::string raw = pdfReader::runOutput("pdftotext -raw '" + pdf + "' - 2>/dev/null");
+    for (const char* word : {"قهوة", "مختصة", "محمد", "שלום", "עולם", "Latin"})
+        EXPECT_NE(raw.find(word), std::string::npos) << word << " in:\n" << raw;
+}
