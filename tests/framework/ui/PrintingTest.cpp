@@ -521,6 +521,32 @@ TEST_F(Printing, EmojiPrintAsOutlinesOfAMonochromeFont)
     EXPECT_NE(pageText(pdf, 1).find("Pizza"), std::string::npos);
 }
 
+// Emoji of the later Unicode versions, which Symbola lacks, print as the outlines of GNU
+// Unifont's upper planes: each reads back as itself, not as the box a missing one becomes.
+TEST_F(Printing, LaterEmojiPrintAsOutlinesToo)
+{
+    native::pushModalAnswer({1, "PDF"});
+    tyxLinePrinter printer;
+    ASSERT_TRUE(printer.startDocument());
+    // Unicode 10, 11, 12 and 13: a giraffe, a flamingo, a yawn, a ringed planet, a boomerang.
+    const char16_t* const emoji[] = {u"\U0001F992", u"\U0001F9A9", u"\U0001F971", u"\U0001FA90", u"\U0001FA83"};
+    for (const char16_t* one : emoji) {
+        printer.beginLine(0, 0, 0);
+        addTextCell(printer, (tyxString(u"Item ") + one).c_str());
+        ASSERT_EQ(printer.printLine(), 1);
+    }
+    ASSERT_EQ(printer.endDocument(), 1);
+    const std::string pdf = printer.getOutputFile().toUtf8();
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = pageText(pdf, 1);
+    for (const char16_t* one : emoji)
+        EXPECT_NE(text.find(tyxString(one).toUtf8()), std::string::npos) << tyxString(one).toUtf8() << " in:\n" << text;
+    EXPECT_EQ(text.find("\u25A1"), std::string::npos) << text;
+    const std::string fonts = pdfReader::runOutput("pdffonts '" + pdf + "' 2>/dev/null");
+    EXPECT_NE(fonts.find("Unifont"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("Emoji"), std::string::npos) << fonts;
+}
+
 // Right-to-left names print shaped and read back from the PDF as typed, so a search of the
 // document finds them (as it finds them in a PDF that a word processor writes); Latin text
 // beside them, and an underlined name, still read back.
