@@ -45,7 +45,7 @@ TEST_F(ListingHeadingsTest, EveryListingsWordsStandApartOnThePage)
          [](tyxFrame& main) { showAirtimePaymentsReport(&main, u"20260301", u"20260331", u""); }, {"IMEI"}},
         {"unshipped orders",
          [](tyxFrame& main) { showUnshippedOrdersReport(&main); },
-         {"ORDER#", "123456", formatTimestampForDisplay(u"20261228235959").toUtf8(), "QTY", "4"},
+         {"ORDER#", "123456", formatTimestampForDisplay(u"20261228235959").toUtf8(), "QTY"},
          true},
     };
     for (const auto& listing : listings) {

@@ -351,7 +351,7 @@ TEST_F(Printing, AReportLineWithACharacterNoFontHasPrintsItsOtherCells)
     ASSERT_TRUE(printer.startDocument());
     printer.beginLine(0, 0, 0);
     addTextCell(printer, u"Ramen \u6771 noodles");
-    addTextCell(printer, u"Private \uE000 use");
+    addTextCell(printer, u"Private \U0010FFFD use");
     addTextCell(printer, u"Total 12.50");
     printer.printLine();
     ASSERT_EQ(printer.endDocument(), 1);
