@@ -417,7 +417,8 @@ void WorkbookToFirstPreviewRows(benchmark::State& state, const std::string& name
         dialog.showModal(s.frame.get());
         state.SetIterationTime(openSeconds + previewSeconds);
         if (outcome != expected || (name == "products.xlsx" && (rows != workbookRows || shownRows <= 0)))
-            state.SkipWithError((name + ": " + outcome + " (" + std::to_string(rows) + " rows) " + s.boxes.lastBox).c_str());
+            state.SkipWithError(
+                (name + ": " + outcome + " (" + std::to_string(rows) + " rows) " + s.boxes.lastBox).c_str());
         state.counters["open_ms"] = openSeconds * 1000;
         state.counters["preview_ms"] = previewSeconds * 1000;
         state.counters["rows"] = static_cast<double>(rows);

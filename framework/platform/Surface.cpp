@@ -530,7 +530,8 @@ void showLayout(cairo_t* context, PangoLayout* layout, bool pdf, bool underline)
         cairo_restore(context);
         if (underline) {
             PangoFontMetrics* metrics = pango_font_get_metrics(run->item->analysis.font, nullptr);
-            const double thickness = std::max(1.0, static_cast<double>(pango_font_metrics_get_underline_thickness(metrics)) / PANGO_SCALE);
+            const double thickness =
+                std::max(1.0, static_cast<double>(pango_font_metrics_get_underline_thickness(metrics)) / PANGO_SCALE);
             const double below = -static_cast<double>(pango_font_metrics_get_underline_position(metrics)) / PANGO_SCALE;
             pango_font_metrics_unref(metrics);
             cairo_rectangle(context, x, y + below, static_cast<double>(extent.width) / PANGO_SCALE, thickness);
