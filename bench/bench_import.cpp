@@ -3,6 +3,12 @@
 // summary, next to raw SQLite writing the same rows by one prepared INSERT in one
 // transaction, alone and with the two look-ups per row the product save makes (the SKU and
 // the duplicate check).
+//
+// Workbooks made to cost memory and time (tests/support/HostileWorkbooks.h), and a products
+// workbook just under the cell limit: from the workbook button to the refusal's box, or to
+// the preview's first painted page (the mapping the user types in between untimed), each
+// meant to take under 5 s. Beside them liborcus loads the files a library can load whole
+// (it has no limit: the repeated ranges of the others it would fill cell by cell).
 #include "app/dashboards/DataImportDialog.h"
 #include "app/records/SchemaCreation.h"
 #include "bench/BenchScreens.h"
@@ -13,8 +19,13 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
 #include "framework/ui/tyxFrame.h"
+#include "tests/support/HostileWorkbooks.h"
 
 #include <benchmark/benchmark.h>
+#include <orcus/orcus_ods.hpp>
+#include <orcus/orcus_xlsx.hpp>
+#include <orcus/spreadsheet/document.hpp>
+#include <orcus/spreadsheet/factory.hpp>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -111,7 +122,7 @@ struct Shop {
             out << "\r\n";
         }
         setFileChooserHook([this](const FileChooserRequest&, tyxString& path) {
-            path = utf8ToWide(file);
+            path = utf8ToWide(chosen.empty() ? file : chosen);
             return true;
         });
         frame = std::make_unique<tyxFrame>();
@@ -131,6 +142,7 @@ struct Shop {
     HeadlessBoxes boxes;
     std::string folder;
     std::string file;
+    std::string chosen; // the file the chooser gives, when not the products file
     std::unique_ptr<tyxDatabase> database;
     std::unique_ptr<tyxFrame> frame;
 };
@@ -141,6 +153,8 @@ Shop& shop()
     return instance;
 }
 
+void mapEveryColumn(DataImportDialog& dialog);
+
 // The products file chosen and every column mapped to its own position, as a user would.
 void chooseAndMap(DataImportDialog& dialog)
 {
@@ -150,6 +164,12 @@ void chooseAndMap(DataImportDialog& dialog)
     ActionEvent press;
     press.sourceId = dialog.getTextFileButton().getId();
     dialog.onAction(press);
+    mapEveryColumn(dialog);
+}
+
+// Each target column fed by the source column of its own position, as a user would type.
+void mapEveryColumn(DataImportDialog& dialog)
+{
     tyxGridCache& mapping = dialog.getMappingGrid();
     for (std::int64_t row = 0; row < mapping.getRowCount(); ++row) {
         mapping.setCellText(row, u"SourceColumnNo", tyxString::fromInt(static_cast<int>(row + 1)));
@@ -291,6 +311,162 @@ BENCHMARK(RawSqliteOneInsertPerRow)->Unit(benchmark::kMillisecond)->Iterations(3
 
 void RawSqliteInsertWithTwoLookUps(benchmark::State& state) { rawInsert(state, true); }
 BENCHMARK(RawSqliteInsertWithTwoLookUps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- Workbooks from the workbook button to the preview's first page or the refusal.
+
+constexpr int workbookRows = 15000; // 465,000 cells of 31 columns: under the 500,000 limit
+
+// The products as a workbook's only sheet "Sheet1", every cell an inline text.
+std::string productsWorkbook(const std::string& folder)
+{
+    const std::string path = folder + "/products.xlsx";
+    if (std::filesystem::exists(path))
+        return path;
+    const std::string sheet = folder + "/sheet1.xml";
+    {
+        std::ofstream out(sheet, std::ios::binary);
+        out << "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+        for (int i = 0; i < workbookRows; ++i) {
+            out << "<row r=\"" << i + 1 << "\">";
+            for (const std::string& field : productFields(i))
+                out << "<c t=\"inlineStr\"><is><t>" << field << "</t></is></c>";
+            out << "</row>";
+        }
+        out << "</sheetData></worksheet>";
+    }
+    const std::string script =
+        std::string(hostileWorkbooks::xlsxHead) +
+        "z.writestr('xl/_rels/workbook.xml.rels', '<Relationships "
+        "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+        "Target=\"worksheets/sheet1.xml\"/></Relationships>')\n"
+        "z.write('" + sheet + "', 'xl/worksheets/sheet1.xml')\n";
+    if (!hostileWorkbooks::writeArchive(path, script))
+        std::abort();
+    std::filesystem::remove(sheet);
+    return path;
+}
+
+// The file of the named case, made once.
+std::string workbookFile(const std::string& name)
+{
+    Shop& s = shop();
+    if (name == "products.xlsx")
+        return productsWorkbook(s.folder);
+    const std::string path = s.folder + "/" + name;
+    if (std::filesystem::exists(path))
+        return path;
+    for (const hostileWorkbooks::Book& book : hostileWorkbooks::books())
+        if (name == book.name && hostileWorkbooks::writeArchive(path, book.script))
+            return path;
+    std::abort();
+}
+
+const char* expectedOutcome(const std::string& name)
+{
+    if (name == "products.xlsx")
+        return "read";
+    for (const hostileWorkbooks::Book& book : hostileWorkbooks::books())
+        if (name == book.name)
+            return book.outcome;
+    return "";
+}
+
+// Workbook button (its warning answered) to the box that refuses the file, or, every column
+// mapped, Preview to the data grid's first painted page (a sheet of one column has none).
+void WorkbookToFirstPreviewRows(benchmark::State& state, const std::string& name)
+{
+    Shop& s = shop();
+    const std::string path = workbookFile(name);
+    const std::string expected = expectedOutcome(name);
+    s.chosen = path;
+    for (auto _ : state) {
+        double openSeconds = 0, previewSeconds = 0;
+        std::string outcome;
+        std::int64_t rows = 0, shownRows = 0;
+        OpenedOnce<DataImportDialog> dialog;
+        dialog.work = [&](DataImportDialog& d) {
+            d.getImportTypeBox().setSelectedText(u"PRODUCTS");
+            SelectionEvent picked;
+            d.selectionChanged(picked);
+            s.boxes.lastBox.clear();
+            ActionEvent press;
+            press.sourceId = d.getWorkbookButton().getId();
+            Clock::time_point start = Clock::now();
+            d.onAction(press);
+            openSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+            if (!d.isFileLoaded()) {
+                const std::size_t colon = s.boxes.lastBox.rfind(": ");
+                outcome = colon == std::string::npos ? s.boxes.lastBox : s.boxes.lastBox.substr(colon + 2);
+                return;
+            }
+            outcome = "read";
+            // A sheet of fewer columns than the products' required ones has no preview.
+            if (d.getSourceColumnCount() < d.getMappingGrid().getRowCount())
+                return;
+            mapEveryColumn(d);
+            native::pushModalAnswer({1, ""});
+            start = Clock::now();
+            d.previewData();
+            d.paintNow();
+            previewSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+            rows = d.getDataGrid().getRowCount();
+            if (d.getDataGrid().getFirstVisibleRow() == 0)
+                shownRows = d.getDataGrid().getLastShownRow() + 1;
+        };
+        dialog.showModal(s.frame.get());
+        state.SetIterationTime(openSeconds + previewSeconds);
+        if (outcome != expected || (name == "products.xlsx" && (rows != workbookRows || shownRows <= 0)))
+            state.SkipWithError(
+                (name + ": " + outcome + " (" + std::to_string(rows) + " rows) " + s.boxes.lastBox).c_str());
+        state.counters["open_ms"] = openSeconds * 1000;
+        state.counters["preview_ms"] = previewSeconds * 1000;
+        state.counters["rows"] = static_cast<double>(rows);
+    }
+    s.chosen.clear();
+}
+BENCHMARK_CAPTURE(WorkbookToFirstPreviewRows, RepeatedRowsAndColumnsOds, std::string("rows-and-columns.ods"))
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(WorkbookToFirstPreviewRows, Repeated990000RowsOds, std::string("rows.ods"))
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(WorkbookToFirstPreviewRows, EmptyToTheSheetsEndThenOneOds, std::string("empty-then-one.ods"))
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(WorkbookToFirstPreviewRows, FourMillionCellsXlsx, std::string("cells.xlsx"))
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(WorkbookToFirstPreviewRows, SixtyMillionCharactersXlsx, std::string("texts.xlsx"))
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK_CAPTURE(WorkbookToFirstPreviewRows, Products465000CellsXlsx, std::string("products.xlsx"))
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// liborcus loading the same file into its own document, with no limit.
+void RawOrcusLoad(benchmark::State& state, const std::string& name)
+{
+    const std::string path = workbookFile(name);
+    const bool ods = name.ends_with(".ods");
+    for (auto _ : state) {
+        orcus::spreadsheet::range_size_t size;
+        size.rows = 1048576;
+        size.columns = 16384;
+        orcus::spreadsheet::document document(size);
+        orcus::spreadsheet::import_factory factory(document);
+        if (ods) {
+            orcus::orcus_ods loader(&factory);
+            loader.read_file(path);
+        } else {
+            orcus::orcus_xlsx loader(&factory);
+            loader.read_file(path);
+        }
+        benchmark::DoNotOptimize(document.get_sheet_count());
+    }
+}
+BENCHMARK_CAPTURE(RawOrcusLoad, Repeated990000RowsOds, std::string("rows.ods"))
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(RawOrcusLoad, FourMillionCellsXlsx, std::string("cells.xlsx"))
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(RawOrcusLoad, SixtyMillionCharactersXlsx, std::string("texts.xlsx"))
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(RawOrcusLoad, Products465000CellsXlsx, std::string("products.xlsx"))
+    ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -96,19 +96,21 @@ void showUnshippedOrdersReport(tyxComponent* parent, const tyxString&)
     addTitleHead(viewer, title, ReportStyle::smallTitle);
     const int left = reportAlign::left;
     const int centre = reportAlign::centre;
+    // Shares of the page: the date and time and the quantities' long headings whole at the
+    // smallest print, the names the widest.
     addListing(viewer,
-               withHeadingStyle({reportColumn(u"ORDER DATE", 1, left, u"OrderDate", reportFormat::stamp),
-                                 reportColumn(u"ORDER#", 1, left, u"OrderNo"),
-                                 reportColumn(u"CUSTOMER", 2, left, u"CustomerName"),
+               withHeadingStyle({reportColumn(u"ORDER DATE", 4, left, u"OrderDate", reportFormat::stamp),
+                                 reportColumn(u"ORDER#", 2, left, u"OrderNo"),
+                                 reportColumn(u"CUSTOMER", 4, left, u"CustomerName"),
                                  reportColumn(u"SKU", 2, left, u"ProductSku"),
-                                 reportColumn(u"PRODUCT", 2, left, u"ProductName"),
-                                 reportColumn(u"ORDERED QUANTITY", 1, left, u"OrderQuantity", reportFormat::text,
+                                 reportColumn(u"PRODUCT", 4, left, u"ProductName"),
+                                 reportColumn(u"ORDERED QUANTITY", 3, left, u"OrderQuantity", reportFormat::text,
                                               centre),
-                                 reportColumn(u"RETURNED QUANTITY", 1, left, u"ReturnedQuantity", reportFormat::text,
+                                 reportColumn(u"RETURNED QUANTITY", 4, left, u"ReturnedQuantity", reportFormat::text,
                                               centre),
-                                 reportColumn(u"SHIPPED QTY", 1, left, u"ShippedQuantity", reportFormat::text,
+                                 reportColumn(u"SHIPPED QTY", 3, left, u"ShippedQuantity", reportFormat::text,
                                               centre),
-                                 reportColumn(u"UN-SHIPPED QTY", 1, left, u"Remaining", reportFormat::text, centre)},
+                                 reportColumn(u"UN-SHIPPED QTY", 3, left, u"Remaining", reportFormat::text, centre)},
                                 ReportStyle::smallStatics),
                false, query);
     showReport(viewer, parent, title);

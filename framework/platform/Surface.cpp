@@ -415,6 +415,133 @@ void setLayoutText(PangoLayout* layout, const std::string& utf8, bool singleLine
     }
 }
 
+// A right-to-left run as a PDF carries it: glyphs left to right as they stand on the page,
+// each cluster mapped to its own characters, the way other programs write such text (and
+// the letters of one glyph in the order they stand in it, so that a ligature reads back
+// as typed too). Pango
+// hands Cairo the clusters of such a run backwards, which Cairo writes as a jump back over
+// every glyph; readers of the PDF then take each letter for a word of its own and a search
+// of the page misses the name.
+// Reverses the characters of `text` from byte `from` on, each character's bytes kept in order.
+void reverseCharacters(std::string& text, std::size_t from)
+{
+    std::string reversed;
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data() + from; at < end;) {
+        const char* next = g_utf8_find_next_char(at, end);
+        if (next == nullptr)
+            next = end;
+        reversed.insert(0, at, static_cast<std::size_t>(next - at));
+        at = next;
+    }
+    text.replace(from, std::string::npos, reversed);
+}
+
+void showRightToLeftRun(cairo_t* context, const char* text, PangoGlyphItem* run, double x, double y)
+{
+    struct Cluster {
+        int firstGlyph;
+        int endGlyph;
+        int firstByte;
+        int endByte;
+    };
+    std::vector<Cluster> logical;
+    PangoGlyphItemIter clusters;
+    for (gboolean more = pango_glyph_item_iter_init_start(&clusters, run, text); more;
+         more = pango_glyph_item_iter_next_cluster(&clusters))
+        logical.push_back(Cluster{clusters.end_glyph + 1, clusters.start_glyph + 1, clusters.start_index,
+                                  clusters.end_index});
+    const PangoGlyphString* glyphString = run->glyphs;
+    std::vector<double> offsets(static_cast<std::size_t>(glyphString->num_glyphs));
+    int advance = 0;
+    for (int i = 0; i < glyphString->num_glyphs; ++i) {
+        offsets[static_cast<std::size_t>(i)] = advance;
+        advance += glyphString->glyphs[i].geometry.width;
+    }
+    std::vector<cairo_glyph_t> glyphs;
+    glyphs.reserve(static_cast<std::size_t>(glyphString->num_glyphs));
+    std::vector<cairo_text_cluster_t> map;
+    map.reserve(logical.size());
+    std::string visual;
+    visual.reserve(static_cast<std::size_t>(run->item->length));
+    for (auto cluster = logical.rbegin(); cluster != logical.rend(); ++cluster) {
+        int shown = 0;
+        for (int i = cluster->firstGlyph; i < cluster->endGlyph; ++i) {
+            const PangoGlyphInfo& glyph = glyphString->glyphs[i];
+            if (glyph.glyph == PANGO_GLYPH_EMPTY || (glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
+                continue;
+            glyphs.push_back(cairo_glyph_t{
+                glyph.glyph, x + (offsets[static_cast<std::size_t>(i)] + glyph.geometry.x_offset) / PANGO_SCALE,
+                y + static_cast<double>(glyph.geometry.y_offset) / PANGO_SCALE});
+            ++shown;
+        }
+        const std::size_t from = visual.size();
+        visual.append(text + cluster->firstByte, static_cast<std::size_t>(cluster->endByte - cluster->firstByte));
+        // A reader spreads the letters of one glyph (lam-alef) over its width left to right.
+        if (shown == 1)
+            reverseCharacters(visual, from);
+        map.push_back(cairo_text_cluster_t{cluster->endByte - cluster->firstByte, shown});
+    }
+    cairo_set_scaled_font(context, pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font)));
+    cairo_show_text_glyphs(context, visual.c_str(), static_cast<int>(visual.size()), glyphs.data(),
+                           static_cast<int>(glyphs.size()), map.data(), static_cast<int>(map.size()),
+                           static_cast<cairo_text_cluster_flags_t>(0));
+}
+
+bool hasRightToLeftRun(PangoLayout* layout)
+{
+    bool found = false;
+    PangoLayoutIter* runs = pango_layout_get_iter(layout);
+    do {
+        const PangoGlyphItem* run = pango_layout_iter_get_run_readonly(runs);
+        found = run != nullptr && (run->item->analysis.level & 1) != 0;
+    } while (!found && pango_layout_iter_next_run(runs));
+    pango_layout_iter_free(runs);
+    return found;
+}
+
+// Draws the layout with its top left at the current point. Into a PDF, a layout with
+// right-to-left text goes run by run so that its text reads back as typed.
+void showLayout(cairo_t* context, PangoLayout* layout, bool pdf, bool underline)
+{
+    if (!pdf || !hasRightToLeftRun(layout)) {
+        pango_cairo_show_layout(context, layout);
+        return;
+    }
+    double left = 0, top = 0;
+    cairo_get_current_point(context, &left, &top);
+    const char* text = pango_layout_get_text(layout);
+    PangoLayoutIter* runs = pango_layout_get_iter(layout);
+    do {
+        PangoGlyphItem* run = pango_layout_iter_get_run_readonly(runs);
+        if (run == nullptr)
+            continue;
+        PangoRectangle extent;
+        pango_layout_iter_get_run_extents(runs, nullptr, &extent);
+        const double x = left + static_cast<double>(extent.x) / PANGO_SCALE;
+        const double y = top + static_cast<double>(pango_layout_iter_get_baseline(runs)) / PANGO_SCALE;
+        cairo_save(context);
+        if ((run->item->analysis.level & 1) != 0) {
+            showRightToLeftRun(context, text, run, x, y);
+        } else {
+            cairo_move_to(context, x, y);
+            pango_cairo_show_glyph_item(context, text, run);
+        }
+        cairo_restore(context);
+        if (underline) {
+            PangoFontMetrics* metrics = pango_font_get_metrics(run->item->analysis.font, nullptr);
+            const double thickness =
+                std::max(1.0, static_cast<double>(pango_font_metrics_get_underline_thickness(metrics)) / PANGO_SCALE);
+            const double below = -static_cast<double>(pango_font_metrics_get_underline_position(metrics)) / PANGO_SCALE;
+            pango_font_metrics_unref(metrics);
+            cairo_rectangle(context, x, y + below, static_cast<double>(extent.width) / PANGO_SCALE, thickness);
+            cairo_fill(context);
+        }
+    } while (pango_layout_iter_next_run(runs));
+    pango_layout_iter_free(runs);
+    cairo_new_path(context);
+}
+
 } // namespace
 
 const Surface::KeptLayout* Surface::layoutFor(const std::string& utf8, bool singleLine, int wrapWidth,
@@ -711,7 +838,7 @@ bool Surface::drawText(const std::string& utf8, const Rect& box, unsigned format
     }
     setSource(context, state->text);
     cairo_move_to(context, x, y);
-    pango_cairo_show_layout(context, kept->layout);
+    showLayout(context, kept->layout, state->pdf, state->font.underline);
     cairo_restore(context);
     cairo_new_path(context);
     changed((format & textFormat::noClip) != 0 ? inked : intersect(inked, box));
@@ -733,7 +860,7 @@ bool Surface::drawTextUpward(const std::string& utf8, const Rect& box)
     pango_cairo_update_layout(context, state->layout);
     setSource(context, state->text);
     cairo_move_to(context, 0, 0);
-    pango_cairo_show_layout(context, state->layout);
+    showLayout(context, state->layout, state->pdf, state->font.underline);
     cairo_restore(context);
     cairo_new_path(context);
     pango_cairo_update_layout(context, state->layout);

@@ -60,17 +60,16 @@ protected:
     static std::string day(const char16_t* text) { return formatDateForDisplay(text).toUtf8(); }
     static std::string period() { return day(monthStart) + " - " + day(monthEnd); }
 
-    // An open line as the paper reads it: the narrow date column on a line of its own, then
-    // number, customer, SKU and product names (no keys), ordered, returned, shipped and left.
+    // An open line as the paper reads it: the order's date and time, then number, customer,
+    // SKU and product names (no keys), ordered, returned, shipped and left.
     static std::vector<std::string> openLine(const char16_t* when, const std::string& number,
                                              const std::string& names, std::vector<int> quantities)
     {
         std::string text = number + (names.empty() ? "" : " " + names);
         for (int n : quantities)
             text += " " + qty(n);
-        // The date and time are wider than their column even in the smallest print: cut
-        // with an ellipsis, on the line of the rest.
-        return {stamp(when).substr(0, 14) + "\u2026 " + text};
+        // The date and time whole: their column holds them.
+        return {stamp(when) + " " + text};
     }
     // A shipment: the order's number and the product's SKU and name.
     static std::string shippedLine(const char16_t* when, const std::string& number, const std::string& product,
@@ -206,15 +205,15 @@ TEST_F(UnshippedOrders, TheSmallTitleAndHeadingsAndTheDataColumns)
         int format;
     };
     const std::vector<Column> columns = {
-        {"OrderDate", 1, reportAlign::left, reportFormat::stamp},
-        {"OrderNo", 1, reportAlign::left, reportFormat::text},
-        {"CustomerName", 2, reportAlign::left, reportFormat::text},
+        {"OrderDate", 4, reportAlign::left, reportFormat::stamp},
+        {"OrderNo", 2, reportAlign::left, reportFormat::text},
+        {"CustomerName", 4, reportAlign::left, reportFormat::text},
         {"ProductSku", 2, reportAlign::left, reportFormat::text},
-        {"ProductName", 2, reportAlign::left, reportFormat::text},
-        {"OrderQuantity", 1, reportAlign::centre, reportFormat::text},
-        {"ReturnedQuantity", 1, reportAlign::centre, reportFormat::text},
-        {"ShippedQuantity", 1, reportAlign::centre, reportFormat::text},
-        {"Remaining", 1, reportAlign::centre, reportFormat::text},
+        {"ProductName", 4, reportAlign::left, reportFormat::text},
+        {"OrderQuantity", 3, reportAlign::centre, reportFormat::text},
+        {"ReturnedQuantity", 4, reportAlign::centre, reportFormat::text},
+        {"ShippedQuantity", 3, reportAlign::centre, reportFormat::text},
+        {"Remaining", 3, reportAlign::centre, reportFormat::text},
     };
     ASSERT_EQ(data.cells.size(), columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {

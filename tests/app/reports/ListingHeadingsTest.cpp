@@ -6,6 +6,7 @@
 #include "app/reports/CatalogueReports.h"
 #include "app/reports/FulfilmentReports.h"
 #include "app/reports/ServiceReports.h"
+#include "framework/core/DateTimeText.h"
 
 #include <functional>
 
@@ -24,16 +25,28 @@ TEST_F(ListingHeadingsTest, EveryListingsWordsStandApartOnThePage)
 {
     exec("INSERT INTO Product (tyxuid, Name, InitialInventory, MinimumInventory, MaximumInventory, CurrentInventory) "
          "VALUES ('P1', 'Espresso machine with a rather long name', 1234567, 2, 3000000, 4)");
+    // An open order line late in the day: the longest date and time of the stamp column.
+    exec("INSERT INTO Customer (tyxuid, isactive, Name) VALUES ('C1', 'Y', 'Ann Lee')");
+    exec("INSERT INTO Product (tyxuid, Sku, Name) VALUES ('P2', 'MUG-1', 'Coffee Mug')");
+    exec("INSERT INTO OrderHeader (tyxuid, NativeID, isactive, CustomerID, OrderStatus) "
+         "VALUES ('H1', 123456, 'Y', 'C1', 'New')");
+    exec("INSERT INTO OrderDetail (tyxuid, isactive, updatedatetime, OrderID, CustomerID, ProductID, "
+         "OrderQuantity, ShippedQuantity, ReturnedQuantity) "
+         "VALUES ('L1', 'Y', '20261228235959', 'H1', 'C1', 'P2', 5, 1, 0)");
     const struct {
         const char* name;
         std::function<void(tyxFrame&)> open;
         std::vector<std::string> words; // standing on their own, not run into a neighbour
+        bool whole = false;             // no text of the page cut with an ellipsis
     } listings[] = {
         {"inventory", [](tyxFrame& main) { showInventoryReport(&main); }, {"Name"}},
         {"repairs", [](tyxFrame& main) { showRepairsReport(&main, u"20260301", u"20260331", u""); }, {"IMEI"}},
         {"airtime payments",
          [](tyxFrame& main) { showAirtimePaymentsReport(&main, u"20260301", u"20260331", u""); }, {"IMEI"}},
-        {"unshipped orders", [](tyxFrame& main) { showUnshippedOrdersReport(&main); }, {"ORDER#"}},
+        {"unshipped orders",
+         [](tyxFrame& main) { showUnshippedOrdersReport(&main); },
+         {"ORDER#", "123456", formatTimestampForDisplay(u"20261228235959").toUtf8(), "QTY"},
+         true},
     };
     for (const auto& listing : listings) {
         SCOPED_TRACE(listing.name);
@@ -49,6 +62,8 @@ TEST_F(ListingHeadingsTest, EveryListingsWordsStandApartOnThePage)
                 EXPECT_FALSE(overlap(words[i], words[j])) << words[i].text << " over " << words[j].text;
         for (const std::string& word : listing.words)
             EXPECT_FALSE(pdfReader::findWord(words, word).text.empty()) << word << " is not a word of its own";
+        for (const pdfReader::Word& word : words)
+            EXPECT_TRUE(!listing.whole || word.text.find("\u2026") == std::string::npos) << word.text << " is cut";
     }
 }
 

@@ -228,7 +228,8 @@ TEST_F(SurfaceTest, ACharacterNoFontHasIsABoxOfTheLinesSizeOnScreenAndPage)
     for (Surface* device : {&surface, &page}) {
         device->setFont(FontSpec{"Arial", 10});
         const TextSize plain = device->measureText("Private use");
-        const TextSize missing = device->measureText("Private \uE000 use");
+        // Plane 16: GNU Unifont (CSUR) draws the private-use points of the first plane.
+        const TextSize missing = device->measureText("Private \U0010FFFD use");
         EXPECT_EQ(missing.height, plain.height) << (device->isPdf() ? "page" : "screen");
         EXPECT_LT(missing.width, plain.width * 3 / 2) << (device->isPdf() ? "page" : "screen");
         EXPECT_EQ(device->measureText("Private \u25A1 use").width, missing.width) << "a plain box";

@@ -351,7 +351,7 @@ TEST_F(Printing, AReportLineWithACharacterNoFontHasPrintsItsOtherCells)
     ASSERT_TRUE(printer.startDocument());
     printer.beginLine(0, 0, 0);
     addTextCell(printer, u"Ramen \u6771 noodles");
-    addTextCell(printer, u"Private \uE000 use");
+    addTextCell(printer, u"Private \U0010FFFD use");
     addTextCell(printer, u"Total 12.50");
     printer.printLine();
     ASSERT_EQ(printer.endDocument(), 1);
@@ -519,4 +519,67 @@ TEST_F(Printing, EmojiPrintAsOutlinesOfAMonochromeFont)
     const std::string fonts = pdfReader::runOutput("pdffonts '" + pdf + "' 2>/dev/null");
     EXPECT_NE(fonts.find("Symbola"), std::string::npos) << fonts;
     EXPECT_NE(pageText(pdf, 1).find("Pizza"), std::string::npos);
+}
+
+// Emoji of the later Unicode versions, which Symbola lacks, print as the outlines of GNU
+// Unifont's upper planes: each reads back as itself, not as the box a missing one becomes.
+TEST_F(Printing, LaterEmojiPrintAsOutlinesToo)
+{
+    native::pushModalAnswer({1, "PDF"});
+    tyxLinePrinter printer;
+    ASSERT_TRUE(printer.startDocument());
+    // Unicode 10, 11, 12 and 13: a giraffe, a flamingo, a yawn, a ringed planet, a boomerang.
+    const char16_t* const emoji[] = {u"\U0001F992", u"\U0001F9A9", u"\U0001F971", u"\U0001FA90", u"\U0001FA83"};
+    for (const char16_t* one : emoji) {
+        printer.beginLine(0, 0, 0);
+        addTextCell(printer, (tyxString(u"Item ") + one).c_str());
+        ASSERT_EQ(printer.printLine(), 1);
+    }
+    ASSERT_EQ(printer.endDocument(), 1);
+    const std::string pdf = printer.getOutputFile().toUtf8();
+    ASSERT_FALSE(pdf.empty());
+    const std::string text = pageText(pdf, 1);
+    for (const char16_t* one : emoji)
+        EXPECT_NE(text.find(tyxString(one).toUtf8()), std::string::npos) << tyxString(one).toUtf8() << " in:\n" << text;
+    EXPECT_EQ(text.find("\u25A1"), std::string::npos) << text;
+    const std::string fonts = pdfReader::runOutput("pdffonts '" + pdf + "' 2>/dev/null");
+    EXPECT_NE(fonts.find("Unifont"), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("Emoji"), std::string::npos) << fonts;
+}
+
+// Right-to-left names print shaped and read back from the PDF as typed, so a search of the
+// document finds them (as it finds them in a PDF that a word processor writes); Latin text
+// beside them, and an underlined name, still read back.
+TEST_F(Printing, RightToLeftNamesReadBackAsTyped)
+{
+    native::pushModalAnswer({1, "PDF"});
+    tyxLinePrinter printer;
+    ASSERT_TRUE(printer.startDocument());
+    const char16_t* const names[] = {u"قهوة مختصة", u"محمد علي", u"שלום עולם", u"سلام إلهام", u"Plain Latin 42"};
+    for (const char16_t* name : names) {
+        printer.beginLine(0, 0, 0);
+        addTextCell(printer, name);
+        ASSERT_EQ(printer.printLine(), 1);
+    }
+    printer.beginLine(0, 0, 0);
+    addTextCell(printer, u"Order 7 for محمد علي paid");
+    ASSERT_EQ(printer.printLine(), 1);
+    printer.beginLine(0, 0, 0);
+    printer.addCell(u"סוף הרשימה", 1, 0, 1, tyxColor(255, 255, 255), tyxColor(0, 0, 0), u"Arial", 12, 0, 0, 0, 1);
+    ASSERT_EQ(printer.printLine(), 1);
+    ASSERT_EQ(printer.endDocument(), 1);
+    const std::string pdf = printer.getOutputFile().toUtf8();
+    ASSERT_FALSE(pdf.empty());
+    for (const char* mode : {"", "-layout "}) {
+        const std::string text = pdfReader::runOutput(std::string("pdftotext ") + mode + "'" + pdf + "' - 2>/dev/null");
+        for (const char16_t* name : names)
+            EXPECT_NE(text.find(tyxString(name).toUtf8()), std::string::npos)
+                << "pdftotext " << mode << "misses " << tyxString(name).toUtf8() << " in:\n" << text;
+        for (const char* part : {"סוף הרשימה", "Order 7 for", "paid"})
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in:\n" << text;
+    }
+    // In the order of the page's content every word is still whole.
+    const std::string raw = pdfReader::runOutput("pdftotext -raw '" + pdf + "' - 2>/dev/null");
+    for (const char* word : {"قهوة", "مختصة", "محمد", "שלום", "עולם", "Latin"})
+        EXPECT_NE(raw.find(word), std::string::npos) << word << " in:\n" << raw;
 }

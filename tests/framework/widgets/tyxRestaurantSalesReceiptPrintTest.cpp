@@ -305,7 +305,7 @@ TEST_F(ReceiptPrint, EveryScriptPrintsWithAFontThatHasItAndAMissingCharacterIsAB
     tyxRestaurantSalesReceipt ticket;
     for (const tyxString& line : lines)
         ticket.addHeaderLine(line, 4);
-    ticket.addHeaderLine(u"Private \uE000 use", 4);
+    ticket.addHeaderLine(u"Private \U0010FFFD use", 4);
     ticket.addLine(1, u"Ramen \u6771 noodles", 1, 0);
     native::pushModalAnswer({1, "PDF"});
     ASSERT_TRUE(ticket.printReceipt());
