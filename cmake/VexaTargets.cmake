@@ -1,9 +1,10 @@
 # One library target per source folder, one test executable per test folder.
 
 set(VEXA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-unused-parameter)
-# GCC 12 at -O3 reports std::string's own appends ("x" + text) as overlapping copies.
+# GCC 12 at -O3 reports std::string's own appends ("x" + text) as overlapping copies or
+# as copies past the largest object.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND VEXA_WARNINGS -Wno-restrict)
+  list(APPEND VEXA_WARNINGS -Wno-restrict -Wno-stringop-overflow)
 endif()
 if(VEXA_WERROR)
   list(APPEND VEXA_WARNINGS -Werror)
