@@ -1,0 +1,359 @@
+// Every text of every home, of the administration panel and of every screen they open,
+// painted on the 1280 x 1024 screen: none is drawn wider than the control it stands in (a
+// floor plan tile counts as a control), and a text cut with an ellipsis was first shrunk to
+// the floor size. The cut texts are listed, so the ones that matter can be given room.
+#include "ModulesFixture.h"
+#include "tests/support/HeadlessFrame.h"
+
+#include "app/catalogue/ProductDialog.h"
+#include "app/dashboards/App_CustomerDashboard.h"
+#include "app/modules/restaurant/App_Dashboard_Restaurant.h"
+#include "app/shell/AdminScreens.h"
+#include "app/shell/App_AdminPanel.h"
+#include "framework/core/App_Software.h"
+#include "framework/platform/VirtualKey.h"
+#include "framework/ui/Win32Graphic.h"
+#include "framework/ui/tyxCardPanel.h"
+#include "framework/ui/tyxDrawable.h"
+#include "framework/ui/tyxButtonMenu.h"
+#include "framework/widgets/tyxButtonGrid.h"
+#include "framework/widgets/tyxIconGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class LineRecorder : public DrawnLineListener {
+public:
+    void lineDrawn(const DrawnLine& line) override { lines.push_back(line); }
+    std::vector<DrawnLine> lines;
+};
+
+// The smallest size the drawing layer shrinks a text of that size to before it cuts it.
+double floorOf(double points) { return std::min(points, std::max(std::ceil(points * 0.75), 7.0)); }
+
+bool holdsPoint(const tyxRect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+
+std::string describe(const tyxComponent& c)
+{
+    std::ostringstream out;
+    out << c.getTypeName().toUtf8() << " " << c.getWidth() << "x" << c.getHeight();
+    return out.str();
+}
+
+class CaptionsFit : public ModulesFixture {
+protected:
+    void TearDown() override
+    {
+        App_Software::instance()->setEditionForTesting(savedEdition);
+        if (!cut.empty()) {
+            std::cout << "Texts cut with an ellipsis (" << cut.size() << "):\n";
+            for (const std::string& line : cut)
+                std::cout << "  " << line << "\n";
+        }
+        ModulesFixture::TearDown();
+    }
+
+    // Paints the window with every line recorded and checks each against the control it
+    // stands in; then does the same for every card of every card panel in it.
+    void checkWindow(tyxWindow& window, const std::string& screen)
+    {
+        tyxTablePanel* content = window.getContentPanel();
+        ASSERT_NE(content, nullptr);
+        checkPainted(window, screen);
+        std::vector<tyxCardPanel*> panels;
+        collectCardPanels(content, panels);
+        for (tyxCardPanel* panel : panels) {
+            const tyxString current = panel->getCurrentCardName();
+            for (const tyxString& card : panel->getCardNames()) {
+                if (card.equalsIgnoreCase(current))
+                    continue;
+                panel->showCard(card);
+                checkPainted(window, screen + " [" + card.toUtf8() + "]");
+            }
+            panel->showCard(current);
+        }
+        ++windowsChecked;
+        if (std::getenv("VEXA_LIST_CHECKED_WINDOWS") != nullptr)
+            std::cout << "checked: " << screen << "\n";
+    }
+
+    void checkPainted(tyxWindow& window, const std::string& screen)
+    {
+        SCOPED_TRACE(screen);
+        tyxDrawable* drawable = window.getDrawable(&window);
+        ASSERT_NE(drawable, nullptr);
+        LineRecorder recorder;
+        drawable->getNativeGraphic()->setDrawnLineListener(&recorder);
+        window.paintNow();
+        drawable->getNativeGraphic()->setDrawnLineListener(nullptr);
+        std::vector<tyxComponent*> showing;
+        window.getContentPanel()->collectShowingComponents(showing);
+        tyxRect client;
+        window.getClientRect(client);
+        for (const DrawnLine& line : recorder.lines) {
+            tyxString trimmed = line.text;
+            if (trimmed.trim().isEmpty())
+                continue;
+            const std::string text = line.text.toUtf8();
+            if (line.linesHidden) {
+                cut.insert(screen + ": \"" + text + "\" loses lines in " + std::to_string(line.box.width) + "x" +
+                           std::to_string(line.box.height));
+                continue;
+            }
+            const int middleX = line.left + line.width / 2;
+            const int middleY = line.box.y + line.box.height / 2;
+            // The topmost showing control under the text's middle is the one it stands in.
+            const tyxComponent* owner = nullptr;
+            for (const tyxComponent* c : showing)
+                if (holdsPoint(c->getBounds(), middleX, middleY))
+                    owner = c;
+            tyxRect place = owner != nullptr ? owner->getBounds() : client;
+            std::string where = owner != nullptr ? describe(*owner) : "window";
+            bool tile = false;
+            if (const auto* grid = dynamic_cast<const tyxIconGrid*>(owner))
+                for (const IconGridIcon& icon : grid->getIcons())
+                    if (holdsPoint(icon.bounds, middleX, middleY)) {
+                        place = icon.bounds;
+                        where = "tile \"" + icon.caption.toUtf8() + "\"";
+                        tile = true;
+                    }
+            ++linesChecked;
+            EXPECT_GE(line.left, place.x) << "\"" << line.shown << "\" starts left of its " << where;
+            EXPECT_LE(line.left + line.width, place.x + place.width)
+                << "\"" << line.shown << "\" (" << line.width << " wide) ends right of its " << where << " at "
+                << place.x << "+" << place.width;
+            EXPECT_LE(line.width, line.box.width) << "\"" << line.shown << "\" is wider than its box";
+            if (tile) {
+                // A tile's lines stay inside it top to bottom too.
+                EXPECT_GE(line.box.y, place.y) << "\"" << text << "\" above its " << where;
+                EXPECT_LE(line.box.y + line.box.height, place.y + place.height + 1)
+                    << "\"" << text << "\" below the bottom of its " << where;
+                ++tileLines;
+            }
+            if (line.cut) {
+                EXPECT_LE(line.shownPoints, floorOf(line.givenPoints) + 0.001)
+                    << "\"" << text << "\" was cut before it was shrunk to the floor size";
+                cut.insert(screen + ": \"" + text + "\" shown as \"" + line.shown + "\" in " + where + " (" +
+                           std::to_string(line.box.width) + " px)");
+            }
+        }
+    }
+
+    static void collectCardPanels(tyxComponent* component, std::vector<tyxCardPanel*>& out)
+    {
+        auto* container = dynamic_cast<tyxContainer*>(component);
+        if (container == nullptr)
+            return;
+        if (auto* panel = dynamic_cast<tyxCardPanel*>(container))
+            out.push_back(panel);
+        for (tyxComponent* child : container->getChildren())
+            collectCardPanels(child, out);
+    }
+
+    // Runs open, which shows a screen modally; the screen is checked, then closed by Escape.
+    void checkScreen(const std::string& name, const std::function<void(tyxFrame&)>& open)
+    {
+        SCOPED_TRACE(name);
+        run({[&](tyxWindow& dialog, native::WindowHandle handle) {
+                checkWindow(dialog, name + " (" + dialog.getTitle().toUtf8() + ")");
+                native::postInput(handle, key(native::vk::escape));
+            }},
+            open);
+    }
+
+    // Runs open, which may show a screen (or a screen over another); each window shown is
+    // checked once and closed by Escape. Opening nothing is fine: the click had another use.
+    void checkWhateverOpens(const std::string& name, const std::function<void(tyxFrame&)>& open)
+    {
+        SCOPED_TRACE(name);
+        std::set<native::WindowHandle> checked;
+        const Step checkAndClose = [&](tyxWindow& dialog, native::WindowHandle handle) {
+            if (checked.insert(handle).second)
+                checkWindow(dialog, name + " (" + dialog.getTitle().toUtf8() + ")");
+            native::postInput(handle, key(native::vk::escape));
+        };
+        tyxFrame main;
+        frame() = &main;
+        steps().assign(6, checkAndClose);
+        openedWindows().clear();
+        idleTicks() = 0;
+        native::setTimer(main.getHandle(), 1, 10, &tick);
+        open(main);
+        native::killTimer(main.getHandle(), 1);
+        steps().clear();
+        frame() = nullptr;
+    }
+
+    struct Target {
+        std::string caption;
+        tyxRect area;
+    };
+    // What a user can press on a home: its buttons and the entries of its button grids and
+    // menus (the tool bar's commands are the frame's, checked with the generic home).
+    static std::vector<Target> targetsOf(App_CustomerDashboard& home)
+    {
+        std::vector<Target> targets;
+        std::vector<tyxComponent*> showing;
+        home.getInnerPanel().collectShowingComponents(showing);
+        for (tyxComponent* c : showing) {
+            if (auto* button = dynamic_cast<tyxButton*>(c)) {
+                if (button->isEnabled() && button->getWidth() > 0)
+                    targets.push_back({button->getText().toUtf8(), button->getBounds()});
+            } else if (auto* grid = dynamic_cast<tyxButtonGrid*>(c)) {
+                for (int i = std::max(grid->getFirstVisible(), 0);
+                     i <= grid->getLastVisible() && i < static_cast<int>(grid->getButtons().size()); ++i) {
+                    const ButtonGridItem& item = grid->getButtons()[static_cast<std::size_t>(i)];
+                    if (item.enabled && !item.captionLines.empty())
+                        targets.push_back({item.captionLines.front().toUtf8(), item.bounds});
+                }
+            } else if (auto* menu = dynamic_cast<tyxButtonMenu*>(c)) {
+                for (const tyxButtonMenu::Item& item : menu->getItems())
+                    if (!item.isSeparator && item.enabled && item.itemRect.width > 0)
+                        targets.push_back({item.caption.toUtf8(), item.itemRect});
+            }
+        }
+        return targets;
+    }
+
+    static void clickAtMiddle(tyxFrame& host, const tyxRect& r)
+    {
+        for (native::MessageCode code : {native::MessageCode::leftButtonDown, native::MessageCode::leftButtonUp})
+            native::postInput(host.getHandle(), mouse(code, r.x + r.width / 2, r.y + r.height / 2));
+        drainMessages();
+    }
+
+    void checkHome(const char16_t* edition)
+    {
+        App_Software::instance()->setEditionForTesting(edition);
+        App_CustomerDashboard home;
+        const std::unique_ptr<tyxFrame> host = showInHeadlessFrame(&home, 1280, 1024);
+        checkWindow(*host, "home of " + tyxString(edition).toUtf8());
+    }
+
+    tyxString savedEdition = App_Software::instance()->getEdition();
+    std::set<std::string> cut;
+    int windowsChecked = 0;
+    int linesChecked = 0;
+    int tileLines = 0;
+};
+
+TEST_F(CaptionsFit, EveryEditionsHomeAndTheAdministrationPanel)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
+    // The floor plan with a seated table and a reserved one, as the restaurant shows them.
+    for (const auto& [key, name, status, guest, count, column] :
+         {std::tuple{"T1", "Table 1", "Occupied", "Smith", 4, 0}, {"T2", "Patio Table 12", "Reserved", "Alexandra Montgomery", 12, 1},
+          {"T3", "Bar", "Available", "", 0, 2}})
+        exec(std::string("INSERT INTO FloorLayoutItem (tyxuid, isActive, Name, ActionName, ImagePath, "
+                         "BackgroundColor, ForegroundColor, StartRow, StartColumn, RowSpan, ColumnSpan, Status, "
+                         "GuestName, GuestCount, OrderID) VALUES ('") +
+             key + "', 'Y', '" + name + "', 'Table', '', '10,20,30', '200,210,220', 0, " + std::to_string(column) +
+             ", 1, 1, '" + status + "', '" + guest + "', " + std::to_string(count) + ", '')");
+    int count = 0;
+    const char16_t* const* editions = App_Software::editionTexts(count);
+    for (int i = 0; i < count; ++i)
+        checkHome(editions[i]);
+    EXPECT_GT(tileLines, 6) << "the floor plan's tiles were painted";
+
+    App_Software::instance()->setEditionForTesting(u"VexaGasStation");
+    App_AdminPanel panel;
+    const std::unique_ptr<tyxFrame> host = showInHeadlessFrame(&panel, 1280, 1024);
+    checkWindow(*host, "administration panel");
+    EXPECT_GT(linesChecked, 500);
+}
+
+TEST_F(CaptionsFit, EveryScreenAButtonOfAHomeOpens)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
+    exec("INSERT INTO Customer (tyxuid, isActive, Name, FirstName, LastName, Email, Telephone) "
+         "VALUES ('C1', 'Y', 'Ann Lee', 'Ann', 'Lee', 'ann@example.test', '5550101')");
+    int count = 0;
+    const char16_t* const* editions = App_Software::editionTexts(count);
+    int pressed = 0;
+    for (int i = 0; i < count; ++i) {
+        App_Software::instance()->setEditionForTesting(editions[i]);
+        const std::string edition = tyxString(editions[i]).toUtf8();
+        std::vector<Target> targets;
+        {
+            App_CustomerDashboard probe;
+            const std::unique_ptr<tyxFrame> host = showInHeadlessFrame(&probe, 1280, 1024);
+            probe.showCustomer(u"C1");
+            host->paintNow();
+            targets = targetsOf(probe);
+        }
+        for (const Target& target : targets) {
+            // A home of its own for each press: a press may change the card or the customer.
+            App_CustomerDashboard home;
+            const std::unique_ptr<tyxFrame> host = showInHeadlessFrame(&home, 1280, 1024);
+            home.showCustomer(u"C1");
+            host->paintNow();
+            checkWhateverOpens(edition + " home > " + target.caption,
+                               [&](tyxFrame&) { clickAtMiddle(*host, target.area); });
+            ++pressed;
+        }
+    }
+    EXPECT_GT(pressed, 40);
+    std::cout << pressed << " presses opened " << windowsChecked << " windows\n";
+}
+
+TEST_F(CaptionsFit, EveryAdministrationScreen)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
+    // The gas station's setup screens are laid out in its edition only.
+    App_Software::instance()->setEditionForTesting(u"VexaGasStation");
+    for (int index = 0; index < adminScreenCount; ++index) {
+        const auto screen = static_cast<AdminScreen>(index);
+        if (hasAdminScreenOpener(screen))
+            checkScreen("administration screen " + std::to_string(index),
+                        [&](tyxFrame& main) { openAdminScreen(screen, &main); });
+    }
+    EXPECT_GT(windowsChecked, 35);
+}
+
+TEST_F(CaptionsFit, TheProductFormAndTheGenericHomesScreens)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
+    for (const char16_t* edition : {u"VexaRetail", u"VexaRestaurant"}) {
+        App_Software::instance()->setEditionForTesting(edition);
+        checkScreen("product form", [](tyxFrame& main) {
+            ProductDialog dialog(0);
+            dialog.showModal(&main);
+        });
+    }
+    App_Software::instance()->setEditionForTesting(u"VexaRetail");
+    App_CustomerDashboard home;
+    const std::unique_ptr<tyxFrame> host = showInHeadlessFrame(&home, 1280, 1024);
+    exec("INSERT INTO Customer (tyxuid, isActive, Name, FirstName, LastName, Email) "
+         "VALUES ('C1', 'Y', 'Ann Lee', 'Ann', 'Lee', 'ann@example.test')");
+    home.showCustomer(u"C1");
+    const auto fire = [&](const std::string& name, std::int64_t id, std::int64_t source) {
+        checkScreen(name, [&](tyxFrame&) {
+            ActionEvent event;
+            event.setId(id);
+            event.setSourceId(source);
+            home.actionPerformed(event);
+        });
+    };
+    const std::int64_t bar = home.getToolBar().getId();
+    for (const auto& [name, command] : {std::pair{"Change Password", App_CustomerDashboard::changePasswordCommand},
+                                        {"Clock In", App_CustomerDashboard::clockInCommand},
+                                        {"Start Cashier Shift", App_CustomerDashboard::startShiftCommand}})
+        fire(name, command, bar);
+    for (const auto& [name, button] : {std::pair<const char*, tyxButton*>{"New Customer", &home.getNewCustomerButton()},
+                                       {"Edit Customer", &home.getEditCustomerButton()},
+                                       {"New Order", &home.getNewOrderButton()},
+                                       {"Returns With Receipt", &home.getReturnsWithReceiptButton()},
+                                       {"Returns No Receipt", &home.getReturnsNoReceiptButton()}})
+        fire(name, button->getId(), button->getId());
+    EXPECT_EQ(windowsChecked, 10);
+}
+
+} // namespace
