@@ -7,13 +7,27 @@
 
 #include "app/catalogue/ProductDialog.h"
 #include "app/dashboards/App_CustomerDashboard.h"
+#include "app/modules/gas/App_FuelPurchasesDialog.h"
+#include "app/modules/gas/App_FuelSalesDialog.h"
+#include "app/modules/gas/App_GasStationStorePurchasesDialog.h"
+#include "app/modules/gas/App_GasStationStoreSalesDialog.h"
+#include "app/modules/gas/App_IncomeDialog.h"
+#include "app/modules/gas/App_PriceAdjustmentsDialog.h"
 #include "app/modules/restaurant/App_Dashboard_Restaurant.h"
+#include "app/modules/restaurant/App_KitchenMonitorDialog.h"
+#include "app/modules/restaurant/App_ModifierSelectionDialog.h"
+#include "app/modules/restaurant/App_ReservationsDialog.h"
+#include "app/modules/restaurant/LayoutItemDialog.h"
+#include "app/modules/restaurant/ReservationDialog.h"
+#include "app/records/ProductRecord.h"
+#include "app/sales/App_GratuityDialog.h"
 #include "app/shell/AdminScreens.h"
 #include "app/shell/App_AdminPanel.h"
 #include "framework/core/App_Software.h"
 #include "framework/platform/VirtualKey.h"
 #include "framework/ui/Win32Graphic.h"
 #include "framework/ui/tyxCardPanel.h"
+#include "framework/ui/tyxDialog.h"
 #include "framework/ui/tyxDrawable.h"
 #include "framework/ui/tyxButtonMenu.h"
 #include "framework/widgets/tyxButtonGrid.h"
@@ -39,7 +53,10 @@ public:
 // The smallest size the drawing layer shrinks a text of that size to before it cuts it.
 double floorOf(double points) { return std::min(points, std::max(std::ceil(points * 0.75), 7.0)); }
 
-bool holdsPoint(const tyxRect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+bool holdsPoint(const tyxRect& r, int x, int y)
+{
+    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+}
 
 std::string describe(const tyxComponent& c)
 {
@@ -158,27 +175,43 @@ protected:
             collectCardPanels(child, out);
     }
 
-    // Runs open, which shows a screen modally; the screen is checked, then closed by Escape.
+    // Closes a checked window without a choice made (Escape is some screens' OK).
+    static void leave(tyxWindow& window, native::WindowHandle handle)
+    {
+        if (auto* dialog = dynamic_cast<tyxDialog*>(&window))
+            dialog->dismiss();
+        else
+            native::postInput(handle, key(native::vk::escape));
+    }
+
+    // Runs open, which shows a screen modally; the screen is checked, then closed.
     void checkScreen(const std::string& name, const std::function<void(tyxFrame&)>& open)
     {
         SCOPED_TRACE(name);
         run({[&](tyxWindow& dialog, native::WindowHandle handle) {
                 checkWindow(dialog, name + " (" + dialog.getTitle().toUtf8() + ")");
-                native::postInput(handle, key(native::vk::escape));
+                leave(dialog, handle);
             }},
             open);
     }
 
     // Runs open, which may show a screen (or a screen over another); each window shown is
-    // checked once and closed by Escape. Opening nothing is fine: the click had another use.
+    // checked once and closed. Opening nothing is fine: the click had another use.
     void checkWhateverOpens(const std::string& name, const std::function<void(tyxFrame&)>& open)
     {
         SCOPED_TRACE(name);
         std::set<native::WindowHandle> checked;
         const Step checkAndClose = [&](tyxWindow& dialog, native::WindowHandle handle) {
+            // A tip that came up under the pointer is no screen: it goes, and the step waits
+            // for the screen.
+            if (dynamic_cast<tyxDialog*>(&dialog) == nullptr) {
+                native::postInput(handle, key(native::vk::escape));
+                steps().push_front(checkAndClose);
+                return;
+            }
             if (checked.insert(handle).second)
                 checkWindow(dialog, name + " (" + dialog.getTitle().toUtf8() + ")");
-            native::postInput(handle, key(native::vk::escape));
+            leave(dialog, handle);
         };
         tyxFrame main;
         frame() = &main;
@@ -250,8 +283,8 @@ TEST_F(CaptionsFit, EveryEditionsHomeAndTheAdministrationPanel)
     theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
     // The floor plan with a seated table and a reserved one, as the restaurant shows them.
     for (const auto& [key, name, status, guest, count, column] :
-         {std::tuple{"T1", "Table 1", "Occupied", "Smith", 4, 0}, {"T2", "Patio Table 12", "Reserved", "Alexandra Montgomery", 12, 1},
-          {"T3", "Bar", "Available", "", 0, 2}})
+         {std::tuple{"T1", "Table 1", "Occupied", "Smith", 4, 0},
+          {"T2", "Patio Table 12", "Reserved", "Alexandra Montgomery", 12, 1}, {"T3", "Bar", "Available", "", 0, 2}})
         exec(std::string("INSERT INTO FloorLayoutItem (tyxuid, isActive, Name, ActionName, ImagePath, "
                          "BackgroundColor, ForegroundColor, StartRow, StartColumn, RowSpan, ColumnSpan, Status, "
                          "GuestName, GuestCount, OrderID) VALUES ('") +
@@ -302,6 +335,50 @@ TEST_F(CaptionsFit, EveryScreenAButtonOfAHomeOpens)
     }
     EXPECT_GT(pressed, 40);
     std::cout << pressed << " presses opened " << windowsChecked << " windows\n";
+}
+
+// Shows a new dialog of that kind over the frame.
+template <typename Dialog, typename... Arguments>
+std::function<void(tyxFrame&)> showing(Arguments... arguments)
+{
+    return [=](tyxFrame& main) {
+        Dialog dialog(arguments...);
+        dialog.showModal(&main);
+    };
+}
+
+TEST_F(CaptionsFit, TheGasStationsDayAndTheRestaurantsOwnScreens)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
+    App_Software::instance()->setEditionForTesting(u"VexaGasStation");
+    // The day's sheets open once the store sells something and has an income type.
+    for (const char16_t* name : {u"Chips", u"Windscreen Washer Fluid 5 Litre"}) {
+        ProductRecord product;
+        product.Sku = tyxString(u"SKU-") + name;
+        product.Name = name;
+        product.Price = 2;
+        product.CategoryID = u"CAT1";
+        tyxString error;
+        ASSERT_EQ(product.save(error), 1) << error.toUtf8();
+    }
+    exec("INSERT INTO CurrencyType (tyxuid, isActive, Name, Description) VALUES ('I1', 'Y', 'Car Wash', "
+         "'Car wash tokens')");
+    const tyxString day = u"20261201";
+    checkScreen("fuel sales", showing<App_FuelSalesDialog>(day));
+    checkScreen("fuel purchases", showing<App_FuelPurchasesDialog>(day));
+    checkScreen("store sales", showing<App_GasStationStoreSalesDialog>(day));
+    checkScreen("store purchases", showing<App_GasStationStorePurchasesDialog>(day));
+    checkScreen("income", showing<App_IncomeDialog>(day));
+    checkScreen("price adjustments", showing<App_PriceAdjustmentsDialog>(day));
+    App_Software::instance()->setEditionForTesting(u"VexaRestaurant");
+    checkScreen("kitchen monitor", showing<App_KitchenMonitorDialog>());
+    checkScreen("reservations", showing<App_ReservationsDialog>());
+    checkScreen("reservation", showing<ReservationDialog>());
+    checkScreen("floor layout item", showing<LayoutItemDialog>());
+    EXPECT_EQ(windowsChecked, 10);
+    // These two may decline to open without an order line to work on.
+    checkWhateverOpens("modifier selection", showing<App_ModifierSelectionDialog>());
+    checkWhateverOpens("gratuity", showing<App_GratuityDialog>());
 }
 
 TEST_F(CaptionsFit, EveryAdministrationScreen)
