@@ -28,6 +28,7 @@
 #include "framework/ui/Win32Graphic.h"
 #include "framework/ui/tyxCardPanel.h"
 #include "framework/ui/tyxDialog.h"
+#include "framework/ui/tyxToolBar.h"
 #include "framework/ui/tyxDrawable.h"
 #include "framework/ui/tyxButtonMenu.h"
 #include "framework/widgets/tyxButtonGrid.h"
@@ -134,14 +135,31 @@ protected:
                     owner = c;
             tyxRect place = owner != nullptr ? owner->getBounds() : client;
             std::string where = owner != nullptr ? describe(*owner) : "window";
+            // The controls drawn inside one component: a tile, a grid's or a menu's button, a
+            // tool bar button.
             bool tile = false;
-            if (const auto* grid = dynamic_cast<const tyxIconGrid*>(owner))
+            const auto inner = [&](const tyxRect& area, const tyxString& caption, const char* kind) {
+                if (!holdsPoint(area, middleX, middleY))
+                    return false;
+                place = area;
+                where = std::string(kind) + " \"" + caption.toUtf8() + "\"";
+                return true;
+            };
+            if (const auto* grid = dynamic_cast<const tyxIconGrid*>(owner)) {
                 for (const IconGridIcon& icon : grid->getIcons())
-                    if (holdsPoint(icon.bounds, middleX, middleY)) {
-                        place = icon.bounds;
-                        where = "tile \"" + icon.caption.toUtf8() + "\"";
-                        tile = true;
-                    }
+                    tile = inner(icon.bounds, icon.caption, "tile") || tile;
+            } else if (const auto* buttons = dynamic_cast<const tyxButtonGrid*>(owner)) {
+                for (const ButtonGridItem& item : buttons->getButtons())
+                    inner(item.bounds, item.captionLines.empty() ? tyxString() : item.captionLines.front(),
+                          "grid button");
+            } else if (const auto* menu = dynamic_cast<const tyxButtonMenu*>(owner)) {
+                for (const tyxButtonMenu::Item& item : menu->getItems())
+                    if (!item.isSeparator)
+                        inner(item.itemRect, item.caption, "menu button");
+            } else if (const auto* bar = dynamic_cast<const tyxToolBar*>(owner)) {
+                for (int b = 0; b < bar->getButtonCount(); ++b)
+                    inner(bar->getButton(b).buttonRect, bar->getButton(b).caption, "tool bar button");
+            }
             ++linesChecked;
             EXPECT_GE(line.left, place.x) << "\"" << line.shown << "\" starts left of its " << where;
             EXPECT_LE(line.left + line.width, place.x + place.width)
