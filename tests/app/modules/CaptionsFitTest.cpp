@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -247,6 +248,79 @@ protected:
         std::string caption;
         tyxRect area;
     };
+
+    // Runs open with the script, which need not be used up: a dialog it does not expect
+    // may not come.
+    void runLeniently(std::deque<Step> script, const std::function<void(tyxFrame&)>& open)
+    {
+        tyxFrame main;
+        frame() = &main;
+        steps() = std::move(script);
+        openedWindows().clear();
+        idleTicks() = 0;
+        native::setTimer(main.getHandle(), 1, 10, &tick);
+        open(main);
+        native::killTimer(main.getHandle(), 1);
+        steps().clear();
+        frame() = nullptr;
+    }
+
+    static std::vector<Target> buttonsOf(tyxWindow& window)
+    {
+        std::vector<Target> targets;
+        std::vector<tyxComponent*> showing;
+        window.getContentPanel()->collectShowingComponents(showing);
+        for (tyxComponent* c : showing)
+            if (auto* button = dynamic_cast<tyxButton*>(c); button != nullptr && button->isEnabled() &&
+                                                             button->getWidth() > 0 && button->getHeight() > 0)
+                targets.push_back({button->getText().toUtf8(), button->getBounds()});
+        return targets;
+    }
+
+    // Opens the screen once per button of it, presses the button and checks each window
+    // that comes up over the screen; answers how many presses there were.
+    int checkWhatItsButtonsOpen(const std::string& name, const std::function<void(tyxFrame&)>& open)
+    {
+        std::vector<Target> targets;
+        std::string title;
+        runLeniently({[&](tyxWindow& window, native::WindowHandle handle) {
+                          targets = buttonsOf(window);
+                          title = window.getTitle().toUtf8();
+                          leave(window, handle);
+                      }},
+                     open);
+        for (const Target& target : targets) {
+            const std::string pressed = name + " (" + title + ") > " + target.caption;
+            SCOPED_TRACE(pressed);
+            native::WindowHandle screen = native::noWindow;
+            std::set<native::WindowHandle> checked;
+            std::deque<Step> script;
+            script.push_back([&](tyxWindow&, native::WindowHandle handle) {
+                screen = handle;
+                clickAt(handle, target.area);
+            });
+            const Step follow = [&](tyxWindow& window, native::WindowHandle handle) {
+                if (dynamic_cast<tyxDialog*>(&window) == nullptr) {
+                    native::postInput(handle, key(native::vk::escape));
+                    steps().push_front(follow);
+                    return;
+                }
+                if (handle == screen) {
+                    // Back on the screen: whatever the press opened has been checked.
+                    leave(window, handle);
+                    steps().clear();
+                    return;
+                }
+                if (checked.insert(handle).second)
+                    checkWindow(window, pressed + " (" + window.getTitle().toUtf8() + ")");
+                leave(window, handle);
+            };
+            for (int i = 0; i < 6; ++i)
+                script.push_back(follow);
+            runLeniently(std::move(script), open);
+        }
+        return static_cast<int>(targets.size());
+    }
     // What a user can press on a home: its buttons and the entries of its button grids and
     // menus (the tool bar's commands are the frame's, checked with the generic home).
     static std::vector<Target> targetsOf(App_CustomerDashboard& home)
@@ -352,6 +426,21 @@ TEST_F(CaptionsFit, EveryScreenAButtonOfAHomeOpens)
         }
     }
     EXPECT_GT(pressed, 40);
+    std::cout << pressed << " presses opened " << windowsChecked << " windows\n";
+}
+
+TEST_F(CaptionsFit, EveryScreenAButtonOfAnAdministrationScreenOpens)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
+    App_Software::instance()->setEditionForTesting(u"VexaGasStation");
+    int pressed = 0;
+    for (int index = 0; index < adminScreenCount; ++index) {
+        const auto screen = static_cast<AdminScreen>(index);
+        if (hasAdminScreenOpener(screen))
+            pressed += checkWhatItsButtonsOpen("administration screen " + std::to_string(index),
+                                               [&](tyxFrame& main) { openAdminScreen(screen, &main); });
+    }
+    EXPECT_GT(pressed, 100);
     std::cout << pressed << " presses opened " << windowsChecked << " windows\n";
 }
 
