@@ -19,7 +19,10 @@
 #include "app/modules/restaurant/App_ReservationsDialog.h"
 #include "app/modules/restaurant/LayoutItemDialog.h"
 #include "app/modules/restaurant/ReservationDialog.h"
+#include "app/records/PaymentData.h"
+#include "app/records/PaymentMethodRecord.h"
 #include "app/records/ProductRecord.h"
+#include "app/sales/App_PaymentDialog.h"
 #include "app/sales/App_GratuityDialog.h"
 #include "app/shell/AdminScreens.h"
 #include "app/shell/App_AdminPanel.h"
@@ -265,17 +268,7 @@ protected:
         frame() = nullptr;
     }
 
-    static std::vector<Target> buttonsOf(tyxWindow& window)
-    {
-        std::vector<Target> targets;
-        std::vector<tyxComponent*> showing;
-        window.getContentPanel()->collectShowingComponents(showing);
-        for (tyxComponent* c : showing)
-            if (auto* button = dynamic_cast<tyxButton*>(c); button != nullptr && button->isEnabled() &&
-                                                             button->getWidth() > 0 && button->getHeight() > 0)
-                targets.push_back({button->getText().toUtf8(), button->getBounds()});
-        return targets;
-    }
+    static std::vector<Target> buttonsOf(tyxWindow& window) { return pressablesIn(*window.getContentPanel()); }
 
     // Opens the screen once per button of it, presses the button and checks each window
     // that comes up over the screen; answers how many presses there were.
@@ -321,16 +314,15 @@ protected:
         }
         return static_cast<int>(targets.size());
     }
-    // What a user can press on a home: its buttons and the entries of its button grids and
-    // menus (the tool bar's commands are the frame's, checked with the generic home).
-    static std::vector<Target> targetsOf(App_CustomerDashboard& home)
+    // What a user can press: the buttons and the entries of button grids and menus.
+    static std::vector<Target> pressablesIn(tyxContainer& root)
     {
         std::vector<Target> targets;
         std::vector<tyxComponent*> showing;
-        home.getInnerPanel().collectShowingComponents(showing);
+        root.collectShowingComponents(showing);
         for (tyxComponent* c : showing) {
             if (auto* button = dynamic_cast<tyxButton*>(c)) {
-                if (button->isEnabled() && button->getWidth() > 0)
+                if (button->isEnabled() && button->getWidth() > 0 && button->getHeight() > 0)
                     targets.push_back({button->getText().toUtf8(), button->getBounds()});
             } else if (auto* grid = dynamic_cast<tyxButtonGrid*>(c)) {
                 for (int i = std::max(grid->getFirstVisible(), 0);
@@ -347,6 +339,8 @@ protected:
         }
         return targets;
     }
+    // On a home: the tool bar's commands are the frame's, checked with the generic home.
+    static std::vector<Target> targetsOf(App_CustomerDashboard& home) { return pressablesIn(home.getInnerPanel()); }
 
     static void clickAtMiddle(tyxFrame& host, const tyxRect& r)
     {
@@ -403,6 +397,7 @@ TEST_F(CaptionsFit, EveryScreenAButtonOfAHomeOpens)
     int count = 0;
     const char16_t* const* editions = App_Software::editionTexts(count);
     int pressed = 0;
+    int deeper = 0;
     for (int i = 0; i < count; ++i) {
         App_Software::instance()->setEditionForTesting(editions[i]);
         const std::string edition = tyxString(editions[i]).toUtf8();
@@ -420,13 +415,17 @@ TEST_F(CaptionsFit, EveryScreenAButtonOfAHomeOpens)
             const std::unique_ptr<tyxFrame> host = showInHeadlessFrame(&home, 1280, 1024);
             home.showCustomer(u"C1");
             host->paintNow();
-            checkWhateverOpens(edition + " home > " + target.caption,
-                               [&](tyxFrame&) { clickAtMiddle(*host, target.area); });
+            // What the press opens, then what each button of that opens.
+            const std::string name = edition + " home > " + target.caption;
+            checkWhateverOpens(name, [&](tyxFrame&) { clickAtMiddle(*host, target.area); });
+            deeper += checkWhatItsButtonsOpen(name, [&](tyxFrame&) { clickAtMiddle(*host, target.area); });
             ++pressed;
         }
     }
     EXPECT_GT(pressed, 40);
-    std::cout << pressed << " presses opened " << windowsChecked << " windows\n";
+    EXPECT_GT(deeper, 200);
+    std::cout << pressed << " presses on the homes and " << deeper << " on what they opened showed " << windowsChecked
+              << " windows\n";
 }
 
 TEST_F(CaptionsFit, EveryScreenAButtonOfAnAdministrationScreenOpens)
@@ -486,6 +485,44 @@ TEST_F(CaptionsFit, TheGasStationsDayAndTheRestaurantsOwnScreens)
     // These two may decline to open without an order line to work on.
     checkWhateverOpens("modifier selection", showing<App_ModifierSelectionDialog>());
     checkWhateverOpens("gratuity", showing<App_GratuityDialog>());
+}
+
+TEST_F(CaptionsFit, ThePaymentWithAMethodOfEveryTypeAndWhatItsButtonsOpen)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
+    App_Software::instance()->setEditionForTesting(u"VexaRetail");
+    std::vector<tyxString> types;
+    PaymentMethodRecord::listPaymentTypes(types);
+    for (const tyxString& type : types) {
+        PaymentMethodRecord method;
+        method.Name = type == u"CreditCard" ? tyxString(u"Credit Card") : type;
+        method.PaymentType = type;
+        tyxString error;
+        ASSERT_EQ(method.save(error), 1) << error.toUtf8();
+    }
+    std::vector<tyxString> names;
+    for (const tyxString& type : types)
+        names.push_back(PaymentMethodRecord::getNameForType(type));
+    for (const tyxString& method : names) {
+        SCOPED_TRACE(method.toUtf8());
+        // Each method shows the controls of its type.
+        run({[&](tyxWindow& window, native::WindowHandle) {
+                 auto& payment = dynamic_cast<App_PaymentDialog&>(window);
+                 const int index = payment.getTypeBox().findItemByText(method);
+                 ASSERT_GE(index, 0);
+                 payment.getTypeBox().getList().setSelectedIndex(index);
+                 payment.getTypeBox().itemChosen(index, u"", u"");
+             },
+             [&](tyxWindow& window, native::WindowHandle handle) {
+                 checkWindow(window, "payment by " + method.toUtf8());
+                 leave(window, handle);
+             }},
+            [](tyxFrame& main) {
+                PaymentData payment;
+                runPaymentDialog(&main, 123.45, payment);
+            });
+    }
+    EXPECT_EQ(windowsChecked, static_cast<int>(types.size()));
 }
 
 TEST_F(CaptionsFit, EveryAdministrationScreen)
