@@ -487,7 +487,7 @@ TEST_F(CaptionsFit, TheGasStationsDayAndTheRestaurantsOwnScreens)
     checkWhateverOpens("gratuity", showing<App_GratuityDialog>());
 }
 
-TEST_F(CaptionsFit, ThePaymentWithAMethodOfEveryTypeAndWhatItsButtonsOpen)
+TEST_F(CaptionsFit, ThePaymentWithAMethodOfEveryType)
 {
     theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
     App_Software::instance()->setEditionForTesting(u"VexaRetail");
