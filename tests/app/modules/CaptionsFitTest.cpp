@@ -525,6 +525,39 @@ TEST_F(CaptionsFit, ThePaymentWithAMethodOfEveryType)
     EXPECT_EQ(windowsChecked, static_cast<int>(types.size()));
 }
 
+TEST_F(CaptionsFit, EveryReportOfTheReportsMenu)
+{
+    theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
+    exec("INSERT INTO Customer (tyxuid, isActive, Name, FirstName, LastName) VALUES ('C1', 'Y', 'Ann Lee', 'Ann', "
+         "'Lee')");
+    AdminReportRequest request;
+    request.from = u"20260101";
+    request.to = u"20261231";
+    request.key = u"C1";
+    request.year = 2026;
+    request.month = 12;
+    request.payrollDate = u"20261215";
+    int reports = 0;
+    // The editions whose menus hold reports of their own, the gas station's, the rental's,
+    // the cellular store's and the fulfilment's, each once.
+    for (const char16_t* edition : {u"VexaWholesale", u"VexaGasStation", u"VexaRental", u"VexaCellular"}) {
+        App_Software::instance()->setEditionForTesting(edition);
+        App_Software::instance()->setFulfilmentEnabled(tyxString(edition) == u"VexaWholesale" ? 1 : 0);
+        for (int id = 1; id <= 99; ++id) {
+            // The rebuilds write, they show nothing.
+            if (!hasAdminReportRunner(id) || id == 35 || id == 36)
+                continue;
+            const int before = windowsChecked;
+            checkWhateverOpens(tyxString(edition).toUtf8() + " report " + std::to_string(id),
+                               [&](tyxFrame& main) { runAdminReport(id, &main, request); });
+            reports += windowsChecked > before ? 1 : 0;
+        }
+    }
+    App_Software::instance()->setFulfilmentEnabled(0);
+    EXPECT_GT(reports, 30);
+    std::cout << reports << " reports shown\n";
+}
+
 TEST_F(CaptionsFit, EveryAdministrationScreen)
 {
     theApplication().setCurrentUser(u"0", u"ADMIN", u"pw");
