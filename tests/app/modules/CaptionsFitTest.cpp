@@ -271,8 +271,10 @@ protected:
     static std::vector<Target> buttonsOf(tyxWindow& window) { return pressablesIn(*window.getContentPanel()); }
 
     // Opens the screen once per button of it, presses the button and checks each window
-    // that comes up over the screen; answers how many presses there were.
-    int checkWhatItsButtonsOpen(const std::string& name, const std::function<void(tyxFrame&)>& open)
+    // that comes up over the screen; answers how many presses there were. A screen whose
+    // title is in walked already (the same screen reached another way) is not pressed again.
+    int checkWhatItsButtonsOpen(const std::string& name, const std::function<void(tyxFrame&)>& open,
+                                std::set<std::string>* walked = nullptr)
     {
         std::vector<Target> targets;
         std::string title;
@@ -282,6 +284,8 @@ protected:
                           leave(window, handle);
                       }},
                      open);
+        if (walked != nullptr && !walked->insert(title).second)
+            return 0;
         for (const Target& target : targets) {
             const std::string pressed = name + " (" + title + ") > " + target.caption;
             SCOPED_TRACE(pressed);
@@ -398,6 +402,9 @@ TEST_F(CaptionsFit, EveryScreenAButtonOfAHomeOpens)
     const char16_t* const* editions = App_Software::editionTexts(count);
     int pressed = 0;
     int deeper = 0;
+    // The sale screen, the returns and the searches come up from several homes: their own
+    // buttons are pressed once.
+    std::set<std::string> walked;
     for (int i = 0; i < count; ++i) {
         App_Software::instance()->setEditionForTesting(editions[i]);
         const std::string edition = tyxString(editions[i]).toUtf8();
@@ -418,12 +425,13 @@ TEST_F(CaptionsFit, EveryScreenAButtonOfAHomeOpens)
             // What the press opens, then what each button of that opens.
             const std::string name = edition + " home > " + target.caption;
             checkWhateverOpens(name, [&](tyxFrame&) { clickAtMiddle(*host, target.area); });
-            deeper += checkWhatItsButtonsOpen(name, [&](tyxFrame&) { clickAtMiddle(*host, target.area); });
+            deeper += checkWhatItsButtonsOpen(
+                name, [&](tyxFrame&) { clickAtMiddle(*host, target.area); }, &walked);
             ++pressed;
         }
     }
     EXPECT_GT(pressed, 40);
-    EXPECT_GT(deeper, 200);
+    EXPECT_GT(deeper, 100);
     std::cout << pressed << " presses on the homes and " << deeper << " on what they opened showed " << windowsChecked
               << " windows\n";
 }
