@@ -106,7 +106,7 @@ void ProductDialog::layoutForm()
          {&generalPanel, &pricesPanel, &rentalPanel, &taxPanel, &inventoryPanel, &attributesPanel})
         panel->setBorderShown(1);
 
-    detailLayout.insets(5).columns({fill, fill, fill, 10, 150, 150}).rows({250, 250, 500});
+    detailLayout.insets(5).columns({fill, fill, fill, 10, 150, 180}).rows({250, 250, 500});
     detailLayout.cells({{&generalPanel, 0, 0, 3, 2}});
     if (rentalEdition)
         detailLayout.cells({{&pricesPanel, 0, 2, 2}, {&rentalPanel, 2, 2}});

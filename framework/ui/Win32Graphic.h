@@ -9,6 +9,26 @@
 #include <memory>
 #include <vector>
 
+// What one line of text became where it was drawn: checks that every caption fits its
+// control read these.
+struct DrawnLine {
+    tyxString text;    // as given
+    std::string shown; // as drawn: shrunk, or cut with an ellipsis
+    tyxRect box;       // the box it was placed in
+    int left = 0;      // the drawn text's extent
+    int width = 0;
+    double givenPoints = 0;
+    double shownPoints = 0;
+    bool cut = false;         // ended with an ellipsis
+    bool linesHidden = false; // a wrapped text whose last lines found no room (text: all of it)
+};
+
+class DrawnLineListener {
+public:
+    virtual ~DrawnLineListener() = default;
+    virtual void lineDrawn(const DrawnLine& line) = 0;
+};
+
 // The native graphic under every drawing context: a device (a platform surface, either
 // attached from a window or printer, or an owned memory buffer) and the few primitives
 // the framework's drawing is built from.
@@ -85,11 +105,17 @@ public:
     // modification time, so a changed file shows at the next paint.
     int drawImage(const tyxString& fileName, const tyxRect& rect, int stretch, tyxRect& placed, int alignment);
 
+    // Told of every line drawn on screen from now on (null: none is told); not owned.
+    void setDrawnLineListener(DrawnLineListener* listener) { drawnLineListener = listener; }
+
 private:
     native::Surface* activeDevice() const;
     // The active device with rect in device units; null when there is no device or the
     // rectangle covers nothing.
     native::Surface* deviceFor(const tyxRect& rect, native::Rect& box) const;
+    // Tells the listener, if any, of a line just drawn in box.
+    void tellDrawn(const tyxString& text, const std::string& shown, const native::Rect& box, unsigned format,
+                   double givenPoints, bool cut);
 
     native::Surface* device = nullptr;  // attached or owned; never deleted through this
     int active = 0;
@@ -105,6 +131,7 @@ private:
     const native::Surface* lineHeightDevice = nullptr;
     native::FontSpec lineHeightFont;
     int cachedLineHeight = 0;
+    DrawnLineListener* drawnLineListener = nullptr;
 };
 
 // Where a picture of imageWidth x imageHeight lands in the area from (left, top) to the

@@ -112,12 +112,37 @@ int Win32Graphic::drawText(const tyxString& text, const tyxRect& rect, int align
     const bool fits = surface->measureText(line).width <= box.width();
     if ((format & native::textFormat::noClip) == 0 && !surface->isPdf() && !fits) {
         const native::FontSpec given = surface->font();
-        surface->drawText(fitLine(*surface, line, box.width()), box, format);
+        const std::string shown = fitLine(*surface, line, box.width());
+        surface->drawText(shown, box, format);
+        tellDrawn(text, shown, box, format, given.pointSize, line != shown);
         surface->setFont(given);
         return 1;
     }
     surface->drawText(line, box, format);
+    tellDrawn(text, line, box, format, surface->font().pointSize, false);
     return 1;
+}
+
+void Win32Graphic::tellDrawn(const tyxString& text, const std::string& shown, const native::Rect& box, unsigned format,
+                             double givenPoints, bool cut)
+{
+    native::Surface* surface = activeDevice();
+    if (drawnLineListener == nullptr || surface == nullptr || surface->isPdf())
+        return;
+    DrawnLine drawn;
+    drawn.text = text;
+    drawn.shown = shown;
+    drawn.box = tyxRect(box.left, box.top, box.width(), box.height());
+    drawn.width = surface->measureText(shown).width;
+    drawn.left = box.left;
+    if ((format & native::textFormat::center) != 0)
+        drawn.left = box.left + (box.width() - drawn.width) / 2;
+    else if ((format & native::textFormat::right) != 0)
+        drawn.left = box.right - drawn.width;
+    drawn.givenPoints = givenPoints;
+    drawn.shownPoints = surface->font().pointSize;
+    drawn.cut = cut;
+    drawnLineListener->lineDrawn(drawn);
 }
 
 int Win32Graphic::drawWrappedText(const tyxString& text, const tyxRect& rect, int alignment)
@@ -130,6 +155,13 @@ int Win32Graphic::drawWrappedText(const tyxString& text, const tyxRect& rect, in
         return 1;
     int lineHeight = std::max(getTextHeight(text), 1);
     int visible = std::min(rect.height / lineHeight, static_cast<int>(lines.size()));
+    if (drawnLineListener != nullptr && visible < static_cast<int>(lines.size()) && !activeDevice()->isPdf()) {
+        DrawnLine hidden;
+        hidden.text = text;
+        hidden.box = rect;
+        hidden.linesHidden = true;
+        drawnLineListener->lineDrawn(hidden);
+    }
     int top = rect.y + (rect.height - visible * lineHeight) / 2;
     if (alignment == 1)
         top = rect.y;

@@ -30,6 +30,14 @@ public:
     // 0 when a table-panel card refuses to be left.
     int allCardsCanLeave();
     tyxString getCurrentCardName() const { return currentCardName; }
+    // The cards' names in the order added.
+    std::vector<tyxString> getCardNames() const
+    {
+        std::vector<tyxString> names;
+        for (const ComponentName& card : cards)
+            names.push_back(card.name);
+        return names;
+    }
 
     void paint(tyxDrawable* drawable, const tyxRect& rect) override;
 

@@ -270,7 +270,9 @@ void tyxLinePrinter::drawLine(tyxDrawable& drawable, int y, int left, int width,
             // neighbours' texts, never drawn over them.
             const int padding = std::min(std::max(1, box.height / 6), std::max(0, (box.width - 1) / 2));
             tyxRect inner(box.x + padding, box.y, box.width - 2 * padding, box.height);
-            const tyxString shown = fittedText(drawable, cell, formatValueByType(cell.text, cell.valueType, 2), inner.width);
+            // drawText's box stops a pixel short of the rectangle's right edge: that is the room.
+            const tyxString shown =
+                fittedText(drawable, cell, formatValueByType(cell.text, cell.valueType, 2), inner.width - 1);
             // A smaller font stands on the line's foot, as the rest of the line does.
             const int smaller = drawable.getTextHeight(u"AAA");
             inner.y += box.height - smaller;

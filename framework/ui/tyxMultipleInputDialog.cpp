@@ -1,5 +1,8 @@
 #include "framework/ui/tyxMultipleInputDialog.h"
 
+#include "framework/platform/Desktop.h"
+#include "framework/ui/tyxDrawable.h"
+#include "framework/ui/tyxFont.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/ui/tyxValueDialog.h"
 
@@ -59,14 +62,30 @@ void tyxMultipleInputDialog::flattenLabels()
     }
 }
 
+int tyxMultipleInputDialog::widthForPrompts()
+{
+    // 500 pixels, or as wide as the longest prompt needs to be read whole (it spans the
+    // dialog between the insets), but never wider than the screen.
+    constexpr int standardWidth = 500;
+    constexpr int besidePrompt = 20 + 20 + 12;
+    tyxDrawable* drawable = getDrawable(this);
+    if (drawable == nullptr)
+        return standardWidth;
+    drawable->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+    int widest = 0;
+    for (const auto& row : rows)
+        widest = std::max(widest, drawable->getTextWidth(row->label.getText()));
+    return std::clamp(widest + besidePrompt, standardWidth, std::max(standardWidth, native::getScreenWidth() - 40));
+}
+
 void tyxMultipleInputDialog::windowOpened(WindowEvent&)
 {
     const int n = static_cast<int>(rows.size());
-    setSize(500, 50 * n + 120);
+    flattenLabels();
+    setSize(widthForPrompts(), 50 * n + 120);
     setCentered(1);
     accepted = 0;
     tyxValueDialog::dressOkCancel(okButton, cancelButton, this);
-    flattenLabels();
     tyxTablePanel* panel = getContentPanel();
     if (panel == nullptr || built)
         return;

@@ -45,6 +45,7 @@ public:
 
 private:
     void flattenLabels();
+    int widthForPrompts();
     void validateAndAccept();
 
     std::vector<std::unique_ptr<tyxMultipleInputField>> rows;

@@ -516,7 +516,7 @@ pick_date() {
 # ---- Product Setup.
 # The editor (1100 x 1000): insets 20; columns 170, 140, 140, fill, 90, 140, 90; rows 35,
 # 10, fill, 30, 30, 30, 30, 15, 30. The detail panel (columns 1 to 6, rows 2 to 6; insets
-# 5; columns fill, fill, fill, 10, 150, 150; rows 250, 250, 500) holds the bordered panels:
+# 5; columns fill, fill, fill, 10, 150, 180; rows 250, 250, 500) holds the bordered panels:
 # the general one (columns 0 to 2, rows 0 and 1; columns 160, 100, 100, 100, 100, rows of
 # 30: type, category, SKU, name, "Is Serialized" with the inventory button, release date,
 # add-ons, vendor SKU), the prices (columns 0 to 2, row 2; columns fill, 160: price, cost,
@@ -525,16 +525,16 @@ editor_cell() { form_cell 1100 1000 "20 20 20 20" "170 140 140 -1 90 140 90" "35
 detail_panel() { editor_cell 1 2 6 5; }
 general_cell() {
     detail_panel
-    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 150" "250 250 500" 0 0 3 2
+    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 180" "250 250 500" 0 0 3 2
     panel_cell bordered "5 5 5 5" "160 100 100 100 100" "30 30 30 30 30 30 30 30" "$@"
 }
 prices_cell() {
     detail_panel
-    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 150" "250 250 500" 0 2 3 1
+    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 180" "250 250 500" 0 2 3 1
     panel_cell bordered "5 5 5 5" "-1 160" "30 30 30 30 30 30 30 30" "$@"
 }
 inventory_cell() {
     detail_panel
-    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 150" "250 250 500" 4 2
+    panel_cell plain "5 5 5 5" "-1 -1 -1 10 150 180" "250 250 500" 4 2
     panel_cell bordered "5 5 5 5" "-1" "30 30 30 30 30 30 30 30 30" "$@"
 }

@@ -2,9 +2,10 @@
 # A new shop's way to its first sale as the README's "The first start" tells it, in the real
 # program on an X server of its own, retail edition, fresh data folder, through the
 # screens alone: ADMIN logs in with the password left empty and sets it twice; the setup
-# check lists "Tax rates", "Payment methods" and "Products"; "System Administration" gives
-# a tax rate (Tax Rate(s) Setup), a cash method (Payment Methods), a category (Category
-# Setup) and a product (Product Setup); "Exit Administration", then Checkout: "Walk-In Customer", the product's SKU and
+# check lists "Company information", "Tax rates", "Payment methods" and "Products"; "System
+# Administration" gives the company's name and address (Company Information), a tax rate
+# (Tax Rate(s) Setup), a cash method (Payment Methods), a category (Category Setup) and a
+# product (Product Setup); "Exit Administration", then Checkout: "Walk-In Customer", the product's SKU and
 # Enter, a cash payment of the balance and "Save and Close", which prints the receipt. The
 # stored order must be settled at its total and the program must end with exit code 0.
 set -u
@@ -38,9 +39,21 @@ xdotool key Return
 focus "$edition"
 sleep 0.5
 
-# 4: System Administration. Tax Rate(s) Setup (450 x 200): the first rate has the
-# keyboard; Save.
+# 4: System Administration. Company Information (600 x 440): the name, the address and the
+# city, Save.
 system_administration
+open_screen 1 1 "Company Information"
+click_in 287 52
+xdotool type --delay 30 "Quayside Kitchen Shop"
+click_in 287 77
+xdotool type --delay 30 "12 Quay Street"
+click_in 287 127
+xdotool type --delay 30 "Portsmouth"
+click_in 438 295
+closed "Company Information"
+
+# Tax Rate(s) Setup (450 x 200): the first rate has the
+# keyboard; Save.
 open_screen 1 5 "Tax Rate Setup"
 clear_field
 xdotool type --delay 50 "8.00"
@@ -129,5 +142,15 @@ log_out_and_exit vexapos-first-sale-logged-out.png
 row=$(sqlite3 "$db" "SELECT OrderStatus || '|' || printf('%.2f', OrderTotal) FROM OrderHeader")
 [ "$row" = "Settled|10.80" ] || problem "stored order: $row (expected Settled|10.80)"
 [ -n "$(ls "$data"/prints/*.pdf 2>/dev/null)" ] || problem "no receipt was printed"
+[ -n "$(sqlite3 "$db" "SELECT companyname FROM system_locations_table1234")" ] || problem "no company name was stored"
+# The company's name (capitalised as a sentence) and address head the receipt.
+receipt=$(ls "$data"/prints/*.pdf 2>/dev/null | head -n 1)
+if [ -n "$receipt" ]; then
+    heading=$(printed_text "$receipt" | head -n 8)
+    case "$heading" in
+    *"Quayside kitchen shop"*"12 Quay Street"*) ;;
+    *) problem "the receipt's head is not the company's: $heading" ;;
+    esac
+fi
 [ -n "$problems" ] && fail "the first sale was not right"
 rm -rf "$data"

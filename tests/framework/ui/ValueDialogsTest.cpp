@@ -1,7 +1,10 @@
 #include "WindowFixture.h"
 
 #include "framework/core/tyxTextUtils.h"
+#include "framework/platform/Desktop.h"
 #include "framework/platform/Timers.h"
+#include "framework/ui/tyxDrawable.h"
+#include "framework/ui/tyxFont.h"
 #include "framework/ui/ValueDialogs.h"
 #include "framework/ui/tyxGetAmountOrPercentageDialog.h"
 #include "framework/ui/tyxGetNoteDialog.h"
@@ -395,6 +398,40 @@ TEST_F(ValueDialogs, MultipleInputRowsAndRequiredOnes)
         EXPECT_EQ(dialog.getValue(-1), u"");
         EXPECT_EQ(dialog.getValue(4), u"");
         EXPECT_EQ(dialog.getRow(0)->label.getText(), u"First Name:") << "line breaks become blanks";
+        frame() = nullptr;
+    }
+}
+
+TEST_F(ValueDialogs, AMultipleInputPromptWiderThanTheDialogWidensItUpToTheScreen)
+{
+    const std::u16string sentence = u"Prefix: (In case the carrier requires a specific prefix to be pre-pended to the "
+                                    u"cell phone number)";
+    struct Case {
+        std::u16string prompt;
+        bool whole; // the label holds the prompt at its own size
+    } cases[] = {{sentence, true}, {sentence + u" " + sentence + u" " + sentence, false}};
+    for (const Case& c : cases) {
+        tyxFrame main;
+        frame() = &main;
+        tyxMultipleInputDialog dialog;
+        dialog.addField(u"Name:", u"", 0, -1);
+        dialog.addField(tyxString(c.prompt), u"", 0, 2);
+        native::Rect bounds{};
+        int labelWidth = 0, promptWidth = 0;
+        steps().assign({[&](tyxWindow& w, native::WindowHandle h) {
+                            native::getWindowRect(h, bounds);
+                            tyxDrawable* drawable = w.getDrawable(&w);
+                            drawable->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+                            promptWidth = drawable->getTextWidth(tyxString(c.prompt));
+                            labelWidth = dialog.getRow(1)->label.getWidth();
+                        },
+                        clickCancel()});
+        native::setTimer(main.getHandle(), 1, 10, &tick);
+        dialog.showModal(&main);
+        native::killTimer(main.getHandle(), 1);
+        EXPECT_GT(bounds.right - bounds.left, 500);
+        EXPECT_LE(bounds.right - bounds.left, native::getScreenWidth());
+        EXPECT_EQ(labelWidth >= promptWidth, c.whole) << labelWidth << " for " << promptWidth;
         frame() = nullptr;
     }
 }

@@ -1,5 +1,7 @@
 #include "DrawingFixture.h"
 
+#include "framework/ui/Win32Graphic.h"
+#include "framework/ui/tyxLinePrinter.h"
 #include "framework/ui/tyxMessageBoxDialog.h"
 
 #include <cstdlib>
@@ -344,4 +346,70 @@ TEST_F(tyxDrawableTextTest, MessageBoxLinesKeepEmptyLinesAndIndents)
             got.emplace_back(line.view());
         EXPECT_EQ(got, test.lines);
     }
+}
+
+namespace {
+
+class RecordedLines : public DrawnLineListener {
+public:
+    void lineDrawn(const DrawnLine& line) override { lines.push_back(line); }
+    std::vector<DrawnLine> lines;
+};
+
+} // namespace
+
+// A listener hears each line as it was drawn: cut only once shrunk to the floor, and never
+// wider than its box.
+TEST_F(tyxDrawableTextTest, AListenerHearsWhatEachLineBecame)
+{
+    RecordedLines recorded;
+    drawable.getNativeGraphic()->setDrawnLineListener(&recorded);
+    const tyxString caption = u"Change Item Price";
+    const int natural = drawable.getTextWidth(caption);
+    for (int width : {natural + 10, natural * 9 / 10, natural / 3})
+        drawable.drawText(caption, tyxRect(10, 10, width, lineHeight), 4, 1, 1);
+    drawable.getNativeGraphic()->setDrawnLineListener(nullptr);
+    drawable.drawText(caption, tyxRect(10, 10, 5, lineHeight), 4, 1, 1);
+    ASSERT_EQ(recorded.lines.size(), 3u) << "nothing is heard once the listener is gone";
+    const DrawnLine& whole = recorded.lines[0];
+    EXPECT_EQ(whole.shown, caption.toUtf8());
+    EXPECT_EQ(whole.shownPoints, 20);
+    EXPECT_FALSE(whole.cut);
+    EXPECT_EQ(whole.left, 10 + (whole.box.width - whole.width) / 2) << "centred";
+    const DrawnLine& shrunk = recorded.lines[1];
+    EXPECT_EQ(shrunk.shown, caption.toUtf8());
+    EXPECT_LT(shrunk.shownPoints, 20);
+    EXPECT_FALSE(shrunk.cut);
+    const DrawnLine& cut = recorded.lines[2];
+    EXPECT_TRUE(cut.cut);
+    EXPECT_EQ(cut.shownPoints, 15) << "three quarters of 20 points";
+    EXPECT_EQ(cut.shown.substr(cut.shown.size() - 3), "\xE2\x80\xA6");
+    for (const DrawnLine& line : recorded.lines) {
+        EXPECT_EQ(line.givenPoints, 20);
+        EXPECT_LE(line.width, line.box.width) << line.shown;
+    }
+}
+
+// A report cell on screen (the report viewer's listings) is fitted by the printer's rule,
+// down to half its size; the screen's own cut must never come first, at any column width.
+TEST_F(tyxDrawableTextTest, AReportCellIsCutOnScreenOnlyOnceThePrinterShrankItAllItCould)
+{
+    PrintLine line;
+    line.cells.resize(1);
+    line.cells[0].text = u"ORDERED QUANTITY";
+    line.cells[0].fontSize = 7;
+    line.cells[0].alignment = 4;
+    drawable.setFont(u"Arial", 7, 0, 0, 0);
+    const int natural = drawable.getTextWidth(line.cells[0].text);
+    RecordedLines recorded;
+    drawable.getNativeGraphic()->setDrawnLineListener(&recorded);
+    for (int width = natural / 2; width <= natural + 12; ++width) {
+        int height = 0;
+        tyxLinePrinter::drawLine(drawable, 10, 0, width, line, height);
+    }
+    drawable.getNativeGraphic()->setDrawnLineListener(nullptr);
+    ASSERT_FALSE(recorded.lines.empty());
+    for (const DrawnLine& drawn : recorded.lines)
+        EXPECT_FALSE(drawn.cut && drawn.givenPoints > 5) << "\"" << drawn.shown << "\" cut at " << drawn.givenPoints
+                                                       << " points in " << drawn.box.width << " pixels";
 }
