@@ -1,10 +1,12 @@
 # One library target per source folder, one test executable per test folder.
 
 set(VEXA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-unused-parameter)
-# GCC 12 at -O3 reports std::string's own appends ("x" + text) as overlapping copies or
-# as copies past the largest object.
+# GCC 12 at -O3 reports std::string's own appends ("x" + text) as overlapping copies; in
+# the tests' many such appends also as copies past the largest object or out of bounds.
+set(VEXA_TEST_WARNINGS)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND VEXA_WARNINGS -Wno-restrict -Wno-stringop-overflow)
+  list(APPEND VEXA_WARNINGS -Wno-restrict)
+  set(VEXA_TEST_WARNINGS -Wno-stringop-overflow -Wno-array-bounds)
 endif()
 if(VEXA_WERROR)
   list(APPEND VEXA_WARNINGS -Werror)
@@ -34,7 +36,7 @@ option(VEXA_TEST_PCH "Precompile the headers every test file reads" ON)
 # The GoogleTest executable of a test folder, with the project's warnings and includes.
 function(vexa_test_executable name sources libs)
   add_executable(${name} ${sources})
-  target_compile_options(${name} PRIVATE ${VEXA_WARNINGS})
+  target_compile_options(${name} PRIVATE ${VEXA_WARNINGS} ${VEXA_TEST_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   # The folders tests/support/TestFolders.h falls back on.
   target_compile_definitions(${name} PRIVATE VEXA_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
