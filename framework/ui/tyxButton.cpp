@@ -79,8 +79,8 @@ void tyxButton::paint(tyxDrawable* drawable, const tyxRect& rect)
     // translation kept since the caption or the language last changed.
     const bool pictureAbove = style == imageStyle && !imageOnly && !imageFile.isEmpty();
     const tyxString none;
-    const tyxString& shown = imageOnly ? none : pictureAbove ? caption : translation.shown(caption);
-    drawable->drawTranslatedButton(rect, shown, isEnabled(), pressed, 0, 1, imageOnly ? tyxString() : imageFile,
+    const tyxString& shownCaption = imageOnly ? none : pictureAbove ? caption : translation.shown(caption);
+    drawable->drawTranslatedButton(rect, shownCaption, isEnabled(), pressed, 0, 1, imageOnly ? tyxString() : imageFile,
                                    style == imageStyle ? 1 : 0, hover ? defaultSelectionColor() : background,
                                    hover ? defaultTextColor() : foreground);
     if (imageOnly) {

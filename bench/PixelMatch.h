@@ -1,0 +1,70 @@
+#pragma once
+// Whether a raw partner drew the picture the program drew: the two surfaces compared pixel
+// by pixel in a benchmark's set-up, so that a raw that draws less (or something else) is
+// found out rather than timed. Text and scaled pictures may differ by a shade where the
+// two round differently; more than a few pixels off, or any far off, fails the benchmark.
+#include "framework/platform/Surface.h"
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+struct PixelMatch {
+    long long compared = 0;
+    long long differing = 0; // off by more than a shade in some channel
+    int largest = 0;         // the largest difference of any channel
+};
+
+// The program's pixels against a raw Cairo image (RGB24 or ARGB32, drawn opaque) at the
+// same place: the program's from (left, top) on, the raw's from its origin.
+inline PixelMatch comparePixels(const native::Surface& program, cairo_surface_t* raw, int left = 0, int top = 0,
+                                int shade = 24)
+{
+    PixelMatch match;
+    cairo_surface_flush(raw);
+    const unsigned char* data = cairo_image_surface_get_data(raw);
+    const int stride = cairo_image_surface_get_stride(raw);
+    const int width = std::min(cairo_image_surface_get_width(raw), program.width() - left);
+    const int height = std::min(cairo_image_surface_get_height(raw), program.height() - top);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const native::Color ours = program.pixel(left + x, top + y);
+            const std::uint32_t theirs = row[x];
+            const int difference = std::max({std::abs(ours.red - static_cast<int>((theirs >> 16) & 255)),
+                                             std::abs(ours.green - static_cast<int>((theirs >> 8) & 255)),
+                                             std::abs(ours.blue - static_cast<int>(theirs & 255))});
+            ++match.compared;
+            match.largest = std::max(match.largest, difference);
+            if (difference > shade)
+                ++match.differing;
+        }
+    }
+    return match;
+}
+
+// Fails the benchmark when more than one pixel in a thousand differs by more than a shade;
+// the share that differs is a counter either way. VEXA_BENCH_SNAPSHOT=folder writes the raw
+// picture beside the program's snapshots to look at.
+inline bool samePicture(benchmark::State& state, const native::Surface& program, cairo_surface_t* raw,
+                        const char* name, int left = 0, int top = 0)
+{
+    const PixelMatch match = comparePixels(program, raw, left, top);
+    if (const char* folder = std::getenv("VEXA_BENCH_SNAPSHOT")) {
+        cairo_surface_write_to_png(raw, (std::string(folder) + "/" + name + "-raw.png").c_str());
+        program.writePng(std::string(folder) + "/" + name + "-program.png");
+    }
+    const double share = match.compared > 0 ? static_cast<double>(match.differing) / match.compared : 1;
+    state.counters["pixelsOff"] = share;
+    if (match.compared == 0 || share > 0.001) {
+        state.SkipWithError(("the raw partner draws another picture: " + std::to_string(match.differing) + " of " +
+                             std::to_string(match.compared) + " pixels differ")
+                                .c_str());
+        return false;
+    }
+    return true;
+}
