@@ -17,19 +17,35 @@ struct PixelMatch {
     long long compared = 0;
     long long differing = 0; // off by more than a shade in some channel
     int largest = 0;         // the largest difference of any channel
+    int firstX = -1;         // the first pixel off, in the raw image
+    int firstY = -1;
+};
+
+// Where on the program's surface the raw image lies, and how much of it is compared (all of
+// it when no size is given).
+struct PixelArea {
+    int left = 0;
+    int top = 0;
+    int width = -1;
+    int height = -1;
 };
 
 // The program's pixels against a raw Cairo image (RGB24 or ARGB32, drawn opaque) at the
-// same place: the program's from (left, top) on, the raw's from its origin.
-inline PixelMatch comparePixels(const native::Surface& program, cairo_surface_t* raw, int left = 0, int top = 0,
+// same place: the program's from the area's corner on, the raw's from its origin.
+inline PixelMatch comparePixels(const native::Surface& program, cairo_surface_t* raw, PixelArea area = {},
                                 int shade = 24)
 {
+    const int left = area.left, top = area.top;
     PixelMatch match;
     cairo_surface_flush(raw);
     const unsigned char* data = cairo_image_surface_get_data(raw);
     const int stride = cairo_image_surface_get_stride(raw);
-    const int width = std::min(cairo_image_surface_get_width(raw), program.width() - left);
-    const int height = std::min(cairo_image_surface_get_height(raw), program.height() - top);
+    int width = std::min(cairo_image_surface_get_width(raw), program.width() - left);
+    int height = std::min(cairo_image_surface_get_height(raw), program.height() - top);
+    if (area.width >= 0)
+        width = std::min(width, area.width);
+    if (area.height >= 0)
+        height = std::min(height, area.height);
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
         for (int x = 0; x < width; ++x) {
@@ -40,8 +56,10 @@ inline PixelMatch comparePixels(const native::Surface& program, cairo_surface_t*
                                              std::abs(ours.blue - static_cast<int>(theirs & 255))});
             ++match.compared;
             match.largest = std::max(match.largest, difference);
-            if (difference > shade)
-                ++match.differing;
+            if (difference > shade && match.differing++ == 0) {
+                match.firstX = x;
+                match.firstY = y;
+            }
         }
     }
     return match;
@@ -51,9 +69,9 @@ inline PixelMatch comparePixels(const native::Surface& program, cairo_surface_t*
 // the share that differs is a counter either way. VEXA_BENCH_SNAPSHOT=folder writes the raw
 // picture beside the program's snapshots to look at.
 inline bool samePicture(benchmark::State& state, const native::Surface& program, cairo_surface_t* raw,
-                        const char* name, int left = 0, int top = 0)
+                        const char* name, PixelArea area = {})
 {
-    const PixelMatch match = comparePixels(program, raw, left, top);
+    const PixelMatch match = comparePixels(program, raw, area);
     if (const char* folder = std::getenv("VEXA_BENCH_SNAPSHOT")) {
         cairo_surface_write_to_png(raw, (std::string(folder) + "/" + name + "-raw.png").c_str());
         program.writePng(std::string(folder) + "/" + name + "-program.png");
@@ -62,7 +80,8 @@ inline bool samePicture(benchmark::State& state, const native::Surface& program,
     state.counters["pixelsOff"] = share;
     if (match.compared == 0 || share > 0.001) {
         state.SkipWithError(("the raw partner draws another picture: " + std::to_string(match.differing) + " of " +
-                             std::to_string(match.compared) + " pixels differ")
+                             std::to_string(match.compared) + " pixels differ, the first at " +
+                             std::to_string(match.firstX) + "," + std::to_string(match.firstY))
                                 .c_str());
         return false;
     }

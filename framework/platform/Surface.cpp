@@ -747,6 +747,16 @@ bool Surface::drawImage(const Image& image, const Rect& dest)
         return false;
     cairo_t* context = state->context;
     cairo_save(context);
+    if (dest.width() == image.width() && dest.height() == image.height()) {
+        // At its own size (a kept scaled copy among them): placed, not scaled, which takes
+        // Cairo's quicker path for the same pixels.
+        cairo_set_source_surface(context, static_cast<cairo_surface_t*>(image.cairoSurface()), dest.left, dest.top);
+        cairo_rectangle(context, dest.left, dest.top, dest.width(), dest.height());
+        cairo_fill(context);
+        cairo_restore(context);
+        changed(dest);
+        return true;
+    }
     cairo_rectangle(context, dest.left, dest.top, dest.width(), dest.height());
     cairo_clip(context);
     cairo_translate(context, dest.left, dest.top);
