@@ -6,10 +6,11 @@
 // user waits for it; the line stays in memory until Save, so nothing is written. The ticket's
 // paints per key press are counted. Save of the changed order with its reload and repaint
 // likewise. Each case starts from its own copy of the shop and its own screen, so that the
-// cases run in any order. Their raw partners: for Enter, Cairo and Pango drawing the ticket's
-// rows as they stand after the key (keeping laid-out texts and button faces, as the ticket's
-// device does), checked in the set-up to show the ticket's pixels; for Save, SQLite updating
-// the same rows, every column of them, reading them back and drawing the rows.
+// cases run in any order. Their raw partners: for Enter, Cairo and Pango drawing the ticket
+// as it stands after the key (keeping laid-out texts and button faces, as the ticket's device
+// does), checked in the set-up to show the ticket's pixels, and writing nothing; for Save,
+// SQLite updating the same rows, every column of them, reading them back and drawing the
+// ticket the same way.
 #include "app/records/OrderRecord.h"
 #include "app/records/PaymentMethodRecord.h"
 #include "app/records/SchemaCreation.h"
@@ -22,7 +23,7 @@
 #include "framework/database/tyxDatabase.h"
 #include "bench/BenchScreens.h"
 #include "bench/PixelMatch.h"
-#include "bench/RawTicketRows.h"
+#include "bench/RawSaleTicket.h"
 #include "framework/platform/Desktop.h"
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/ModalAnswers.h"
@@ -455,68 +456,31 @@ void rawReload(sqlite3* db, const std::string& order)
     }
 }
 
-// The ticket's rows as they stand, drawn by Cairo and Pango into an image of the rows'
-// size: the lines shown (their texts read once from the ticket, as a program keeps its own),
-// the selected one highlighted.
-class RawRows {
+// The ticket as it stands, drawn whole by Cairo and Pango into an image of its size (band,
+// caption, the lines shown with the selected one highlighted, totals, arrows): its lines and
+// totals read once from the ticket as plain values, as a program keeps its own.
+class RawShownTicket {
 public:
-    explicit RawRows(const tyxRestaurantSalesReceipt& ticket)
-        : width(ticket.getWidth()), first(ticket.getFirstVisibleLine()), selected(ticket.getSelectedLine())
+    explicit RawShownTicket(tyxRestaurantSalesReceipt& ticket)
+        : width(ticket.getWidth()), height(ticket.getHeight()), first(ticket.getFirstVisibleLine()),
+          selected(ticket.getSelectedLine()), raw(width, height, rawLinesOf(ticket), rawOrderOf(ticket))
     {
-        for (int i = 0; i < ticket.getLineCount(); ++i) {
-            const ReceiptLine& line = *ticket.getLine(i);
-            lines.push_back(RawTicketLine{line.name.toUtf8(), line.unitPrice, line.quantity,
-                                          line.unitPrice * (line.quantity - line.returnedQuantity)});
-        }
-        shown = ticket.getLastVisibleLine() - first + 1;
-        const ReceiptLine* top = ticket.getLine(first);
-        origin = top != nullptr ? top->rowRect.y : 0;
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, std::max(shown, 1) * 30);
-        context = cairo_create(surface);
-        rows = std::make_unique<RawTicketRows>(context, width);
     }
-    ~RawRows()
-    {
-        rows.reset();
-        cairo_destroy(context);
-        cairo_surface_destroy(surface);
-    }
-    RawRows(const RawRows&) = delete;
-    RawRows& operator=(const RawRows&) = delete;
-
-    void draw()
-    {
-        // The ticket's white ground under the rows, as its paint lays it first.
-        cairo_set_source_rgb(context, 1, 1, 1);
-        cairo_paint(context);
-        rows->draw(context, 0, lines, first, shown, selected);
-        // The ticket's grey border crosses the rows at both ends.
-        const int height = shown * rows->lineHeight();
-        cairo_rectangle(context, 0, 0, 1, height);
-        cairo_rectangle(context, width - 2, 0, 1, height);
-        cairo_set_source_rgb(context, 128 / 255.0, 128 / 255.0, 128 / 255.0);
-        cairo_fill(context);
-        cairo_surface_flush(surface);
-    }
-    // The rows must show the ticket's pixels (its last column is not its own).
-    bool same(benchmark::State& state, const tyxRestaurantSalesReceipt& ticket, tyxFrame& frame, const char* name)
+    void draw() { shown = raw.paint(first, selected); }
+    // It must show the ticket's pixels (its last column and row are what lies under it).
+    bool same(benchmark::State& state, tyxRestaurantSalesReceipt& ticket, const char* name)
     {
         draw();
-        const native::Surface& program = *frame.getDrawable(frame.getContentPanel())->getNativeGraphic()->getDC();
-        return samePicture(state, program, surface, name,
-                           PixelArea{ticket.getX(), origin, width - 1, shown * rows->lineHeight()});
+        const native::Surface& program = *ticket.getParent()->getDrawable(&ticket)->getNativeGraphic()->getDC();
+        return samePicture(state, program, raw.picture(), name,
+                           PixelArea{ticket.getX(), ticket.getY(), width - 1, height - 1});
     }
-    int width;
+    int width, height;
     int shown = 0;
 
 private:
-    int first;
-    int selected;
-    int origin = 0;
-    std::vector<RawTicketLine> lines;
-    cairo_surface_t* surface = nullptr;
-    cairo_t* context = nullptr;
-    std::unique_ptr<RawTicketRows> rows;
+    int first, selected;
+    RawTicket raw;
 };
 
 // Raw partner of Enter: the line is in memory only, so nothing is written; the ticket's rows
@@ -537,13 +501,13 @@ void EnterInTheQuantityFieldRaw(benchmark::State& state)
         state.SkipWithError("the line was not added");
         return;
     }
-    RawRows rows(ticket);
-    if (!rows.same(state, ticket, *s.frame, "sale-after-enter"))
+    RawShownTicket raw(ticket);
+    if (!raw.same(state, ticket, "sale-after-enter"))
         return;
     for (auto _ : state)
-        rows.draw();
-    state.counters["ticketWidth"] = rows.width;
-    state.counters["rows"] = rows.shown;
+        raw.draw();
+    state.counters["ticketWidth"] = raw.width;
+    state.counters["rows"] = raw.shown;
 }
 
 // Raw partner of Save: the header and the 100 lines, every column, in one transaction, read
@@ -560,8 +524,8 @@ void SaveWithReloadAndRepaintRaw(benchmark::State& state)
         return;
     }
     s.settle();
-    RawRows rows(s.sale->getOrderLines());
-    if (!rows.same(state, s.sale->getOrderLines(), *s.frame, "sale-after-save"))
+    RawShownTicket raw(s.sale->getOrderLines());
+    if (!raw.same(state, s.sale->getOrderLines(), "sale-after-save"))
         return;
     RawRowWriter header(db, "OrderHeader", {order});
     RawRowWriter lines(db, "OrderDetail", lineKeysOf(db, order));
@@ -571,7 +535,7 @@ void SaveWithReloadAndRepaintRaw(benchmark::State& state)
         header.writeAll();
         run(db, "COMMIT");
         rawReload(db, order);
-        rows.draw();
+        raw.draw();
     }
     state.counters["lines"] = static_cast<double>(lines.size());
 }

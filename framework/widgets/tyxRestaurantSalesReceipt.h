@@ -97,6 +97,9 @@ public:
     void setRefundAmount(const tyxString& text) { refundAmount = text; }
     void setOrderNumber(const tyxString& text);
     void setOrderStatus(const tyxString& text);
+    const tyxString& getOrderNumber() const { return orderNumber; }
+    const tyxString& getOrderStatus() const { return orderStatus; }
+    const tyxString& getCustomerName() const { return customerName; }
     void setEmployee(const tyxString& key, const tyxString& name);
     void setCustomer(const tyxString& key, const tyxString& displayName, const tyxString& firstName,
                      const tyxString& lastName, const tyxString& telephone, const tyxString& addressLine1,
