@@ -117,7 +117,8 @@ public:
 
     // One line of text in the box: 0 left, 1 centred, 2 right; centred upright; the right
     // column and bottom row of the box are not its own.
-    void show(cairo_t* context, const std::string& value, int x, int y, int width, int height, int alignment)
+    void show(cairo_t* context, const std::string& value, int x, int y, int width, int height, int alignment,
+              int red = 0, int green = 0, int blue = 0)
     {
         const Kept& kept = (*this)(value);
         int left = x;
@@ -129,7 +130,7 @@ public:
         cairo_save(context);
         cairo_rectangle(context, x, y, width - 1, height - 1);
         cairo_clip(context);
-        cairo_set_source_rgb(context, 0, 0, 0);
+        cairo_set_source_rgb(context, red / 255.0, green / 255.0, blue / 255.0);
         cairo_move_to(context, left, top);
         pango_cairo_show_layout(context, kept.layout);
         cairo_restore(context);
