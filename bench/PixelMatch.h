@@ -40,12 +40,12 @@ inline PixelMatch comparePixels(const native::Surface& program, cairo_surface_t*
     cairo_surface_flush(raw);
     const unsigned char* data = cairo_image_surface_get_data(raw);
     const int stride = cairo_image_surface_get_stride(raw);
-    int width = std::min(cairo_image_surface_get_width(raw), program.width() - left);
-    int height = std::min(cairo_image_surface_get_height(raw), program.height() - top);
-    if (area.width >= 0)
-        width = std::min(width, area.width);
-    if (area.height >= 0)
-        height = std::min(height, area.height);
+    const int width = area.width >= 0 ? area.width : cairo_image_surface_get_width(raw);
+    const int height = area.height >= 0 ? area.height : cairo_image_surface_get_height(raw);
+    // An area the program's surface does not hold whole is no match: its paint went elsewhere.
+    if (left < 0 || top < 0 || left + width > program.width() || top + height > program.height() ||
+        width > cairo_image_surface_get_width(raw) || height > cairo_image_surface_get_height(raw))
+        return match;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
         for (int x = 0; x < width; ++x) {
@@ -78,7 +78,11 @@ inline bool samePicture(benchmark::State& state, const native::Surface& program,
     }
     const double share = match.compared > 0 ? static_cast<double>(match.differing) / match.compared : 1;
     state.counters["pixelsOff"] = share;
-    if (match.compared == 0 || share > 0.001) {
+    if (match.compared == 0) {
+        state.SkipWithError("the program's surface does not hold the compared area: its paint went elsewhere");
+        return false;
+    }
+    if (share > 0.001) {
         state.SkipWithError(("the raw partner draws another picture: " + std::to_string(match.differing) + " of " +
                              std::to_string(match.compared) + " pixels differ, the first at " +
                              std::to_string(match.firstX) + "," + std::to_string(match.firstY))

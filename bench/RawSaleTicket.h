@@ -1,7 +1,9 @@
 #pragma once
 // The whole sale ticket drawn with Cairo and Pango directly: the band, the caption row, the
 // rows (RawTicketRows.h), the totals and the scroll arrows, placed as the ticket places them.
+#include "bench/PixelMatch.h"
 #include "bench/RawTicketRows.h"
+#include "framework/ui/tyxDrawable.h"
 #include "framework/widgets/tyxRestaurantSalesReceipt.h"
 
 #include <cairo.h>
@@ -28,10 +30,11 @@ struct RawTicketOrder {
 // ticket's device keeps them.
 class RawTicket {
 public:
-    RawTicket(int ticketWidth, int ticketHeight, std::vector<RawTicketLine> shownLines, RawTicketOrder shownOrder)
+    RawTicket(int ticketWidth, int ticketHeight, std::vector<RawTicketLine> shownLines, RawTicketOrder shownOrder,
+              bool checks = false)
         : width(ticketWidth), height(ticketHeight), lines(std::move(shownLines)), order(std::move(shownOrder)),
           surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), context(cairo_create(surface)),
-          rows(context, width)
+          rows(context, width, checks)
     {
     }
     ~RawTicket()
@@ -72,6 +75,8 @@ public:
         text.show(context, " PRODUCT", 0, captionTop, width - 1, captionHeight, 0);
         text.show(context, "PRICE", 0, captionTop, c.returned, captionHeight, 2);
         text.show(context, "RETURNED", c.returned, captionTop, c.returnedWidth + 1, captionHeight, 1);
+        if (rows.checks())
+            text.show(context, "CHK", 0, captionTop, rows.checkColumnRight(), captionHeight, 2);
         text.show(context, "QTY", c.minus, captionTop, c.plus + c.button - c.minus, captionHeight, 1);
         const int captionBottom = captionTop + captionHeight - 1;
         line(0, captionBottom, width - 2, captionBottom, 128);
@@ -174,8 +179,15 @@ inline std::vector<RawTicketLine> rawLinesOf(const tyxRestaurantSalesReceipt& ti
     std::vector<RawTicketLine> lines;
     for (int i = 0; i < ticket.getLineCount(); ++i) {
         const ReceiptLine& line = *ticket.getLine(i);
+        const ReceiptLine* main = &line;
+        if (line.isAddOn != 0)
+            for (int j = 0; j < ticket.getLineCount(); ++j)
+                if (ticket.getLine(j)->lineId == line.parentLineId)
+                    main = ticket.getLine(j);
+        const double gross = line.unitPrice * (main->quantity - main->returnedQuantity);
         lines.push_back(RawTicketLine{line.name.toUtf8(), line.unitPrice, line.quantity,
-                                      line.unitPrice * (line.quantity - line.returnedQuantity)});
+                                      gross - gross * main->discountRate / 100, line.isAddOn != 0,
+                                      line.seatOrCheckNo.toUtf8(), line.returnedQuantity});
     }
     return lines;
 }
@@ -190,3 +202,50 @@ inline RawTicketOrder rawOrderOf(tyxRestaurantSalesReceipt& ticket)
     ticket.getTotals(order.subtotal, order.tax, order.discount, tip, surcharge, order.total);
     return order;
 }
+
+// The ticket as it stands, drawn whole by Cairo and Pango into an image of its size: its
+// lines and totals read once from it as plain values, the same lines showing and the same
+// one highlighted.
+class RawTicketAsShown {
+public:
+    explicit RawTicketAsShown(tyxRestaurantSalesReceipt& ticket)
+        : width(ticket.getWidth()), height(ticket.getHeight()), first(ticket.getFirstVisibleLine()),
+          selected(ticket.getSelectedLine()),
+          raw(width, height, rawLinesOf(ticket), rawOrderOf(ticket), ticket.isCheckColumnVisible()),
+          front(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)), frontContext(cairo_create(front))
+    {
+    }
+    ~RawTicketAsShown()
+    {
+        cairo_destroy(frontContext);
+        cairo_surface_destroy(front);
+    }
+    RawTicketAsShown(const RawTicketAsShown&) = delete;
+    RawTicketAsShown& operator=(const RawTicketAsShown&) = delete;
+
+    // Painted, then copied to the window's surface, as the ticket's paint flushes its area.
+    void draw()
+    {
+        shown = raw.paint(first, selected);
+        cairo_set_source_surface(frontContext, raw.picture(), 0, 0);
+        cairo_set_operator(frontContext, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(frontContext);
+        cairo_surface_flush(front);
+    }
+    // It must show the ticket's pixels (its last column and row are what lies under it).
+    bool same(benchmark::State& state, tyxRestaurantSalesReceipt& ticket, const char* name)
+    {
+        draw();
+        const native::Surface& program = *ticket.getParent()->getDrawable(&ticket)->getNativeGraphic()->getDC();
+        return samePicture(state, program, raw.picture(), name,
+                           PixelArea{ticket.getX(), ticket.getY(), width - 1, height - 1});
+    }
+    int width, height;
+    int shown = 0;
+
+private:
+    int first, selected;
+    RawTicket raw;
+    cairo_surface_t* front;
+    cairo_t* frontContext;
+};

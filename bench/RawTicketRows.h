@@ -20,6 +20,9 @@ struct RawTicketLine {
     double price = 0;
     int quantity = 1;
     double amount = 0; // what the amount column shows
+    bool addOn = false;  // an add-on of the line above: its name indented, only its X button
+    std::string check;   // the check (seat) number, where the ticket shows that column
+    int returned = 0;
 };
 
 inline RawTicketLine rawTicketLine(int index)
@@ -196,7 +199,9 @@ private:
 // The rows of a ticket of the given width, from `top` on, with what they keep between paints.
 class RawTicketRows {
 public:
-    RawTicketRows(cairo_t* context, int ticketWidth) : texts(context), width(ticketWidth)
+    // checks: the restaurant's column of check numbers is shown.
+    RawTicketRows(cairo_t* context, int ticketWidth, bool checks = false)
+        : texts(context), width(ticketWidth), checksShown(checks)
     {
         L = texts.lineHeight();
         b = std::min(width / 6, 20);
@@ -206,11 +211,14 @@ public:
         quantityWidth = texts("8888").width;
         quantityX = plusX - quantityWidth + 1;
         minusX = quantityX - b + 1;
-        // The retail ticket shows what was returned of each line; it has no checks column.
+        // The column of checks is laid out whether it shows or not.
+        checkX = minusX - b + 1;
         returnedWidth = texts(" RETURNED ").width;
-        returnedX = minusX - b + 1 - returnedWidth + 1;
+        returnedX = checkX - returnedWidth + 1;
     }
     int lineHeight() const { return L; }
+    int checkColumnRight() const { return checkX + b - 1; }
+    bool checks() const { return checksShown; }
     rawTicket::KeptTexts& keptTexts() { return texts; }
     rawTicket::KeptFaces& keptFaces() { return faces; }
 
@@ -225,9 +233,18 @@ public:
                 rawTicket::fill(context, 0, y, width, L, 177, 218, 250);
             else
                 rawTicket::fill(context, 0, y, width, L, 255, 255, 255);
+            if (line.addOn) {
+                texts.show(context, "> " + line.name, 30, y, returnedX - 30, L, 0);
+                texts.show(context, rawTicket::money(line.price), 30, y, returnedX - 30, L, 2);
+                texts.show(context, rawTicket::money(line.amount), amountX, y, 45, L, 2);
+                button(context, "X", removeX, y);
+                continue;
+            }
             texts.show(context, " " + line.name, 0, y, returnedX, L, 0);
             texts.show(context, rawTicket::money(line.price), 0, y, returnedX, L, 2);
-            texts.show(context, "0", returnedX, y, returnedWidth + 1, L, 1);
+            texts.show(context, std::to_string(line.returned), returnedX, y, returnedWidth + 1, L, 1);
+            if (checksShown)
+                button(context, line.check, checkX, y);
             button(context, "-", minusX, y);
             rawTicket::fill(context, quantityX, y, quantityWidth, L, 255, 255, 255);
             texts.show(context, std::to_string(line.quantity), quantityX, y, quantityWidth, L, 1);
@@ -239,15 +256,17 @@ public:
     }
 
 private:
-    void button(cairo_t* context, const char* caption, int x, int y)
+    void button(cairo_t* context, const std::string& caption, int x, int y)
     {
         faces.place(context, x, y, b, L);
-        texts.show(context, caption, x, y, b, L, 1);
+        if (!caption.empty())
+            texts.show(context, caption, x, y, b, L, 1);
     }
 
     rawTicket::KeptTexts texts;
     rawTicket::KeptFaces faces;
     int width;
+    bool checksShown;
     int L = 0, b = 0, amountX = 0, removeX = 0, plusX = 0, quantityWidth = 0, quantityX = 0, minusX = 0;
-    int returnedWidth = 0, returnedX = 0;
+    int checkX = 0, returnedWidth = 0, returnedX = 0;
 };

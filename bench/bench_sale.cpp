@@ -456,33 +456,6 @@ void rawReload(sqlite3* db, const std::string& order)
     }
 }
 
-// The ticket as it stands, drawn whole by Cairo and Pango into an image of its size (band,
-// caption, the lines shown with the selected one highlighted, totals, arrows): its lines and
-// totals read once from the ticket as plain values, as a program keeps its own.
-class RawShownTicket {
-public:
-    explicit RawShownTicket(tyxRestaurantSalesReceipt& ticket)
-        : width(ticket.getWidth()), height(ticket.getHeight()), first(ticket.getFirstVisibleLine()),
-          selected(ticket.getSelectedLine()), raw(width, height, rawLinesOf(ticket), rawOrderOf(ticket))
-    {
-    }
-    void draw() { shown = raw.paint(first, selected); }
-    // It must show the ticket's pixels (its last column and row are what lies under it).
-    bool same(benchmark::State& state, tyxRestaurantSalesReceipt& ticket, const char* name)
-    {
-        draw();
-        const native::Surface& program = *ticket.getParent()->getDrawable(&ticket)->getNativeGraphic()->getDC();
-        return samePicture(state, program, raw.picture(), name,
-                           PixelArea{ticket.getX(), ticket.getY(), width - 1, height - 1});
-    }
-    int width, height;
-    int shown = 0;
-
-private:
-    int first, selected;
-    RawTicket raw;
-};
-
 // Raw partner of Enter: the line is in memory only, so nothing is written; the ticket's rows
 // as they stand after the key drawn again.
 void EnterInTheQuantityFieldRaw(benchmark::State& state)
@@ -501,7 +474,7 @@ void EnterInTheQuantityFieldRaw(benchmark::State& state)
         state.SkipWithError("the line was not added");
         return;
     }
-    RawShownTicket raw(ticket);
+    RawTicketAsShown raw(ticket);
     if (!raw.same(state, ticket, "sale-after-enter"))
         return;
     for (auto _ : state)
@@ -524,7 +497,7 @@ void SaveWithReloadAndRepaintRaw(benchmark::State& state)
         return;
     }
     s.settle();
-    RawShownTicket raw(s.sale->getOrderLines());
+    RawTicketAsShown raw(s.sale->getOrderLines());
     if (!raw.same(state, s.sale->getOrderLines(), "sale-after-save"))
         return;
     RawRowWriter header(db, "OrderHeader", {order});

@@ -106,21 +106,14 @@ void SaleTicketPaintRaw(benchmark::State& state)
 {
     ShownSaleTicket shown;
     shown.ticket->paintNow();
-    const int width = shown.ticket->getWidth();
-    const int height = shown.ticket->getHeight();
-    RawTicket raw(width, height, rawLinesOf(*shown.ticket), rawOrderOf(*shown.ticket));
-    raw.paint();
-    // The ticket's own pixels, its last column and row left to what lies under it.
-    const native::Surface& program = *shown.frame->getDrawable(shown.ticket.get())->getNativeGraphic()->getDC();
-    if (!samePicture(state, program, raw.picture(), "sale_ticket",
-                     PixelArea{shown.ticket->getX(), shown.ticket->getY(), width - 1, height - 1}))
+    RawTicketAsShown raw(*shown.ticket);
+    if (!raw.same(state, *shown.ticket, "sale_ticket"))
         return;
-    int rows = 0;
     for (auto _ : state)
-        rows = raw.paint();
-    state.counters["width"] = width;
-    state.counters["height"] = height;
-    state.counters["visibleRows"] = rows;
+        raw.draw();
+    state.counters["width"] = raw.width;
+    state.counters["height"] = raw.height;
+    state.counters["visibleRows"] = raw.shown;
 }
 BENCHMARK(SaleTicketPaintRaw)->Unit(benchmark::kMicrosecond);
 

@@ -558,11 +558,16 @@ bool Surface::drawRectOutline(const Rect& rect)
 {
     if (state->context == nullptr || rect.isEmpty())
         return false;
-    Color pen = state->text;
-    fillRect(Rect{rect.left, rect.top, rect.right, rect.top + 1}, pen);
-    fillRect(Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom}, pen);
-    fillRect(Rect{rect.left, rect.top, rect.left + 1, rect.bottom}, pen);
-    fillRect(Rect{rect.right - 1, rect.top, rect.right, rect.bottom}, pen);
+    // The four edges as one path, filled once: outlines frame every cell and button.
+    cairo_t* context = state->context;
+    cairo_new_path(context);
+    cairo_rectangle(context, rect.left, rect.top, rect.width(), 1);
+    cairo_rectangle(context, rect.left, rect.bottom - 1, rect.width(), 1);
+    cairo_rectangle(context, rect.left, rect.top, 1, rect.height());
+    cairo_rectangle(context, rect.right - 1, rect.top, 1, rect.height());
+    setSource(context, state->text);
+    cairo_fill(context);
+    changed(rect);
     return true;
 }
 
@@ -686,6 +691,8 @@ bool Surface::drawText(const std::string& utf8, const Rect& box, unsigned format
                                                                    : PANGO_ALIGN_LEFT;
     const KeptLayout* kept = layoutFor(utf8, singleLine, wrapWidth, alignment);
     const int textWidth = kept->width, textHeight = kept->height;
+    if ((format & textFormat::onlyIfFits) != 0 && wrapWidth == 0 && !utf8.empty() && textWidth > box.width())
+        return false;
     int x = box.left;
     if (wrapWidth == 0) {
         if ((format & textFormat::center) != 0)

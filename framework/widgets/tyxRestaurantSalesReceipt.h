@@ -111,6 +111,7 @@ public:
     void addFooterLine(const tyxString& text, int textAlignment);
     void setReturnedColumnVisible(bool visible);
     void setCheckColumnVisible(bool visible);
+    bool isCheckColumnVisible() const { return checkColumnVisible != 0; }
     void markModified() { modified = 1; }
     void clearModified() { modified = 0; }
     int isModified() const { return modified; }

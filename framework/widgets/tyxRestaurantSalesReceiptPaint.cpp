@@ -53,9 +53,10 @@ void tyxRestaurantSalesReceipt::paint(tyxDrawable* drawable, const tyxRect& area
     if (drawable == nullptr)
         return;
     tyxDrawable& g = *drawable;
-    g.fillBackground(area);
-    if (!isShowing())
+    if (!isShowing()) {
+        g.fillBackground(area);
         return;
+    }
     visibleLineCount = 0;
     g.fillRectWithColor(area, defaultWindowColor());
     g.setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
