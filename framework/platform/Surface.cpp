@@ -567,7 +567,10 @@ bool Surface::drawRectOutline(const Rect& rect)
     cairo_rectangle(context, rect.right - 1, rect.top, 1, rect.height());
     setSource(context, state->text);
     cairo_fill(context);
-    changed(rect);
+    changed(Rect{rect.left, rect.top, rect.right, rect.top + 1});
+    changed(Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom});
+    changed(Rect{rect.left, rect.top, rect.left + 1, rect.bottom});
+    changed(Rect{rect.right - 1, rect.top, rect.right, rect.bottom});
     return true;
 }
 
