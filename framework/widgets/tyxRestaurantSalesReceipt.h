@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/ui/LifetimeFlag.h"
+#include "framework/ui/TranslatedCaption.h"
 #include "framework/ui/tyxComponent.h"
 #include "framework/widgets/ReceiptLine.h"
 #include "framework/widgets/ReceiptTextLine.h"
@@ -193,6 +194,8 @@ private:
     tyxString customerEmail;
     tyxString orderNumber;
     tyxString orderStatus;
+    // The row buttons' captions as shown, kept between paints (every row draws them).
+    TranslatedCaption minusCaption, plusCaption, removeCaption;
     tyxString tableText;
     int returnedColumnVisible = 1;
     int checkColumnVisible = 1;
