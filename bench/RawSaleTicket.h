@@ -240,6 +240,8 @@ public:
         return samePicture(state, program, raw.picture(), name,
                            PixelArea{ticket.getX(), ticket.getY(), width - 1, height - 1});
     }
+    // The picture as copied to the window's surface.
+    cairo_surface_t* windowPicture() const { return front; }
     int width, height;
     int shown = 0;
 

@@ -35,6 +35,7 @@
 #include "framework/widgets/tyxRestaurantSalesReceipt.h"
 
 #include <benchmark/benchmark.h>
+#include <SDL.h>
 #include <cairo.h>
 #include <sqlite3.h>
 
@@ -456,6 +457,58 @@ void rawReload(sqlite3* db, const std::string& order)
     }
 }
 
+// On an X server the raw ticket goes on to a window of its own, as the program's paint ends
+// in its window's pixels on the server: blitted into the window's surface and updated.
+class RawWindow {
+public:
+    RawWindow(int width, int height)
+        : window(SDL_CreateWindow("raw ticket", 0, 0, width, height, SDL_WINDOW_SHOWN))
+    {
+    }
+    ~RawWindow()
+    {
+        if (window != nullptr)
+            SDL_DestroyWindow(window);
+    }
+    RawWindow(const RawWindow&) = delete;
+    RawWindow& operator=(const RawWindow&) = delete;
+
+    bool ready() const { return window != nullptr; }
+    void present(cairo_surface_t* picture)
+    {
+        SDL_Surface* screen = SDL_GetWindowSurface(window);
+        if (screen == nullptr)
+            return;
+        cairo_surface_flush(picture);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(picture), cairo_image_surface_get_width(picture),
+            cairo_image_surface_get_height(picture), 32, cairo_image_surface_get_stride(picture),
+            SDL_PIXELFORMAT_RGB888);
+        if (source == nullptr)
+            return;
+        SDL_Rect area{0, 0, source->w, source->h};
+        SDL_Rect target = area;
+        SDL_BlitSurface(source, &area, screen, &target);
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurfaceRects(window, &area, 1);
+        SDL_PumpEvents();
+    }
+
+private:
+    SDL_Window* window;
+};
+
+// The raw's window when the frame is on an X server; none on the headless backend.
+std::unique_ptr<RawWindow> rawWindowFor(const Shop& s, const RawTicketAsShown& raw, benchmark::State& state)
+{
+    if (s.backend != native::BackendKind::sdl)
+        return nullptr;
+    auto window = std::make_unique<RawWindow>(raw.width, raw.height);
+    if (!window->ready())
+        state.SkipWithError("the raw's window cannot be made");
+    return window;
+}
+
 // Raw partner of Enter: the line is in memory only, so nothing is written; the ticket's rows
 // as they stand after the key drawn again.
 void EnterInTheQuantityFieldRaw(benchmark::State& state)
@@ -477,8 +530,12 @@ void EnterInTheQuantityFieldRaw(benchmark::State& state)
     RawTicketAsShown raw(ticket);
     if (!raw.same(state, ticket, "sale-after-enter"))
         return;
-    for (auto _ : state)
+    const std::unique_ptr<RawWindow> window = rawWindowFor(s, raw, state);
+    for (auto _ : state) {
         raw.draw();
+        if (window)
+            window->present(raw.windowPicture());
+    }
     state.counters["ticketWidth"] = raw.width;
     state.counters["rows"] = raw.shown;
 }
@@ -502,6 +559,7 @@ void SaveWithReloadAndRepaintRaw(benchmark::State& state)
         return;
     RawRowWriter header(db, "OrderHeader", {order});
     RawRowWriter lines(db, "OrderDetail", lineKeysOf(db, order));
+    const std::unique_ptr<RawWindow> window = rawWindowFor(s, raw, state);
     for (auto _ : state) {
         run(db, "BEGIN");
         lines.writeAll();
@@ -509,6 +567,8 @@ void SaveWithReloadAndRepaintRaw(benchmark::State& state)
         run(db, "COMMIT");
         rawReload(db, order);
         raw.draw();
+        if (window)
+            window->present(raw.windowPicture());
     }
     state.counters["lines"] = static_cast<double>(lines.size());
 }
