@@ -1,12 +1,16 @@
 // A full repaint the way a window does it: a 1280 x 1024 back buffer painted full of
-// buttons with pictures and captions, then copied to the window's own surface; beside raw
-// Cairo and Pango drawing the same buttons ("Raw" in the name).
+// buttons with pictures and captions (each with its caption's translation kept, as a button
+// keeps it), then copied to the window's own surface; beside raw Cairo and Pango drawing the
+// same buttons while keeping what the program keeps ("Raw" in the name), checked in the
+// set-up to show the same pixels.
+#include "bench/PixelMatch.h"
 #include "bench/RawCairo.h"
 #include "framework/platform/Image.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/Surface.h"
 #include "framework/platform/Window.h"
 #include "framework/ui/DefaultColors.h"
+#include "framework/ui/TranslatedCaption.h"
 #include "framework/ui/tyxGraphics.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,15 +70,21 @@ public:
             for (int x = 4; x + buttonWidth <= screenWidth; x += 106, ++index) {
                 const tyxString& picture = pictures[static_cast<std::size_t>(index) % pictures.size()];
                 int kind = index % 3;
-                back.drawButton(tyxRect(x, y, buttonWidth, buttonHeight), captions[static_cast<std::size_t>(index) % 4], 1,
-                                index % 7 == 0, index % 5 == 0, index % 11 == 0, kind == 2 ? tyxString() : picture,
-                                kind == 1 ? 1 : 0);
+                // As each button keeps its caption's translation (shown as given under a picture).
+                if (translations.size() <= static_cast<std::size_t>(index))
+                    translations.resize(static_cast<std::size_t>(index) + 1);
+                const tyxString& caption = captions[static_cast<std::size_t>(index) % 4];
+                back.drawTranslatedButton(tyxRect(x, y, buttonWidth, buttonHeight),
+                                          kind == 1 ? caption : translations[static_cast<std::size_t>(index)].shown(caption),
+                                          1, index % 7 == 0, index % 5 == 0, index % 11 == 0,
+                                          kind == 2 ? tyxString() : picture, kind == 1 ? 1 : 0);
             }
         }
         buttons = index;
     }
 
     void flush() { front.copyFrom(&back, 0, 0, screenWidth, screenHeight, 0, 0); }
+    native::Surface* backBuffer() { return back.getNativeGraphic()->getDC(); }
 
     int buttons = 0;
     tyxGraphics back;
@@ -82,12 +93,16 @@ private:
     native::WindowHandle window = native::noWindow;
     tyxGraphics front;
     std::vector<tyxString> pictures;
+    std::vector<TranslatedCaption> translations;
     const std::vector<tyxString> captions = {utf8ToWide(captionTexts[0]), utf8ToWide(captionTexts[1]),
                                              utf8ToWide(captionTexts[2]), utf8ToWide(captionTexts[3])};
 };
 
-// The same screen drawn with Cairo and Pango alone: the same buttons, texts and pictures
-// (decoded once, as the program keeps them), into a back buffer copied to a second surface.
+// The same screen drawn with Cairo and Pango alone, keeping what the program keeps: each
+// caption laid out once, each picture decoded once and at the size it is shown, the shaded
+// face as one picture per size; a paint then only places them, into a back buffer copied to
+// a second surface. The layout rules (centring, two lines beside a picture, the smaller size
+// for a caption too wide) are the program's, worked out once per button.
 class RawScreen {
 public:
     RawScreen()
@@ -96,14 +111,35 @@ public:
         front = cairo_image_surface_create(CAIRO_FORMAT_RGB24, screenWidth, screenHeight);
         cr = cairo_create(back);
         frontContext = cairo_create(front);
-        layout = rawArialLayout(cr);
-        lineHeight = rawLineHeight(layout);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        base = pango_cairo_create_layout(cr);
+        PangoContext* context = pango_layout_get_context(base);
+        pango_cairo_context_set_resolution(context, 96);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+        pango_cairo_context_set_font_options(context, options);
+        cairo_font_options_destroy(options);
+        lineHeight = laidOut("AAA", fontPixels).height + 3;
         for (const char* name : pictureNames)
             pictures.push_back(native::Image::load(imagesFolder() + "/" + name));
+        if (!ready())
+            return;
+        face = shadedFace(buttonWidth, buttonHeight);
+        int index = 0;
+        for (int y = 4; y + buttonHeight <= screenHeight; y += 60)
+            for (int x = 4; x + buttonWidth <= screenWidth; x += 106, ++index)
+                buttons.push_back(plan(x, y, index));
     }
     ~RawScreen()
     {
-        g_object_unref(layout);
+        for (auto& [key, text] : texts)
+            g_object_unref(text.layout);
+        for (cairo_surface_t* picture : shownPictures)
+            cairo_surface_destroy(picture);
+        if (face != nullptr)
+            cairo_surface_destroy(face);
+        g_object_unref(base);
         cairo_destroy(frontContext);
         cairo_destroy(cr);
         cairo_surface_destroy(front);
@@ -119,11 +155,33 @@ public:
 
     void paintButtons()
     {
-        fill(0, 0, screenWidth + 1, screenHeight + 1, 246, 246, 246);
-        int index = 0;
-        for (int y = 4; y + buttonHeight <= screenHeight; y += 60)
-            for (int x = 4; x + buttonWidth <= screenWidth; x += 106, ++index)
-                button(x, y, index);
+        fill(0, 0, screenWidth, screenHeight, background);
+        for (const Button& button : buttons) {
+            if (button.selected) {
+                fill(button.x, button.y, buttonWidth - 1, buttonHeight - 1, selection);
+            } else {
+                cairo_set_source_surface(cr, face, button.x, button.y);
+                cairo_rectangle(cr, button.x, button.y, buttonWidth, buttonHeight);
+                cairo_fill(cr);
+            }
+            if (button.picture != nullptr) {
+                cairo_set_source_surface(cr, button.picture, button.pictureX, button.pictureY);
+                cairo_rectangle(cr, button.pictureX, button.pictureY, cairo_image_surface_get_width(button.picture),
+                                cairo_image_surface_get_height(button.picture));
+                cairo_fill(cr);
+            }
+            for (const Line& line : button.lines) {
+                cairo_save(cr);
+                cairo_rectangle(cr, line.clipLeft, line.clipTop, line.clipWidth, line.clipHeight);
+                cairo_clip(cr);
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_move_to(cr, line.x, line.y);
+                pango_cairo_show_layout(cr, line.layout);
+                cairo_restore(cr);
+            }
+            if (button.outline != nullptr)
+                outline(button.x, button.y, buttonWidth, buttonHeight, *button.outline);
+        }
         cairo_surface_flush(back);
     }
 
@@ -135,102 +193,263 @@ public:
         cairo_surface_flush(front);
     }
 
+    cairo_surface_t* backBuffer() const { return back; }
+
 private:
-    void fill(double x, double y, double width, double height, int red, int green, int blue)
+    static constexpr int fontPixels = 13; // 10 points at 96 pixels an inch
+    static constexpr RawRgb background{246, 246, 246};
+    static constexpr RawRgb selection{177, 218, 250};
+    static constexpr RawRgb black{0, 0, 0};
+    static constexpr RawRgb focusGrey{158, 158, 158};
+
+    struct Text {
+        PangoLayout* layout = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    struct Line {
+        PangoLayout* layout;
+        int x, y;
+        int clipLeft, clipTop, clipWidth, clipHeight;
+    };
+    struct Button {
+        int x = 0, y = 0;
+        bool selected = false;
+        cairo_surface_t* picture = nullptr;
+        int pictureX = 0, pictureY = 0;
+        std::vector<Line> lines;
+        const RawRgb* outline = nullptr;
+    };
+
+    void fill(int x, int y, int width, int height, RawRgb color)
     {
         cairo_rectangle(cr, x, y, width, height);
-        cairo_set_source_rgb(cr, red / 255.0, green / 255.0, blue / 255.0);
+        cairo_set_source_rgb(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
         cairo_fill(cr);
     }
-    void outline(int x, int y, int width, int height, int grey)
+    void outline(int x, int y, int width, int height, RawRgb color)
     {
-        fill(x, y, width, 1, grey, grey, grey);
-        fill(x, y + height - 1, width, 1, grey, grey, grey);
-        fill(x, y, 1, height, grey, grey, grey);
-        fill(x + width - 1, y, 1, height, grey, grey, grey);
+        fill(x, y, width, 1, color);
+        fill(x, y + height - 1, width, 1, color);
+        fill(x, y, 1, height, color);
+        fill(x + width - 1, y, 1, height, color);
     }
-    // The picture kept whole when it fits, else shrunk in proportion, centred in the box.
-    void picture(const native::Image& image, int x, int y, int width, int height)
+
+    // One line of text in Arial at the size, laid out once and kept.
+    const Text& laidOut(const std::string& text, int pixels)
     {
-        double scale = 1;
-        if (image.width() > width || image.height() > height)
-            scale = std::min(static_cast<double>(width) / image.width(), static_cast<double>(height) / image.height());
-        const int shownWidth = static_cast<int>(image.width() * scale);
-        const int shownHeight = static_cast<int>(image.height() * scale);
-        cairo_save(cr);
-        cairo_translate(cr, x + (width - shownWidth) / 2, y + (height - shownHeight) / 2);
-        cairo_scale(cr, scale, scale);
-        cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(image.cairoSurface()), 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
+        auto found = texts.find({text, pixels});
+        if (found != texts.end())
+            return found->second;
+        Text made;
+        made.layout = pango_layout_new(pango_layout_get_context(base));
+        PangoFontDescription* font = pango_font_description_new();
+        pango_font_description_set_family(font, "Arial");
+        pango_font_description_set_absolute_size(font, pixels * PANGO_SCALE);
+        pango_layout_set_font_description(made.layout, font);
+        pango_font_description_free(font);
+        pango_layout_set_single_paragraph_mode(made.layout, TRUE);
+        pango_layout_set_text(made.layout, text.c_str(), static_cast<int>(text.size()));
+        pango_layout_get_pixel_size(made.layout, &made.width, &made.height);
+        return texts.emplace(std::make_pair(text, pixels), made).first->second;
     }
-    // The caption centred in the box, over two lines when it is wider.
-    void caption(const char* text, int x, int y, int width, int height)
+    int widthOf(const std::string& text) { return text.empty() ? 0 : laidOut(text, fontPixels).width; }
+
+    // The white-to-grey face: the ground, then one band per colour step from white down to
+    // the face colour (the last band is left out where it would run past the bottom).
+    static cairo_surface_t* shadedFace(int width, int height)
     {
-        pango_layout_set_width(layout, -1);
-        pango_layout_set_text(layout, text, -1);
-        int textWidth = 0;
-        int textHeight = 0;
-        pango_layout_get_pixel_size(layout, &textWidth, &textHeight);
-        if (textWidth > width) {
-            pango_layout_set_width(layout, width * PANGO_SCALE);
-            pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-            pango_layout_get_pixel_size(layout, &textWidth, &textHeight);
-            textWidth = width;
+        cairo_surface_t* made = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* context = cairo_create(made);
+        cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
+        cairo_rectangle(context, 0, 0, width - 1, height - 1);
+        cairo_set_source_rgb(context, background.red / 255.0, background.green / 255.0, background.blue / 255.0);
+        cairo_fill(context);
+        const int steps = 255 - 240;
+        const float band = static_cast<float>(height) / steps;
+        for (int i = 0; i <= steps; ++i) {
+            const int top = static_cast<int>(i * band);
+            const int bottom = static_cast<int>((i + 1) * band);
+            if (bottom > height || bottom <= top)
+                continue;
+            const double level = static_cast<int>(static_cast<float>(i) * -1.0f + 255.0f) / 255.0;
+            cairo_rectangle(context, 0, top, width, bottom - top);
+            cairo_set_source_rgb(context, level, level, level);
+            cairo_fill(context);
         }
-        cairo_save(cr);
-        cairo_rectangle(cr, x, y, width, height);
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_move_to(cr, x + (width - textWidth) / 2, y + (height - textHeight) / 2);
-        pango_cairo_show_layout(cr, layout);
-        cairo_restore(cr);
+        cairo_destroy(context);
+        cairo_surface_flush(made);
+        return made;
     }
-    void button(int x, int y, int index)
+
+    // The picture in the box (right and bottom edges not counted), kept whole when it fits,
+    // else shrunk in proportion, centred; the shown copy made once. Answers its bottom edge.
+    int placePicture(Button& button, const native::Image& image, int left, int top, int width, int height)
     {
-        const bool selected = index % 7 == 0;
+        const int areaWidth = width - 1, areaHeight = height - 1;
+        int w = image.width(), h = image.height();
+        if (w > areaWidth || h > areaHeight) {
+            if (image.width() > image.height()) {
+                w = areaWidth;
+                h = areaWidth * image.height() / image.width();
+                if (h > areaHeight) {
+                    h = areaHeight;
+                    w = areaHeight * image.width() / image.height();
+                }
+            } else {
+                h = areaHeight;
+                w = areaHeight * image.width() / image.height();
+                if (w > areaWidth) {
+                    w = areaWidth;
+                    h = areaWidth * image.height() / image.width();
+                }
+            }
+        }
+        button.pictureX = w < areaWidth ? left + (areaWidth - w) / 2 : left;
+        button.pictureY = h < areaHeight ? top + (areaHeight - h) / 2 : top;
+        cairo_surface_t* shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* context = cairo_create(shown);
+        cairo_scale(context, static_cast<double>(w) / image.width(), static_cast<double>(h) / image.height());
+        cairo_set_source_surface(context, static_cast<cairo_surface_t*>(image.cairoSurface()), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+        cairo_paint(context);
+        cairo_destroy(context);
+        cairo_surface_flush(shown);
+        shownPictures.push_back(shown);
+        button.picture = shown;
+        return button.pictureY + h - 1;
+    }
+
+    // One line centred in the box's width (right edge not counted), upright in it when
+    // centred is set, else at its top; a line too wide shrinks a pixel at a time to 11
+    // pixels, then loses its end to an ellipsis.
+    void line(Button& button, std::string text, int left, int top, int width, int height, bool centred)
+    {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        const int room = width - 1;
+        const int boxBottom = centred ? top + height - 1 : top + lineHeight + 1;
+        int pixels = fontPixels;
+        if (laidOut(text, pixels).width > room) {
+            while (pixels > 11 && laidOut(text, pixels).width > room)
+                --pixels;
+            if (laidOut(text, pixels).width > room) {
+                std::string cut = text;
+                while (!cut.empty()) {
+                    cut.pop_back();
+                    std::string trimmed = cut;
+                    while (!trimmed.empty() && trimmed.back() == ' ')
+                        trimmed.pop_back();
+                    if (laidOut(trimmed + "\xE2\x80\xA6", pixels).width <= room) {
+                        text = trimmed + "\xE2\x80\xA6";
+                        break;
+                    }
+                }
+            }
+        }
+        const Text& shown = laidOut(text, pixels);
+        const int x = left + (room - shown.width) / 2;
+        const int y = centred ? top + (boxBottom - top - shown.height) / 2 : top;
+        button.lines.push_back(Line{shown.layout, x, y, left, top, room, boxBottom - top});
+    }
+
+    // Lines of whole words that fit the width, as many as the height holds, centred as a
+    // block (or from the top), each line centred.
+    void wrapped(Button& button, const std::string& text, int left, int top, int width, int height, bool fromTop)
+    {
+        std::vector<std::string> lines;
+        std::string current;
+        std::size_t position = 0;
+        while (position < text.size()) {
+            while (position < text.size() && (text[position] == ' ' || text[position] == '\n')) {
+                if (text[position] == '\n' && !current.empty()) {
+                    lines.push_back(current);
+                    current.clear();
+                }
+                ++position;
+            }
+            std::size_t end = position;
+            while (end < text.size() && text[end] != ' ' && text[end] != '\n')
+                ++end;
+            if (end == position)
+                break;
+            const std::string word = text.substr(position, end - position);
+            position = end;
+            if (current.empty())
+                current = word;
+            else if (widthOf(current + " " + word) > width) {
+                lines.push_back(current);
+                current = word;
+            } else
+                current += " " + word;
+        }
+        if (!current.empty())
+            lines.push_back(current);
+        const int visible = std::min(height / lineHeight, static_cast<int>(lines.size()));
+        int first = fromTop ? top : top + (height - visible * lineHeight) / 2;
+        first = std::max(first, top);
+        for (int i = 0; i < visible; ++i)
+            line(button, lines[static_cast<std::size_t>(i)], left, first + i * lineHeight, width, lineHeight, true);
+    }
+
+    Button plan(int x, int y, int index)
+    {
+        Button button;
+        button.x = x;
+        button.y = y;
+        button.selected = index % 7 == 0;
         const bool bordered = index % 5 == 0;
         const bool focused = index % 11 == 0;
         const int kind = index % 3;
-        if (selected) {
-            fill(x, y, buttonWidth, buttonHeight, 177, 218, 250);
-        } else {
-            fill(x, y, buttonWidth, buttonHeight, 246, 246, 246);
-            cairo_pattern_t* face = cairo_pattern_create_linear(0, y, 0, y + buttonHeight);
-            cairo_pattern_add_color_stop_rgb(face, 0, 1, 1, 1);
-            cairo_pattern_add_color_stop_rgb(face, 1, 240 / 255.0, 240 / 255.0, 240 / 255.0);
-            cairo_rectangle(cr, x, y, buttonWidth, buttonHeight);
-            cairo_set_source(cr, face);
-            cairo_fill(cr);
-            cairo_pattern_destroy(face);
-        }
-        const char* text = captionTexts[index % 4];
+        const std::string text = captionTexts[index % 4];
         const native::Image& image = *pictures[static_cast<std::size_t>(index) % pictures.size()];
         if (kind == 2) {
-            caption(text, x, y, buttonWidth, buttonHeight);
+            line(button, text, x, y, buttonWidth, buttonHeight, true);
         } else if (kind == 1) {
-            const int pictureHeight = buttonHeight - lineHeight - 10;
-            picture(image, x, y, buttonWidth, pictureHeight);
-            caption(text, x, y + pictureHeight + 5, buttonWidth, buttonHeight - pictureHeight - 5);
+            const int bottom = placePicture(button, image, x, y, buttonWidth, buttonHeight - lineHeight - 10);
+            const int top = bottom + 5;
+            const int height = y + buttonHeight - top;
+            if (text.find('\n') != std::string::npos || widthOf(text) >= buttonWidth)
+                wrapped(button, text, x, top, buttonWidth, height, true);
+            else
+                line(button, text, x, top, buttonWidth, height, false);
         } else {
             const int side = std::min(buttonWidth / 3, buttonHeight - 6);
-            picture(image, x + 3, y + (buttonHeight - side) / 2, side, side);
-            caption(text, x + side + 5, y, buttonWidth - side - 5, buttonHeight);
+            const int pictureTop = y + (buttonHeight - side) / 2;
+            placePicture(button, image, x + 3, pictureTop, side, side);
+            const int left = x + 3 + side - 1 + 2;
+            const int width = x + buttonWidth - left;
+            if (widthOf(text) >= width && buttonHeight >= 2 * lineHeight)
+                wrapped(button, text, left, y, width, buttonHeight, false);
+            else
+                line(button, text, left, y, width, buttonHeight, true);
         }
-        if (bordered && !selected)
-            outline(x, y, buttonWidth, buttonHeight, 0);
+        if (bordered && !button.selected)
+            button.outline = &black;
         else if (focused)
-            outline(x, y, buttonWidth, buttonHeight, 158);
+            button.outline = &focusGrey;
+        return button;
     }
 
     cairo_surface_t* back = nullptr;
     cairo_surface_t* front = nullptr;
     cairo_t* cr = nullptr;
     cairo_t* frontContext = nullptr;
-    PangoLayout* layout = nullptr;
+    PangoLayout* base = nullptr;
     int lineHeight = 0;
     std::vector<std::shared_ptr<const native::Image>> pictures;
+    std::map<std::pair<std::string, int>, Text> texts;
+    std::vector<cairo_surface_t*> shownPictures;
+    cairo_surface_t* face = nullptr;
+    std::vector<Button> buttons;
 };
+
+// The program's screen and the raw one painted once: the raw must show the same pixels.
+bool rawDrawsTheSame(benchmark::State& state, Screen& program, RawScreen& raw)
+{
+    program.paintButtons();
+    raw.paintButtons();
+    return samePicture(state, *program.backBuffer(), raw.backBuffer(), "drawing-buttons");
+}
 
 void FullRepaintOfButtonsWithPictures(benchmark::State& state)
 {
@@ -249,19 +468,16 @@ BENCHMARK(FullRepaintOfButtonsWithPictures)->Unit(benchmark::kMillisecond);
 
 void FullRepaintOfButtonsWithPicturesRaw(benchmark::State& state)
 {
-    native::initialize(native::BackendKind::headless); // the picture decoder's start-up
-    {
-        RawScreen screen;
-        if (!screen.ready()) {
-            state.SkipWithError("a picture is missing");
-        } else {
-            for (auto _ : state) {
-                screen.paintButtons();
-                screen.flush();
-            }
+    Screen program; // the picture decoder's start-up, and the picture to match
+    RawScreen screen;
+    if (!screen.ready()) {
+        state.SkipWithError("a picture is missing");
+    } else if (rawDrawsTheSame(state, program, screen)) {
+        for (auto _ : state) {
+            screen.paintButtons();
+            screen.flush();
         }
     }
-    native::shutdown();
 }
 BENCHMARK(FullRepaintOfButtonsWithPicturesRaw)->Unit(benchmark::kMillisecond);
 
@@ -275,17 +491,14 @@ BENCHMARK(PaintWithoutCopy)->Unit(benchmark::kMillisecond);
 
 void PaintWithoutCopyRaw(benchmark::State& state)
 {
-    native::initialize(native::BackendKind::headless);
-    {
-        RawScreen screen;
-        if (!screen.ready()) {
-            state.SkipWithError("a picture is missing");
-        } else {
-            for (auto _ : state)
-                screen.paintButtons();
-        }
+    Screen program;
+    RawScreen screen;
+    if (!screen.ready()) {
+        state.SkipWithError("a picture is missing");
+    } else if (rawDrawsTheSame(state, program, screen)) {
+        for (auto _ : state)
+            screen.paintButtons();
     }
-    native::shutdown();
 }
 BENCHMARK(PaintWithoutCopyRaw)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,11 @@
 // The order ticket of the sale screen: filling it with 200 lines the way the sale screen
 // does (a line, its taxes and employee, every third with an add-on), with its repaints
 // after every change, held off for the fill, or without a window (the receipt copy);
-// and one repaint of the full ticket, beside raw Pango/Cairo drawing the same rows.
+// and one repaint of the full ticket, beside raw Pango/Cairo drawing the same ticket while
+// keeping what the ticket's device keeps, checked to show the same pixels.
+#include "bench/RawSaleTicket.h"
 #include "framework/platform/Platform.h"
+#include "framework/platform/Window.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
 #include "framework/widgets/tyxRestaurantSalesReceipt.h"
@@ -37,6 +40,9 @@ struct ShownTicket {
     {
         native::initialize(native::BackendKind::headless);
         frame = std::make_unique<tyxFrame>();
+        // Shown at the screen's size, so that its back buffer holds the whole ticket.
+        native::moveWindow(frame->getHandle(), native::Rect{0, 0, 1280, 1024}, false);
+        native::showWindow(frame->getHandle(), native::ShowCommand::show);
         ticket = std::make_unique<tyxRestaurantSalesReceipt>();
         ticket->setParent(frame->getContentPanel());
         frame->getContentPanel()->add(ticket.get(), 0, 0);
@@ -105,53 +111,22 @@ void RepaintAFullTicket(benchmark::State& state)
 }
 BENCHMARK(RepaintAFullTicket)->Unit(benchmark::kMicrosecond);
 
-// The same visible rows drawn straight with Pango on a Cairo image: six texts and four
-// button faces a row, the header band, the caption row and six totals.
-void RawPangoCairoRows(benchmark::State& state)
+// The same ticket drawn by Cairo and Pango alone, as it stands after the fill (the rows
+// showing, add-ons, checks column, totals, arrows), keeping laid-out texts and button faces
+// as the ticket's device does; its set-up checks that it shows the ticket's pixels.
+void RepaintAFullTicketRaw(benchmark::State& state)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, ticketWidth, ticketHeight);
-    cairo_t* cr = cairo_create(surface);
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("Arial 10");
-    pango_layout_set_font_description(layout, font);
-    auto text = [&](const std::string& value, double x, double y) {
-        pango_layout_set_text(layout, value.c_str(), -1);
-        cairo_move_to(cr, x, y);
-        pango_cairo_show_layout(cr, layout);
-    };
-    const int rows = 30;
-    for (auto _ : state) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        text(" ORDER NUMBER: ", 200, 2);
-        text(" CUSTOMER: ", 200, 18);
-        text(" PRODUCT  PRICE  RETURNED  CHK  QTY", 2, 40);
-        for (int row = 0; row < rows; ++row) {
-            const double y = 64 + row * 16;
-            cairo_set_source_rgb(cr, 0.9, 0.9, 0.9);
-            for (int b = 0; b < 4; ++b)
-                cairo_rectangle(cr, 300 + b * 22, y, 20, 15);
-            cairo_fill(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            text(" Item number " + std::to_string(row), 2, y);
-            text("12.50", 200, y);
-            text("0", 250, y);
-            text("1", 300, y);
-            text("2", 340, y);
-            text("25.00", 430, y);
-        }
-        for (int total = 0; total < 6; ++total)
-            text("SUBTOTAL:   123.45", 300, 540 + total * 16);
-        cairo_surface_flush(surface);
-    }
-    state.counters["rows"] = rows;
-    pango_font_description_free(font);
-    g_object_unref(layout);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
+    ShownTicket shown;
+    fill(*shown.ticket);
+    shown.ticket->paintNow();
+    RawTicketAsShown raw(*shown.ticket);
+    if (!raw.same(state, *shown.ticket, "receipt"))
+        return;
+    for (auto _ : state)
+        raw.draw();
+    state.counters["visibleRows"] = raw.shown;
 }
-BENCHMARK(RawPangoCairoRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RepaintAFullTicketRaw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,10 +1,16 @@
 // The sale screen on a shop of 100,000 products with an order of 100 lines, in a frame shown
-// maximised on the headless backend's 1280 x 1024 screen, the ticket at its real size.
+// maximised at 1280 x 1024 (on the X server named by DISPLAY when there is one, else on the
+// headless backend; the row's label says which), the ticket at its real size.
 // Enter posted in the quantity field, to the repainted ticket: the loop runs until idle, so
 // the line is priced and added, the balance refreshed and the paint message handled, as the
-// user waits for it; the ticket's paints per key press are counted. Save of the changed order
-// with its reload and repaint likewise. Their raw partners update the same rows in SQLite,
-// every column of them, and draw 35 ticket rows with Cairo and Pango at the ticket's width.
+// user waits for it; the line stays in memory until Save, so nothing is written. The ticket's
+// paints per key press are counted. Save of the changed order with its reload and repaint
+// likewise. Each case starts from its own copy of the shop and its own screen, so that the
+// cases run in any order. Their raw partners: for Enter, Cairo and Pango drawing the ticket
+// as it stands after the key (keeping laid-out texts and button faces, as the ticket's device
+// does), checked in the set-up to show the ticket's pixels, and writing nothing; for Save,
+// SQLite updating the same rows, every column of them, reading them back and drawing the
+// ticket the same way.
 #include "app/records/OrderRecord.h"
 #include "app/records/PaymentMethodRecord.h"
 #include "app/records/SchemaCreation.h"
@@ -16,7 +22,8 @@
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
 #include "bench/BenchScreens.h"
-#include "bench/RawTicketRows.h"
+#include "bench/PixelMatch.h"
+#include "bench/RawSaleTicket.h"
 #include "framework/platform/Desktop.h"
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/ModalAnswers.h"
@@ -25,15 +32,21 @@
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxFrame.h"
 #include "framework/ui/tyxTablePanel.h"
+#include "framework/widgets/tyxRestaurantSalesReceipt.h"
 
 #include <benchmark/benchmark.h>
+#include <SDL.h>
 #include <cairo.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -42,7 +55,6 @@ constexpr int products = 100000;
 constexpr int orderLines = 100;
 constexpr int screenWidth = 1280;
 constexpr int screenHeight = 1024;
-constexpr int rawTicketRows = 35;
 
 using benchSqlite::bindText;
 using benchSqlite::prepare;
@@ -66,29 +78,26 @@ void runUntilIdle()
     }
 }
 
-// The shop, the screen in a maximised headless frame and an order of 100 lines on it.
-struct Shop {
-    Shop()
+// The shop's file, made once a run and copied for each case: the products, a customer, the
+// tax rate and cash. Its folder goes at the end of the run.
+class ShopFile {
+public:
+    ShopFile()
     {
-        native::initialize(native::BackendKind::headless);
-        native::setHeadlessScreenSize(screenWidth, screenHeight);
         folder = benchSqlite::benchFolder("sale");
         setenv("TMPDIR", folder.c_str(), 1);
-        setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
         static const unsigned char key[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
         setFieldCipherKey(key);
-        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(folder + "/images"),
-                                     utf8ToWide(folder + "/Vexa.ini"));
         App_Software::instance()->setEditionForTesting(u"VexaWholesale");
-        database = std::make_unique<tyxDatabase>();
-        database->setDatabaseType(IDatabase::typeSqlite);
-        if (!database->connect(utf8ToWide(folder + "/shop.db"), u"", u"", u"", u"", u"", 0))
+        path = folder + "/shop-template.db";
+        tyxDatabase database;
+        database.setDatabaseType(IDatabase::typeSqlite);
+        if (!database.connect(utf8ToWide(path), u"", u"", u"", u"", u"", 0))
             std::abort();
-        theApplication().setDatabase(database.get(), false);
-        theApplication().setCurrentUser(u"E1", u"clerk", u"");
-        if (!createAllTables(database.get()))
+        theApplication().setDatabase(&database, false);
+        if (!createAllTables(&database))
             std::abort();
-        sqlite3* raw = handle();
+        sqlite3* raw = static_cast<sqlite3*>(database.getNativeHandle());
         run(raw, "BEGIN");
         sqlite3_stmt* insert = prepare(raw, "INSERT INTO Product (tyxuid, lastupdatedate, lastupdatetime, isactive, Sku, "
                                             "Name, Price, CategoryID, SortOrder) VALUES (?1, '20260101', '120000', 'Y', "
@@ -114,18 +123,73 @@ struct Shop {
         cash.Name = u"Cash";
         cash.PaymentType = u"Cash";
         cash.save(error);
+        theApplication().setDatabase(nullptr, false);
+        database.disconnect();
+    }
+    ~ShopFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    ShopFile(const ShopFile&) = delete;
+    ShopFile& operator=(const ShopFile&) = delete;
+
+    std::string folder;
+    std::string path;
+};
+
+ShopFile& shopFile()
+{
+    static ShopFile instance;
+    return instance;
+}
+
+// The backend the frame is shown on: the X server when DISPLAY names one, else headless.
+native::BackendKind frameBackend()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != 0 ? native::BackendKind::sdl : native::BackendKind::headless;
+}
+
+// One case's shop: its own copy of the file, the screen in a maximised frame and an order of
+// 100 lines on it, in memory.
+struct Shop {
+    explicit Shop(benchmark::State& state)
+    {
+        ShopFile& file = shopFile();
+        static int cases = 0;
+        folder = file.folder + "/case-" + std::to_string(++cases);
+        std::filesystem::create_directories(folder + "/images");
+        std::filesystem::copy_file(file.path, folder + "/shop.db");
+        backend = frameBackend();
+        if (backend == native::BackendKind::headless)
+            native::setHeadlessScreenSize(screenWidth, screenHeight);
+        if (!native::initialize(backend)) {
+            state.SkipWithError(("the display cannot be used: " + native::getLastErrorText()).c_str());
+            return;
+        }
+        state.SetLabel(backend == native::BackendKind::sdl ? "xvfb" : "headless");
+        setenv("VEXAPOS_DATA_DIR", folder.c_str(), 1);
+        theApplication().initFolders(utf8ToWide(folder), utf8ToWide(folder + "/images"),
+                                     utf8ToWide(folder + "/Vexa.ini"));
+        database = std::make_unique<tyxDatabase>();
+        database->setDatabaseType(IDatabase::typeSqlite);
+        if (!database->connect(utf8ToWide(folder + "/shop.db"), u"", u"", u"", u"", u"", 0))
+            std::abort();
+        theApplication().setDatabase(database.get(), false);
+        theApplication().setCurrentUser(u"E1", u"clerk", u"");
 
         frame = std::make_unique<tyxFrame>();
         sale = std::make_unique<App_Sale>();
         // What the frame's loop does first: its messages reach the frame.
         native::setUserData(frame->getHandle(), static_cast<tyxWindow*>(frame.get()));
         showOverMaximisedFrame(*frame, *sale, screenWidth, screenHeight);
-        runUntilIdle();
+        settle();
         sale->setCustomer(u"C1");
         for (int i = 0; i < orderLines; ++i)
             sale->addProductBySku(utf8ToWide(skuOf(i * 997 % products)), 1 + i % 3);
-        runUntilIdle();
-        snapshot(frame->getHandle(), "sale-screen");
+        settle();
+        ready = true;
     }
     ~Shop()
     {
@@ -136,6 +200,20 @@ struct Shop {
         native::shutdown();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
+    }
+    Shop(const Shop&) = delete;
+    Shop& operator=(const Shop&) = delete;
+
+    // On an X server the window's map and first exposures come in their own time.
+    void settle()
+    {
+        runUntilIdle();
+        if (backend == native::BackendKind::headless)
+            return;
+        for (int i = 0; i < 10; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            runUntilIdle();
+        }
     }
     sqlite3* handle() const { return static_cast<sqlite3*>(database->getNativeHandle()); }
     void enter(tyxComponent& field)
@@ -153,30 +231,47 @@ struct Shop {
         native::postInput(frame->getHandle(), key);
         runUntilIdle();
     }
+    // The SKU typed and looked up, a quantity typed and the field focused: Enter in it adds
+    // the line.
+    void prepareTheLine(const tyxString& sku)
+    {
+        sale->getSkuField().setText(sku);
+        sale->getQuantityField().setText(u"2");
+        frame->setFocusTo(&sale->getQuantityField());
+        runUntilIdle();
+    }
     int ticketPaints() { return sale->getOrderLines().getPaintCount(); }
     void ticketSize(benchmark::State& state)
     {
         state.counters["ticketWidth"] = sale->getOrderLines().getWidth();
         state.counters["ticketHeight"] = sale->getOrderLines().getHeight();
     }
+    // The order stored once, as a Save of it leaves it.
+    bool store(benchmark::State& state)
+    {
+        if (sale->getOrderUid().isEmpty() && sale->save() != 1) {
+            state.SkipWithError("the first save failed");
+            return false;
+        }
+        settle();
+        return true;
+    }
 
+    bool ready = false;
+    native::BackendKind backend = native::BackendKind::headless;
     std::string folder;
     std::unique_ptr<tyxDatabase> database;
     std::unique_ptr<tyxFrame> frame;
     std::unique_ptr<App_Sale> sale;
 };
 
-Shop& shop()
-{
-    static Shop instance;
-    return instance;
-}
-
 // Enter in the quantity field for a product found by its SKU: the 101st line priced, added
 // and painted; the line is taken off again, and that painted, outside the timing.
 void EnterInTheQuantityField(benchmark::State& state)
 {
-    Shop& s = shop();
+    Shop s(state);
+    if (!s.ready)
+        return;
     App_Sale& sale = *s.sale;
     sale.getSkuField().setText(utf8ToWide(skuOf(4242)));
     s.enter(sale.getSkuField());
@@ -185,10 +280,7 @@ void EnterInTheQuantityField(benchmark::State& state)
     int paints = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        sale.getSkuField().setText(sku);
-        sale.getQuantityField().setText(u"2");
-        s.frame->setFocusTo(&sale.getQuantityField());
-        runUntilIdle();
+        s.prepareTheLine(sku);
         const int before = s.ticketPaints();
         state.ResumeTiming();
         s.pressEnter();
@@ -212,17 +304,16 @@ void EnterInTheQuantityField(benchmark::State& state)
 // of the order and the repaint of the screen.
 void SaveWithReloadAndRepaint(benchmark::State& state)
 {
-    Shop& s = shop();
+    Shop s(state);
+    if (!s.ready || !s.store(state))
+        return;
     App_Sale& sale = *s.sale;
-    if (sale.getOrderUid().isEmpty() && sale.save() != 1)
-        state.SkipWithError("the first save failed");
-    // Opened again, as the clerk would: the record's own save in between changed its stamp.
-    // What Enter left changed is dropped ("No" to saving it).
-    if (sale.isDirty())
-        native::pushModalAnswer({2, ""});
-    if (sale.loadOrder(sale.getOrderUid()) != 1)
+    // Opened again, as the clerk would.
+    if (sale.loadOrder(sale.getOrderUid()) != 1) {
         state.SkipWithError("the order did not load");
-    runUntilIdle();
+        return;
+    }
+    s.settle();
     int round = 0;
     int paints = 0;
     for (auto _ : state) {
@@ -252,20 +343,24 @@ void SaveWithReloadAndRepaint(benchmark::State& state)
 // The same stored order saved by the record alone (no screen, no reload).
 void OrderRecordSaveAlone(benchmark::State& state)
 {
-    Shop& s = shop();
-    if (s.sale->getOrderUid().isEmpty() && s.sale->save() != 1)
-        state.SkipWithError("the first save failed");
+    Shop s(state);
+    if (!s.ready || !s.store(state))
+        return;
     OrderRecord order;
-    if (order.load(s.sale->getOrderUid()) != 1)
+    if (order.load(s.sale->getOrderUid()) != 1) {
         state.SkipWithError("the order did not load");
+        return;
+    }
     std::vector<PaymentData> payments;
     std::vector<RefundRecord> refunds;
     int round = 0;
     for (auto _ : state) {
         order.lines[0].UnitPrice = 10 + (++round % 2);
         tyxString error;
-        if (order.save(payments, refunds, 1, 1, error) != 1)
+        if (order.save(payments, refunds, 1, 1, error) != 1) {
             state.SkipWithError("the save failed");
+            break;
+        }
     }
 }
 
@@ -362,71 +457,118 @@ void rawReload(sqlite3* db, const std::string& order)
     }
 }
 
-// A Cairo image surface of the ticket's size, drawn on by the raw ticket rows.
-struct RawTicket {
-    explicit RawTicket(const tyxComponent& ticket)
-        : width(ticket.getWidth()),
-          surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, ticket.getHeight())),
-          context(cairo_create(surface))
+// On an X server the raw ticket goes on to a window of its own, as the program's paint ends
+// in its window's pixels on the server: blitted into the window's surface and updated.
+class RawWindow {
+public:
+    RawWindow(int width, int height)
+        : window(SDL_CreateWindow("raw ticket", 0, 0, width, height, SDL_WINDOW_SHOWN))
     {
     }
-    ~RawTicket()
+    ~RawWindow()
     {
-        cairo_destroy(context);
-        cairo_surface_destroy(surface);
+        if (window != nullptr)
+            SDL_DestroyWindow(window);
     }
-    RawTicket(const RawTicket&) = delete;
-    RawTicket& operator=(const RawTicket&) = delete;
-    void draw()
+    RawWindow(const RawWindow&) = delete;
+    RawWindow& operator=(const RawWindow&) = delete;
+
+    bool ready() const { return window != nullptr; }
+    void present(cairo_surface_t* picture)
     {
-        drawRawTicketRows(context, width, 0, rawTicketRows);
-        cairo_surface_flush(surface);
+        SDL_Surface* screen = SDL_GetWindowSurface(window);
+        if (screen == nullptr)
+            return;
+        cairo_surface_flush(picture);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            cairo_image_surface_get_data(picture), cairo_image_surface_get_width(picture),
+            cairo_image_surface_get_height(picture), 32, cairo_image_surface_get_stride(picture),
+            SDL_PIXELFORMAT_RGB888);
+        if (source == nullptr)
+            return;
+        SDL_Rect area{0, 0, source->w, source->h};
+        SDL_Rect target = area;
+        SDL_BlitSurface(source, &area, screen, &target);
+        SDL_FreeSurface(source);
+        SDL_UpdateWindowSurfaceRects(window, &area, 1);
+        SDL_PumpEvents();
     }
-    int width;
-    cairo_surface_t* surface;
-    cairo_t* context;
+
+private:
+    SDL_Window* window;
 };
 
-std::string storedOrder(Shop& s, benchmark::State& state)
+// The raw's window when the frame is on an X server; none on the headless backend.
+std::unique_ptr<RawWindow> rawWindowFor(const Shop& s, const RawTicketAsShown& raw, benchmark::State& state)
 {
-    if (s.sale->getOrderUid().isEmpty() && s.sale->save() != 1)
-        state.SkipWithError("the first save failed");
-    runUntilIdle();
-    return s.sale->getOrderUid().toUtf8();
+    if (s.backend != native::BackendKind::sdl)
+        return nullptr;
+    auto window = std::make_unique<RawWindow>(raw.width, raw.height);
+    if (!window->ready())
+        state.SkipWithError("the raw's window cannot be made");
+    return window;
 }
 
-// Raw partner of Enter: one line's every column written, and 35 ticket rows drawn.
+// Raw partner of Enter: the line is in memory only, so nothing is written; the ticket's rows
+// as they stand after the key drawn again.
 void EnterInTheQuantityFieldRaw(benchmark::State& state)
 {
-    Shop& s = shop();
-    sqlite3* db = s.handle();
-    const std::vector<std::string> keys = lineKeysOf(db, storedOrder(s, state));
-    RawRowWriter line(db, "OrderDetail", {keys.front()});
-    RawTicket ticket(s.sale->getOrderLines());
-    for (auto _ : state) {
-        line.writeAll();
-        ticket.draw();
+    Shop s(state);
+    if (!s.ready)
+        return;
+    App_Sale& sale = *s.sale;
+    sale.getSkuField().setText(utf8ToWide(skuOf(4242)));
+    s.enter(sale.getSkuField());
+    s.prepareTheLine(sale.getCurrentProduct().Sku);
+    s.pressEnter();
+    s.settle();
+    tyxRestaurantSalesReceipt& ticket = sale.getOrderLines();
+    if (ticket.getLineCount() != orderLines + 1) {
+        state.SkipWithError("the line was not added");
+        return;
     }
-    state.counters["ticketWidth"] = ticket.width;
+    RawTicketAsShown raw(ticket);
+    if (!raw.same(state, ticket, "sale-after-enter"))
+        return;
+    const std::unique_ptr<RawWindow> window = rawWindowFor(s, raw, state);
+    for (auto _ : state) {
+        raw.draw();
+        if (window)
+            window->present(raw.windowPicture());
+    }
+    state.counters["ticketWidth"] = raw.width;
+    state.counters["rows"] = raw.shown;
 }
 
 // Raw partner of Save: the header and the 100 lines, every column, in one transaction, read
-// back, and 35 ticket rows drawn.
+// back, and the rows the reloaded ticket shows drawn.
 void SaveWithReloadAndRepaintRaw(benchmark::State& state)
 {
-    Shop& s = shop();
+    Shop s(state);
+    if (!s.ready || !s.store(state))
+        return;
     sqlite3* db = s.handle();
-    const std::string order = storedOrder(s, state);
+    const std::string order = s.sale->getOrderUid().toUtf8();
+    if (s.sale->loadOrder(s.sale->getOrderUid()) != 1) {
+        state.SkipWithError("the order did not load");
+        return;
+    }
+    s.settle();
+    RawTicketAsShown raw(s.sale->getOrderLines());
+    if (!raw.same(state, s.sale->getOrderLines(), "sale-after-save"))
+        return;
     RawRowWriter header(db, "OrderHeader", {order});
     RawRowWriter lines(db, "OrderDetail", lineKeysOf(db, order));
-    RawTicket ticket(s.sale->getOrderLines());
+    const std::unique_ptr<RawWindow> window = rawWindowFor(s, raw, state);
     for (auto _ : state) {
         run(db, "BEGIN");
         lines.writeAll();
         header.writeAll();
         run(db, "COMMIT");
         rawReload(db, order);
-        ticket.draw();
+        raw.draw();
+        if (window)
+            window->present(raw.windowPicture());
     }
     state.counters["lines"] = static_cast<double>(lines.size());
 }
@@ -435,9 +577,11 @@ void SaveWithReloadAndRepaintRaw(benchmark::State& state)
 // transaction.
 void OrderRecordSaveAloneRaw(benchmark::State& state)
 {
-    Shop& s = shop();
+    Shop s(state);
+    if (!s.ready || !s.store(state))
+        return;
     sqlite3* db = s.handle();
-    const std::string order = storedOrder(s, state);
+    const std::string order = s.sale->getOrderUid().toUtf8();
     RawRowWriter header(db, "OrderHeader", {order});
     RawRowWriter lines(db, "OrderDetail", lineKeysOf(db, order));
     for (auto _ : state) {

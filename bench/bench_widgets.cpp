@@ -1,8 +1,11 @@
 // The kitchen monitor's refresh: the fulfilment board cleared, refilled with 100 open
 // orders of 5 lines and painted on a 1280 x 1024 surface, as every timer tick does it;
-// beside raw Cairo and Pango drawing the same eight visible tiles from plain strings
-// ("Raw" in the name).
+// beside raw Cairo and Pango drawing the same eight visible tiles from plain strings, keeping
+// laid-out texts and the button face as the program's device does ("Raw" in the name); its
+// set-up checks that it shows the program's pixels.
+#include "bench/PixelMatch.h"
 #include "bench/RawCairo.h"
+#include "bench/RawTicketRows.h"
 #include "framework/platform/Platform.h"
 #include "framework/platform/Surface.h"
 #include "framework/ui/tyxGraphics.h"
@@ -53,19 +56,20 @@ void RefillAndPaintTheBoard(benchmark::State& state)
 }
 BENCHMARK(RefillAndPaintTheBoard)->Unit(benchmark::kMillisecond);
 
-// Cairo and Pango alone on a surface of the same size: one layout, text set and shown.
+// Cairo and Pango alone on a surface of the same size, keeping what the program's device
+// keeps: each text laid out once and looked up by its text, the count-down button's shaded
+// face made once; the board placed as the program places it.
 class RawBoard {
 public:
     RawBoard()
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, boardWidth, boardHeight)), cr(cairo_create(surface)),
+          texts(cr)
     {
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, boardWidth, boardHeight);
-        cr = cairo_create(surface);
-        layout = rawArialLayout(cr);
-        textHeight = rawLineHeight(layout);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        textHeight = texts.lineHeight();
     }
     ~RawBoard()
     {
-        g_object_unref(layout);
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
@@ -77,117 +81,132 @@ public:
         std::vector<std::pair<std::string, int>> lines;
     };
 
-    // The whole board as the program lays it out: 2 rows of 4 tiles over a link bar.
+    // The whole board: 2 rows of 4 tiles over a link bar.
     void paint(const std::vector<Order>& board)
     {
-        fill(0, 0, boardWidth, boardHeight, window);
-        const int barTop = boardHeight - 23;
-        fill(0, barTop, boardWidth, 23, white);
-        fill(boardWidth - 1, 0, 1, barTop, lightGrey);
-        const int tileWidth = (boardWidth - 1 - 5 * 10) / 4;
-        const int tileHeight = (barTop - 3 * 10) / 2;
+        fill(0, 0, boardWidth, boardHeight, white);
+        const int barTop = boardHeight - 1 - barHeight;
+        fill(0, barTop, boardWidth, barHeight, white);
+        const int areaWidth = boardWidth - 1;
+        const int areaHeight = boardHeight - barHeight;
+        const int tileWidth = (areaWidth - 5 * gap) / 4;
+        const int tileHeight = (areaHeight - 3 * gap) / 2;
         for (int tile = 0; tile < 8; ++tile) {
-            const int x = 9 + (tile % 4) * (tileWidth + 10);
-            const int y = 9 + (tile / 4) * (tileHeight + 10);
+            const int x = gap - 1 + (tile % 4) * (tileWidth + gap);
+            const int y = gap - 1 + (tile / 4) * (tileHeight + gap);
             if (static_cast<std::size_t>(tile) < board.size())
                 drawTile(board[static_cast<std::size_t>(tile)], x, y, tileWidth, tileHeight);
             outline(x, y, tileWidth, tileHeight, grey);
         }
-        if (board.size() > 8)
-            text("Next >>", 10, barTop, boardWidth - 20, 23, linkBlue, PANGO_ALIGN_RIGHT);
-        fill(0, barTop, boardWidth, 1, darkGrey);
+        if (board.size() > 8) {
+            const int width = texts(" Next >>").width;
+            text("Next >>", boardWidth - 1 - 10 - width, barTop, width, barHeight, linkBlue, 2);
+        }
+        line(0, barTop, boardWidth, darkGrey);
         outline(0, 0, boardWidth, boardHeight, grey);
         cairo_surface_flush(surface);
     }
 
+    cairo_surface_t* picture() const { return surface; }
+
 private:
     using Rgb = RawRgb;
-    static constexpr Rgb window{255, 255, 255};
+    static constexpr int barHeight = 23;
+    static constexpr int gap = 10;
     static constexpr Rgb white{255, 255, 255};
-    static constexpr Rgb black{0, 0, 0};
     static constexpr Rgb grey{128, 128, 128};
-    static constexpr Rgb lightGrey{221, 221, 221};
     static constexpr Rgb darkGrey{92, 92, 92};
+    static constexpr Rgb black{0, 0, 0};
     static constexpr Rgb linkBlue{60, 127, 177};
     static constexpr Rgb titleBlue{51, 102, 152};
-    static constexpr Rgb face{240, 240, 240};
 
-    void fill(int x, int y, int width, int height, Rgb color) { rawFill(cr, x, y, width, height, color); }
-    void outline(int x, int y, int width, int height, Rgb color) { rawOutline(cr, x, y, width, height, color); }
-    void text(const std::string& value, int x, int y, int width, int height, Rgb color, PangoAlignment alignment)
+    // The framework's fills leave out the right column and bottom row of their box.
+    void fill(int x, int y, int width, int height, Rgb color)
     {
-        pango_layout_set_text(layout, value.c_str(), static_cast<int>(value.size()));
-        int textWidth = 0;
-        int shownHeight = 0;
-        pango_layout_get_pixel_size(layout, &textWidth, &shownHeight);
-        const int left = alignment == PANGO_ALIGN_RIGHT    ? x + width - textWidth
-                         : alignment == PANGO_ALIGN_CENTER ? x + (width - textWidth) / 2
-                                                           : x;
-        cairo_save(cr);
-        cairo_rectangle(cr, x, y, width, height);
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, color.red / 255.0, color.green / 255.0, color.blue / 255.0);
-        cairo_move_to(cr, left, y + (height - shownHeight) / 2);
-        pango_cairo_show_layout(cr, layout);
-        cairo_restore(cr);
+        if (width > 1 && height > 1)
+            rawFill(cr, x, y, width - 1, height - 1, color);
+    }
+    void outline(int x, int y, int width, int height, Rgb color) { rawOutline(cr, x, y, width, height, color); }
+    void line(int x, int y, int width, Rgb color) { rawFill(cr, x, y, width, 1, color); }
+    void text(const std::string& value, int x, int y, int width, int height, Rgb color, int alignment)
+    {
+        texts.show(cr, value, x, y, width, height, alignment, color.red, color.green, color.blue);
     }
     void drawTile(const Order& order, int x, int y, int width, int height)
     {
         const int row = textHeight + 4;
         fill(x, y, width, row, titleBlue);
-        text(order.name, x, y, width, row, white, PANGO_ALIGN_CENTER);
+        text(order.name, x, y, width, row, white, 1);
         // The caption row: a key-style cell button.
         const int captionTop = y + row;
         fill(x, captionTop, width, row, Rgb{190, 190, 190});
-        fill(x + 1, captionTop, width - 2, row - 5, face);
+        rawFill(cr, x + 1, captionTop, width - 3, row - 6, Rgb{240, 240, 240});
         outline(x, captionTop, width, row, Rgb{158, 158, 158});
-        text(" Item", x + 1, captionTop, width - 2, row - 5, black, PANGO_ALIGN_LEFT);
-        text("Remaining Count    ", x + 1, captionTop, width - 2, row - 5, black, PANGO_ALIGN_RIGHT);
-        const int linkTop = y + height - 4 - textHeight - 1;
-        fill(x, y + row - 1, width, 1, grey);
-        fill(x, captionTop + row - 1, width, 1, grey);
-        fill(x, linkTop, width, 1, grey);
-        int lineTop = captionTop + row + 1;
+        text(" Item", x, captionTop, width, row, black, 0);
+        text("Remaining Count    ", x, captionTop, width, row, black, 2);
+        const int linkTop = y + height - 1 - 4 - textHeight;
+        line(x, y + row - 1, width, grey);
+        line(x, captionTop + row - 1, width, grey);
+        line(x, linkTop, width, grey);
+        int lineTop = captionTop + row - 1 + 2;
         for (const auto& [caption, quantity] : order.lines) {
-            if (lineTop + textHeight > linkTop)
+            if (lineTop + textHeight - 1 > linkTop)
                 break;
-            text(" " + caption, x, lineTop, width, textHeight, black, PANGO_ALIGN_LEFT);
-            // The count-down button: a gradient face, its caption and a border.
+            text(" " + caption, x, lineTop, width, textHeight, black, 0);
+            // The count-down button: the shaded face, its caption and a black border.
             const int boxLeft = x + width - 1 - 24;
-            fill(boxLeft, lineTop, 16, textHeight, Rgb{246, 246, 246});
-            cairo_pattern_t* gradient = cairo_pattern_create_linear(0, lineTop, 0, lineTop + textHeight);
-            cairo_pattern_add_color_stop_rgb(gradient, 0, 1, 1, 1);
-            cairo_pattern_add_color_stop_rgb(gradient, 1, face.red / 255.0, face.green / 255.0, face.blue / 255.0);
-            cairo_rectangle(cr, boxLeft, lineTop, 16, textHeight);
-            cairo_set_source(cr, gradient);
-            cairo_fill(cr);
-            cairo_pattern_destroy(gradient);
-            text("-", boxLeft, lineTop, 16, textHeight, black, PANGO_ALIGN_CENTER);
+            faces.place(cr, boxLeft, lineTop, 16, textHeight);
+            text("-", boxLeft, lineTop, 16, textHeight, black, 1);
             outline(boxLeft, lineTop, 16, textHeight, black);
-            text(std::to_string(quantity) + "  ", x, lineTop, boxLeft - x, textHeight, black, PANGO_ALIGN_RIGHT);
+            text(std::to_string(quantity) + "  ", x, lineTop, boxLeft - x, textHeight, black, 2);
             lineTop += textHeight;
         }
     }
 
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
-    PangoLayout* layout = nullptr;
+    rawTicket::KeptTexts texts;
+    rawTicket::KeptFaces faces;
     int textHeight = 0;
 };
 
 // The same orders refilled as plain strings, and the board drawn with Cairo and Pango alone.
+void rawRefill(std::vector<RawBoard::Order>& board)
+{
+    board.clear();
+    for (int order = 0; order < orders; ++order) {
+        RawBoard::Order entry{"Order " + std::to_string(1000 + order), {}};
+        for (int line = 0; line < linesPerOrder; ++line)
+            entry.lines.emplace_back("Grilled chicken sandwich " + std::to_string(line), 1 + line % 3);
+        board.push_back(std::move(entry));
+    }
+}
+
 void RefillAndPaintTheBoardRaw(benchmark::State& state)
 {
-    RawBoard raw;
     std::vector<RawBoard::Order> board;
+    RawBoard raw;
+    {
+        // The program's board painted once: the raw one must show the same pixels.
+        native::initialize(native::BackendKind::headless);
+        native::Surface surface;
+        surface.create(boardWidth, boardHeight);
+        tyxGraphics drawable;
+        drawable.getNativeGraphic()->attachDC(&surface);
+        tyxFulfillmentQueue program;
+        program.setSize(boardWidth, boardHeight);
+        program.setDisplayMode(1);
+        refill(program);
+        program.paintAll(&drawable);
+        rawRefill(board);
+        raw.paint(board);
+        const bool same = samePicture(state, surface, raw.picture(), "widgets-board");
+        native::shutdown();
+        if (!same)
+            return;
+    }
     for (auto _ : state) {
-        board.clear();
-        for (int order = 0; order < orders; ++order) {
-            RawBoard::Order entry{"Order " + std::to_string(1000 + order), {}};
-            for (int line = 0; line < linesPerOrder; ++line)
-                entry.lines.emplace_back("Grilled chicken sandwich " + std::to_string(line), 1 + line % 3);
-            board.push_back(std::move(entry));
-        }
+        rawRefill(board);
         raw.paint(board);
     }
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -76,10 +77,16 @@ std::shared_ptr<const Image> Image::load(const std::string& path, std::string* e
 }
 
 namespace {
+using Clock = std::chrono::steady_clock;
+
+// A missing or unreadable file is kept too (no image), so that a button without its
+// picture does not look for it at every paint either.
 struct CacheEntry {
     long long modified = 0;
-    long long size = 0;
+    long long size = -1;
     std::shared_ptr<const Image> image;
+    Clock::time_point checked;
+    bool stale = false;
 };
 
 std::map<std::string, CacheEntry>& cache()
@@ -91,22 +98,33 @@ std::map<std::string, CacheEntry>& cache()
 
 std::shared_ptr<const Image> Image::loadCached(const std::string& path)
 {
+    const Clock::time_point now = Clock::now();
+    auto found = cache().find(path);
+    if (found != cache().end() && !found->second.stale &&
+        now - found->second.checked < std::chrono::milliseconds(recheckAfterMilliseconds))
+        return found->second.image;
+    CacheEntry& entry = found != cache().end() ? found->second : cache()[path];
+    entry.checked = now;
+    entry.stale = false;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        cache().erase(path);
+        entry = CacheEntry{0, -1, nullptr, now, false};
         return nullptr;
     }
-    long long modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    const long long modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    if (entry.modified == modified && entry.size == info.st_size)
+        return entry.image;
+    entry.modified = modified;
+    entry.size = static_cast<long long>(info.st_size);
+    entry.image = load(path);
+    return entry.image;
+}
+
+void Image::recheck(const std::string& path)
+{
     auto found = cache().find(path);
-    if (found != cache().end() && found->second.modified == modified && found->second.size == info.st_size)
-        return found->second.image;
-    std::shared_ptr<const Image> image = load(path);
-    if (image == nullptr) {
-        cache().erase(path);
-        return nullptr;
-    }
-    cache()[path] = CacheEntry{modified, static_cast<long long>(info.st_size), image};
-    return image;
+    if (found != cache().end())
+        found->second.stale = true;
 }
 
 void Image::clearCache()

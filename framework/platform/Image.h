@@ -15,9 +15,14 @@ public:
 
     // Null when the file is missing or cannot be decoded (reason in error when given).
     static std::shared_ptr<const Image> load(const std::string& path, std::string* error = nullptr);
-    // The same, cached by path, modification time and size, so a changed file is read
-    // again at the next call.
+    // The same, cached by path, modification time and size. Every paint asks for its
+    // pictures, so the file's stamp is looked at again only once recheckAfter has passed
+    // since the last look, or after recheck(path): a file replaced from outside shows
+    // within that time, one the program replaces (or a screen newly given) at once.
     static std::shared_ptr<const Image> loadCached(const std::string& path);
+    static constexpr int recheckAfterMilliseconds = 2000;
+    // The next loadCached of the path looks at the file again.
+    static void recheck(const std::string& path);
     static void clearCache();
 
     // This picture scaled to the size, kept with it for the next call (the last few sizes);

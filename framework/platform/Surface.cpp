@@ -685,11 +685,19 @@ bool Surface::drawRectOutline(const Rect& rect)
 {
     if (state->context == nullptr || rect.isEmpty())
         return false;
-    Color pen = state->text;
-    fillRect(Rect{rect.left, rect.top, rect.right, rect.top + 1}, pen);
-    fillRect(Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom}, pen);
-    fillRect(Rect{rect.left, rect.top, rect.left + 1, rect.bottom}, pen);
-    fillRect(Rect{rect.right - 1, rect.top, rect.right, rect.bottom}, pen);
+    // The four edges as one path, filled once: outlines frame every cell and button.
+    cairo_t* context = state->context;
+    cairo_new_path(context);
+    cairo_rectangle(context, rect.left, rect.top, rect.width(), 1);
+    cairo_rectangle(context, rect.left, rect.bottom - 1, rect.width(), 1);
+    cairo_rectangle(context, rect.left, rect.top, 1, rect.height());
+    cairo_rectangle(context, rect.right - 1, rect.top, 1, rect.height());
+    setSource(context, state->text);
+    cairo_fill(context);
+    changed(Rect{rect.left, rect.top, rect.right, rect.top + 1});
+    changed(Rect{rect.left, rect.bottom - 1, rect.right, rect.bottom});
+    changed(Rect{rect.left, rect.top, rect.left + 1, rect.bottom});
+    changed(Rect{rect.right - 1, rect.top, rect.right, rect.bottom});
     return true;
 }
 
@@ -813,6 +821,8 @@ bool Surface::drawText(const std::string& utf8, const Rect& box, unsigned format
                                                                    : PANGO_ALIGN_LEFT;
     const KeptLayout* kept = layoutFor(utf8, singleLine, wrapWidth, alignment);
     const int textWidth = kept->width, textHeight = kept->height;
+    if ((format & textFormat::onlyIfFits) != 0 && wrapWidth == 0 && !utf8.empty() && textWidth > box.width())
+        return false;
     int x = box.left;
     if (wrapWidth == 0) {
         if ((format & textFormat::center) != 0)
@@ -874,6 +884,16 @@ bool Surface::drawImage(const Image& image, const Rect& dest)
         return false;
     cairo_t* context = state->context;
     cairo_save(context);
+    if (dest.width() == image.width() && dest.height() == image.height()) {
+        // At its own size (a kept scaled copy among them): placed, not scaled, which takes
+        // Cairo's quicker path for the same pixels.
+        cairo_set_source_surface(context, static_cast<cairo_surface_t*>(image.cairoSurface()), dest.left, dest.top);
+        cairo_rectangle(context, dest.left, dest.top, dest.width(), dest.height());
+        cairo_fill(context);
+        cairo_restore(context);
+        changed(dest);
+        return true;
+    }
     cairo_rectangle(context, dest.left, dest.top, dest.width(), dest.height());
     cairo_clip(context);
     cairo_translate(context, dest.left, dest.top);

@@ -28,6 +28,9 @@ constexpr unsigned bottom = 0x008;
 constexpr unsigned wordBreak = 0x010;
 constexpr unsigned singleLine = 0x020;
 constexpr unsigned noClip = 0x100;
+// A single line wider than the box is not drawn, and drawText answers false: the caller
+// fits it itself, without measuring every line first.
+constexpr unsigned onlyIfFits = 0x200;
 } // namespace textFormat
 
 struct TextSize {

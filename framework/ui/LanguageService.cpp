@@ -28,6 +28,9 @@ struct LanguageSettings {
     tyxString rightToLeft = u"N";
     tyxString dateFormat = u"MM/DD/YYYY"; // read and kept; nothing uses it
     bool loaded = false;
+    // Moves on every change of what a caption shows, so kept translations know when to
+    // look again.
+    unsigned changes = 0;
 };
 
 LanguageSettings& settings()
@@ -115,7 +118,15 @@ tyxString currentLanguageName() { return settings().languageName; }
 void shutDownLanguageService()
 {
     dictionarySlot().reset();
+    const unsigned changes = settings().changes;
     settings() = LanguageSettings();
+    settings().changes = changes + 1;
+}
+
+unsigned languageChanges()
+{
+    loadSettingsIfNeeded();
+    return settings().changes;
 }
 
 int loadLanguageSettings()
@@ -147,6 +158,7 @@ int loadLanguageDictionary()
     loadSettingsIfNeeded();
     tyxLanguageDictionary& dictionary = theLanguageDictionary();
     dictionary.clear();
+    ++settings().changes;
     ScopedRecordset set(*db);
     if (!set.isCreated())
         return 0;
@@ -210,6 +222,7 @@ void setTranslation(const tyxString& label, const tyxString& translation)
         }
     }
     theLanguageDictionary().storeTranslation(key, trimmed);
+    ++settings().changes;
 }
 
 int loadLabelTranslations(const tyxString& label, tyxDictionary& values)
@@ -259,6 +272,7 @@ int saveLabelTranslations(const tyxString& label, tyxDictionary& values)
     }
     db->RecordsetSetFieldValue(set.id(), u"translation", shown);
     theLanguageDictionary().storeTranslation(label, shown);
+    ++settings().changes;
 
     tyxString rowKey, nativeId;
     return db->RecordsetUpdate(set.id(), rowKey, nativeId);

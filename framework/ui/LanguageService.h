@@ -27,6 +27,12 @@ extern const char16_t* const languageKeys[languageCount];
 // text for it (so the result is empty only for a label of blanks).
 tyxString translate(const tyxString& label);
 
+// A count that moves whenever the shown text of any caption may have changed (the
+// dictionary loaded again, a translation stored, the service shut down); loads the
+// settings first, as the other entry points do. TranslatedCaption keeps a translation
+// until it moves.
+unsigned languageChanges();
+
 // True when the current language reads right to left (is_right_to_left "Y").
 bool isRightToLeft();
 

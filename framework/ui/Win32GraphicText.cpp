@@ -108,9 +108,11 @@ int Win32Graphic::drawText(const tyxString& text, const tyxRect& rect, int align
         return 1;
     TransparentScope transparent(*surface);
     const std::string line = singleLineText(text);
-    // On screen only: paper keeps the report layouts' own widths and wrapping.
-    const bool fits = surface->measureText(line).width <= box.width();
-    if ((format & native::textFormat::noClip) == 0 && !surface->isPdf() && !fits) {
+    // On screen only: paper keeps the report layouts' own widths and wrapping. A line that
+    // fits is drawn at once; only one too wide is measured down.
+    if ((format & native::textFormat::noClip) == 0 && !surface->isPdf()) {
+        if (surface->drawText(line, box, format | native::textFormat::onlyIfFits))
+            return 1;
         const native::FontSpec given = surface->font();
         const std::string shown = fitLine(*surface, line, box.width());
         surface->drawText(shown, box, format);

@@ -2,6 +2,7 @@
 
 #include "framework/core/tyxApplication.h"
 #include "framework/core/ThemeRepaint.h"
+#include "framework/platform/Image.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/DrawingStateSaver.h"
 #include "framework/ui/LanguageService.h"
@@ -42,6 +43,8 @@ void tyxButton::setImage(const tyxString& fileName, int alignmentCode)
         hasImage = 1;
     imageAlignment = alignmentCode;
     imageFile = fileName;
+    if (!fileName.isEmpty())
+        native::Image::recheck(fileName.toUtf8());
     repaint();
 }
 
@@ -72,9 +75,14 @@ void tyxButton::paint(tyxDrawable* drawable, const tyxRect& rect)
     getMousePosition(mouseX, mouseY);
     const bool hover = isEnabled() && !pressed && containsPoint(mouseX, mouseY);
     // In the picture-only form the picture is drawn once, inset, below; the face gets none.
-    drawable->drawButton(rect, imageOnly ? tyxString() : caption, isEnabled(), pressed, 0, 1,
-                         imageOnly ? tyxString() : imageFile, style == imageStyle ? 1 : 0,
-                         hover ? defaultSelectionColor() : background, hover ? defaultTextColor() : foreground);
+    // Under a picture the caption shows as given, as drawButton shows it; elsewhere in the
+    // translation kept since the caption or the language last changed.
+    const bool pictureAbove = style == imageStyle && !imageOnly && !imageFile.isEmpty();
+    const tyxString none;
+    const tyxString& shownCaption = imageOnly ? none : pictureAbove ? caption : translation.shown(caption);
+    drawable->drawTranslatedButton(rect, shownCaption, isEnabled(), pressed, 0, 1, imageOnly ? tyxString() : imageFile,
+                                   style == imageStyle ? 1 : 0, hover ? defaultSelectionColor() : background,
+                                   hover ? defaultTextColor() : foreground);
     if (imageOnly) {
         tyxRect placed;
         drawable->drawImage(imageFile, tyxRect(rect.x + 2, rect.y + 2, rect.width - 4, rect.height - 4), shrinkToFitImage,

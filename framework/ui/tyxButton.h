@@ -2,6 +2,7 @@
 #include "framework/core/tyxProperty.h"
 #include "framework/core/tyxString.h"
 #include "framework/ui/LifetimeFlag.h"
+#include "framework/ui/TranslatedCaption.h"
 #include "framework/ui/tyxComponent.h"
 
 #include <initializer_list>
@@ -64,6 +65,7 @@ private:
     static int latestPressScreenY;
 
     tyxString caption;
+    TranslatedCaption translation; // of caption, as painted
     tyxString imageFile;
     int hasImage = 0;
     int imageAlignment = 0; // kept; the face places the picture itself

@@ -127,6 +127,12 @@ public:
     void drawButton(const tyxRect& rect, const tyxString& caption, int enabled, int selected, int bordered,
                     int focused, const tyxString& imageFile = tyxString(), int imageAbove = 0,
                     const tyxColor& colour1 = tyxColor(), const tyxColor& colour2 = tyxColor(), int noFace = 0);
+    // drawButton's face with a caption its control has translated already (TranslatedCaption),
+    // shown as given.
+    void drawTranslatedButton(const tyxRect& rect, const tyxString& shownCaption, int enabled, int selected,
+                              int bordered, int focused, const tyxString& imageFile = tyxString(), int imageAbove = 0,
+                              const tyxColor& colour1 = tyxColor(), const tyxColor& colour2 = tyxColor(),
+                              int noFace = 0);
     void drawButtonUntranslated(const tyxRect& rect, const tyxString& caption, int enabled, int selected,
                                 int bordered, int focused, const tyxString& imageFile = tyxString(),
                                 int imageAbove = 0, const tyxColor& colour1 = tyxColor(),
@@ -164,6 +170,9 @@ private:
     // the left, in the text colour already set.
     void drawCaptionAndPicture(const tyxRect& rect, const tyxString& caption, bool translated,
                                const tyxString& imageFile, int imageAbove);
+    void drawPushButton(const tyxRect& rect, const tyxString& caption, bool translated, int enabled, int selected,
+                        int bordered, int focused, const tyxString& imageFile, int imageAbove,
+                        const tyxColor& colour1, const tyxColor& colour2, int noFace);
     void drawTriangleRows(int left, int right, int row, int direction);
     // The up/down arrows and page/scroll marks: a 7-wide triangle centred in a box
     // markHeight rows high, its widest row at triangleRow of that box, and, unless

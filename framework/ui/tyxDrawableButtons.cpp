@@ -119,6 +119,22 @@ void tyxDrawable::drawButton(const tyxRect& rect, const tyxString& caption, int 
                              int focused, const tyxString& imageFile, int imageAbove, const tyxColor& colour1,
                              const tyxColor& colour2, int noFace)
 {
+    drawPushButton(rect, caption, true, enabled, selected, bordered, focused, imageFile, imageAbove, colour1, colour2,
+                   noFace);
+}
+
+void tyxDrawable::drawTranslatedButton(const tyxRect& rect, const tyxString& shownCaption, int enabled, int selected,
+                                       int bordered, int focused, const tyxString& imageFile, int imageAbove,
+                                       const tyxColor& colour1, const tyxColor& colour2, int noFace)
+{
+    drawPushButton(rect, shownCaption, false, enabled, selected, bordered, focused, imageFile, imageAbove, colour1,
+                   colour2, noFace);
+}
+
+void tyxDrawable::drawPushButton(const tyxRect& rect, const tyxString& caption, bool translated, int enabled,
+                                 int selected, int bordered, int focused, const tyxString& imageFile, int imageAbove,
+                                 const tyxColor& colour1, const tyxColor& colour2, int noFace)
+{
     DrawingStateSaver saver(*this);
     if (noFace == 0) {
         // Two alike colours (the default black and black among them) mean none was given.
@@ -141,7 +157,7 @@ void tyxDrawable::drawButton(const tyxRect& rect, const tyxString& caption, int 
         }
         setForegroundColor(captionColor);
     }
-    drawCaptionAndPicture(rect, caption, true, imageFile, imageAbove);
+    drawCaptionAndPicture(rect, caption, translated, imageFile, imageAbove);
     if (bordered != 0 && selected == 0) {
         drawRectOutlineWithColor(rect, black);
     } else if (focused != 0) {

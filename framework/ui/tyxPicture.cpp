@@ -1,6 +1,7 @@
 #include "framework/ui/tyxPicture.h"
 
 #include "framework/core/tyxFile.h"
+#include "framework/platform/Image.h"
 #include "framework/ui/DefaultColors.h"
 #include "framework/ui/DrawingStateSaver.h"
 #include "framework/ui/tyxDrawable.h"
@@ -24,6 +25,8 @@ int tyxPicture::setImage(const tyxString& newPath, int mode)
     drawMode = mode;
     fileName = tyxFile::fileNameOf(path);
     folder = tyxFile::folderOf(path);
+    // A screen newly given its picture shows the file as it is now.
+    native::Image::recheck(path.toUtf8());
     repaint();
     return 1;
 }
@@ -78,6 +81,7 @@ void tyxPicture::mousePressed(MouseEvent& event)
         showErrorMessage(reason, u"Error saving the selected picture");
         return;
     }
+    native::Image::recheck(path.toUtf8());
     repaint();
     ActionEvent action;
     action.id = getId();

@@ -37,6 +37,9 @@ void tyxFulfillmentQueue::setDisplayMode(int mode)
 
 FulfillmentItem* tyxFulfillmentQueue::findItem(const tyxString& key)
 {
+    // Entries are added right after their order, so the newest order is asked for most.
+    if (!items.empty() && items.back().key.equalsIgnoreCase(key))
+        return &items.back();
     for (FulfillmentItem& item : items)
         if (item.key.equalsIgnoreCase(key))
             return &item;

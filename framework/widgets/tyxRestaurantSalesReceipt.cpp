@@ -23,6 +23,8 @@ double asStored(double value)
 tyxRestaurantSalesReceipt::tyxRestaurantSalesReceipt()
 {
     typeName = u"tyxRestaurantSalesReceipt";
+    // Its paint covers its whole area: one fill, not the component's and then its own.
+    paintsOwnBackground = true;
 }
 
 tyxRestaurantSalesReceipt::~tyxRestaurantSalesReceipt() = default;

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/ui/LifetimeFlag.h"
+#include "framework/ui/TranslatedCaption.h"
 #include "framework/ui/tyxComponent.h"
 #include "framework/widgets/ReceiptLine.h"
 #include "framework/widgets/ReceiptTextLine.h"
@@ -97,6 +98,9 @@ public:
     void setRefundAmount(const tyxString& text) { refundAmount = text; }
     void setOrderNumber(const tyxString& text);
     void setOrderStatus(const tyxString& text);
+    const tyxString& getOrderNumber() const { return orderNumber; }
+    const tyxString& getOrderStatus() const { return orderStatus; }
+    const tyxString& getCustomerName() const { return customerName; }
     void setEmployee(const tyxString& key, const tyxString& name);
     void setCustomer(const tyxString& key, const tyxString& displayName, const tyxString& firstName,
                      const tyxString& lastName, const tyxString& telephone, const tyxString& addressLine1,
@@ -108,6 +112,7 @@ public:
     void addFooterLine(const tyxString& text, int textAlignment);
     void setReturnedColumnVisible(bool visible);
     void setCheckColumnVisible(bool visible);
+    bool isCheckColumnVisible() const { return checkColumnVisible != 0; }
     void markModified() { modified = 1; }
     void clearModified() { modified = 0; }
     int isModified() const { return modified; }
@@ -189,6 +194,8 @@ private:
     tyxString customerEmail;
     tyxString orderNumber;
     tyxString orderStatus;
+    // The row buttons' captions as shown, kept between paints (every row draws them).
+    TranslatedCaption minusCaption, plusCaption, removeCaption;
     tyxString tableText;
     int returnedColumnVisible = 1;
     int checkColumnVisible = 1;

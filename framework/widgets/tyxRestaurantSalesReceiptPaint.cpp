@@ -53,9 +53,10 @@ void tyxRestaurantSalesReceipt::paint(tyxDrawable* drawable, const tyxRect& area
     if (drawable == nullptr)
         return;
     tyxDrawable& g = *drawable;
-    g.fillBackground(area);
-    if (!isShowing())
+    if (!isShowing()) {
+        g.fillBackground(area);
         return;
+    }
     visibleLineCount = 0;
     g.fillRectWithColor(area, defaultWindowColor());
     g.setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
@@ -215,7 +216,7 @@ void tyxRestaurantSalesReceipt::paintRow(tyxDrawable& g, int index, int y, int L
         g.drawText(price, cell, 2, 1, 1);
         g.drawText(tyxString::fromDouble(rowAmount(index, true), 2), amountCell, 2, 1, 1);
         if (active)
-            g.drawButton(line.deleteButtonRect, u"X", 1, 0, 0, 0);
+            g.drawTranslatedButton(line.deleteButtonRect, removeCaption.shown(u"X"), 1, 0, 0, 0);
         return;
     }
     const tyxRect cell(list.x, y, returnedX - list.x, L);
@@ -230,7 +231,7 @@ void tyxRestaurantSalesReceipt::paintRow(tyxDrawable& g, int index, int y, int L
         g.drawButton(line.checkCellRect, line.seatOrCheckNo, 1, 0, 0, 0);
     const bool hasSerial = !line.serialNumber.isEmpty();
     if (active && !hasSerial)
-        g.drawButton(line.minusButtonRect, u"-", 1, 0, 0, 0);
+        g.drawTranslatedButton(line.minusButtonRect, minusCaption.shown(u"-"), 1, 0, 0, 0);
     g.fillRectWithColor(line.quantityCellRect, tyxColor(255, 255, 255));
     g.setForegroundColor(tyxColor(0, 0, 0));
     g.drawText(tyxString::fromInt(line.quantity), line.quantityCellRect, 4, 1, 1);
@@ -238,8 +239,8 @@ void tyxRestaurantSalesReceipt::paintRow(tyxDrawable& g, int index, int y, int L
     g.setForegroundColor(text);
     if (active) {
         if (!hasSerial)
-            g.drawButton(line.plusButtonRect, u"+", 1, 0, 0, 0);
-        g.drawButton(line.deleteButtonRect, u"X", 1, 0, 0, 0);
+            g.drawTranslatedButton(line.plusButtonRect, plusCaption.shown(u"+"), 1, 0, 0, 0);
+        g.drawTranslatedButton(line.deleteButtonRect, removeCaption.shown(u"X"), 1, 0, 0, 0);
     }
     g.drawText(tyxString::fromDouble(rowAmount(index, true), 2), amountCell, 2, 1, 1);
 }

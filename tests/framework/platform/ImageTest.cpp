@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <thread>
 
 using namespace native;
 
@@ -59,7 +60,10 @@ TEST_F(ImageTest, MissingOrDamagedFilesGiveNoPicture)
     EXPECT_EQ(Image::loadCached((folder / "missing.gif").string()), nullptr);
 }
 
-TEST_F(ImageTest, CacheGivesTheSamePictureUntilTheFileChanges)
+// Paints ask for their pictures every time: the file is looked at again once the recheck
+// time has passed, or at once after recheck (a screen given the picture, the program's own
+// replacement of it); a file that appears or goes is noticed the same way.
+TEST_F(ImageTest, CacheKeepsThePictureUntilItIsRecheckedAndTheFileChanged)
 {
     std::string path = makePicture("cached.png");
     std::shared_ptr<const Image> first = Image::loadCached(path);
@@ -68,9 +72,33 @@ TEST_F(ImageTest, CacheGivesTheSamePictureUntilTheFileChanges)
     auto stamp = std::filesystem::last_write_time(path);
     makePicture("cached.png", Color{0, 255, 0}); // same size, so only the time tells
     std::filesystem::last_write_time(path, stamp + std::chrono::seconds(1));
+    EXPECT_EQ(Image::loadCached(path), first) << "kept until rechecked";
+    Image::recheck(path);
     std::shared_ptr<const Image> second = Image::loadCached(path);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->pixel(2, 5), (Color{0, 255, 0}));
+    Image::recheck(path);
+    EXPECT_EQ(Image::loadCached(path), second) << "an unchanged file is not read again";
+
     std::filesystem::remove(path);
+    Image::recheck(path);
     EXPECT_EQ(Image::loadCached(path), nullptr);
+    makePicture("cached.png", Color{0, 0, 0});
+    EXPECT_EQ(Image::loadCached(path), nullptr) << "a missing file is kept missing until rechecked";
+    Image::recheck(path);
+    ASSERT_NE(Image::loadCached(path), nullptr);
+    EXPECT_EQ(Image::loadCached(path)->pixel(2, 5), (Color{0, 0, 0}));
+}
+
+TEST_F(ImageTest, AFileChangedFromOutsideShowsOnceTheRecheckTimeHasPassed)
+{
+    std::string path = makePicture("outside.png");
+    ASSERT_NE(Image::loadCached(path), nullptr);
+    auto stamp = std::filesystem::last_write_time(path);
+    makePicture("outside.png", Color{0, 255, 0});
+    std::filesystem::last_write_time(path, stamp + std::chrono::seconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(Image::recheckAfterMilliseconds + 100));
+    std::shared_ptr<const Image> changed = Image::loadCached(path);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->pixel(2, 5), (Color{0, 255, 0}));
 }

@@ -190,6 +190,40 @@ TEST_F(Button, TranslatesItsCaptionWhenSet)
     EXPECT_EQ(button.getText().toUtf8(), "Unknown");
 }
 
+// The button keeps its caption's translation between paints; every change of the
+// dictionary still shows at the next paint, as on a button made after it.
+TEST_F(Button, ItsPaintedCaptionFollowsEveryLanguageChange)
+{
+    openLanguageDatabase();
+    button.setText(u"Tax");
+    const auto paintedAlike = [&](const char* expected) {
+        SCOPED_TRACE(expected);
+        tyxButton fresh;
+        place(fresh, 10, 60);
+        fresh.setText(u"Tax");
+        EXPECT_EQ(fresh.getText().toUtf8(), expected);
+        button.paint(&drawable, button.getBounds());
+        fresh.paint(&drawable, fresh.getBounds());
+        int differing = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 80; ++x)
+                differing += at(10 + x, 10 + y) == at(10 + x, 60 + y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+    };
+    paintedAlike("Tax");
+    // A row stored behind the service's back shows once the dictionary is read again.
+    addRow(u"language_dictionary", {{u"label", u"Tax"}, {u"translation", u"Impuestos"}});
+    paintedAlike("Tax");
+    ASSERT_EQ(loadLanguageDictionary(), 1);
+    paintedAlike("Impuestos");
+    setTranslation(u"Tax", u"Vergi");
+    paintedAlike("Vergi");
+    // The service started again without a database: captions as written.
+    theApplication().setDatabase(nullptr, false);
+    shutDownLanguageService();
+    paintedAlike("Tax");
+}
+
 TEST_F(Button, ImageStyleWithoutCaptionShowsOnlyTheInsetPicture)
 {
     native::Surface picture;

@@ -1,5 +1,7 @@
 #include "DrawingFixture.h"
 
+#include "framework/platform/Image.h"
+
 #include <chrono>
 #include <fstream>
 #include <vector>
@@ -65,8 +67,10 @@ TEST_F(tyxDrawableImageTest, AFileThatDoesNotDecodeDrawsNothing)
     }
 }
 
-// Pictures are kept decoded between paints, but a user must see what a fresh read shows.
-TEST_F(tyxDrawableImageTest, AChangedFileShowsAtTheNextPaint)
+// Pictures are kept decoded between paints without a look at the disk each time; once the
+// file is due a look (a screen given it, the program's own replacement, or the recheck time
+// passed) the next paint shows what a fresh read shows.
+TEST_F(tyxDrawableImageTest, AChangedFileShowsAtTheNextPaintOnceRechecked)
 {
     const tyxString file = makePicture("picture.png", 16, 16, rgb(255, 0, 0));
     tyxRect placed;
@@ -76,6 +80,9 @@ TEST_F(tyxDrawableImageTest, AChangedFileShowsAtTheNextPaint)
     makePicture("picture.png", 16, 16, rgb(0, 0, 255));
     std::filesystem::path path = folder / "picture.png";
     std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+    drawable.drawImage(file, tyxRect(0, 0, 40, 40), 0, placed, 4);
+    EXPECT_EQ(at(20, 20), rgb(255, 0, 0)) << "kept until it is due a look";
+    native::Image::recheck(path.string());
     drawable.drawImage(file, tyxRect(0, 0, 40, 40), 0, placed, 4);
     EXPECT_EQ(at(20, 20), rgb(0, 0, 255));
 }
@@ -112,6 +119,7 @@ TEST_F(tyxDrawableImageTest, AScaledPictureMatchesAFreshScaleOfTheFileAsItIsNow)
         if (c.rewrite) {
             writeStripes(rgb(0, 160, 0), rgb(250, 250, 0));
             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+            native::Image::recheck(path.string());
         }
         clear(rgb(255, 255, 255));
         tyxRect placed;

@@ -116,6 +116,34 @@ TEST_F(PictureFields, ChosenFileReplacesThePictureWhole)
     }
 }
 
+// The picture the clerk chose is copied over the product's file and shown at the next
+// paint, though the old one was decoded and kept a moment ago.
+TEST_F(PictureFields, AReplacedPictureShowsAtTheNextPaint)
+{
+    const auto writePicture = [](const std::filesystem::path& path, native::Color color) {
+        native::Surface picture;
+        ASSERT_TRUE(picture.create(40, 30));
+        picture.fillRect(native::Rect{0, 0, 40, 30}, color);
+        ASSERT_TRUE(picture.writePng(path.string()));
+    };
+    const native::Color red{255, 0, 0}, green{0, 255, 0};
+    const std::filesystem::path target = folder / "product_7.gif";
+    writePicture(target, red);
+    writePicture(source, green);
+    tyxPicture picture;
+    put(picture);
+    picture.setImage(utf8ToWide(target.string()), 0);
+    picture.paint(&drawable, picture.getBounds());
+    ASSERT_GT(count(red, 10, 10, 130, 90), 1000);
+    native::pushModalAnswer({1, source.string()});
+    MouseEvent event = doubleClick();
+    picture.mouseDoubleClicked(event);
+    ASSERT_EQ(actions.count, 1);
+    picture.paint(&drawable, picture.getBounds());
+    EXPECT_EQ(count(red, 10, 10, 130, 90), 0);
+    EXPECT_GT(count(green, 10, 10, 130, 90), 1000);
+}
+
 TEST_F(PictureFields, FailedCopyKeepsTheOldFileAndRaisesNothing)
 {
     const std::filesystem::path target = folder / "cust-9.gif";
