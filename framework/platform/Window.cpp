@@ -2,6 +2,8 @@
 
 #include "framework/platform/detail/WindowSystem.h"
 
+#include <algorithm>
+
 namespace native {
 
 using detail::WindowRecord;
@@ -192,6 +194,27 @@ Surface* getWindowSurface(WindowHandle window)
 {
     WindowRecord* record = findWindow(window);
     return record == nullptr ? nullptr : &record->surface;
+}
+
+bool setWindowSurfaceShownOnRequest(WindowHandle window, bool onRequest)
+{
+    WindowRecord* record = findWindow(window);
+    if (record == nullptr)
+        return false;
+    record->surfaceShownOnRequest = onRequest;
+    return true;
+}
+
+bool showWindowSurface(WindowHandle window, const Rect& area)
+{
+    WindowRecord* record = findWindow(window);
+    if (record == nullptr)
+        return false;
+    const Rect shown{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, record->bounds.width()),
+                     std::min(area.bottom, record->bounds.height())};
+    if (record->visible && !shown.isEmpty())
+        system().backend().present(*record, shown);
+    return true;
 }
 
 bool writeWindowPng(WindowHandle window, const std::string& path)
