@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstdint>
@@ -95,7 +96,7 @@ void ColdStartHeadlessSdlWindowRaw(benchmark::State& state)
 BENCHMARK(ColdStartHeadlessSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The pixel at (x, y) of the X server's screen, as the server shows it (0xRRGGBB); -1 when
-// it cannot be read.
+// it cannot be read. Through xcb: Xlib's macros would clash with the program's headers.
 long screenPixel(xcb_connection_t* connection, int x, int y)
 {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
