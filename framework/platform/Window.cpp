@@ -267,6 +267,11 @@ std::int64_t defaultWindowProcedure(const Message& message)
 {
     if (message.code == MessageCode::close)
         destroyWindow(message.window);
+    // A window that paints nothing itself shows its surface as it stands (the show leaves
+    // that to the paint).
+    if (message.code == MessageCode::paint)
+        if (WindowRecord* record = findWindow(message.window))
+            showWindowSurface(message.window, Rect{0, 0, record->bounds.width(), record->bounds.height()});
     return 0;
 }
 

@@ -111,7 +111,8 @@ bool releaseCapture();
 WindowHandle getCapture();
 
 // What the system does for a message the procedure does not handle: close destroys
-// the window, getDialogCode answers 0, the rest answer 0.
+// the window, paint puts its surface on the screen as it stands, getDialogCode answers 0,
+// the rest answer 0.
 std::int64_t defaultWindowProcedure(const Message& message);
 
 } // namespace native
