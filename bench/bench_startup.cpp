@@ -26,6 +26,10 @@ namespace {
 
 std::string makeFolder() { return programrun::makeFolder("start"); }
 
+// Runs per repetition of a cold case: fixed, as repetitions interleaved at random must each
+// count the same runs.
+constexpr int coldRuns = 8;
+
 using Environment = std::vector<std::pair<std::string, std::string>>;
 using Clock = std::chrono::steady_clock;
 
@@ -86,14 +90,14 @@ void ColdStartHeadlessToPaintedLogin(benchmark::State& state)
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(ColdStartHeadlessToPaintedLogin)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ColdStartHeadlessToPaintedLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(coldRuns);
 
 // SDL's memory-only video driver: a window surface without a display, as headless is.
 void ColdStartHeadlessSdlWindowRaw(benchmark::State& state)
 {
     coldStarts(state, VEXA_BENCH_RAW_WINDOW, {{"SDL_VIDEODRIVER", "dummy"}});
 }
-BENCHMARK(ColdStartHeadlessSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ColdStartHeadlessSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(coldRuns);
 
 // The pixel at (x, y) of the X server's screen, as the server shows it (0xRRGGBB); -1 when
 // it cannot be read. Through xcb: Xlib's macros would clash with the program's headers.
@@ -164,11 +168,11 @@ void ColdStartOnXvfbToPaintedLogin(benchmark::State& state)
         coldStartsOnX(state, programPath(), programEnvironment(data));
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(ColdStartOnXvfbToPaintedLogin)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ColdStartOnXvfbToPaintedLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(coldRuns);
 
 // The same window filled once and put on the screen, then the same pipe told.
 void ColdStartOnXvfbSdlWindowRaw(benchmark::State& state) { coldStartsOnX(state, VEXA_BENCH_RAW_WINDOW, {}); }
-BENCHMARK(ColdStartOnXvfbSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ColdStartOnXvfbSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(coldRuns);
 
 int startOnce()
 {
