@@ -1,10 +1,7 @@
 #pragma once
 // Runs a built program in a process of its own for the start-up and memory benchmarks:
 // fork and exec with a pipe the program tells once its first window is painted
-// (VEXAPOS_PAINTED_FD), its memory read from /proc, a private Xvfb server, and a watch of the
-// X server's root window for the first window mapped.
-#include <xcb/xcb.h>
-
+// (VEXAPOS_PAINTED_FD), its memory read from /proc, and a private Xvfb server.
 #include <chrono>
 #include <cstdint>
 #include <csignal>
@@ -221,54 +218,6 @@ public:
 private:
     pid_t pid = -1;
     std::string name;
-};
-
-// Watches the root window of a display for the next top-level window mapped (xcb: Xlib's
-// macros would clash with the program's headers).
-class MapWatch {
-public:
-    explicit MapWatch(const std::string& display) : connection(xcb_connect(display.c_str(), nullptr))
-    {
-        if (xcb_connection_has_error(connection) != 0)
-            return;
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
-        clear();
-    }
-    ~MapWatch() { xcb_disconnect(connection); }
-    MapWatch(const MapWatch&) = delete;
-    MapWatch& operator=(const MapWatch&) = delete;
-
-    bool open() const { return xcb_connection_has_error(connection) == 0; }
-    // Drops what came before (the windows of an earlier run): a round trip, then the queue.
-    void clear()
-    {
-        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
-            std::free(event);
-    }
-    // True at the first MapNotify within the time.
-    bool waitForMap(int milliseconds)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < until) {
-            while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-                const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-                std::free(event);
-                if (mapped)
-                    return true;
-            }
-            if (xcb_connection_has_error(connection) != 0)
-                return false;
-            pollfd entry{xcb_get_file_descriptor(connection), POLLIN, 0};
-            ::poll(&entry, 1, 50);
-        }
-        return false;
-    }
-
-private:
-    xcb_connection_t* connection;
 };
 
 } // namespace programrun

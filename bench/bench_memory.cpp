@@ -1,13 +1,18 @@
 // The program's memory as the user meets it: the built vexapos started on a private Xvfb
-// (no window manager, as the drives run it), retail edition, on a data folder whose first
-// run set the administrator's password. It is driven with xdotool from its login card to the
-// home (password, Enter) and to the sale screen (Checkout); at each, VmRSS and VmHWM of
-// /proc/<pid>/status and the shared libraries of /proc/<pid>/maps. Beside it the bare
-// SDL2+Cairo+Pango program showing one window with a line of text. The figures are
-// counters (MB, libraries); the times are those of one run to that screen.
+// (no window manager, as the drives run it), retail edition, over the shop of a busy year
+// (ShopYear.h: 1,000,000 orders, about 2,000,000 lines, 100,000 products), on a data folder
+// whose first run set the administrator's password. It is driven with xdotool from its login
+// card to the home (password, Enter) and to the sale screen (Checkout); at each, VmRSS and
+// VmHWM of /proc/<pid>/status and the shared libraries of /proc/<pid>/maps. Beside it the
+// bare SDL2+Cairo+Pango program showing one window with a line of text. The figures are
+// counters (MiB, libraries); the times are those of one run to that screen. The shop file is
+// made once in the build folder and reused until this program is rebuilt.
 #include "ProgramRun.h"
+#include "bench/BenchShopFile.h"
+#include "bench/ShopYear.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -25,6 +31,66 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* edition = "VexaRetail";
 constexpr const char* password = "Bench-Memory-1";
+
+ShopYearCounts shopCounts()
+{
+    ShopYearCounts counts;
+    counts.orders = 1000000;
+    return counts;
+}
+
+// The year's shop file in the build folder, made when missing or older than this program.
+std::string shopFile()
+{
+    const ShopYearCounts counts = shopCounts();
+    BenchShopFile shop;
+    shop.open(std::string(VEXA_BENCH_DATA_DIR) + "/memory-shop.db",
+              [&counts](BenchShopFile& made) { shopYear::fill(made.raw, counts); },
+              [&counts](BenchShopFile& made) {
+                  return made.count("SELECT COUNT(*) FROM OrderHeader") == counts.orders;
+              });
+    return shop.file;
+}
+
+// The shop's copy becomes the database of the data folder; what the first run wrote into
+// tables the shop leaves empty (the administrator's password, the database version, the
+// settings) comes along.
+std::string moveShopIn(const std::string& shop, const std::string& data)
+{
+    const std::string database = data + "/" + edition + ".db";
+    const std::string copy = database + ".shop";
+    std::error_code error;
+    std::filesystem::copy_file(shop, copy, std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        return "the shop file could not be copied: " + error.message();
+    sqlite3* raw = nullptr;
+    if (sqlite3_open(copy.c_str(), &raw) != SQLITE_OK) {
+        sqlite3_close(raw);
+        return "the shop's copy cannot be opened";
+    }
+    benchSqlite::run(raw, ("ATTACH DATABASE '" + database + "' AS first").c_str());
+    std::vector<std::string> tables;
+    sqlite3_stmt* list = benchSqlite::prepare(raw, "SELECT name FROM first.sqlite_master WHERE type = 'table'");
+    while (sqlite3_step(list) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+    sqlite3_finalize(list);
+    benchSqlite::run(raw, "BEGIN");
+    for (const std::string& table : tables) {
+        const std::string quoted = "\"" + table + "\"";
+        sqlite3_stmt* empty = benchSqlite::prepare(raw, ("SELECT NOT EXISTS (SELECT 1 FROM main." + quoted + ")").c_str());
+        const bool shopHasNone = sqlite3_step(empty) == SQLITE_ROW && sqlite3_column_int(empty, 0) != 0;
+        sqlite3_finalize(empty);
+        if (shopHasNone)
+            benchSqlite::run(raw, ("INSERT INTO main." + quoted + " SELECT * FROM first." + quoted).c_str());
+    }
+    benchSqlite::run(raw, "COMMIT");
+    benchSqlite::run(raw, "DETACH DATABASE first");
+    sqlite3_close(raw);
+    for (const char* end : {"-wal", "-shm"})
+        std::filesystem::remove(database + end, error);
+    std::filesystem::rename(copy, database, error);
+    return error ? "the shop's copy could not take the database's place" : std::string();
+}
 
 // Runs xdotool on the display; its first output line (a window id for a search).
 bool xdotool(const std::string& display, const std::vector<std::string>& arguments, std::string* output = nullptr)
@@ -96,6 +162,17 @@ void keepMappings(pid_t pid, const std::string& screen)
     out << in.rdbuf();
 }
 
+// VEXA_BENCH_SHOTS_FOLDER keeps a screenshot of the X server where a screen did not come.
+void shoot(const std::string& display, const std::string& name)
+{
+    const char* folder = std::getenv("VEXA_BENCH_SHOTS_FOLDER");
+    if (folder == nullptr || *folder == '\0')
+        return;
+    const std::string command = "DISPLAY=" + display + " import -window root " + folder + "/" + name + ".png";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "no screenshot %s\n", name.c_str());
+}
+
 struct Readings {
     std::string error;
     std::map<std::string, Memory> at;            // "login", "home", "sale"
@@ -151,9 +228,12 @@ Readings measure()
         readings.error = "Xvfb is not installed or did not start: no memory measured";
         return readings;
     }
+    const std::string shop = shopFile();
     const std::string folder = programrun::makeFolder("memory");
     const std::string data = folder + "/data";
     readings.error = firstRun(data, server.display());
+    if (readings.error.empty())
+        readings.error = moveShopIn(shop, data);
     if (readings.error.empty()) {
         const Clock::time_point start = Clock::now();
         programrun::Program program = startProgram(data, server.display());
@@ -181,10 +261,16 @@ Readings measure()
             }
             window = focus(server.display(), edition);
             reached("home");
-            // Checkout, the first of the retail home's buttons.
-            xdotool(server.display(), {"mousemove", "--window", window, "185", "457", "click", "1"});
-            if (focus(server.display(), "New Order").empty())
+            // Checkout, the first of the retail home's buttons; clicked once more when a loaded
+            // machine let the first click come before the home took input.
+            const auto checkout = [&] {
+                xdotool(server.display(), {"mousemove", "--window", window, "185", "457", "click", "1"});
+                return !focus(server.display(), "New Order").empty();
+            };
+            if (!checkout() && !checkout()) {
+                shoot(server.display(), "sale");
                 readings.error = "Checkout opened no sale screen";
+            }
             else
                 reached("sale");
         }
@@ -211,12 +297,12 @@ void report(benchmark::State& state, const char* screen, const Memory& memory, d
 {
     for (auto _ : state)
         state.SetIterationTime(seconds);
-    state.counters["VmRSS_MB"] = memory.residentMb;
-    state.counters["VmHWM_MB"] = memory.highWaterMb;
+    state.counters["VmRSS_MiB"] = memory.residentMb;
+    state.counters["VmHWM_MiB"] = memory.highWaterMb;
     state.counters["libraries"] = memory.sharedLibraries;
-    state.counters["anon_MB"] = memory.anonymousMb;
-    state.counters["files_MB"] = memory.filesMb;
-    state.counters["heap_MB"] = memory.heapMb;
+    state.counters["anon_MiB"] = memory.anonymousMb;
+    state.counters["files_MiB"] = memory.filesMb;
+    state.counters["heap_MiB"] = memory.heapMb;
     if (std::getenv("VEXA_BENCH_LIST_LIBRARIES") != nullptr)
         for (const std::string& library : memory.libraries)
             std::fprintf(stderr, "%s: %s\n", screen, library.c_str());

@@ -1,7 +1,7 @@
 // Start-up of the program to its painted login card. Cold: each repetition a new process,
-// fork and exec of the built vexapos on an existing data folder, on the headless backend to
-// the card painted, and on a private Xvfb to its window mapped; beside them a bare SDL2
-// program opening its window the same ways. In process: runVexaPos called again in this
+// fork and exec of the built vexapos on an existing data folder to the card painted (the
+// program tells a pipe), on the headless backend and on a private Xvfb; beside them a bare
+// SDL2 program opening its window the same ways, filling it once and telling the same pipe. In process: runVexaPos called again in this
 // process (libraries loaded, fonts known), on an existing data folder and as a first run,
 // beside SQLite opening the same database and reading its version row.
 #include "ProgramRun.h"
@@ -14,14 +14,21 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 namespace {
 
 std::string makeFolder() { return programrun::makeFolder("start"); }
+
+// Runs per repetition of a cold case: fixed, as repetitions interleaved at random must each
+// count the same runs.
+constexpr int coldRuns = 8;
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 using Clock = std::chrono::steady_clock;
@@ -83,16 +90,39 @@ void ColdStartHeadlessToPaintedLogin(benchmark::State& state)
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(ColdStartHeadlessToPaintedLogin)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ColdStartHeadlessToPaintedLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(coldRuns);
 
 // SDL's memory-only video driver: a window surface without a display, as headless is.
 void ColdStartHeadlessSdlWindowRaw(benchmark::State& state)
 {
     coldStarts(state, VEXA_BENCH_RAW_WINDOW, {{"SDL_VIDEODRIVER", "dummy"}});
 }
-BENCHMARK(ColdStartHeadlessSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ColdStartHeadlessSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(coldRuns);
 
-// Exec to the first window mapped on the X server; each run is stopped before the next.
+// The pixel at (x, y) of the X server's screen, as the server shows it (0xRRGGBB); -1 when
+// it cannot be read. Through xcb: Xlib's macros would clash with the program's headers.
+long screenPixel(xcb_connection_t* connection, int x, int y)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_get_image_reply_t* image = xcb_get_image_reply(
+        connection, xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, static_cast<std::int16_t>(x),
+                                  static_cast<std::int16_t>(y), 1, 1, ~0u),
+        nullptr);
+    if (image == nullptr)
+        return -1;
+    long pixel = -1;
+    if (xcb_get_image_data_length(image) >= 4) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, xcb_get_image_data(image), 4);
+        pixel = static_cast<long>(value & 0xffffff);
+    }
+    std::free(image);
+    return pixel;
+}
+
+// Exec on a private Xvfb to the painted pipe: the program tells it once its login card went
+// to the X server (SDL waits for the server to take the pixels). Each run is stopped before
+// the next; the first run's screen is read back to see the window really shows something.
 void coldStartsOnX(benchmark::State& state, const std::string& program, Environment environment)
 {
     programrun::XServer server;
@@ -100,25 +130,35 @@ void coldStartsOnX(benchmark::State& state, const std::string& program, Environm
         state.SkipWithError("Xvfb is not installed or did not start: no start on an X server measured");
         return;
     }
-    programrun::MapWatch watch(server.display());
-    if (!watch.open()) {
+    xcb_connection_t* connection = xcb_connect(server.display().c_str(), nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
         state.SkipWithError("the private X server could not be reached");
         return;
     }
+    const long background = screenPixel(connection, 640, 300);
     environment.emplace_back("DISPLAY", server.display());
+    bool checked = false;
     for (auto _ : state) {
-        watch.clear();
         const Clock::time_point start = Clock::now();
-        programrun::Program run(program, {}, environment, false);
-        if (!watch.waitForMap(30000)) {
-            state.SkipWithError("no window was mapped");
+        programrun::Program run(program, {}, environment, true);
+        if (!run.waitPainted()) {
+            state.SkipWithError("the program told no painted window");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!checked) {
+            checked = true;
+            if (screenPixel(connection, 640, 300) == background) {
+                state.SkipWithError("the window told painted shows nothing on the X server");
+                break;
+            }
+        }
     }
+    xcb_disconnect(connection);
 }
 
-void ColdStartOnXvfbToMappedWindow(benchmark::State& state)
+void ColdStartOnXvfbToPaintedLogin(benchmark::State& state)
 {
     const std::string folder = makeFolder();
     const std::string data = preparedDataFolder(folder);
@@ -128,10 +168,11 @@ void ColdStartOnXvfbToMappedWindow(benchmark::State& state)
         coldStartsOnX(state, programPath(), programEnvironment(data));
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(ColdStartOnXvfbToMappedWindow)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ColdStartOnXvfbToPaintedLogin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(coldRuns);
 
+// The same window filled once and put on the screen, then the same pipe told.
 void ColdStartOnXvfbSdlWindowRaw(benchmark::State& state) { coldStartsOnX(state, VEXA_BENCH_RAW_WINDOW, {}); }
-BENCHMARK(ColdStartOnXvfbSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(ColdStartOnXvfbSdlWindowRaw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(coldRuns);
 
 int startOnce()
 {

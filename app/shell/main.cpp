@@ -33,7 +33,7 @@ void tellPaintedWhenAsked(StartUpOptions& options)
         return;
     ::unsetenv("VEXAPOS_PAINTED_FD"); // not passed on to programs started from here
     options.frameShown = [fd](KeltoPOSMainFrame& frame) {
-        frame.paintNow();
+        frame.paintPending();
         const char painted = 'p';
         if (::write(static_cast<int>(fd), &painted, 1) != 1) {
             // The reader went away: nothing to tell.

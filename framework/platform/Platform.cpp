@@ -2,6 +2,8 @@
 
 #include "framework/platform/detail/WindowSystem.h"
 
+#include <pango/pangocairo.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,10 @@ BackendKind backendFromEnvironment()
 
 bool initialize(BackendKind kind)
 {
+    // Once the font map exists pango has fontconfig read its configuration and caches in a
+    // thread of its own: made first, that runs beside the display's start-up rather than
+    // before the first text is laid out.
+    pango_cairo_font_map_get_default();
     std::string error;
     return WindowSystem::start(kind, error);
 }

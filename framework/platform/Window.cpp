@@ -2,6 +2,8 @@
 
 #include "framework/platform/detail/WindowSystem.h"
 
+#include <algorithm>
+
 namespace native {
 
 using detail::WindowRecord;
@@ -194,6 +196,27 @@ Surface* getWindowSurface(WindowHandle window)
     return record == nullptr ? nullptr : &record->surface;
 }
 
+bool setWindowSurfaceShownOnRequest(WindowHandle window, bool onRequest)
+{
+    WindowRecord* record = findWindow(window);
+    if (record == nullptr)
+        return false;
+    record->surfaceShownOnRequest = onRequest;
+    return true;
+}
+
+bool showWindowSurface(WindowHandle window, const Rect& area)
+{
+    WindowRecord* record = findWindow(window);
+    if (record == nullptr)
+        return false;
+    const Rect shown{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, record->bounds.width()),
+                     std::min(area.bottom, record->bounds.height())};
+    if (record->visible && !shown.isEmpty())
+        system().backend().present(*record, shown);
+    return true;
+}
+
 bool writeWindowPng(WindowHandle window, const std::string& path)
 {
     WindowRecord* record = findWindow(window);
@@ -244,6 +267,11 @@ std::int64_t defaultWindowProcedure(const Message& message)
 {
     if (message.code == MessageCode::close)
         destroyWindow(message.window);
+    // A window that paints nothing itself shows its surface as it stands (the show leaves
+    // that to the paint).
+    if (message.code == MessageCode::paint)
+        if (WindowRecord* record = findWindow(message.window))
+            showWindowSurface(message.window, Rect{0, 0, record->bounds.width(), record->bounds.height()});
     return 0;
 }
 

@@ -85,8 +85,14 @@ bool setUserData(WindowHandle window, void* data);
 void* getUserData(WindowHandle window);
 
 // The window's own surface, sized to its client area and kept for its life. What is
-// drawn or copied into it goes to the screen at once.
+// drawn or copied into it goes to the screen at once, unless the window shows its surface
+// on request only.
 Surface* getWindowSurface(WindowHandle window);
+// A window painted straight into its surface: what is drawn reaches the screen only through
+// showWindowSurface, so a paint's many calls show at once rather than one by one.
+bool setWindowSurfaceShownOnRequest(WindowHandle window, bool onRequest);
+// Puts that part of the window's surface on the screen (clipped to the client area).
+bool showWindowSurface(WindowHandle window, const Rect& area);
 // Writes the window's surface as a PNG file.
 bool writeWindowPng(WindowHandle window, const std::string& path);
 
@@ -105,7 +111,8 @@ bool releaseCapture();
 WindowHandle getCapture();
 
 // What the system does for a message the procedure does not handle: close destroys
-// the window, getDialogCode answers 0, the rest answer 0.
+// the window, paint puts its surface on the screen as it stands, getDialogCode answers 0,
+// the rest answer 0.
 std::int64_t defaultWindowProcedure(const Message& message);
 
 } // namespace native

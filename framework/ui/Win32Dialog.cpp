@@ -146,7 +146,7 @@ int Win32Dialog::openAndRun(tyxDialog* dialog, native::WindowHandle owner, const
         return 0;
     }
     dialog->setHandle(handle);
-    buffers.attach(handle, firstBufferWidth, firstBufferHeight);
+    buffers.attach(handle);
     native::setUserData(handle, static_cast<tyxWindow*>(dialog));
 
     WindowEvent event;

@@ -10,7 +10,7 @@ class tyxComponent;
 class tyxDialog;
 
 // The native side of one tyxDialog: its popup window owned by the opener's window, the
-// two drawing buffers, and the nested message loop that makes it modal.
+// drawing buffers, and the nested message loop that makes it modal.
 //
 // While the loop runs the owner is disabled, so only the innermost dialog takes input;
 // every other window still gets its paints and timers. A dialog opened from a window that
@@ -22,8 +22,6 @@ class Win32Dialog {
 public:
     static constexpr const char* className = "TYXDialog";
     static constexpr std::uint32_t windowStyle = 0x80CD0000; // popup, caption, system menu, frame, maximise
-    static constexpr int firstBufferWidth = 1200;
-    static constexpr int firstBufferHeight = 1000;
     static constexpr int taskBarAllowance = 35;
     static constexpr int topSnap = 30;
     static constexpr int maximizeLimit = 1024;
@@ -49,8 +47,8 @@ public:
 
     int isClosed() const { return closed; }
     int isRunning() const { return running ? 1 : 0; }
-    int getBufferWidth() const { return buffers.getWidth(); }
-    int getBufferHeight() const { return buffers.getHeight(); }
+    int getBufferWidth() { return buffers.getWidth(); }
+    int getBufferHeight() { return buffers.getHeight(); }
 
     // Where a window of that size goes on the screen the platform reports: the screen
     // less the taskbar allowance, centred, a top of 30 or less snapped to 0. The result

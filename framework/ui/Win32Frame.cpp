@@ -43,7 +43,7 @@ int Win32Frame::create(tyxWindow* window, const tyxString& title)
     // The application object closes every window over the main frame's window.
     if (static_cast<tyxWindow*>(theApplication().getMainFrame()) == window)
         theApplication().setMainFrameWindow(handle);
-    buffers.attach(handle, firstBufferWidth, firstBufferHeight);
+    buffers.attach(handle);
     return 1;
 }
 
@@ -68,9 +68,21 @@ int Win32Frame::run(tyxWindow* window)
     int y = window->getY();
     int width = window->getWidth();
     int height = window->getHeight();
-    Win32Dialog::placeWindow(native::getScreenWidth(), native::getScreenHeight(), window->isMaximized(),
-                             window->isCentered(), x, y, width, height);
+    if (window->isMaximized()) {
+        // The size the maximized show gives it: sized (and laid out) once, not twice.
+        x = 0;
+        y = 0;
+        width = native::getScreenWidth();
+        height = native::getScreenHeight();
+    } else {
+        Win32Dialog::placeWindow(native::getScreenWidth(), native::getScreenHeight(), window->isMaximized(),
+                                 window->isCentered(), x, y, width, height);
+    }
     native::moveWindow(handle, native::Rect{x, y, x + width, y + height}, false);
+    // Sized while hidden, it painted itself whole into its surface; nothing changes before it
+    // shows, so the show puts that paint on the screen.
+    if (!native::isWindowVisible(handle) && window->hasPendingPaint() == 0)
+        window->noteWholePaintedWhileHidden();
     native::setWindowText(handle, window->getTitle().toUtf8());
     tyxRect client;
     if (window->getClientRect(client)) {

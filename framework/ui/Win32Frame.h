@@ -6,14 +6,12 @@
 class tyxFrame;
 class tyxWindow;
 
-// The native side of the one main frame: its top-level window, the two drawing buffers
+// The native side of the one main frame: its top-level window, its drawing buffers
 // and the application loop, which ends with the quit message its destroy posts. The
 // frame window also carries every framework timer.
 class Win32Frame {
 public:
     static constexpr const char* className = "TYXFrame";
-    static constexpr int firstBufferWidth = 1200;
-    static constexpr int firstBufferHeight = 1000;
     static constexpr int minimumScreenWidth = 1024;
     static constexpr int minimumScreenHeight = 768;
 

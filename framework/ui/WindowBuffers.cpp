@@ -3,43 +3,42 @@
 #include "framework/platform/Window.h"
 #include "framework/ui/tyxWindow.h"
 
-void WindowBuffers::attach(native::WindowHandle window, int firstWidth, int firstHeight)
+void WindowBuffers::attach(native::WindowHandle window)
 {
-    frontBuffer.getNativeGraphic()->attachDC(native::getWindowSurface(window));
-    width = firstWidth;
-    height = firstHeight;
-    backBuffer.createBackBuffer(&frontBuffer, width, height);
+    handle = window;
+    native::Surface* surface = native::getWindowSurface(window);
+    frontBuffer.getNativeGraphic()->attachDC(surface);
+    backBuffer.drawOn(surface);
+    native::setWindowSurfaceShownOnRequest(window, true);
 }
 
-void WindowBuffers::fitTo(int clientWidth, int clientHeight)
+tyxGraphics* WindowBuffers::backFittedTo(const tyxWindow*)
 {
-    if (clientWidth == width && clientHeight == height)
-        return;
-    backBuffer.releaseBackBuffer();
-    width = clientWidth;
-    height = clientHeight;
-    backBuffer.createBackBuffer(&frontBuffer, width, height);
-}
-
-tyxGraphics* WindowBuffers::backFittedTo(const tyxWindow* window)
-{
-    tyxRect client;
-    if (window != nullptr && window->getClientRect(client))
-        fitTo(client.width, client.height);
     return back();
 }
 
 int WindowBuffers::flush(int x, int y, int flushWidth, int flushHeight)
 {
-    return frontBuffer.copyFrom(&backBuffer, x, y, flushWidth, flushHeight, x, y);
+    if (!backBuffer.getNativeGraphic()->isActive() || flushWidth <= 0 || flushHeight <= 0)
+        return 0;
+    return native::showWindowSurface(handle, native::Rect{x, y, x + flushWidth, y + flushHeight}) ? 1 : 0;
+}
+
+int WindowBuffers::getWidth()
+{
+    const native::Surface* device = backBuffer.getNativeGraphic()->getDC();
+    return device == nullptr ? 0 : device->width();
+}
+
+int WindowBuffers::getHeight()
+{
+    const native::Surface* device = backBuffer.getNativeGraphic()->getDC();
+    return device == nullptr ? 0 : device->height();
 }
 
 void WindowBuffers::releaseDevice()
 {
-    // A closed dialog object may live on (a member of its screen): its back buffer, as large
-    // as the window, goes with the window. The next attach makes a new one.
     backBuffer.releaseBackBuffer();
-    width = 0;
-    height = 0;
     frontBuffer.getNativeGraphic()->releaseMemory();
+    handle = native::noWindow;
 }

@@ -4,29 +4,29 @@
 
 class tyxWindow;
 
-// The two drawing buffers of one of our top-level windows (the frame, each dialog): the
-// front one draws on the window's own surface, the back one is what the framework paints
-// into, made again whenever the client size changes; flush copies back to front.
+// The drawing buffers of one of our top-level windows (the frame, each dialog). The framework
+// paints straight into the window's own surface, which the window system keeps at the size of
+// the client area; what a paint drew reaches the screen at its flush, all at once. No copy of
+// the window's size is kept beside the surface: a covered window costs the surface alone.
 class WindowBuffers {
 public:
-    // Front buffer on the window's surface, a back buffer of the first size.
-    void attach(native::WindowHandle window, int firstWidth, int firstHeight);
-    // Makes the back buffer again when the size differs from the current one.
-    void fitTo(int clientWidth, int clientHeight);
+    // Both buffers on the window's surface, shown on the screen at each flush.
+    void attach(native::WindowHandle window);
+    // What the framework paints into.
     tyxGraphics* back() { return &backBuffer; }
-    // The back buffer fitted first to the window's client area; as it is without a window
-    // or a client area.
+    // The same; kept for the windows' callers, which ask before each paint.
     tyxGraphics* backFittedTo(const tyxWindow* window);
+    // Puts that part of what was painted on the screen.
     int flush(int x, int y, int flushWidth, int flushHeight);
-    // Lets go of the window's surface and frees the back buffer before the window goes.
+    // Lets go of the window's surface before the window goes.
     void releaseDevice();
 
-    int getWidth() const { return width; }
-    int getHeight() const { return height; }
+    // The size of the surface painted into; 0 without one.
+    int getWidth();
+    int getHeight();
 
 private:
+    native::WindowHandle handle = native::noWindow;
     tyxGraphics frontBuffer;
     tyxGraphics backBuffer;
-    int width = 0; // size of the back buffer
-    int height = 0;
 };

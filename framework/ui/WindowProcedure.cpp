@@ -155,6 +155,14 @@ std::int64_t windowProcedure(const native::Message& message)
         return native::defaultWindowProcedure(message);
     }
     case MessageCode::paint:
+        if (window->takeWholePaintedWhileHidden()) {
+            // Its surface holds it whole: what changed since, then all of it to the screen.
+            window->paintPending();
+            tyxRect client;
+            if (window->getClientRect(client))
+                window->flush(client.x, client.y, client.width, client.height);
+            return 0;
+        }
         // Nothing marked: the system asked, for the whole window.
         if (!window->hasPendingPaint())
             window->invalidateWhole();

@@ -23,6 +23,7 @@ tyxCardPanel::tyxCardPanel()
     typeName = u"tyxCardPanel";
     background = defaultBackgroundColor();
     inheritBackground = 0;
+    paintsOwnBackground = true; // its paint fills its whole area itself
     foreground = defaultTextColor();
     focusable = 0;
 }

@@ -25,6 +25,14 @@ void tyxDrawable::createBackBuffer(tyxDrawable* compatibleWith, int width, int h
         nativeGraphic.setFont(font);
 }
 
+void tyxDrawable::drawOn(native::Surface* device)
+{
+    nativeGraphic.attachDC(device);
+    // As a fresh back buffer: the remembered font stays true of the device.
+    if (device != nullptr && !font.faceName.isEmpty())
+        nativeGraphic.setFont(font);
+}
+
 void tyxDrawable::releaseBackBuffer()
 {
     nativeGraphic.releaseMemory();

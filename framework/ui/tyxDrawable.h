@@ -37,6 +37,8 @@ public:
     // one without a device (this one is then left without a device).
     void createBackBuffer(tyxDrawable* compatibleWith, int width, int height);
     void releaseBackBuffer();
+    // Draws on that device (a window's own surface), which it does not own.
+    void drawOn(native::Surface* device);
     // Nonzero when copied; 0 for a null source or when either side has no device.
     int copyFrom(tyxDrawable* source, int xDest, int yDest, int width, int height, int xSrc, int ySrc);
 

@@ -27,6 +27,9 @@ tyxTablePanel::tyxTablePanel()
     typeName = u"tyxTablePanel";
     background = defaultBackgroundColor();
     inheritBackground = 0;
+    // Its paint fills its whole area in its own colour: the default fill under it would be
+    // painted over at once, a second pass over every pixel of a window-sized panel.
+    paintsOwnBackground = true;
     foreground = defaultTextColor();
     focusable = 0;
     borderShown = 0;

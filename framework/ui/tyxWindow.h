@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Win32Window;
@@ -141,6 +142,11 @@ public:
     void invalidateWhole();
     void paintPending();
     int hasPendingPaint() const { return wholeDirty || !dirtyComponents.empty() ? 1 : 0; }
+    // A window painted whole while not shown (laid out at its size, with nothing changed
+    // since) holds that paint in its surface: the paint asked for when it shows puts it on
+    // the screen instead of painting it again. Taking it clears it.
+    void noteWholePaintedWhileHidden() { wholePaintedWhileHidden = true; }
+    bool takeWholePaintedWhileHidden() { return std::exchange(wholePaintedWhileHidden, false); }
 
     // Focus: focusLost on the old component (which no longer has the focus by then),
     // then focusGained on the target. Nothing for null or the focused component.
@@ -200,4 +206,5 @@ private:
     std::vector<DirtyComponent> dirtyComponents;
     // A window not painted since it was made or resized paints whole.
     bool wholeDirty = true;
+    bool wholePaintedWhileHidden = false;
 };

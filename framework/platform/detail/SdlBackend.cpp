@@ -148,7 +148,10 @@ void SdlBackend::showWindow(WindowRecord& window, ShowCommand command)
         SDL_MaximizeWindow(native);
     if (command != ShowCommand::showNoActivate && (window.style & windowStyle::transientPopup) == 0)
         SDL_RaiseWindow(native);
-    present(window, Rect{0, 0, window.bounds.width(), window.bounds.height()});
+    // A paint to come puts its pixels on the screen itself; until then the older pixels
+    // would only show for an instant.
+    if (!window.paintPending)
+        present(window, Rect{0, 0, window.bounds.width(), window.bounds.height()});
 }
 
 void SdlBackend::moveWindow(WindowRecord& window)

@@ -184,7 +184,7 @@ WindowHandle WindowSystem::createWindow(const std::string& className, const std:
 void WindowSystem::surfaceChanged(void* context, const Rect& changed)
 {
     auto* record = static_cast<WindowRecord*>(context);
-    if (record->visible && isStarted())
+    if (record->visible && !record->surfaceShownOnRequest && isStarted())
         instance().display->present(*record, changed);
 }
 

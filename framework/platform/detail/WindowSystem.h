@@ -29,6 +29,7 @@ struct WindowRecord {
     bool maximized = false;
     bool paintPending = false;
     bool destroying = false;
+    bool surfaceShownOnRequest = false; // drawing on the surface is shown by showWindowSurface only
     Surface surface;
     void* backendWindow = nullptr; // the backend's own window object
 };

@@ -363,28 +363,33 @@ TEST_F(ModalDialog, PlacementFollowsTheScreenSize)
     }
 }
 
-TEST_F(ModalDialog, TheBackBufferFollowsTheClientSize)
+// Painted straight into the window's own surface: no second buffer of the window's size.
+TEST_F(ModalDialog, ItPaintsIntoTheWindowsSurfaceAtItsClientSize)
 {
     tyxFrame frame;
     ScriptedDialog dialog;
     dialog.setSize(300, 200);
     int widthAfterOpen = 0;
     int widthAfterResize = 0;
+    bool paintsIntoItsSurface = false;
     dialog.onActivated = [&](ScriptedDialog& self) {
         widthAfterOpen = self.getNativeDialog()->getBufferWidth();
+        paintsIntoItsSurface = self.getNativeDialog()->getBackBuffer(&self)->getNativeGraphic()->getDC() ==
+                               native::getWindowSurface(self.getHandle());
         native::moveWindow(self.getHandle(), native::Rect{10, 10, 510, 410}, true);
         drainQueue();
         widthAfterResize = self.getNativeDialog()->getBufferWidth();
         self.dismiss();
     };
     ASSERT_EQ(dialog.showModal(&frame), 1);
-    EXPECT_EQ(widthAfterOpen, 301) << "the first paint replaces the 1200 x 1000 buffer";
-    EXPECT_EQ(widthAfterResize, 501);
+    EXPECT_TRUE(paintsIntoItsSurface);
+    EXPECT_EQ(widthAfterOpen, 300);
+    EXPECT_EQ(widthAfterResize, 500);
     EXPECT_EQ(dialog.getContentPanel()->getWidth(), 501);
 }
 
-// A dialog object outlives its window (a screen's member, shown again): closing it frees
-// the back buffer, and the next showing makes one again.
+// A dialog object outlives its window (a screen's member, shown again): closing it lets go of
+// the window's surface, and the next showing paints into the new window's.
 TEST_F(ModalDialog, ClosingADialogFreesItsBackBuffer)
 {
     tyxFrame frame;
@@ -398,7 +403,7 @@ TEST_F(ModalDialog, ClosingADialogFreesItsBackBuffer)
     for (int showing = 0; showing < 2; ++showing) {
         widthWhileOpen = 0;
         ASSERT_EQ(dialog.showModal(&frame), 1);
-        EXPECT_GE(widthWhileOpen, 301) << "showing " << showing;
+        EXPECT_GE(widthWhileOpen, 300) << "showing " << showing;
         EXPECT_EQ(dialog.getNativeDialog()->getBufferWidth(), 0) << "showing " << showing;
         EXPECT_EQ(dialog.getNativeDialog()->getBufferHeight(), 0) << "showing " << showing;
         EXPECT_FALSE(dialog.getNativeDialog()->getBackBuffer(&dialog)->getNativeGraphic()->isActive())
