@@ -161,6 +161,54 @@ void addLineFilters(tyxString& sql, SqlParameters& parameters, const tyxString& 
     }
 }
 
+// The order lines' source with the period's test; with walkInOrder the dates written so
+// that SQLite takes no index for them and walks the lines in the order the statement asks,
+// each line's order read from the index of the orders' status.
+tyxString lineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters, bool walkInOrder)
+{
+    const tyxString header = OrderRecord::getTableName();
+    tyxString source = u" FROM " + OrderDetailRecord::getTableName() + u" LEFT OUTER JOIN " + header;
+    if (walkInOrder)
+        source += u" INDEXED BY " + OrderDetailRecord::orderStatusIndex();
+    source += u" ON " + lineColumn(u"OrderID") + u"=" + header + u".tyxuid";
+    // A line without its order has a NULL status, which fails the comparison too.
+    source += u" WHERE " + header + u".OrderStatus<>'Voided'";
+    const tyxString date = (walkInOrder ? u"+" : u"") + lineColumn(u"lastupdatedate");
+    source += u" AND " + date + u">=? AND " + date + u"<=?";
+    parameters.emplace_back(from);
+    parameters.emplace_back(to);
+    return source;
+}
+
+// Lines a period must hold before its sales by product are read in product order: below
+// it the period's lines are summed and sorted sooner than the product index is walked to
+// the products that have some.
+constexpr int manyLines = 50000;
+
+// True on SQLite when the product walk's two indexes are there (a database the schema has
+// not been made on again lacks them) and the period holds at least manyLines lines, counted
+// no further.
+bool walksProductIndex(const tyxString& from, const tyxString& to)
+{
+    IDatabase* db = theApplication().getDatabase();
+    if (db == nullptr || db->getDatabaseType() != IDatabase::typeSqlite)
+        return false;
+    // The names are the schema's own, so they are written in.
+    const tyxString sql = u"SELECT (SELECT count(*) FROM sqlite_master WHERE type='index' AND name IN ('" +
+                          OrderDetailRecord::productSalesIndex() + u"','" + OrderDetailRecord::orderStatusIndex() +
+                          u"')) AS Indexes,(SELECT count(*) FROM (SELECT 1 FROM " + OrderDetailRecord::getTableName() +
+                          u" WHERE lastupdatedate>=? AND lastupdatedate<=? LIMIT " + tyxString::fromInt(manyLines) +
+                          u")) AS Lines";
+    std::int64_t indexes = 0;
+    std::int64_t lines = 0;
+    tyxString ignored;
+    runQuery(sql, {SqlParameter(from), SqlParameter(to)}, ignored, [&](ReadOnlyCursor& cursor) {
+                 indexes = cursor.getFieldValue(u"Indexes").toInt64();
+                 lines = cursor.getFieldValue(u"Lines").toInt64();
+             });
+    return indexes == 2 && lines >= manyLines;
+}
+
 // The listing of the lines, or with summed set one row per product.
 ReportQuery salesListing(bool summed, const tyxString& from, const tyxString& to, const tyxString& productId,
                          const tyxString& customerId, const tyxString& employeeId)
@@ -182,10 +230,13 @@ ReportQuery salesListing(bool summed, const tyxString& from, const tyxString& to
                          u" AS LineTotal";
         query.sql += u"," + figure(f) + u" AS " + f.alias;
     }
-    query.sql += orderLineSource(from, to, query.parameters);
+    // A long period's products come in product order straight from their index, so the
+    // first page's sums are ready long before the last product's.
+    const bool walkProducts = summed && productId.isEmpty() && walksProductIndex(from, to);
+    query.sql += lineSource(from, to, query.parameters, walkProducts);
     addLineFilters(query.sql, query.parameters, productId, customerId, employeeId);
     if (summed)
-        query.sql += u" GROUP BY " + product + u"," + name;
+        query.sql += u" GROUP BY " + product + u"," + name + u" ORDER BY " + product + u"," + name;
     return query;
 }
 
@@ -243,15 +294,7 @@ tyxString orderLineDiscount() { return lineDiscount(); }
 
 tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters)
 {
-    const tyxString header = OrderRecord::getTableName();
-    tyxString source = u" FROM " + OrderDetailRecord::getTableName() + u" LEFT OUTER JOIN " + header + u" ON " +
-                       lineColumn(u"OrderID") + u"=" + header + u".tyxuid";
-    // A line without its order has a NULL status, which fails the comparison too.
-    source += u" WHERE " + header + u".OrderStatus<>'Voided'";
-    source += u" AND " + lineColumn(u"lastupdatedate") + u">=? AND " + lineColumn(u"lastupdatedate") + u"<=?";
-    parameters.emplace_back(from);
-    parameters.emplace_back(to);
-    return source;
+    return lineSource(from, to, parameters, false);
 }
 
 ReportQuery getSalesByProductQuery(const tyxString& from, const tyxString& to, const tyxString& productId,
