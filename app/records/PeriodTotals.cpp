@@ -161,9 +161,26 @@ void addLineFilters(tyxString& sql, SqlParameters& parameters, const tyxString& 
     }
 }
 
+// True on SQLite when the database holds the index (one whose schema was not made again
+// may lack it). The name is the schema's own, so it is written in.
+bool hasIndex(const tyxString& name)
+{
+    IDatabase* db = theApplication().getDatabase();
+    if (db == nullptr || db->getDatabaseType() != IDatabase::typeSqlite)
+        return false;
+    std::int64_t found = 0;
+    tyxString ignored;
+    runQuery(u"SELECT count(*) AS Found FROM sqlite_master WHERE type='index' AND name='" + name + u"'", {}, ignored,
+             [&](ReadOnlyCursor& cursor) { found = cursor.getFieldValue(u"Found").toInt64(); });
+    return found > 0;
+}
+
 // The order lines' source with the period's test; with walkInOrder the dates written so
 // that SQLite takes no index for them and walks the lines in the order the statement asks,
-// each line's order read from the index of the orders' status.
+// each line's order read from the index of the orders' status: the planner would take the
+// unique key's and read the whole row of each order, met in no order, for its status. (Named
+// in every statement, that index would draw the planner from the date index to the walk of
+// every line in order order, or in product order, a day's too.)
 tyxString lineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters, bool walkInOrder)
 {
     const tyxString header = OrderRecord::getTableName();
@@ -185,28 +202,20 @@ tyxString lineSource(const tyxString& from, const tyxString& to, SqlParameters& 
 // the products that have some.
 constexpr int manyLines = 50000;
 
-// True on SQLite when the product walk's two indexes are there (a database the schema has
-// not been made on again lacks them) and the period holds at least manyLines lines, counted
-// no further.
+// True on SQLite when the product walk's two indexes are there and the period holds at
+// least manyLines lines, counted no further.
 bool walksProductIndex(const tyxString& from, const tyxString& to)
 {
-    IDatabase* db = theApplication().getDatabase();
-    if (db == nullptr || db->getDatabaseType() != IDatabase::typeSqlite)
+    if (!hasIndex(OrderDetailRecord::productSalesIndex()) || !hasIndex(OrderDetailRecord::orderStatusIndex()))
         return false;
-    // The names are the schema's own, so they are written in.
-    const tyxString sql = u"SELECT (SELECT count(*) FROM sqlite_master WHERE type='index' AND name IN ('" +
-                          OrderDetailRecord::productSalesIndex() + u"','" + OrderDetailRecord::orderStatusIndex() +
-                          u"')) AS Indexes,(SELECT count(*) FROM (SELECT 1 FROM " + OrderDetailRecord::getTableName() +
+    const tyxString sql = u"SELECT count(*) AS Lines FROM (SELECT 1 FROM " + OrderDetailRecord::getTableName() +
                           u" WHERE lastupdatedate>=? AND lastupdatedate<=? LIMIT " + tyxString::fromInt(manyLines) +
-                          u")) AS Lines";
-    std::int64_t indexes = 0;
+                          u")";
     std::int64_t lines = 0;
     tyxString ignored;
-    runQuery(sql, {SqlParameter(from), SqlParameter(to)}, ignored, [&](ReadOnlyCursor& cursor) {
-                 indexes = cursor.getFieldValue(u"Indexes").toInt64();
-                 lines = cursor.getFieldValue(u"Lines").toInt64();
-             });
-    return indexes == 2 && lines >= manyLines;
+    runQuery(sql, {SqlParameter(from), SqlParameter(to)}, ignored,
+             [&](ReadOnlyCursor& cursor) { lines = cursor.getFieldValue(u"Lines").toInt64(); });
+    return lines >= manyLines;
 }
 
 // The listing of the lines, or with summed set one row per product.
