@@ -341,7 +341,8 @@ const RawLayout taxTotalsLayout{{}, [](const Figures& f) {
                                                                figureRow("Tax-3 Total: ", t3),
                                                                figureRow("VAT Total: ", vat),
                                                                ruleRow,
-                                                               figureRow("Total Collected Taxes: ", t1 + t2 + t3 + vat)};
+                                                               figureRow("Total Collected Taxes: ",
+                                                                         t1 + t2 + t3 + vat)};
                                 }};
 const RawLayout revenueLayout{{}, [](const Figures& f) {
                                   const double returns = figure(f, "ReturnsTotal");
@@ -352,7 +353,8 @@ const RawLayout revenueLayout{{}, [](const Figures& f) {
                                                              figureRow("Returns Total: ", returns),
                                                              discounts,
                                                              ruleRow,
-                                                             figureRow("Net Revenue: ", sales(f) - returns - discount(f))};
+                                                             figureRow("Net Revenue: ",
+                                                                       sales(f) - returns - discount(f))};
                               }};
 const RawLayout profitLayout{{},
                              [](const Figures& f) {
@@ -470,7 +472,8 @@ double lineTotal(const Figures& f) { return sales(f) - discount(f) + tax(f); }
 const Listing& listing(int which)
 {
     static const std::vector<RawColumn> taxes = {
-        {"Tax-1", 1, 2, "Tax1", 'a'}, {"Tax-2", 1, 2, "Tax2", 'a'}, {"Tax-3", 1, 2, "Tax3", 'a'}, {"VAT", 1, 2, "VAT", 'a'}};
+        {"Tax-1", 1, 2, "Tax1", 'a'}, {"Tax-2", 1, 2, "Tax2", 'a'}, {"Tax-3", 1, 2, "Tax3", 'a'},
+        {"VAT", 1, 2, "VAT", 'a'}};
     auto withTaxes = [](std::vector<RawColumn> columns) {
         columns.insert(columns.end(), taxes.begin(), taxes.end());
         return columns;

@@ -65,9 +65,10 @@ const OrderDetailRecord::Schema& OrderDetailRecord::schema()
 const std::vector<const char16_t*>& OrderDetailRecord::salesByDateIndex()
 {
     static const std::vector<const char16_t*> columns{
-        u"lastupdatedate", u"OrderID",    u"OrderQuantity",    u"UnitPrice",   u"AddOnsPricePerUnit", u"DiscountRate",
-        u"Tax1Amount",     u"Tax2Amount", u"Tax3Amount",       u"VATAmountPerUnit", u"ProductCost",
-        u"CommissionAmount", u"ProductID", u"Name",            u"EmployeeID",  u"CustomerID"};
+        u"lastupdatedate", u"OrderID",          u"OrderQuantity", u"UnitPrice",  u"AddOnsPricePerUnit",
+        u"DiscountRate",   u"Tax1Amount",       u"Tax2Amount",    u"Tax3Amount", u"VATAmountPerUnit",
+        u"ProductCost",    u"CommissionAmount", u"ProductID",     u"Name",       u"EmployeeID",
+        u"CustomerID"};
     return columns;
 }
 
@@ -87,8 +88,8 @@ int OrderDetailRecord::createReportIndexes(IDatabase* database)
         u"DiscountRate, Tax1Amount, Tax2Amount, Tax3Amount, ProductCost, CommissionAmount, CustomerID, EmployeeID)");
     // Walked in product order, the lines look their orders up in no order at all: each status
     // read from this small index rather than from the order's whole row.
-    const int orders =
-        database->executeSql(u"CREATE INDEX IF NOT EXISTS " + orderStatusIndex() + u" ON OrderHeader(tyxuid, OrderStatus)");
+    const int orders = database->executeSql(u"CREATE INDEX IF NOT EXISTS " + orderStatusIndex() +
+                                            u" ON OrderHeader(tyxuid, OrderStatus)");
     return lines && orders ? 1 : 0;
 }
 
