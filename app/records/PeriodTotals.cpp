@@ -337,9 +337,10 @@ bool getSalesTotals(const tyxString& from, const tyxString& to, double& sales, d
     addLineFilters(sql, parameters, productId, customerId, employeeId);
     sql += u" GROUP BY " + lineColumn(u"OrderID");
     std::vector<double> read(figures.size(), 0);
+    // A row per order of the period: each figure read by its place, in the select's order.
     const bool ok = runQuery(sql, parameters, error, [&](ReadOnlyCursor& cursor) {
         for (size_t i = 0; i < figures.size(); ++i) {
-            const double value = cursor.getFieldValue(figures[i].alias).toDouble();
+            const double value = cursor.getFieldValueAt(static_cast<int>(i)).toDouble();
             read[i] += figures[i].isMoney ? roundToDecimals(value, 2) : value;
         }
     });
