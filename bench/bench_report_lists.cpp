@@ -6,7 +6,9 @@
 // the unshipped orders', the inventory's and the rentals' first painted page; the year's labour
 // report and a month's tank reconciliation printed to their PDF. Each is next to raw sqlite3
 // running the same statements (the count and the first 50 rows, or the statement stepped), and
-// the export next to raw libxlsxwriter writing the same cells.
+// the export next to raw libxlsxwriter writing the same cells. A first page's raw partner runs
+// the statements the report ran (traced from its own run) to the rows of its page and lays the
+// page out with raw Pango/Cairo (RawReportPage.h).
 //
 // The dialog and the previews run modally as the reports menu runs them; a timer of the frame
 // acts on them once their loop has painted them, then closes them. The shop file is made once
@@ -21,6 +23,7 @@
 #include "bench/BenchScreens.h"
 #include "bench/BenchShopFile.h"
 #include "bench/BenchSqlite.h"
+#include "bench/RawReportPage.h"
 #include "bench/ShopYear.h"
 #include "bench/ShopYearExtras.h"
 #include "framework/core/App_Software.h"
@@ -156,6 +159,72 @@ void firstPage(benchmark::State& state, const std::function<void(tyxComponent*)>
         state.SetLabel("no preview came");
     state.counters["page rows"] = static_cast<double>(rows);
     state.counters["spooled"] = static_cast<double>(records);
+}
+
+// A report's first page as it showed once (untimed), for its raw partner: the statements it
+// ran, the rows of its page, the viewer's size and the preview's title.
+struct ShownPage {
+    std::vector<rawReport::RanStatement> statements;
+    std::int64_t rows = 0;
+    int width = 0;
+    int height = 0;
+    tyxString title;
+    bool shown = false;
+};
+ShownPage observe(const std::function<void(tyxComponent*)>& show, const tyxString& title)
+{
+    Shop& s = shop();
+    ShownPage page;
+    PreviewWatch watch;
+    watch.act = [&](tyxReportViewer& viewer) {
+        page.rows = viewer.getRecordCount() == 0 ? 0 : viewer.getLastShownRow() - viewer.getFirstRow() + 1;
+        page.width = viewer.getBounds().width;
+        page.height = viewer.getBounds().height;
+    };
+    page.statements = rawReport::statementsRunBy(s.raw, [&] {
+        watching() = &watch;
+        native::setTimer(s.frame->getHandle(), 7, 1, &watchPreview);
+        show(s.frame.get());
+        native::killTimer(s.frame->getHandle(), 7);
+        watching() = nullptr;
+    });
+    page.title = watch.title;
+    page.shown = watch.painted && watch.title.startsWith(title, 0) && s.boxes == 0;
+    return page;
+}
+
+// Raw: the statements the report ran (values bound in turns from and to), the listing's
+// stepped to the rows of its page, and the page laid out: the title head, the headings, a
+// rule and the rows.
+void rawFirstPage(benchmark::State& state, const std::function<void(tyxComponent*)>& show, const tyxString& title,
+                  rawReport::RawStyle titleStyle, rawReport::RawStyle headingStyle,
+                  const std::vector<rawReport::RawColumn>& columns, const std::string& from = {},
+                  const std::string& to = {})
+{
+    using namespace rawReport;
+    const ShownPage shown = observe(show, title);
+    RawStatements raw(shop().raw, shown.statements, from, to);
+    if (!shown.shown || !raw.ok) {
+        state.SkipWithError("the report did not show, or the raw statements are not the ones it ran");
+        return;
+    }
+    std::vector<RawRow> head{{{shown.title.toUtf8(), 100, 4, titleStyle}}, {}};
+    RawRow headings;
+    for (const RawColumn& column : columns)
+        headings.push_back({column.heading, column.width, column.alignment, headingStyle});
+    head.push_back(headings);
+    head.push_back(ruleRow);
+    RawPage page(std::max(shown.width, 1), std::max(shown.height, 1));
+    sqlite3_stmt* listing = raw.statements.back();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i + 1 < raw.statements.size(); ++i)
+            readAll(raw.statements[i]);
+        const std::vector<RawRow> rows = pageRows(listing, columns, static_cast<int>(shown.rows));
+        sqlite3_reset(listing);
+        page.paint(head, rows, {});
+    }
+    state.counters["page rows"] = static_cast<double>(shown.rows);
+    state.counters["statements"] = static_cast<double>(shown.statements.size());
 }
 
 // A printed report from the call to its PDF on the "PDF" printer.
@@ -465,18 +534,17 @@ void UnshippedOrdersFirstPage(benchmark::State& state)
 BENCHMARK(UnshippedOrdersFirstPage)->Unit(benchmark::kMillisecond);
 void RawUnshippedOrdersFirstPage(benchmark::State& state)
 {
-    rawRounds(state,
-              {{"SELECT OrderHeader.NativeID AS OrderNo, OrderDetail.updatedatetime AS OrderDate, OrderDetail.OrderID "
-                "AS OrderID, Customer.Name AS CustomerName, OrderDetail.ProductID AS ProductID, Product.Name AS "
-                "ProductName, OrderDetail.OrderQuantity AS OrderQuantity, OrderDetail.ReturnedQuantity AS "
-                "ReturnedQuantity, OrderDetail.ShippedQuantity AS ShippedQuantity, OrderDetail.OrderQuantity - "
-                "OrderDetail.ShippedQuantity AS Remaining FROM OrderDetail LEFT OUTER JOIN OrderHeader ON "
-                "OrderHeader.tyxuid = OrderDetail.OrderID LEFT OUTER JOIN Product ON Product.tyxuid = "
-                "OrderDetail.ProductID LEFT OUTER JOIN Customer ON Customer.tyxuid = OrderDetail.CustomerID WHERE "
-                "OrderHeader.tyxuid IS NOT NULL AND COALESCE(OrderHeader.OrderStatus, '') <> 'Voided' AND "
-                "OrderDetail.ShippedQuantity < OrderDetail.OrderQuantity ORDER BY OrderNo ASC",
-                {}}},
-              50);
+    rawFirstPage(state, [](tyxComponent* parent) { showUnshippedOrdersReport(parent); },
+                 u"Orders that have NOT been shipped", rawReport::rawSmallTitle, rawReport::rawSmallStatics,
+                 {{"ORDER DATE", 1, 0, "OrderDate", 's'},
+                  {"ORDER#", 1, 0, "OrderNo", 't'},
+                  {"CUSTOMER", 2, 0, "CustomerName", 't'},
+                  {"SKU", 2, 0, "ProductSku", 't'},
+                  {"PRODUCT", 2, 0, "ProductName", 't'},
+                  {"ORDERED QUANTITY", 1, 4, "OrderQuantity", 't'},
+                  {"RETURNED QUANTITY", 1, 4, "ReturnedQuantity", 't'},
+                  {"SHIPPED QTY", 1, 4, "ShippedQuantity", 't'},
+                  {"UN-SHIPPED QTY", 1, 4, "Remaining", 't'}});
 }
 BENCHMARK(RawUnshippedOrdersFirstPage)->Unit(benchmark::kMillisecond);
 
@@ -487,11 +555,13 @@ void InventoryFirstPage(benchmark::State& state)
 BENCHMARK(InventoryFirstPage)->Unit(benchmark::kMillisecond);
 void RawInventoryFirstPage(benchmark::State& state)
 {
-    rawRounds(state,
-              {{"SELECT Name, InitialInventory, MinimumInventory, MaximumInventory, CurrentInventory FROM Product "
-                "ORDER BY CurrentInventory",
-                {}}},
-              50);
+    rawFirstPage(state, [](tyxComponent* parent) { showInventoryReport(parent); }, u"PRODUCT INVENTORY REPORT",
+                 rawReport::rawTitle, rawReport::rawStatics,
+                 {{"Name", 2, 0, "Name", 't'},
+                  {"Initial Inventory", 1, 2, "InitialInventory", 't'},
+                  {"Minimum Inventory", 1, 2, "MinimumInventory", 't'},
+                  {"Maximum Inventory", 1, 2, "MaximumInventory", 't'},
+                  {"Current Inventory", 1, 2, "CurrentInventory", 't'}});
 }
 BENCHMARK(RawInventoryFirstPage)->Unit(benchmark::kMillisecond);
 
@@ -503,14 +573,12 @@ void RentedOutProductsFirstPage(benchmark::State& state)
 BENCHMARK(RentedOutProductsFirstPage)->Unit(benchmark::kMillisecond);
 void RawRentedOutProductsFirstPage(benchmark::State& state)
 {
-    rawRounds(state,
-              {{"SELECT ProductPart.*, Product.Sku AS Sku, Product.Name AS ProductName, Customer.Name AS "
-                "CustomerName FROM ProductPart LEFT OUTER JOIN Product ON Product.tyxuid = ProductPart.ProductID "
-                "LEFT OUTER JOIN Customer ON Customer.tyxuid = ProductPart.RentedByCustomerID WHERE "
-                "ProductPart.RentalStartDateTime > COALESCE(ProductPart.RentalLastReturnDateTime, '') ORDER BY "
-                "ProductPart.RentalStartDateTime",
-                {}}},
-              50);
+    rawFirstPage(state, [](tyxComponent* parent) { showRentedOutProductsReport(parent); },
+                 u"RENTED OUT PRODUCTS REPORT", rawReport::rawSmallTitle, rawReport::rawSmallStatics,
+                 {{"PRODUCT", 2, 0, "ProductName", 't'},
+                  {"SERIAL#", 2, 0, "SerialNumber", 't'},
+                  {"RENTED ON", 1, 0, "RentalStartDateTime", 's'},
+                  {"CUSTOMER", 2, 0, "CustomerName", 't'}});
 }
 BENCHMARK(RawRentedOutProductsFirstPage)->Unit(benchmark::kMillisecond);
 
@@ -525,13 +593,17 @@ void RentalHistoryYearFirstPage(benchmark::State& state)
 BENCHMARK(RentalHistoryYearFirstPage)->Unit(benchmark::kMillisecond);
 void RawRentalHistoryYearFirstPage(benchmark::State& state)
 {
-    rawRounds(state,
-              {{"SELECT ProductRentalHistory.*, Customer.Name AS CustomerName FROM ProductRentalHistory LEFT OUTER "
-                "JOIN Customer ON Customer.tyxuid = ProductRentalHistory.RentedByCustomerID WHERE "
-                "ProductRentalHistory.RentalDateTime >= ?1 AND ProductRentalHistory.RentalDateTime <= ?2 ORDER BY "
-                "ProductRentalHistory.RentalDateTime",
-                {yearFrom, yearTo + "235959"}}},
-              50);
+    rawFirstPage(
+        state,
+        [](tyxComponent* parent) {
+            showRentalHistoryReport(parent, tyxString(), utf8ToWide(yearFrom), utf8ToWide(yearTo));
+        },
+        u"RENTAL HISTORY REPORT", rawReport::rawSmallTitle, rawReport::rawSmallStatics,
+        {{"SERIAL NUMBER", 2, 0, "SerialNumber", 't'},
+         {"RENTED ON", 1, 0, "RentalDateTime", 's'},
+         {"RETURNED ON", 1, 0, "RentalReturnDateTime", 's'},
+         {"CUSTOMER", 2, 0, "CustomerName", 't'}},
+        yearFrom, yearTo + "235959");
 }
 BENCHMARK(RawRentalHistoryYearFirstPage)->Unit(benchmark::kMillisecond);
 

@@ -56,11 +56,51 @@ const OrderDetailRecord::Schema& OrderDetailRecord::schema()
          {u"lastupdatedate", u"lastupdatetime", u"isactive"},
          {u"ProductID", u"lastupdatedate", u"lastupdatetime", u"isactive"},
          // The reports sum a period's lines joined to their orders: a year of lines reads
-         // from this index alone, without a visit to each row.
-         {u"lastupdatedate", u"OrderID", u"OrderQuantity", u"UnitPrice", u"DiscountRate", u"Tax1Amount", u"Tax2Amount",
-          u"Tax3Amount", u"VATAmountPerUnit", u"ProductCost", u"CommissionAmount", u"ProductID", u"Name",
-          u"EmployeeID"}}};
+         // from this index alone, without a visit to each row (every column the sales, tax
+         // and listing statements read or filter by).
+         salesByDateIndex()}};
     return table;
+}
+
+const std::vector<const char16_t*>& OrderDetailRecord::salesByDateIndex()
+{
+    static const std::vector<const char16_t*> columns{
+        u"lastupdatedate", u"OrderID",          u"OrderQuantity", u"UnitPrice",  u"AddOnsPricePerUnit",
+        u"DiscountRate",   u"Tax1Amount",       u"Tax2Amount",    u"Tax3Amount", u"VATAmountPerUnit",
+        u"ProductCost",    u"CommissionAmount", u"ProductID",     u"Name",       u"EmployeeID",
+        u"CustomerID"};
+    return columns;
+}
+
+int OrderDetailRecord::createReportIndexes(IDatabase* database)
+{
+    if (database == nullptr || database->getDatabaseType() != IDatabase::typeSqlite)
+        return 1;
+    // The date index before it held neither the add-ons the sales count nor the customer
+    // they filter by, so every line was visited after all; it only slows each save now.
+    database->executeSql(u"DROP INDEX IF EXISTS OrderDetail_lastupdatedate_OrderID_OrderQuantity_UnitPr_b180f9ff");
+    // The sales by product of a long period walk their lines in product order from this
+    // index alone, so the first products' sums come without summing every other product's
+    // first. The names follow the columns the listing groups by.
+    const int lines = database->executeSql(
+        u"CREATE INDEX IF NOT EXISTS " + productSalesIndex() +
+        u" ON OrderDetail(ProductID, Name, lastupdatedate, OrderID, OrderQuantity, UnitPrice, AddOnsPricePerUnit, "
+        u"DiscountRate, Tax1Amount, Tax2Amount, Tax3Amount, ProductCost, CommissionAmount, CustomerID, EmployeeID)");
+    // Walked in product order, the lines look their orders up in no order at all: each status
+    // read from this small index rather than from the order's whole row.
+    const int orders = database->executeSql(u"CREATE INDEX IF NOT EXISTS " + orderStatusIndex() +
+                                            u" ON OrderHeader(tyxuid, OrderStatus)");
+    return lines && orders ? 1 : 0;
+}
+
+tyxString OrderDetailRecord::productSalesIndex()
+{
+    return u"OrderDetail_salesByProduct";
+}
+
+tyxString OrderDetailRecord::orderStatusIndex()
+{
+    return u"OrderHeader_tyxuid_OrderStatus";
 }
 
 int OrderDetailRecord::createUnshippedIndex(IDatabase* database)

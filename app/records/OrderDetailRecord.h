@@ -23,6 +23,15 @@ public:
     // On SQLite the partial index of the lines not yet fully shipped, by customer and newest
     // change (made when missing, so an older database gains it too).
     static int createUnshippedIndex(IDatabase* database);
+    // The covering index of the period's lines in date order, on every engine.
+    static const std::vector<const char16_t*>& salesByDateIndex();
+    // On SQLite the covering indexes of the lines in product order (the sales by product of
+    // a long period) and of the orders' status, and the drop of the date index the one
+    // above replaced; made when missing.
+    static int createReportIndexes(IDatabase* database);
+    // Their names: the lines in product order, and the orders' keys with their status.
+    static tyxString productSalesIndex();
+    static tyxString orderStatusIndex();
 
     // Every member empty or 0, no add-ons.
     int clear();

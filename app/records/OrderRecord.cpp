@@ -52,6 +52,7 @@ int OrderRecord::createTables(IDatabase* database)
     // Made when missing, so a database from before gains it too.
     OpenOrderLines::createIndex(database);
     OrderDetailRecord::createUnshippedIndex(database);
+    OrderDetailRecord::createReportIndexes(database);
     return 1;
 }
 

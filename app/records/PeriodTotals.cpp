@@ -161,6 +161,63 @@ void addLineFilters(tyxString& sql, SqlParameters& parameters, const tyxString& 
     }
 }
 
+// True on SQLite when the database holds the index (one whose schema was not made again
+// may lack it). The name is the schema's own, so it is written in.
+bool hasIndex(const tyxString& name)
+{
+    IDatabase* db = theApplication().getDatabase();
+    if (db == nullptr || db->getDatabaseType() != IDatabase::typeSqlite)
+        return false;
+    std::int64_t found = 0;
+    tyxString ignored;
+    runQuery(u"SELECT count(*) AS Found FROM sqlite_master WHERE type='index' AND name='" + name + u"'", {}, ignored,
+             [&](ReadOnlyCursor& cursor) { found = cursor.getFieldValue(u"Found").toInt64(); });
+    return found > 0;
+}
+
+// The order lines' source with the period's test; with walkInOrder the dates written so
+// that SQLite takes no index for them and walks the lines in the order the statement asks,
+// each line's order read from the index of the orders' status: the planner would take the
+// unique key's and read the whole row of each order, met in no order, for its status. (Named
+// in every statement, that index would draw the planner from the date index to the walk of
+// every line in order order, or in product order, a day's too.)
+tyxString lineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters, bool walkInOrder)
+{
+    const tyxString header = OrderRecord::getTableName();
+    tyxString source = u" FROM " + OrderDetailRecord::getTableName() + u" LEFT OUTER JOIN " + header;
+    if (walkInOrder)
+        source += u" INDEXED BY " + OrderDetailRecord::orderStatusIndex();
+    source += u" ON " + lineColumn(u"OrderID") + u"=" + header + u".tyxuid";
+    // A line without its order has a NULL status, which fails the comparison too.
+    source += u" WHERE " + header + u".OrderStatus<>'Voided'";
+    const tyxString date = (walkInOrder ? u"+" : u"") + lineColumn(u"lastupdatedate");
+    source += u" AND " + date + u">=? AND " + date + u"<=?";
+    parameters.emplace_back(from);
+    parameters.emplace_back(to);
+    return source;
+}
+
+// Lines a period must hold before its sales by product are read in product order: below
+// it the period's lines are summed and sorted sooner than the product index is walked to
+// the products that have some.
+constexpr int manyLines = 50000;
+
+// True on SQLite when the product walk's two indexes are there and the period holds at
+// least manyLines lines, counted no further.
+bool walksProductIndex(const tyxString& from, const tyxString& to)
+{
+    if (!hasIndex(OrderDetailRecord::productSalesIndex()) || !hasIndex(OrderDetailRecord::orderStatusIndex()))
+        return false;
+    const tyxString sql = u"SELECT count(*) AS Lines FROM (SELECT 1 FROM " + OrderDetailRecord::getTableName() +
+                          u" WHERE lastupdatedate>=? AND lastupdatedate<=? LIMIT " + tyxString::fromInt(manyLines) +
+                          u")";
+    std::int64_t lines = 0;
+    tyxString ignored;
+    runQuery(sql, {SqlParameter(from), SqlParameter(to)}, ignored,
+             [&](ReadOnlyCursor& cursor) { lines = cursor.getFieldValue(u"Lines").toInt64(); });
+    return lines >= manyLines;
+}
+
 // The listing of the lines, or with summed set one row per product.
 ReportQuery salesListing(bool summed, const tyxString& from, const tyxString& to, const tyxString& productId,
                          const tyxString& customerId, const tyxString& employeeId)
@@ -182,10 +239,13 @@ ReportQuery salesListing(bool summed, const tyxString& from, const tyxString& to
                          u" AS LineTotal";
         query.sql += u"," + figure(f) + u" AS " + f.alias;
     }
-    query.sql += orderLineSource(from, to, query.parameters);
+    // A long period's products come in product order straight from their index, so the
+    // first page's sums are ready long before the last product's.
+    const bool walkProducts = summed && productId.isEmpty() && walksProductIndex(from, to);
+    query.sql += lineSource(from, to, query.parameters, walkProducts);
     addLineFilters(query.sql, query.parameters, productId, customerId, employeeId);
     if (summed)
-        query.sql += u" GROUP BY " + product + u"," + name;
+        query.sql += u" GROUP BY " + product + u"," + name + u" ORDER BY " + product + u"," + name;
     return query;
 }
 
@@ -243,15 +303,7 @@ tyxString orderLineDiscount() { return lineDiscount(); }
 
 tyxString orderLineSource(const tyxString& from, const tyxString& to, SqlParameters& parameters)
 {
-    const tyxString header = OrderRecord::getTableName();
-    tyxString source = u" FROM " + OrderDetailRecord::getTableName() + u" LEFT OUTER JOIN " + header + u" ON " +
-                       lineColumn(u"OrderID") + u"=" + header + u".tyxuid";
-    // A line without its order has a NULL status, which fails the comparison too.
-    source += u" WHERE " + header + u".OrderStatus<>'Voided'";
-    source += u" AND " + lineColumn(u"lastupdatedate") + u">=? AND " + lineColumn(u"lastupdatedate") + u"<=?";
-    parameters.emplace_back(from);
-    parameters.emplace_back(to);
-    return source;
+    return lineSource(from, to, parameters, false);
 }
 
 ReportQuery getSalesByProductQuery(const tyxString& from, const tyxString& to, const tyxString& productId,
@@ -285,9 +337,10 @@ bool getSalesTotals(const tyxString& from, const tyxString& to, double& sales, d
     addLineFilters(sql, parameters, productId, customerId, employeeId);
     sql += u" GROUP BY " + lineColumn(u"OrderID");
     std::vector<double> read(figures.size(), 0);
+    // A row per order of the period: each figure read by its place, in the select's order.
     const bool ok = runQuery(sql, parameters, error, [&](ReadOnlyCursor& cursor) {
         for (size_t i = 0; i < figures.size(); ++i) {
-            const double value = cursor.getFieldValue(figures[i].alias).toDouble();
+            const double value = cursor.getFieldValueAt(static_cast<int>(i)).toDouble();
             read[i] += figures[i].isMoney ? roundToDecimals(value, 2) : value;
         }
     });

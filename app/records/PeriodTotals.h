@@ -51,7 +51,10 @@ struct ReportQuery {
 // amounts are rounded half away from zero to cents and LineTotal is theirs.
 ReportQuery getSalesByProductQuery(const tyxString& from, const tyxString& to, const tyxString& productId,
                                    const tyxString& customerId, const tyxString& employeeId);
-// The same figures summed per product (grouped by ProductID and Name).
+// The same figures summed per product (grouped by ProductID and Name), in that order. On
+// SQLite it counts the period's lines (up to a limit) first: a long period's lines are then
+// read in product order from their index, so the first rows come before the last products
+// are summed.
 ReportQuery getSalesByProductSummaryQuery(const tyxString& from, const tyxString& to, const tyxString& productId,
                                           const tyxString& customerId, const tyxString& employeeId);
 

@@ -46,8 +46,10 @@ public:
     static constexpr int prevPageCommand = 1004;
     static constexpr int lastPageCommand = 1005;
     static constexpr int closeCommand = 1006;
-    // Rows spooled before the preview opens: more than a page of the preview holds.
-    static constexpr int firstSliceRows = 1000;
+    // Rows spooled before the preview opens: a few pages of the preview. A grouped report
+    // makes each of its rows from many, so more would hold the preview back (a page drawn
+    // past them spools on to it).
+    static constexpr int firstSliceRows = 100;
     // Rows spooled on each tick: a few milliseconds' work, so input keeps its pace.
     static constexpr int sliceRows = 2000;
 

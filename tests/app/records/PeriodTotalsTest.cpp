@@ -590,7 +590,8 @@ TEST_F(ShopTotals, StatementsReadTheirRangeFromAnIndex)
     const ReportQuery summary = getSalesByProductSummaryQuery(u"20260301", u"20260331", u"P1", u"", u"");
     expectIndexPlans({
         {utf8(lines.sql), "INDEX OrderDetail_lastupdatedate", false},
-        {utf8(summary.sql), "SEARCH OrderDetail USING INDEX OrderDetail_ProductID_lastupdatedate", true},
+        // One product's lines come from the index of the lines in product order alone.
+        {utf8(summary.sql), "SEARCH OrderDetail USING COVERING INDEX OrderDetail_salesByProduct (ProductID=?)", true},
         // Nearly every shift is checked out: the flag alone would read them all.
         {"SELECT SUM(InAdditionalAmount) FROM CashierShift WHERE EntryDate >= '20260301' AND EntryDate <= "
          "'20260331' AND EmployeeID = '101' AND IsCheckedOut = 'Y'",
@@ -598,6 +599,106 @@ TEST_F(ShopTotals, StatementsReadTheirRangeFromAnIndex)
          "EntryDate<?)",
          false},
     });
+}
+
+// A long period's sales by product are read in product order from their own index, each
+// line's order from the index of the orders' status: the rows are those the same statement
+// gives in date order with each order read from its row, row for row and in the same order;
+// a short period still sorts its lines read by date, and a shop without the two indexes is
+// read by date too.
+TEST_F(ShopTotals, ALongPeriodsSalesByProductWalkTheProductIndexToTheSameRows)
+{
+    SQLITE_ONLY();
+    // A year of 60,000 lines over 37 products (one sold under two names) in 1,000 orders, one
+    // of them voided; some lines with add-ons, a discount, no Tax-1, a quantity below one,
+    // and some whose order is missing.
+    exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) INSERT INTO OrderHeader "
+         "(tyxuid, OrderStatus, lastupdatedate) SELECT 'BULK' || i, CASE WHEN i = 7 THEN 'Voided' ELSE 'Settled' END, "
+         "'20260101' FROM n");
+    exec("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 59999) INSERT INTO OrderDetail "
+         "(tyxuid, OrderID, ProductID, Name, lastupdatedate, OrderQuantity, UnitPrice, AddOnsPricePerUnit, "
+         "DiscountRate, Tax1Amount, Tax2Amount, Tax3Amount, ProductCost, CommissionAmount, VATAmountPerUnit, isactive) "
+         "SELECT 'BL' || i, CASE WHEN i % 997 = 0 THEN 'NOHEADER' ELSE 'BULK' || (i % 1000) END, 'BP' || (i % 37), "
+         "CASE WHEN i % 37 = 5 AND i % 2 = 0 THEN 'Bulk five, other name' ELSE 'Bulk ' || (i % 37) END, "
+         "printf('2026%02d%02d', 1 + i % 12, 1 + i / 12 % 28), CASE WHEN i % 50 = 0 THEN -1 ELSE 1 + i % 4 END, "
+         "0.99 + (i % 500) / 100.0, CASE WHEN i % 7 = 0 THEN 0.5 END, CASE WHEN i % 10 = 0 THEN 12.5 ELSE 0 END, "
+         "CASE WHEN i % 101 = 0 THEN NULL ELSE round((i % 500) * 0.0825 / 100.0, 2) END, "
+         "round((i % 13) / 100.0, 2), 0, 0.6 + (i % 300) / 100.0, round((i % 90) / 100.0, 2), 0, 'Y' FROM n");
+    const tyxString from = u"20260101", to = u"20261231";
+    auto rowsOf = [&](std::string sql) {
+        sql.replace(sql.find(">=?"), 3, ">='20260101'");
+        sql.replace(sql.find("<=?"), 3, "<='20261231'");
+        return rows(sql);
+    };
+    const ReportQuery walked = getSalesByProductSummaryQuery(from, to, u"", u"", u"");
+    expectIndexPlans({{utf8(walked.sql), "SCAN OrderDetail USING COVERING INDEX OrderDetail_salesByProduct", false}});
+    EXPECT_NE(utf8(walked.sql).find("INDEXED BY OrderHeader_tyxuid_OrderStatus"), std::string::npos);
+
+    // The same statement read by date: what the listing gave before the product index.
+    std::string byDate = utf8(walked.sql);
+    for (const std::string& cut :
+         {std::string(" INDEXED BY OrderHeader_tyxuid_OrderStatus"), std::string("+OrderDetail.lastupdatedate")})
+        for (std::size_t at = byDate.find(cut); at != std::string::npos; at = byDate.find(cut))
+            byDate.erase(at, cut.size()).insert(at, cut[0] == '+' ? cut.substr(1) : std::string());
+    expectIndexPlans({{byDate, "INDEX OrderDetail_lastupdatedate", true}});
+    const std::vector<std::string> expected = rowsOf(byDate);
+    ASSERT_GE(expected.size(), 37u + 1) << "37 bulk products, one under a second name, and the seeded ones";
+    EXPECT_EQ(rowsOf(utf8(walked.sql)), expected);
+
+    // A month's few lines are summed and sorted from the date index, as before.
+    const ReportQuery month = getSalesByProductSummaryQuery(u"20260301", u"20260301", u"", u"", u"");
+    EXPECT_EQ(utf8(month.sql).find("+OrderDetail.lastupdatedate"), std::string::npos);
+    EXPECT_EQ(utf8(month.sql).find("INDEXED BY"), std::string::npos);
+    expectIndexPlans({{utf8(month.sql), "INDEX OrderDetail_lastupdatedate", true}});
+
+    // Without the status index (a shop whose schema was not made again) the year is read by
+    // date, to the same rows.
+    exec("DROP INDEX OrderHeader_tyxuid_OrderStatus");
+    const ReportQuery unwalked = getSalesByProductSummaryQuery(from, to, u"", u"", u"");
+    EXPECT_EQ(utf8(unwalked.sql), byDate);
+    tyxString reason;
+    ASSERT_TRUE(createAllTables(database.get(), reason)) << utf8(reason);
+    EXPECT_EQ(utf8(getSalesByProductSummaryQuery(from, to, u"", u"", u"").sql), utf8(walked.sql));
+}
+
+// The period's figures read every column they sum or filter by from the date index, so a
+// year of lines visits no row; a shop from before gains the indexes when its schema is made
+// again and loses the date index they replaced.
+TEST_F(ShopTotals, AnOlderShopGainsTheReportIndexesAndLosesTheOneTheyReplace)
+{
+    SQLITE_ONLY();
+    const std::string figures =
+        "EXPLAIN QUERY PLAN SELECT sum(OrderQuantity*(UnitPrice+COALESCE(AddOnsPricePerUnit,0))), sum(DiscountRate), "
+        "sum(Tax1Amount+Tax2Amount+Tax3Amount), sum(VATAmountPerUnit), sum(ProductCost), sum(CommissionAmount), "
+        "count(CustomerID), count(EmployeeID), count(ProductID), count(Name) FROM OrderDetail WHERE "
+        "lastupdatedate>='20260101' AND lastupdatedate<='20261231' GROUP BY OrderID";
+    const std::string covered = "COVERING INDEX OrderDetail_lastupdatedate_OrderID_OrderQuantity_UnitPr_";
+    auto indexes = [&] {
+        return rows("SELECT name FROM sqlite_master WHERE type='index' AND name IN "
+                    "('OrderDetail_lastupdatedate_OrderID_OrderQuantity_UnitPr_b180f9ff', "
+                    "'OrderDetail_salesByProduct', 'OrderHeader_tyxuid_OrderStatus') ORDER BY name");
+    };
+    const std::vector<std::string> made = {"OrderDetail_salesByProduct", "OrderHeader_tyxuid_OrderStatus"};
+    EXPECT_EQ(indexes(), made);
+    const std::vector<std::string> plan = rows(figures);
+    ASSERT_FALSE(plan.empty());
+    EXPECT_NE(plan[0].find(covered), std::string::npos) << plan[0];
+
+    // The shop as it was: the date index without the add-ons and the customer, none of the others.
+    for (const std::string& index : made)
+        exec("DROP INDEX " + index);
+    for (const std::string& name : rows("SELECT name FROM sqlite_master WHERE name LIKE "
+                                        "'OrderDetail_lastupdatedate_OrderID_%'"))
+        exec("DROP INDEX " + name);
+    exec("CREATE INDEX OrderDetail_lastupdatedate_OrderID_OrderQuantity_UnitPr_b180f9ff ON OrderDetail("
+         "lastupdatedate, OrderID, OrderQuantity, UnitPrice, DiscountRate, Tax1Amount, Tax2Amount, Tax3Amount, "
+         "VATAmountPerUnit, ProductCost, CommissionAmount, ProductID, Name, EmployeeID)");
+    EXPECT_EQ(rows(figures)[0].find(covered), std::string::npos) << "the old index does not cover the add-ons";
+
+    tyxString reason;
+    ASSERT_TRUE(createAllTables(database.get(), reason)) << utf8(reason);
+    EXPECT_EQ(indexes(), made);
+    EXPECT_NE(rows(figures)[0].find(covered), std::string::npos) << rows(figures)[0];
 }
 
 } // namespace
