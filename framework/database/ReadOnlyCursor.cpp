@@ -8,6 +8,7 @@
 #include "framework/database/IDatabase.h"
 #include "framework/database/NativeConnection.h"
 #include "framework/database/ODBCConnection.h"
+#include "framework/database/SqliteRealText.h"
 
 #include <sqlite3.h>
 
@@ -329,7 +330,8 @@ void ReadOnlyCursor::readValues()
             tyxString& value = m_columns[i].value;
             // An integer (a NativeID) is spelt here as SQLite would spell it, without
             // SQLite making and keeping a text of it first.
-            if (sqlite3_column_type(m_statement, column) == SQLITE_INTEGER) {
+            const int type = sqlite3_column_type(m_statement, column);
+            if (type == SQLITE_INTEGER) {
                 const sqlite3_int64 number = sqlite3_column_int64(m_statement, column);
                 char16_t digits[24];
                 char16_t* end = digits + 24;
@@ -342,6 +344,16 @@ void ReadOnlyCursor::readValues()
                 if (number < 0)
                     *--at = u'-';
                 m_widened.assign(at, end);
+                value = m_widened.c_str();
+                continue;
+            }
+            // A REAL (a price) likewise, in SQLite's own spelling, without its printf.
+            if (type == SQLITE_FLOAT) {
+                char text[realTextCapacity];
+                const std::size_t length = sqliteRealText(sqlite3_column_double(m_statement, column), text);
+                m_widened.resize(length);
+                for (std::size_t at = 0; at < length; ++at)
+                    m_widened[at] = static_cast<char16_t>(static_cast<unsigned char>(text[at]));
                 value = m_widened.c_str();
                 continue;
             }
