@@ -152,6 +152,11 @@ tyxString& tyxString::operator=(char16_t c)
 
 tyxString& tyxString::assign(const tyxString& other) { return *this = other; }
 tyxString& tyxString::assign(const char16_t* text) { return *this = text; }
+tyxString& tyxString::assign(std::u16string_view text)
+{
+    m_text.assign(text);
+    return *this;
+}
 
 tyxString& tyxString::fill(char16_t c, int count)
 {

@@ -38,6 +38,8 @@ public:
     tyxString& operator=(char16_t c);
     tyxString& assign(const tyxString& other);
     tyxString& assign(const char16_t* text);
+    // The units as they are (a 0 among them included), into this text's storage.
+    tyxString& assign(std::u16string_view text);
     // count copies of c; a count below 1 gives the empty text.
     tyxString& fill(char16_t c, int count);
 
