@@ -116,6 +116,14 @@ bool tyxTable::openTable(const tyxString& tableName, bool repaintAfter)
         for (const tyxTableFilter& filter : filters)
             db->RecordsetAddFilterColumn(handle, filter.column, filter.operatorText, filter.value, filter.option,
                                          filter.isExpression);
+        // The set reads the table's columns (with what it needs itself), not every column of
+        // the table; a column asked for later is read then.
+        std::vector<tyxString> names;
+        for (const ListBaseColumn& column : columns)
+            if (column.type != buttonType)
+                names.push_back(column.name);
+        if (!names.empty())
+            db->RecordsetSetReadColumns(handle, names);
         if (db->RecordsetOpen(handle, tableName, tyxString(), 1)) {
             open = true;
             filters.clear();
