@@ -171,6 +171,7 @@ int IDatabase::RecordsetOpen(int handle, const tyxString& table, const tyxString
     entry->position = 0;
     entry->windowStart = 0;
     entry->columns.clear();
+    ++entry->columnsVersion;
     entry->clearWindow();
     entry->pendingValues.clear();
     entry->newRow = 0;
@@ -435,6 +436,35 @@ int IDatabase::RecordsetGetFieldValue(int handle, const tyxString& column, tyxSt
     return 1;
 }
 
+int IDatabase::RecordsetColumnIndex(int handle, const tyxString& column)
+{
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
+        return -1;
+    const int index = entry->columnIndex(column);
+    return index >= 0 ? index : windowColumnIndex(handle, column);
+}
+
+std::uint64_t IDatabase::RecordsetColumnsVersion(int handle)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    return entry ? entry->columnsVersion : 0;
+}
+
+const std::vector<tyxString>* IDatabase::RecordsetRowValues(int handle, std::int64_t row)
+{
+    if (!RecordsetMoveTo(handle, row))
+        return nullptr;
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
+        return nullptr;
+    const int index = currentWindowIndex(*entry);
+    entry = findOpenRecordset(handle);
+    if (!entry || index < 0 || static_cast<std::size_t>(index) >= entry->window.size())
+        return nullptr;
+    return &entry->window[static_cast<std::size_t>(index)].values;
+}
+
 int IDatabase::RecordsetGetFieldValueAsDouble(int handle, const tyxString& column, double& out)
 {
     tyxString text;
@@ -520,6 +550,7 @@ int IDatabase::requery(RecordsetEntry& entry)
     if (entry.isOpenedForNewRows())
         return 1;
     entry.columns.clear();
+    ++entry.columnsVersion;
     return fetchPage(entry.handle, 0, RecordsetEntry::windowSize);
 }
 

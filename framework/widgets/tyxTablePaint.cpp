@@ -279,7 +279,7 @@ void tyxTable::paintCell(tyxDrawable* drawable, const ListBaseColumn& column, in
         return;
     }
     tyxString value;
-    getCellText(row, column.name, value);
+    readCell(row, static_cast<std::size_t>(columnIndex), value);
     switch (column.type) {
     case checkType: {
         const int side = std::min(cell.height, cell.width) - 3;
