@@ -279,8 +279,9 @@ public:
     // Rows that fit under the header, as the table works it out.
     int rowsShown() const { return (rowsBottom() - rowsTop()) / (textHeight + 2); }
 
+    // firstRow: the number of the page's first row, from 1 (the table numbers its rows).
     void paint(const std::vector<std::vector<std::string>>& page, const std::vector<std::string>& captions,
-               const std::vector<int>& weights, const std::string& title)
+               const std::vector<int>& weights, const std::string& title, long long firstRow = 1)
     {
         const int innerX = 6;
         const int innerWidth = contentWidth - 8;
@@ -313,7 +314,7 @@ public:
         for (int k = 0; k < rows && static_cast<std::size_t>(k) < page.size(); ++k) {
             const int y = rowsTop() + k * rowHeight;
             cellButton(innerX, y, numberWidth - 2, rowHeight);
-            text(layout, std::to_string(k + 1), innerX, y, numberWidth - 2, rowHeight, PANGO_ALIGN_CENTER);
+            text(layout, std::to_string(firstRow + k), innerX, y, numberWidth - 2, rowHeight, PANGO_ALIGN_CENTER);
             outline(innerX, y, numberWidth - 2, rowHeight, lineGrey);
             for (std::size_t c = 0; c < columnLeft.size(); ++c) {
                 const int x = columnLeft[c] + 1;
@@ -528,6 +529,8 @@ void BM_TableScrollOnePageAndPaintAtRow900000Raw(benchmark::State& state)
     std::vector<RawRow> start;
     loadRows(offset, start); // the window at row 900,000, outside the timing
     std::vector<RawRow> rows = start;
+    // The window's first row, counted from 0, for the row numbers the table shows.
+    long long firstRow = tableRows * 9 / 10;
     const auto shown = static_cast<std::size_t>(raw.rowsShown());
     std::vector<std::vector<std::string>> page;
     char balance[32];
@@ -539,9 +542,11 @@ void BM_TableScrollOnePageAndPaintAtRow900000Raw(benchmark::State& state)
         sqlite3_bind_text(after, 1, rows.back().values[1].c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(after, 2, rows.back().id);
         loadRows(after, rows);
+        firstRow += 50;
         if (rows.size() < 50) {
             state.PauseTiming();
             rows = start;
+            firstRow = tableRows * 9 / 10;
             state.ResumeTiming();
         }
         page.resize(std::min(shown, rows.size()));
@@ -559,7 +564,7 @@ void BM_TableScrollOnePageAndPaintAtRow900000Raw(benchmark::State& state)
             values[6].assign(row.values[6].size(), '*');
             values[7] = "Select";
         }
-        raw.paint(page, captions, weights, "Customers");
+        raw.paint(page, captions, weights, "Customers", firstRow + 1);
     }
     state.counters["rows"] = static_cast<double>(page.size());
     sqlite3_finalize(after);

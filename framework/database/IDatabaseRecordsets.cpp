@@ -298,11 +298,15 @@ void IDatabase::flushRow(RecordsetEntry& entry)
 {
     if (!entry.open)
         return;
-    tyxString key;
-    tyxString nativeId;
+    // Every move and read passes here: the texts of a write are made only for one.
+    auto write = [&] {
+        tyxString key;
+        tyxString nativeId;
+        writeRow(entry, entry.position, key, nativeId);
+    };
     if (entry.newRow) {
         if (entry.changed)
-            writeRow(entry, entry.position, key, nativeId);
+            write();
         return;
     }
     const std::int64_t index = entry.position - entry.windowStart;
@@ -310,7 +314,7 @@ void IDatabase::flushRow(RecordsetEntry& entry)
         || index >= static_cast<std::int64_t>(entry.window.size()))
         return;
     if (entry.window[static_cast<std::size_t>(index)].changed)
-        writeRow(entry, entry.position, key, nativeId);
+        write();
 }
 
 int IDatabase::writeRow(RecordsetEntry& entry, std::int64_t row, tyxString& outKey, tyxString& outNativeId)
@@ -453,11 +457,16 @@ std::uint64_t IDatabase::RecordsetColumnsVersion(int handle)
 
 const std::vector<tyxString>* IDatabase::RecordsetRowValues(int handle, std::int64_t row)
 {
-    if (!RecordsetMoveTo(handle, row))
-        return nullptr;
     RecordsetEntry* entry = findOpenRecordset(handle);
-    if (!entry)
+    if (!entry || row < 0 || row >= entry->rowCount)
         return nullptr;
+    // As RecordsetMoveTo moves.
+    flushRow(*entry);
+    entry->newRow = 0;
+    entry->position = row;
+    const std::int64_t loaded = static_cast<std::int64_t>(entry->window.size());
+    if (row >= entry->windowStart && row < entry->windowStart + loaded)
+        return &entry->window[static_cast<std::size_t>(row - entry->windowStart)].values;
     const int index = currentWindowIndex(*entry);
     entry = findOpenRecordset(handle);
     if (!entry || index < 0 || static_cast<std::size_t>(index) >= entry->window.size())

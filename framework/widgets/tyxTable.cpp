@@ -169,7 +169,7 @@ std::int64_t tyxTable::getRowCount()
 
 bool tyxTable::getCellText(std::int64_t row, const tyxString& columnName, tyxString& out)
 {
-    out = tyxString();
+    out.assign(std::u16string_view()); // keeps its storage for the value
     if (row < 0 || row >= getRowCount())
         return false;
     if (const int index = findColumn(columnName); index >= 0) {
