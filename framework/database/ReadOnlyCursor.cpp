@@ -363,16 +363,10 @@ void ReadOnlyCursor::readValues()
             // The stored bytes as they are: sqlite3_column_text would first copy them to
             // end them with a 0. A text of a UTF-16 file has 0 bytes, so it is not taken
             // for ASCII and goes through SQLite's conversion below.
-            const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(m_statement, column));
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
             const auto length = static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column));
-            bool plain = bytes != nullptr;
-            for (std::size_t at = 0; plain && at < length; ++at)
-                plain = bytes[at] != 0 && bytes[at] < 0x80;
-            if (plain) {
-                m_widened.resize(length);
-                for (std::size_t at = 0; at < length; ++at)
-                    m_widened[at] = static_cast<char16_t>(bytes[at]);
-                value.assign(std::u16string_view(m_widened));
+            if (bytes && value.assignAscii(std::string_view(bytes, length))) {
+                // widened straight into the column's text
             } else if (const void* text = bytes ? sqlite3_column_text16(m_statement, column) : nullptr) {
                 const auto* units = static_cast<const char16_t*>(text);
                 const auto count = static_cast<std::size_t>(sqlite3_column_bytes16(m_statement, column)) / 2;

@@ -248,8 +248,9 @@ bool tyxTable::setCellText(std::int64_t row, const tyxString& columnName, const 
 
 int tyxTable::findColumn(const tyxString& name) const
 {
+    // Callers mostly pass the column's own name: the exact compare settles those.
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.equalsIgnoreCase(name))
+        if (columns[i].name == name || columns[i].name.equalsIgnoreCase(name))
             return static_cast<int>(i);
     return -1;
 }
