@@ -1,16 +1,16 @@
 // The database grid on a 1,000,000-row table (rows over 1,000 dates, an index on Name, the
 // sorted column), 20 rows a page, each path next to raw SQLite prepared statements doing
-// the same seek ("Raw" in the name). A page is the move plus the new page's cell reads
-// (20 rows x 3 columns), windows of 50 rows as the layer keeps them.
+// the same seek and raw pango-cairo painting the same cells ("Raw" in the name). A page is
+// the move, the new page's rows read (windows of 50 rows, as the layer keeps them) and the
+// grid painted: header, numbered rows of three cells, grid lines and the paging bar. Both
+// sides keep laid-out texts between paints the same way (bench/RawKeptLayouts.h).
 //
 //   open          count + first window, through the grid     vs the same two statements
-//   next page     consecutive pages from row 500,000          vs seeking prepared SELECTs
-//   last page     from the first page straight to the last    vs the reversed-order SELECT
-//   sort change   a header sort reorders the open set         vs the first window reversed
+//   next page     Page Down from row 500,000, painted        vs seeking prepared SELECTs, painted
+//   last page     from the first page straight to the last   vs the reversed-order SELECT, painted
+//   sort change   a header sort reorders the open set        vs the first window reversed, painted
 //                 (the raw rows read the columns the grid's set selects: NativeID, the
-//                 three shown and tyxuid, the key it writes by; both also beside raw
-//                 statements reading every column, as the set did before it was told
-//                 the grid's columns)
+//                 three shown and tyxuid, the key it writes by; numbers as numbers)
 //   offset        the last window by OFFSET, what paging cost before seeking
 //   unindexed     a sort change to Code, which no index serves
 //   repaint       a full 1280x1024 paint of the grid on the headless surface
@@ -22,6 +22,7 @@
 #include "framework/platform/Surface.h"
 #include "framework/ui/tyxGraphics.h"
 #include "framework/widgets/tyxGridDatabase.h"
+#include "bench/RawKeptLayouts.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -145,28 +146,54 @@ void readPage(tyxGrid& grid, std::int64_t first)
         }
 }
 
-// The raw side: the same window of 50 rows by a prepared seek, 20 rows read a page, of
-// the columns the grid's set selects (NativeID, Name, Code, Price, tyxuid). With every
-// column, the statement reads all the table's columns; the page still shows the three.
+// The grid painted as a screen shows it: sized so that a page is 20 rows.
+constexpr int gridWidth = 1024;
+
+struct PaintedGrid {
+    PaintedGrid()
+    {
+        makeGrid(grid);
+        surface.create(gridWidth, 1024);
+        drawable.getNativeGraphic()->attachDC(&surface);
+    }
+    void open()
+    {
+        grid.openTable(u"Item", u"Name", true);
+        // The height at which the paint shows a page of 20 rows.
+        for (height = 200; height < 1024; ++height) {
+            grid.setSize(gridWidth, height);
+            paint();
+            if (grid.getLastShownRow() - grid.getFirstVisibleRow() + 1 >= pageRows)
+                break;
+        }
+    }
+    void paint() { grid.paint(&drawable, tyxRect(0, 0, gridWidth, height)); }
+    void press(bool ctrl, void (tyxGrid::*key)(KeyEvent&))
+    {
+        KeyEvent event;
+        event.ctrlDown = ctrl ? 1 : 0;
+        (grid.*key)(event);
+    }
+    tyxGridDatabase grid;
+    native::Surface surface;
+    tyxGraphics drawable;
+    int height = 0;
+};
+
+// The raw side: the same window of 50 rows by a prepared seek, 20 rows shown a page, of
+// the columns the grid's set selects (NativeID, Name, Code, Price, tyxuid).
 struct RawPager {
-    explicit RawPager(sqlite3* db, bool everyColumn = false)
+    explicit RawPager(sqlite3* db)
     {
         const std::string columns =
-            std::string(everyColumn ? "SELECT NativeID,Name,Code,Price,tyxuid,lastupdatedate,lastupdatetime,"
-                                      "updatedatetime,locationid,isactive,createddate"
-                                    : "SELECT NativeID,Name,Code,Price,tyxuid")
-            + " FROM Item WHERE (isactive<>'N' OR isactive IS NULL)";
-        width = everyColumn ? 10 : 4;
-        sqlite3_prepare_v2(db, (std::string(columns) + " ORDER BY Name ASC, NativeID ASC LIMIT 50").c_str(), -1,
-                           &first, nullptr);
-        sqlite3_prepare_v2(db, (std::string(columns) + " AND Name >= ?1 AND (Name > ?1 OR (Name = ?1 AND NativeID "
-                                                       "> ?2)) ORDER BY Name ASC, NativeID ASC LIMIT 50")
+            "SELECT NativeID,Name,Code,Price,tyxuid FROM Item WHERE (isactive<>'N' OR isactive IS NULL)";
+        sqlite3_prepare_v2(db, (columns + " ORDER BY Name ASC, NativeID ASC LIMIT 50").c_str(), -1, &first, nullptr);
+        sqlite3_prepare_v2(db, (columns + " AND Name >= ?1 AND (Name > ?1 OR (Name = ?1 AND NativeID "
+                                          "> ?2)) ORDER BY Name ASC, NativeID ASC LIMIT 50")
                                    .c_str(),
                            -1, &after, nullptr);
-        sqlite3_prepare_v2(db, (std::string(columns) + " ORDER BY Name DESC, NativeID DESC LIMIT 50").c_str(), -1,
-                           &last, nullptr);
-        sqlite3_prepare_v2(db,
-                           "SELECT count(*) FROM Item WHERE (isactive<>'N' OR isactive IS NULL)", -1, &count,
+        sqlite3_prepare_v2(db, (columns + " ORDER BY Name DESC, NativeID DESC LIMIT 50").c_str(), -1, &last, nullptr);
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM Item WHERE (isactive<>'N' OR isactive IS NULL)", -1, &count,
                            nullptr);
     }
     ~RawPager()
@@ -174,38 +201,194 @@ struct RawPager {
         for (sqlite3_stmt* s : {first, after, last, count})
             sqlite3_finalize(s);
     }
+    RawPager(const RawPager&) = delete;
+    RawPager& operator=(const RawPager&) = delete;
+    static std::string text(sqlite3_stmt* statement, int column)
+    {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return bytes ? bytes : "";
+    }
     void load(sqlite3_stmt* statement)
     {
         rows.clear();
         while (sqlite3_step(statement) == SQLITE_ROW) {
             Row row;
             row.id = sqlite3_column_int64(statement, 0);
-            for (int c = 0; c < width; ++c) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c + 1));
-                row.values[c] = text ? text : "";
-            }
+            row.name = text(statement, 1);
+            row.code = text(statement, 2);
+            row.price = sqlite3_column_double(statement, 3);
+            row.key = text(statement, 4);
             rows.push_back(std::move(row));
         }
         sqlite3_reset(statement);
     }
     void next()
     {
-        const std::string name = rows.back().values[0];
-        sqlite3_bind_text(after, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(after, 1, rows.back().name.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(after, 2, rows.back().id);
         load(after);
     }
     struct Row {
         sqlite3_int64 id = 0;
-        std::string values[10];
+        std::string name;
+        std::string code;
+        double price = 0;
+        std::string key;
     };
-    int width = 3;
     sqlite3_stmt* first = nullptr;
     sqlite3_stmt* after = nullptr;
     sqlite3_stmt* last = nullptr;
     sqlite3_stmt* count = nullptr;
     std::vector<Row> rows;
 };
+
+// The same grid drawn with Cairo and Pango alone, at the program's size: the header of
+// three captions with the sort mark, 20 numbered rows (the first selected) of the three
+// cells, the price with two decimals, the grid lines and the paging bar with its page
+// numbers and four buttons.
+class RawGrid {
+public:
+    explicit RawGrid(int gridHeight)
+        : height(gridHeight), surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, gridWidth, gridHeight)),
+          cr(cairo_create(surface)), texts(cr)
+    {
+        th = texts.lineHeight();
+    }
+    ~RawGrid()
+    {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    RawGrid(const RawGrid&) = delete;
+    RawGrid& operator=(const RawGrid&) = delete;
+
+    void paint(const std::vector<RawPager::Row>& rows, std::size_t from, std::int64_t firstNumber,
+               std::int64_t totalRows)
+    {
+        rawFill(cr, 0, 0, gridWidth, height, white);
+        const int rowHeight = std::clamp(th, 20, 100);
+        const int barHeight = std::max(th, 25);
+        const int headerHeight = th + th / 2 + 5;
+        const int numberWidth = 80;
+        const int columnWidth = (gridWidth - numberWidth) / 3;
+        const int right = gridWidth - 1;
+        const char* const captions[] = {"Name", "Code", "Price"};
+        for (int c = 0; c < 3; ++c) {
+            const int x = numberWidth + c * columnWidth;
+            const int w = c == 2 ? right - x : columnWidth;
+            cellButton(x, 0, w, headerHeight);
+            texts.draw(cr, captions[c], x, (headerHeight - th) / 2, w, th, PANGO_ALIGN_CENTER);
+        }
+        sortMark(numberWidth, 0, std::min(headerHeight, 20), headerHeight);
+        const int shown = (height - barHeight - headerHeight) / rowHeight;
+        char price[32];
+        for (int slot = 0; slot < shown; ++slot) {
+            const int top = headerHeight + slot * rowHeight;
+            const std::size_t at = from + static_cast<std::size_t>(slot);
+            const bool selected = slot == 0;
+            if (at < rows.size()) {
+                const RawPager::Row& row = rows[at];
+                rawFill(cr, 0, top, numberWidth, rowHeight, selected ? selection : buttonFace);
+                texts.draw(cr, std::to_string(firstNumber + slot), 0, top, numberWidth, rowHeight, PANGO_ALIGN_CENTER);
+                if (!selected)
+                    rawOutline(cr, 0, top, numberWidth, rowHeight, lineGrey);
+                std::snprintf(price, sizeof price, "%.2f", row.price);
+                const std::string* values[] = {&row.name, &row.code, nullptr};
+                for (int c = 0; c < 3; ++c) {
+                    const int x = numberWidth + c * columnWidth;
+                    const int w = c == 2 ? right - x : columnWidth;
+                    if (selected)
+                        rawFill(cr, x, top, w, rowHeight, selection);
+                    texts.draw(cr, " " + (values[c] ? *values[c] : std::string(price)), x, top, w, rowHeight,
+                               PANGO_ALIGN_LEFT);
+                }
+            }
+            rawFill(cr, 0, top, gridWidth, 1, lineGrey);
+        }
+        for (int c = 0; c < 3; ++c)
+            rawFill(cr, numberWidth + c * columnWidth, 0, 1, height, lineGrey);
+        rawFill(cr, 0, headerHeight + shown * rowHeight, gridWidth, 1, lineGrey);
+        rawOutline(cr, 0, 0, gridWidth, headerHeight, lineGrey);
+        pagingBar(height - barHeight, barHeight, firstNumber - 1, totalRows, shown);
+        rawOutline(cr, 0, 0, gridWidth, height, lineGrey);
+        cairo_surface_flush(surface);
+    }
+
+private:
+    static constexpr RawRgb white{255, 255, 255};
+    static constexpr RawRgb lineGrey{128, 128, 128};
+    static constexpr RawRgb buttonFace{240, 240, 240};
+    static constexpr RawRgb selection{51, 153, 255};
+
+    void cellButton(int x, int y, int w, int h)
+    {
+        rawFill(cr, x, y, w, h, RawRgb{190, 190, 190});
+        rawFill(cr, x + 1, y, w - 2, h - 5, buttonFace);
+        rawOutline(cr, x, y, w, h, RawRgb{158, 158, 158});
+    }
+    void sortMark(int x, int y, int w, int h)
+    {
+        cairo_move_to(cr, x + 4, y + h - 6);
+        cairo_line_to(cr, x + w - 4, y + h - 6);
+        cairo_line_to(cr, x + w / 2.0, y + 6);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_fill(cr);
+    }
+    void pagingBar(int top, int barHeight, std::int64_t firstRow, std::int64_t rows, std::int64_t v)
+    {
+        rawFill(cr, 0, top, gridWidth, barHeight, RawRgb{212, 208, 200});
+        const std::int64_t pages = (rows + v - 1) / v;
+        std::int64_t current = firstRow / v + 1;
+        if (firstRow % v != 0)
+            ++current;
+        const std::string pageCount = std::to_string(pages);
+        const int numberBox = texts.width(pageCount) + 20;
+        const int h = barHeight - 2;
+        const int y = top + 1;
+        int x = 10;
+        auto label = [&](const std::string& text) {
+            const int w = texts.width(text) + 20;
+            texts.draw(cr, text, x, y, w, h, PANGO_ALIGN_CENTER);
+            x += w + 5;
+        };
+        auto box = [&](const std::string& text) {
+            texts.draw(cr, text, x, y, numberBox, h, PANGO_ALIGN_CENTER);
+            rawOutline(cr, x, y, numberBox, h, RawRgb{158, 158, 158});
+            x += numberBox + 5;
+        };
+        label("Page");
+        box(std::to_string(current));
+        label("of");
+        box(pageCount);
+        x += 5;
+        for (const char* caption : {"First Page", "Prev Page", "Next Page", "Last Page"}) {
+            const int w = texts.width(caption) + 20;
+            cellButton(x, y, w, h);
+            texts.draw(cr, caption, x, y, w, h, PANGO_ALIGN_CENTER);
+            x += w + 5;
+        }
+        rawOutline(cr, 0, top, gridWidth, barHeight, lineGrey);
+    }
+
+    int height = 0;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    RawKeptLayouts texts;
+    int th = 0;
+};
+
+// The painted grid's height, found once by the program's paint.
+int paintedHeight()
+{
+    static const int height = [] {
+        fixture();
+        PaintedGrid painted;
+        painted.open();
+        return painted.height;
+    }();
+    return height;
+}
 
 void BM_Open(benchmark::State& state)
 {
@@ -232,31 +415,40 @@ void BM_OpenRaw(benchmark::State& state)
 }
 BENCHMARK(BM_OpenRaw)->Unit(benchmark::kMillisecond);
 
+// Page Down from the first page to row 500,000, without painting the pages between.
+void walkToTheMiddle(PaintedGrid& painted)
+{
+    painted.press(true, &tyxGrid::keyHome);
+    painted.paint();
+    painted.press(false, &tyxGrid::keyPageDown); // the selection to the page's last row
+    while (painted.grid.getFirstVisibleRow() < tableRows / 2)
+        painted.press(false, &tyxGrid::keyPageDown);
+    painted.paint();
+}
+
 void BM_NextPageFromTheMiddle(benchmark::State& state)
 {
     fixture();
-    tyxGridDatabase grid;
-    makeGrid(grid);
-    grid.openTable(u"Item", u"Name", true);
-    std::int64_t first = tableRows / 2;
-    // Reached in the set-up: the window around row 500,000 by a far jump.
-    readPage(grid, first);
+    PaintedGrid painted;
+    painted.open();
+    walkToTheMiddle(painted); // the window around row 500,000 by a far jump, outside the timing
     for (auto _ : state) {
-        first += pageRows;
-        if (first + pageRows > tableRows - windowRows) {
+        if (painted.grid.getFirstVisibleRow() + 2 * pageRows > tableRows - windowRows) {
             state.PauseTiming();
-            first = tableRows / 2;
-            readPage(grid, first);
+            walkToTheMiddle(painted);
             state.ResumeTiming();
         }
-        readPage(grid, first);
+        painted.press(false, &tyxGrid::keyPageDown);
+        painted.paint();
     }
+    state.counters["rows"] = static_cast<double>(painted.grid.getLastShownRow() - painted.grid.getFirstVisibleRow() + 1);
 }
 BENCHMARK(BM_NextPageFromTheMiddle)->Unit(benchmark::kMicrosecond);
 
 void BM_NextPageFromTheMiddleRaw(benchmark::State& state)
 {
     fixture();
+    RawGrid drawn(paintedHeight());
     RawPager raw(fixture().db);
     raw.load(raw.first);
     // The middle by a walk of seeks, outside the timing.
@@ -264,19 +456,21 @@ void BM_NextPageFromTheMiddleRaw(benchmark::State& state)
         raw.next();
     const auto start = raw.rows;
     std::int64_t position = 0; // within the current window
+    std::int64_t number = tableRows / 2 + 1;
     for (auto _ : state) {
         position += pageRows;
+        number += pageRows;
         if (position + pageRows > static_cast<std::int64_t>(raw.rows.size())) {
             raw.next();
             position = 0;
             if (raw.rows.size() < static_cast<std::size_t>(windowRows)) {
                 state.PauseTiming();
                 raw.rows = start;
+                number = tableRows / 2 + 1;
                 state.ResumeTiming();
             }
         }
-        for (std::int64_t r = position; r < position + pageRows && r < static_cast<std::int64_t>(raw.rows.size()); ++r)
-            benchmark::DoNotOptimize(raw.rows[static_cast<std::size_t>(r)].values[0]);
+        drawn.paint(raw.rows, static_cast<std::size_t>(position), number, tableRows);
     }
 }
 BENCHMARK(BM_NextPageFromTheMiddleRaw)->Unit(benchmark::kMicrosecond);
@@ -284,40 +478,31 @@ BENCHMARK(BM_NextPageFromTheMiddleRaw)->Unit(benchmark::kMicrosecond);
 void BM_LastPage(benchmark::State& state)
 {
     fixture();
-    tyxGridDatabase grid;
-    makeGrid(grid);
-    grid.openTable(u"Item", u"Name", true);
-    const std::int64_t last = grid.getRowCount() - pageRows;
+    PaintedGrid painted;
+    painted.open();
     for (auto _ : state) {
         state.PauseTiming();
-        readPage(grid, 0);
+        painted.press(true, &tyxGrid::keyHome);
+        painted.paint();
         state.ResumeTiming();
-        readPage(grid, last);
+        painted.press(true, &tyxGrid::keyEnd);
+        painted.paint();
     }
 }
 BENCHMARK(BM_LastPage)->Unit(benchmark::kMicrosecond);
 
 void BM_LastPageRaw(benchmark::State& state)
 {
+    fixture();
+    RawGrid drawn(paintedHeight());
     RawPager raw(fixture().db);
     for (auto _ : state) {
         raw.load(raw.last);
         std::reverse(raw.rows.begin(), raw.rows.end());
-        benchmark::DoNotOptimize(raw.rows);
+        drawn.paint(raw.rows, raw.rows.size() - pageRows, tableRows - pageRows + 1, tableRows);
     }
 }
 BENCHMARK(BM_LastPageRaw)->Unit(benchmark::kMicrosecond);
-
-void BM_LastPageEveryColumnRaw(benchmark::State& state)
-{
-    RawPager raw(fixture().db, true);
-    for (auto _ : state) {
-        raw.load(raw.last);
-        std::reverse(raw.rows.begin(), raw.rows.end());
-        benchmark::DoNotOptimize(raw.rows);
-    }
-}
-BENCHMARK(BM_LastPageEveryColumnRaw)->Unit(benchmark::kMicrosecond);
 
 void BM_LastWindowByOffsetRaw(benchmark::State& state)
 {
@@ -340,13 +525,12 @@ BENCHMARK(BM_LastWindowByOffsetRaw)->Unit(benchmark::kMillisecond);
 void BM_SortChange(benchmark::State& state)
 {
     fixture();
-    tyxGridDatabase grid;
-    makeGrid(grid);
-    grid.openTable(u"Item", u"Name", true);
+    PaintedGrid painted;
+    painted.open();
     bool ascending = false;
     for (auto _ : state) {
-        grid.reload(u"Name", ascending);
-        readPage(grid, 0);
+        painted.grid.reload(u"Name", ascending);
+        painted.paint();
         ascending = !ascending;
     }
 }
@@ -354,27 +538,17 @@ BENCHMARK(BM_SortChange)->Unit(benchmark::kMicrosecond);
 
 void BM_SortChangeRaw(benchmark::State& state)
 {
+    fixture();
+    RawGrid drawn(paintedHeight());
     RawPager raw(fixture().db);
     bool ascending = false;
     for (auto _ : state) {
         raw.load(ascending ? raw.first : raw.last);
-        benchmark::DoNotOptimize(raw.rows);
+        drawn.paint(raw.rows, 0, 1, tableRows);
         ascending = !ascending;
     }
 }
 BENCHMARK(BM_SortChangeRaw)->Unit(benchmark::kMicrosecond);
-
-void BM_SortChangeEveryColumnRaw(benchmark::State& state)
-{
-    RawPager raw(fixture().db, true);
-    bool ascending = false;
-    for (auto _ : state) {
-        raw.load(ascending ? raw.first : raw.last);
-        benchmark::DoNotOptimize(raw.rows);
-        ascending = !ascending;
-    }
-}
-BENCHMARK(BM_SortChangeEveryColumnRaw)->Unit(benchmark::kMicrosecond);
 
 void BM_SortChangeUnindexed(benchmark::State& state)
 {

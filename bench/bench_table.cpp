@@ -3,14 +3,17 @@
 // pango-cairo doing the same work ("Raw" in the name).
 //
 //   paint          a maximised 1280x1024 table with two look-up columns, at the top, repainted
-//                  from its loaded window vs pango-cairo drawing the same cells from strings
+//                  from its loaded window vs pango-cairo drawing the same cells from strings,
+//                  both keeping laid-out texts between paints (bench/RawKeptLayouts.h)
 //   scroll         one page down from row 900,000: the window move and the new page's cells
 //                  vs the prepared seek SELECT after the loaded window's edge row
-//   scroll+paint   the same page move and the repaint of the whole table
+//   scroll+paint   the same page move and the repaint of the whole table vs the seek, the
+//                  page's display texts and pango-cairo drawing them (both keep laid-out texts)
 //   print          10,000 rows through the generic report to "PDF"
 //                  vs pango-cairo writing the same rows into a PDF
 #include "BenchSqlite.h"
 #include "bench/RawCairo.h"
+#include "bench/RawKeptLayouts.h"
 
 #include "framework/core/tyxApplication.h"
 #include "framework/database/tyxDatabase.h"
@@ -32,6 +35,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -257,9 +261,13 @@ public:
         bold = rawArialLayout(cr, true);
         textHeight = rawLineHeight(layout);
         stripHeight = rawLineHeight(bold) + 2;
+        keptTexts = std::make_unique<RawKeptLayouts>(cr);
+        keptBold = std::make_unique<RawKeptLayouts>(cr, true);
     }
     ~RawTable()
     {
+        keptBold.reset();
+        keptTexts.reset();
         g_object_unref(bold);
         g_object_unref(layout);
         cairo_destroy(cr);
@@ -271,15 +279,16 @@ public:
     // Rows that fit under the header, as the table works it out.
     int rowsShown() const { return (rowsBottom() - rowsTop()) / (textHeight + 2); }
 
+    // firstRow: the number of the page's first row, from 1 (the table numbers its rows).
     void paint(const std::vector<std::vector<std::string>>& page, const std::vector<std::string>& captions,
-               const std::vector<int>& weights, const std::string& title)
+               const std::vector<int>& weights, const std::string& title, long long firstRow = 1)
     {
         const int innerX = 6;
         const int innerWidth = contentWidth - 8;
         fill(0, 0, contentWidth, height, white);
         const int strip = stripHeight;
         text(bold, title, innerX, innerX, innerWidth, strip, PANGO_ALIGN_CENTER);
-        const int numberWidth = std::clamp(size(layout, std::to_string(tableRows + 1) + "M").first, 30, 80);
+        const int numberWidth = std::clamp(keptTexts->width(std::to_string(tableRows + 1) + "M"), 30, 80);
         const int left = innerX + numberWidth - 1;
         const int tableWidth = innerWidth - numberWidth;
         const int headerTop = innerX + strip;
@@ -305,7 +314,7 @@ public:
         for (int k = 0; k < rows && static_cast<std::size_t>(k) < page.size(); ++k) {
             const int y = rowsTop() + k * rowHeight;
             cellButton(innerX, y, numberWidth - 2, rowHeight);
-            text(layout, std::to_string(k + 1), innerX, y, numberWidth - 2, rowHeight, PANGO_ALIGN_CENTER);
+            text(layout, std::to_string(firstRow + k), innerX, y, numberWidth - 2, rowHeight, PANGO_ALIGN_CENTER);
             outline(innerX, y, numberWidth - 2, rowHeight, lineGrey);
             for (std::size_t c = 0; c < columnLeft.size(); ++c) {
                 const int x = columnLeft[c] + 1;
@@ -374,14 +383,6 @@ private:
     int rowsTop() const { return 6 + stripHeight + textHeight + textHeight / 5 + 1; }
     int rowsBottom() const { return height - 2; }
 
-    static std::pair<int, int> size(PangoLayout* layout, const std::string& value)
-    {
-        pango_layout_set_text(layout, value.c_str(), static_cast<int>(value.size()));
-        int w = 0;
-        int h = 0;
-        pango_layout_get_pixel_size(layout, &w, &h);
-        return {w, h};
-    }
     void fill(int x, int y, int w, int h, Rgb color) { rawFill(cr, x, y, w, h, color); }
     void outline(int x, int y, int w, int h, Rgb color) { rawOutline(cr, x, y, w, h, color); }
     // A key-style cell button: a shaded base, the face above it and a grey border.
@@ -391,21 +392,10 @@ private:
         fill(x + 1, y, w - 2, h - 5, Rgb{240, 240, 240});
         outline(x, y, w, h, Rgb{158, 158, 158});
     }
+    // Laid out once and kept, as the program's surface keeps its texts.
     void text(PangoLayout* shown, const std::string& value, int x, int y, int w, int h, PangoAlignment alignment)
     {
-        if (value.empty())
-            return;
-        const auto [textWidth, shownHeight] = size(shown, value);
-        const int at = alignment == PANGO_ALIGN_RIGHT    ? x + w - textWidth
-                       : alignment == PANGO_ALIGN_CENTER ? x + (w - textWidth) / 2
-                                                         : x;
-        cairo_save(cr);
-        cairo_rectangle(cr, x, y, w, h);
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_move_to(cr, at, y + (h - shownHeight) / 2);
-        pango_cairo_show_layout(cr, shown);
-        cairo_restore(cr);
+        (shown == bold ? *keptBold : *keptTexts).draw(cr, value, x, y, w, h, alignment);
     }
 
     cairo_surface_t* surface = nullptr;
@@ -414,6 +404,8 @@ private:
     PangoLayout* bold = nullptr;
     int textHeight = 0;
     int stripHeight = 0;
+    std::unique_ptr<RawKeptLayouts> keptTexts;
+    std::unique_ptr<RawKeptLayouts> keptBold;
 };
 
 void BM_TablePaintMaximisedRaw(benchmark::State& state)
@@ -501,6 +493,84 @@ void BM_TableScrollOnePageAtRow900000Raw(benchmark::State& state)
     sqlite3_finalize(offset);
 }
 BENCHMARK(BM_TableScrollOnePageAtRow900000Raw)->Unit(benchmark::kMicrosecond);
+
+// The same page move and the whole table painted: the seek after the loaded window's edge,
+// the page's display texts made as the table makes them (look-up texts from maps read
+// once, as the table keeps its look-up pairs; the balance with two decimals; the PIN
+// masked) and the table drawn with pango-cairo.
+void BM_TableScrollOnePageAndPaintAtRow900000Raw(benchmark::State& state)
+{
+    Fixture& made = fixture();
+    RawTable raw;
+    const std::vector<std::string> captions = {"First Name", "Last Name", "Telephone", "Served by",
+                                               "Category",   "Balance",   "PIN",       "Select"};
+    const std::vector<int> weights = {20, 20, 15, 18, 15, 10, 8, 8};
+    std::unordered_map<std::string, std::string> staff;
+    std::unordered_map<std::string, std::string> groups;
+    sqlite3_stmt* lookups = benchSqlite::prepare(made.db, "SELECT employeeno, firstname||' '||lastname FROM Employee");
+    while (sqlite3_step(lookups) == SQLITE_ROW)
+        staff[reinterpret_cast<const char*>(sqlite3_column_text(lookups, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(lookups, 1));
+    sqlite3_finalize(lookups);
+    lookups = benchSqlite::prepare(made.db, "SELECT code, description FROM Category");
+    while (sqlite3_step(lookups) == SQLITE_ROW)
+        groups[reinterpret_cast<const char*>(sqlite3_column_text(lookups, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(lookups, 1));
+    sqlite3_finalize(lookups);
+    sqlite3_stmt* after = benchSqlite::prepare(
+        made.db, (std::string(rawSelect) +
+                  " AND lastname >= ?1 AND (lastname > ?1 OR (lastname = ?1 AND NativeID > ?2))"
+                  " ORDER BY lastname ASC, NativeID ASC LIMIT 50")
+                     .c_str());
+    sqlite3_stmt* offset = benchSqlite::prepare(
+        made.db, (std::string(rawSelect) + " ORDER BY lastname ASC, NativeID ASC LIMIT 50 OFFSET " +
+                  std::to_string(tableRows * 9 / 10))
+                     .c_str());
+    std::vector<RawRow> start;
+    loadRows(offset, start); // the window at row 900,000, outside the timing
+    std::vector<RawRow> rows = start;
+    // The window's first row, counted from 0, for the row numbers the table shows.
+    long long firstRow = tableRows * 9 / 10;
+    const auto shown = static_cast<std::size_t>(raw.rowsShown());
+    std::vector<std::vector<std::string>> page;
+    char balance[32];
+    auto lookup = [](const std::unordered_map<std::string, std::string>& pairs, const std::string& code) {
+        auto found = pairs.find(code);
+        return found == pairs.end() ? code : found->second;
+    };
+    for (auto _ : state) {
+        sqlite3_bind_text(after, 1, rows.back().values[1].c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(after, 2, rows.back().id);
+        loadRows(after, rows);
+        firstRow += 50;
+        if (rows.size() < 50) {
+            state.PauseTiming();
+            rows = start;
+            firstRow = tableRows * 9 / 10;
+            state.ResumeTiming();
+        }
+        page.resize(std::min(shown, rows.size()));
+        for (std::size_t r = 0; r < page.size(); ++r) {
+            const RawRow& row = rows[r];
+            std::vector<std::string>& values = page[r];
+            values.resize(8);
+            values[0] = row.values[0];
+            values[1] = row.values[1];
+            values[2] = row.values[2];
+            values[3] = lookup(staff, row.values[3]);
+            values[4] = lookup(groups, row.values[4]);
+            std::snprintf(balance, sizeof balance, "%.2f ", std::strtod(row.values[5].c_str(), nullptr));
+            values[5] = balance;
+            values[6].assign(row.values[6].size(), '*');
+            values[7] = "Select";
+        }
+        raw.paint(page, captions, weights, "Customers", firstRow + 1);
+    }
+    state.counters["rows"] = static_cast<double>(page.size());
+    sqlite3_finalize(after);
+    sqlite3_finalize(offset);
+}
+BENCHMARK(BM_TableScrollOnePageAndPaintAtRow900000Raw)->Unit(benchmark::kMillisecond);
 
 void BM_TablePrint10000Rows(benchmark::State& state)
 {

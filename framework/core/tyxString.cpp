@@ -152,6 +152,24 @@ tyxString& tyxString::operator=(char16_t c)
 
 tyxString& tyxString::assign(const tyxString& other) { return *this = other; }
 tyxString& tyxString::assign(const char16_t* text) { return *this = text; }
+tyxString& tyxString::assign(std::u16string_view text)
+{
+    m_text.assign(text);
+    return *this;
+}
+
+bool tyxString::assignAscii(std::string_view bytes)
+{
+    m_text.resize(bytes.size());
+    char16_t* out = m_text.data();
+    for (const char byte : bytes) {
+        const auto unit = static_cast<unsigned char>(byte);
+        if (unit == 0 || unit >= 0x80)
+            return false;
+        *out++ = unit;
+    }
+    return true;
+}
 
 tyxString& tyxString::fill(char16_t c, int count)
 {

@@ -38,6 +38,11 @@ public:
     tyxString& operator=(char16_t c);
     tyxString& assign(const tyxString& other);
     tyxString& assign(const char16_t* text);
+    // The units as they are (a 0 among them included), into this text's storage.
+    tyxString& assign(std::u16string_view text);
+    // The bytes, each one character, into this text's storage when every one is ASCII other
+    // than 0; otherwise false, and the text holds something to be overwritten.
+    bool assignAscii(std::string_view bytes);
     // count copies of c; a count below 1 gives the empty text.
     tyxString& fill(char16_t c, int count);
 

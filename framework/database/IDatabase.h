@@ -261,6 +261,15 @@ public:
     // out unchanged when there is no such column or no current row.
     int RecordsetGetFieldValue(int handle, const tyxString& column, tyxString& out);
     int RecordsetGetFieldValueAsDouble(int handle, const tyxString& column, double& out);
+    // For a reader that asks for many cells (a table's paint): the index of a column in the
+    // set's row values, found ignoring case, a column of the table not yet read being added
+    // as RecordsetGetFieldValue adds it; -1 when there is none. An index holds while
+    // RecordsetColumnsVersion gives the same number.
+    int RecordsetColumnIndex(int handle, const tyxString& column);
+    std::uint64_t RecordsetColumnsVersion(int handle);
+    // Moves to the row as RecordsetMoveTo does and gives its values (by RecordsetColumnIndex),
+    // valid until the next call on the set; nullptr when the row cannot be read.
+    const std::vector<tyxString>* RecordsetRowValues(int handle, std::int64_t row);
     int RecordsetGetFieldValueAsLong(int handle, const tyxString& column, long& out);
     int RecordsetAddNew(int handle);
     // Refuses tyxuid and NativeID, which the layer makes.

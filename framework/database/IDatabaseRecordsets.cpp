@@ -171,6 +171,7 @@ int IDatabase::RecordsetOpen(int handle, const tyxString& table, const tyxString
     entry->position = 0;
     entry->windowStart = 0;
     entry->columns.clear();
+    ++entry->columnsVersion;
     entry->clearWindow();
     entry->pendingValues.clear();
     entry->newRow = 0;
@@ -297,11 +298,15 @@ void IDatabase::flushRow(RecordsetEntry& entry)
 {
     if (!entry.open)
         return;
-    tyxString key;
-    tyxString nativeId;
+    // Every move and read passes here: the texts of a write are made only for one.
+    auto write = [&] {
+        tyxString key;
+        tyxString nativeId;
+        writeRow(entry, entry.position, key, nativeId);
+    };
     if (entry.newRow) {
         if (entry.changed)
-            writeRow(entry, entry.position, key, nativeId);
+            write();
         return;
     }
     const std::int64_t index = entry.position - entry.windowStart;
@@ -309,7 +314,7 @@ void IDatabase::flushRow(RecordsetEntry& entry)
         || index >= static_cast<std::int64_t>(entry.window.size()))
         return;
     if (entry.window[static_cast<std::size_t>(index)].changed)
-        writeRow(entry, entry.position, key, nativeId);
+        write();
 }
 
 int IDatabase::writeRow(RecordsetEntry& entry, std::int64_t row, tyxString& outKey, tyxString& outNativeId)
@@ -435,6 +440,40 @@ int IDatabase::RecordsetGetFieldValue(int handle, const tyxString& column, tyxSt
     return 1;
 }
 
+int IDatabase::RecordsetColumnIndex(int handle, const tyxString& column)
+{
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry)
+        return -1;
+    const int index = entry->columnIndex(column);
+    return index >= 0 ? index : windowColumnIndex(handle, column);
+}
+
+std::uint64_t IDatabase::RecordsetColumnsVersion(int handle)
+{
+    RecordsetEntry* entry = findRecordset(handle);
+    return entry ? entry->columnsVersion : 0;
+}
+
+const std::vector<tyxString>* IDatabase::RecordsetRowValues(int handle, std::int64_t row)
+{
+    RecordsetEntry* entry = findOpenRecordset(handle);
+    if (!entry || row < 0 || row >= entry->rowCount)
+        return nullptr;
+    // As RecordsetMoveTo moves.
+    flushRow(*entry);
+    entry->newRow = 0;
+    entry->position = row;
+    const std::int64_t loaded = static_cast<std::int64_t>(entry->window.size());
+    if (row >= entry->windowStart && row < entry->windowStart + loaded)
+        return &entry->window[static_cast<std::size_t>(row - entry->windowStart)].values;
+    const int index = currentWindowIndex(*entry);
+    entry = findOpenRecordset(handle);
+    if (!entry || index < 0 || static_cast<std::size_t>(index) >= entry->window.size())
+        return nullptr;
+    return &entry->window[static_cast<std::size_t>(index)].values;
+}
+
 int IDatabase::RecordsetGetFieldValueAsDouble(int handle, const tyxString& column, double& out)
 {
     tyxString text;
@@ -520,6 +559,7 @@ int IDatabase::requery(RecordsetEntry& entry)
     if (entry.isOpenedForNewRows())
         return 1;
     entry.columns.clear();
+    ++entry.columnsVersion;
     return fetchPage(entry.handle, 0, RecordsetEntry::windowSize);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/database/IDatabase.h"
 #include "framework/database/NativeConnection.h"
 #include "framework/database/ODBCConnection.h"
+#include "framework/database/SqliteRealText.h"
 
 #include <sqlite3.h>
 
@@ -329,7 +330,8 @@ void ReadOnlyCursor::readValues()
             tyxString& value = m_columns[i].value;
             // An integer (a NativeID) is spelt here as SQLite would spell it, without
             // SQLite making and keeping a text of it first.
-            if (sqlite3_column_type(m_statement, column) == SQLITE_INTEGER) {
+            const int type = sqlite3_column_type(m_statement, column);
+            if (type == SQLITE_INTEGER) {
                 const sqlite3_int64 number = sqlite3_column_int64(m_statement, column);
                 char16_t digits[24];
                 char16_t* end = digits + 24;
@@ -341,20 +343,30 @@ void ReadOnlyCursor::readValues()
                 } while (rest != 0);
                 if (number < 0)
                     *--at = u'-';
-                m_widened.assign(at, end);
-                value = m_widened.c_str();
+                value.assign(std::u16string_view(at, static_cast<std::size_t>(end - at)));
                 continue;
             }
-            const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(m_statement, column));
-            const auto length = static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column));
-            bool plain = bytes != nullptr;
-            for (std::size_t at = 0; plain && at < length; ++at)
-                plain = bytes[at] != 0 && bytes[at] < 0x80;
-            if (plain) {
-                m_widened.resize(length);
+            // A REAL (a price) likewise, in SQLite's own spelling, without its printf.
+            if (type == SQLITE_FLOAT) {
+                char text[realTextCapacity];
+                const std::size_t length = sqliteRealText(sqlite3_column_double(m_statement, column), text);
+                char16_t units[realTextCapacity];
                 for (std::size_t at = 0; at < length; ++at)
-                    m_widened[at] = static_cast<char16_t>(bytes[at]);
-                value = m_widened.c_str();
+                    units[at] = static_cast<char16_t>(static_cast<unsigned char>(text[at]));
+                value.assign(std::u16string_view(units, length));
+                continue;
+            }
+            if (type == SQLITE_NULL) {
+                value = u"";
+                continue;
+            }
+            // The stored bytes as they are: sqlite3_column_text would first copy them to
+            // end them with a 0. A text of a UTF-16 file has 0 bytes, so it is not taken
+            // for ASCII and goes through SQLite's conversion below.
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+            const auto length = static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column));
+            if (bytes && value.assignAscii(std::string_view(bytes, length))) {
+                // widened straight into the column's text
             } else if (const void* text = bytes ? sqlite3_column_text16(m_statement, column) : nullptr) {
                 const auto* units = static_cast<const char16_t*>(text);
                 const auto count = static_cast<std::size_t>(sqlite3_column_bytes16(m_statement, column)) / 2;

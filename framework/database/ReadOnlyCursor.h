@@ -105,6 +105,4 @@ private:
     // Type 1001: the columns' names as SQLite gives them (UTF-8), to tell whether a
     // description kept from an earlier run still fits.
     std::vector<std::string> m_sqliteNames;
-    // Type 1001: an ASCII value widened before it is copied into its column's text.
-    std::u16string m_widened;
 };

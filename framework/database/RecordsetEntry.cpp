@@ -4,6 +4,7 @@
 void RecordsetEntry::addColumn(const ColumnInfo& column)
 {
     columns.push_back(column);
+    ++columnsVersion;
 }
 
 int RecordsetEntry::columnIndex(const tyxString& name) const

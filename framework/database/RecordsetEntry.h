@@ -62,6 +62,9 @@ struct RecordsetEntry {
     tyxString refusedFilter;
     // The columns of the last page read, or of the table for a set opened for new rows.
     std::vector<ColumnInfo> columns;
+    // Raised whenever columns is cleared or grows: a column index kept by a reader holds
+    // while it stays.
+    std::uint64_t columnsVersion = 0;
     // The table's own columns, read at open: what filter, order and distinct columns are
     // checked against, and which columns are numeric. Shared with the database's listing.
     std::shared_ptr<const std::vector<ColumnInfo>> tableColumns;

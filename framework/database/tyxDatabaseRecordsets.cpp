@@ -864,6 +864,7 @@ int tyxDatabase::addReadColumn(int handle, const tyxString& column)
     added.size = info->size;
     added.numeric = info->numeric;
     entry->columns.push_back(std::move(added));
+    ++entry->columnsVersion;
     for (std::size_t i = 0; i < entry->window.size(); ++i) {
         entry->window[i].values.push_back(std::move(values[i]));
         entry->window[i].valueChanged.push_back(0);
@@ -932,6 +933,7 @@ bool tyxDatabase::readWindowRows(RecordsetEntry& entry, const tyxString& sql, co
     if (!same) {
         keyIndex = -1;
         entry.columns.clear();
+        ++entry.columnsVersion;
     }
     for (std::size_t at = same ? resultColumns.size() : 0; at < resultColumns.size(); ++at) {
         const ColumnInfo& described = resultColumns[at];
@@ -1201,6 +1203,7 @@ int tyxDatabase::openNewRecordset(int handle, const tyxString& table)
     entry->rowCount = 0;
     entry->position = 0;
     entry->columns.clear();
+    ++entry->columnsVersion;
     std::shared_ptr<const std::vector<ColumnInfo>> declared = tableColumns(table);
     if (declared->empty()) {
         reportMissingTable(table);

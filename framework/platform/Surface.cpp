@@ -819,7 +819,10 @@ bool Surface::drawText(const std::string& utf8, const Rect& box, unsigned format
     PangoAlignment alignment = (format & textFormat::center) != 0  ? PANGO_ALIGN_CENTER
                                : (format & textFormat::right) != 0 ? PANGO_ALIGN_RIGHT
                                                                    : PANGO_ALIGN_LEFT;
-    const KeptLayout* kept = layoutFor(utf8, singleLine, wrapWidth, alignment);
+    // One line without a wrap width places itself (below): the layout's alignment cannot
+    // move it, so such a text shares the layout its measure made.
+    const KeptLayout* kept =
+        layoutFor(utf8, singleLine, wrapWidth, singleLine && wrapWidth == 0 ? PANGO_ALIGN_LEFT : alignment);
     const int textWidth = kept->width, textHeight = kept->height;
     if ((format & textFormat::onlyIfFits) != 0 && wrapWidth == 0 && !utf8.empty() && textWidth > box.width())
         return false;

@@ -81,6 +81,7 @@ int tyxTable::addColumn(const tyxString& name, const tyxString& caption, int wid
     case timestampType: column.editable = false; break;
     default: column.editable = editable; break;
     }
+    forgetColumnIndexes();
     if (visible) {
         auto firstHidden = columns.begin();
         while (firstHidden != columns.end() && firstHidden->visible)
@@ -111,11 +112,20 @@ int tyxTable::addFilter(const tyxString& column, const tyxString& operatorText, 
 bool tyxTable::openTable(const tyxString& tableName, bool repaintAfter)
 {
     closeSource();
+    forgetColumnIndexes();
     IDatabase* db = database();
     if (db && db->RecordsetCreate(handle)) {
         for (const tyxTableFilter& filter : filters)
             db->RecordsetAddFilterColumn(handle, filter.column, filter.operatorText, filter.value, filter.option,
                                          filter.isExpression);
+        // The set reads the table's columns (with what it needs itself), not every column of
+        // the table; a column asked for later is read then.
+        std::vector<tyxString> names;
+        for (const ListBaseColumn& column : columns)
+            if (column.type != buttonType)
+                names.push_back(column.name);
+        if (!names.empty())
+            db->RecordsetSetReadColumns(handle, names);
         if (db->RecordsetOpen(handle, tableName, tyxString(), 1)) {
             open = true;
             filters.clear();
@@ -131,6 +141,7 @@ bool tyxTable::openTable(const tyxString& tableName, bool repaintAfter)
 void tyxTable::closeSource()
 {
     editing = false;
+    forgetColumnIndexes();
     if (open) {
         if (IDatabase* db = database())
             db->RecordsetClose(handle);
@@ -158,12 +169,16 @@ std::int64_t tyxTable::getRowCount()
 
 bool tyxTable::getCellText(std::int64_t row, const tyxString& columnName, tyxString& out)
 {
-    out = tyxString();
+    out.assign(std::u16string_view()); // keeps its storage for the value
     if (row < 0 || row >= getRowCount())
         return false;
-    if (const ListBaseColumn* column = columnNamed(columnName); column && column->type == buttonType) {
-        out = column->caption;
-        return true;
+    if (const int index = findColumn(columnName); index >= 0) {
+        const ListBaseColumn& column = columns[static_cast<std::size_t>(index)];
+        if (column.type == buttonType) {
+            out = column.caption;
+            return true;
+        }
+        return readCell(row, static_cast<std::size_t>(index), out);
     }
     IDatabase* db = database();
     if (!db || !db->RecordsetMoveTo(handle, row))
@@ -172,6 +187,48 @@ bool tyxTable::getCellText(std::int64_t row, const tyxString& columnName, tyxStr
         out = tyxString();
         return false;
     }
+    return true;
+}
+
+void tyxTable::forgetColumnIndexes()
+{
+    columnIndexes.clear();
+    columnIndexesVersion = 0;
+}
+
+bool tyxTable::readCell(std::int64_t row, std::size_t column, tyxString& out)
+{
+    // The set's index of a column is found once per column list, not once per cell.
+    IDatabase* db = database();
+    const std::vector<tyxString>* values = db ? db->RecordsetRowValues(handle, row) : nullptr;
+    if (!values) {
+        out = tyxString();
+        return false;
+    }
+    std::uint64_t version = db->RecordsetColumnsVersion(handle);
+    if (version != columnIndexesVersion || columnIndexes.size() != columns.size()) {
+        columnIndexes.assign(columns.size(), unresolvedIndex);
+        columnIndexesVersion = version;
+    }
+    int index = columnIndexes[column];
+    if (index == unresolvedIndex) {
+        index = db->RecordsetColumnIndex(handle, columns[column].name);
+        // A column added to the set's reads changes the list and the row's values.
+        version = db->RecordsetColumnsVersion(handle);
+        if (version != columnIndexesVersion) {
+            columnIndexes.assign(columns.size(), unresolvedIndex);
+            columnIndexesVersion = version;
+            values = db->RecordsetRowValues(handle, row);
+        }
+        // A column the set cannot read is asked again next time, as a read by name would.
+        if (index >= 0)
+            columnIndexes[column] = index;
+    }
+    if (!values || index < 0 || static_cast<std::size_t>(index) >= values->size()) {
+        out = tyxString();
+        return false;
+    }
+    out = (*values)[static_cast<std::size_t>(index)];
     return true;
 }
 
@@ -191,8 +248,9 @@ bool tyxTable::setCellText(std::int64_t row, const tyxString& columnName, const 
 
 int tyxTable::findColumn(const tyxString& name) const
 {
+    // Callers mostly pass the column's own name: the exact compare settles those.
     for (std::size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].name.equalsIgnoreCase(name))
+        if (columns[i].name == name || columns[i].name.equalsIgnoreCase(name))
             return static_cast<int>(i);
     return -1;
 }

@@ -235,6 +235,9 @@ public:
 
 private:
     ListBaseColumn* columnNamed(const tyxString& name);
+    // The stored text of a cell of the table's column at that index, in a row of the set.
+    bool readCell(std::int64_t row, std::size_t column, tyxString& out);
+    void forgetColumnIndexes();
     // The drawing of one data cell (paint step 13).
     void paintCell(tyxDrawable* drawable, const ListBaseColumn& column, int columnIndex, std::int64_t row,
                    const tyxRect& rowRect);
@@ -261,6 +264,11 @@ private:
     std::vector<ListBaseColumn> columns;
     std::vector<tyxTableFilter> filters;
     std::vector<tyxRect> rowRectangles;
+    // Per column, its index in the set's row values (unresolvedIndex until first read),
+    // for the set's column list of columnIndexesVersion.
+    static constexpr int unresolvedIndex = -2;
+    std::vector<int> columnIndexes;
+    std::uint64_t columnIndexesVersion = 0;
     std::int64_t rowCount = 0;
     int wheelRemainder = 0;
     std::int64_t currentRow = 0;

@@ -5,6 +5,7 @@
 #include "framework/widgets/tyxTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -279,7 +280,7 @@ void tyxTable::paintCell(tyxDrawable* drawable, const ListBaseColumn& column, in
         return;
     }
     tyxString value;
-    getCellText(row, column.name, value);
+    readCell(row, static_cast<std::size_t>(columnIndex), value);
     switch (column.type) {
     case checkType: {
         const int side = std::min(cell.height, cell.width) - 3;
@@ -305,13 +306,18 @@ void tyxTable::paintCell(tyxDrawable* drawable, const ListBaseColumn& column, in
     if (!text.isEmpty()) {
         int textAlignment = 0;
         // Only a right or centred column needs the width: a wide text goes left either way.
-        if ((column.alignment == 2 || column.alignment == 4) && drawable->getTextWidth(text) < cell.width) {
-            if (column.alignment == 2) {
-                text += u" ";
+        if (column.alignment == 2) {
+            // A right-aligned text is drawn with a blank after it. The text with its blank is
+            // measured first (the measure lays out what is drawn); only when that does not fit
+            // can the text alone still fit, and it is measured then.
+            tyxString padded = text;
+            padded += u" ";
+            if (drawable->getTextWidth(padded) < cell.width || drawable->getTextWidth(text) < cell.width) {
+                text = std::move(padded);
                 textAlignment = 2;
-            } else if (column.alignment == 4) {
-                textAlignment = 4;
             }
+        } else if (column.alignment == 4 && drawable->getTextWidth(text) < cell.width) {
+            textAlignment = 4;
         }
         drawable->drawText(text, cell, textAlignment, 1, 1);
     }

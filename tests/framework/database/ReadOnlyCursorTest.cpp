@@ -40,6 +40,43 @@ TEST_F(ReadOnlyCursorTest, ReadsTrimmedValuesByIndexAndName)
     EXPECT_EQ(cursor.getColumnCount(), 0);
 }
 
+// The rows of one column are read into the same text one after another: a short value after
+// a long one, letters beyond ASCII after ASCII (whose widening stops part way), a 0 inside a
+// text and ASCII again afterwards each read whole and alone.
+TEST_F(ReadOnlyCursorTest, EachValueOfAColumnReadsWholeWhateverTheRowBeforeHeld)
+{
+    makeProductTable();
+    struct Case {
+        const char* key;
+        const char* stored; // an SQL expression
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {"k1", "'a rather long plain value'", u"a rather long plain value"},
+        {"k2", "'ab'", u"ab"},
+        {"k3", "'Gr\xc3\xbc\xc3\x9f' || 'e'", u"Gr\u00fc\u00dfe"},
+        {"k4", "'  x '", u"x"},
+        {"k5", "CAST(X'610062' AS TEXT)", std::u16string(u"a\0b", 3)},
+        {"k6", "''", u""},
+        {"k7", "'zz'", u"zz"},
+    };
+    for (const Case& c : cases)
+        ASSERT_EQ(database->executeSql(utf8ToWide(std::string("INSERT INTO Product(tyxuid, Name) VALUES('") + c.key +
+                                                  "', " + c.stored + ")")),
+                  1)
+            << c.key;
+    ReadOnlyCursor cursor;
+    ASSERT_EQ(cursor.execute(database->getNativeConnection(), database->getDatabaseType(),
+                             u"SELECT Name FROM Product ORDER BY tyxuid"),
+              1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_EQ(cursor.next(), 1);
+        EXPECT_EQ(std::u16string(cursor.getFieldValueAt(0).view()), c.expected);
+    }
+    EXPECT_EQ(cursor.next(), 0);
+}
+
 // A scan reads one column at a time: each reads as the whole row's text gives it.
 TEST_F(ReadOnlyCursorTest, OneColumnReadsAsTheRowsTextGivesIt)
 {

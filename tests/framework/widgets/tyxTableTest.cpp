@@ -133,6 +133,51 @@ TEST_F(TableTest, OpensTheCustomerTableThroughFiltersAndReadsCells)
     EXPECT_EQ(table.getFilters().size(), 1u);
 }
 
+// The table keeps where each column sits in its set's rows: columns added after the open,
+// a sort that changes the set's select and windows read by seeks and jumps must still give
+// every cell of its own column and row.
+TEST_F(TableTest, CellsFollowTheirColumnsWhenTheSetsColumnListChanges)
+{
+    constexpr int count = 120; // more than two windows
+    addCustomers(count);
+    tyxTable table;
+    table.addColumn(u"firstname", u"First Name", 30, 0, false, tyxTable::textType);
+    table.addColumn(u"lastname", u"Last Name", 30, 0, false, tyxTable::textType);
+    ASSERT_TRUE(table.openTable(u"Customer", false));
+    // Not among the columns the set was opened to read.
+    table.addColumn(u"pin", u"PIN", 10, 0, false, tyxTable::textType);
+    table.addColumn(u"birthday", u"Birthday", 10, 0, false, tyxTable::textType);
+    auto expectRows = [&](const std::vector<int>& customerAt, const char* when) {
+        for (int row : {0, 1, 49, 50, 51, 99, 100, count - 1, 60, 0}) {
+            const std::string n = std::to_string(customerAt[static_cast<std::size_t>(row)]);
+            SCOPED_TRACE(std::string(when) + ", row " + std::to_string(row));
+            EXPECT_EQ(cell(table, row, u"pin"), "pin" + n);
+            EXPECT_EQ(cell(table, row, u"FIRSTNAME"), "First" + n);
+            EXPECT_EQ(cell(table, row, u"birthday").size(), 8u);
+            EXPECT_EQ(cell(table, row, u"lastname"), "Last" + n);
+            EXPECT_EQ(cell(table, row, u"tyxuid"), "c" + n);
+            EXPECT_EQ(cell(table, row, u"phone"), "555000" + n); // not a column of the table
+        }
+    };
+    std::vector<int> customerAt;
+    for (int i = 0; i < count; ++i)
+        customerAt.push_back(i); // newest update first: the times fall with the number
+    expectRows(customerAt, "default order");
+
+    ASSERT_TRUE(table.sortBy(u"pin", false));
+    std::sort(customerAt.begin(), customerAt.end(),
+              [](int a, int b) { return "pin" + std::to_string(a) > "pin" + std::to_string(b); });
+    expectRows(customerAt, "by PIN, descending");
+
+    // The paint reads by the kept places too: what it draws matches the cells read by name.
+    place(table);
+    paintTable(table);
+    ASSERT_GT(table.getVisibleRows(), 0);
+    table.scrollTo(count - table.getVisibleRows());
+    paintTable(table);
+    expectRows(customerAt, "after paints");
+}
+
 TEST_F(TableTest, WritesAreRefusedWhileRowsAreReadOnly)
 {
     addCustomers(3);
