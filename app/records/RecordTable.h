@@ -129,6 +129,9 @@ protected:
     // statement that reads that row alone. count, when given, receives the number of
     // matching rows (0 when none is found), at the cost of a count.
     int findWhere(std::initializer_list<Filter> filters, std::int64_t* count = nullptr);
+    // findWhere that also reads the row's updatedatetime into stamp, in the same statement
+    // (empty when NULL); stamp is left as it was when no row is found.
+    int findWhereWithStamp(std::initializer_list<Filter> filters, tyxString& stamp);
     int findByUid(const tyxString& uid) { return findWhere({{u"tyxuid", uid}}); }
     int loadActive() { return findWhere({{u"isActive", u"N", u"<>"}}); }
     // Inserts when tyxuid is empty, else updates the active row with that key. error is
@@ -392,6 +395,41 @@ int RecordTable<R>::findWhere(std::initializer_list<Filter> filters, std::int64_
     record.afterLoad();
     if (count)
         db->countRows(getTableName(), conditions, *count);
+    return 1;
+}
+
+template <class R>
+int RecordTable<R>::findWhereWithStamp(std::initializer_list<Filter> filters, tyxString& stamp)
+{
+    static const std::vector<tyxString> columns = [] {
+        std::vector<tyxString> list = loadColumnNames();
+        list.emplace_back(u"updatedatetime");
+        return list;
+    }();
+    const std::size_t stampIndex = columns.size() - 1;
+    R& record = self();
+    record.clear();
+    IDatabase* db = database();
+    if (!db)
+        return 0;
+    std::vector<std::uint8_t> present;
+    bool found = false;
+    tyxString readStamp;
+    const int read = db->visitRows(getTableName(), conditionsOf(filters), columns, tyxString(), 0, 1, present,
+                                   [&](std::size_t, std::size_t column, const char16_t* text, std::size_t length) {
+                                       found = true;
+                                       if (column == stampIndex)
+                                           readStamp = tyxString(std::u16string_view(text, length));
+                                       else
+                                           applyLoadedValue(column, text, length);
+                                   });
+    if (read != 1 || !found) {
+        if (found)
+            record.clear();
+        return 0;
+    }
+    record.afterLoad();
+    stamp = std::move(readStamp);
     return 1;
 }
 

@@ -133,6 +133,12 @@ public:
     // victim, or a lock wait that ran out: the server has rolled the transaction back, and
     // the same work begun again normally goes through.
     virtual int lastErrorWasLockConflict() const;
+    // Several reads that must see one state of the data (a header and its lines): 1 when a
+    // read transaction was begun, which endReadTransaction ends; 0 when a transaction is
+    // open already (the reads join it) or none could be begun (each read then stands on
+    // its own). Nothing is written inside one.
+    virtual int beginReadTransaction();
+    virtual void endReadTransaction();
     // 1 when a row has every column equal to its value (plain equality) and, unless one
     // of the columns is isactive, isactive other than 'N'.
     virtual int selectActive(const tyxString& table, const std::vector<tyxString>& columns,
