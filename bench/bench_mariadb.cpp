@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -196,6 +197,56 @@ Fixture& fixture()
     return made;
 }
 
+// What the server counted of one connection's requests, each of which waits for its answer:
+// statements run (a query, or an execute of a prepared one) and statement prepares.
+constexpr const char* roundTripsQuery =
+    "SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME IN "
+    "('QUESTIONS', 'COM_STMT_PREPARE', 'COM_STMT_RESET', 'COM_STMT_FETCH')";
+
+long long roundTripsOf(ODBCConnection& connection)
+{
+    tyxString value;
+    return connection.queryValue(utf8ToWide(roundTripsQuery), {}, value) ? value.toInt64() : -1;
+}
+
+long long roundTripsOf(SQLHDBC connection)
+{
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement);
+    long long count = -1;
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)roundTripsQuery, SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(statement))) {
+        char text[32] = {};
+        SQLLEN length = 0;
+        if (SQL_SUCCEEDED(SQLGetData(statement, 1, SQL_C_CHAR, text, sizeof text, &length)))
+            count = std::atoll(text);
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return count;
+}
+
+// The round trips a run of iterations sent: the count after less the count before, less
+// what the reading of the count costs itself (read twice in a row to know it).
+class RoundTrips {
+public:
+    explicit RoundTrips(std::function<long long()> count) : m_count(std::move(count))
+    {
+        const long long first = m_count();
+        m_start = m_count();
+        m_ownCost = m_start - first;
+    }
+    double perIteration(const benchmark::State& state) const
+    {
+        const long long sent = m_count() - m_start - m_ownCost;
+        return state.iterations() > 0 ? static_cast<double>(sent) / static_cast<double>(state.iterations()) : 0;
+    }
+
+private:
+    std::function<long long()> m_count;
+    long long m_start = 0;
+    long long m_ownCost = 0;
+};
+
 OrderRecord sale()
 {
     OrderRecord order;
@@ -217,7 +268,14 @@ void BM_OrderSave(benchmark::State& state)
     // Every statement the layer sends the server, counted by the connection's observer.
     ODBCConnection* odbc = f.database->getNativeConnection()->odbc();
     long long statements = 0;
-    odbc->setStatementObserver([&statements](const tyxString&) { ++statements; });
+    RoundTrips trips([odbc] { return roundTripsOf(*odbc); });
+    // VEXA_BENCH_LIST_STATEMENTS=1 lists the statements of the first save.
+    const bool list = !env("VEXA_BENCH_LIST_STATEMENTS").empty();
+    odbc->setStatementObserver([&statements, list](const tyxString& sql) {
+        if (list && statements < 64)
+            std::fprintf(stderr, "statement %lld: %s\n", statements + 1, sql.left(160).toUtf8().c_str());
+        ++statements;
+    });
     for (auto _ : state) {
         OrderRecord order = sale();
         PaymentData payment;
@@ -228,6 +286,7 @@ void BM_OrderSave(benchmark::State& state)
     }
     odbc->setStatementObserver(nullptr);
     state.counters["statements"] = benchmark::Counter(static_cast<double>(statements), benchmark::Counter::kAvgIterations);
+    state.counters["roundtrips"] = trips.perIteration(state);
 }
 BENCHMARK(BM_OrderSave)->Unit(benchmark::kMillisecond);
 
@@ -256,6 +315,7 @@ void BM_OrderSaveRaw(benchmark::State& state)
     static long long n = 0;
     const std::string customer = customerKey(7);
     long long statements = 0;
+    RoundTrips trips([&raw] { return roundTripsOf(raw.connection); });
     for (auto _ : state) {
         const std::string orderKey = "raw" + std::to_string(::getpid()) + "-" + std::to_string(++n);
         raw.setAutocommit(false);
@@ -279,6 +339,7 @@ void BM_OrderSaveRaw(benchmark::State& state)
             state.SkipWithError("a raw statement failed");
     }
     state.counters["statements"] = benchmark::Counter(static_cast<double>(statements), benchmark::Counter::kAvgIterations);
+    state.counters["roundtrips"] = trips.perIteration(state);
 }
 BENCHMARK(BM_OrderSaveRaw)->Unit(benchmark::kMillisecond);
 
