@@ -108,14 +108,24 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
 {
     // A try the server gave up over a lock wrote nothing: the next starts from the lines
     // as they were given. Nothing outside the database happens in a save, so nothing is
-    // done twice.
-    const std::vector<OrderDetailRecord> given = lines;
+    // done twice. Only a server gives a save up so, and only one outside an open
+    // transaction is tried again: the lines are kept aside for those alone.
+    IDatabase* db = database();
+    const bool mayTryAgain =
+        db && db->getDatabaseType() != IDatabase::typeSqlite && !RecordTransaction::isOpenOn(db);
+    std::vector<OrderDetailRecord> given;
+    if (mayTryAgain)
+        given = lines;
     return retryingLockConflicts(
-        database(),
+        db,
         [&](tyxString& attemptError) {
             return saveOnce(payments, refunds, replacePayments, replaceRefunds, attemptError);
         },
-        [&] { lines = given; }, error);
+        [&] {
+            if (mayTryAgain)
+                lines = given;
+        },
+        error);
 }
 
 int OrderRecord::saveOnce(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds,

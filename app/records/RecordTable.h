@@ -196,8 +196,11 @@ private:
     // The text a save writes; false when an enciphered value cannot be enciphered.
     bool columnText(const Column& column, tyxString& out, tyxString& error) const;
     // The column texts an insert (or an update) writes, in the column order.
-    bool columnValues(bool inserting, std::vector<std::pair<const char16_t*, tyxString>>& out,
+    bool columnValues(bool inserting, std::vector<std::pair<const tyxString*, tyxString>>& out,
                       tyxString& error) const;
+    // The schema's column names as texts, in the schema's order, made once: a write hands
+    // them to the database without making a text of each name for each row.
+    static const std::vector<tyxString>& columnNameTexts();
 };
 
 template <class R>
@@ -483,17 +486,32 @@ bool RecordTable<R>::columnText(const Column& column, tyxString& out, tyxString&
 }
 
 template <class R>
-bool RecordTable<R>::columnValues(bool inserting, std::vector<std::pair<const char16_t*, tyxString>>& out,
+const std::vector<tyxString>& RecordTable<R>::columnNameTexts()
+{
+    static const std::vector<tyxString> names = [] {
+        std::vector<tyxString> list;
+        for (const Column& column : R::schema().columns)
+            list.emplace_back(column.name);
+        return list;
+    }();
+    return names;
+}
+
+template <class R>
+bool RecordTable<R>::columnValues(bool inserting, std::vector<std::pair<const tyxString*, tyxString>>& out,
                                   tyxString& error) const
 {
     out.clear();
-    for (const Column& column : R::schema().columns) {
-        if (!column.isWritten(inserting))
+    const std::vector<tyxString>& names = columnNameTexts();
+    const std::vector<Column>& columns = R::schema().columns;
+    out.reserve(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (!columns[i].isWritten(inserting))
             continue;
         tyxString value;
-        if (!columnText(column, value, error))
+        if (!columnText(columns[i], value, error))
             return false;
-        out.emplace_back(column.name, value);
+        out.emplace_back(&names[i], std::move(value));
     }
     return true;
 }
@@ -501,11 +519,11 @@ bool RecordTable<R>::columnValues(bool inserting, std::vector<std::pair<const ch
 template <class R>
 bool RecordTable<R>::writeColumnValues(IDatabase* db, int handle, bool inserting, tyxString& error) const
 {
-    std::vector<std::pair<const char16_t*, tyxString>> values;
+    std::vector<std::pair<const tyxString*, tyxString>> values;
     if (!db || !columnValues(inserting, values, error))
         return false;
     for (const auto& [column, value] : values)
-        db->RecordsetSetFieldValue(handle, column, value);
+        db->RecordsetSetFieldValue(handle, *column, value);
     return true;
 }
 
@@ -565,7 +583,7 @@ int RecordTable<R>::saveRow(tyxString& error)
     const Schema& schema = R::schema();
     // Every value is had before anything is opened, so a value that cannot be written
     // leaves the database untouched.
-    std::vector<std::pair<const char16_t*, tyxString>> values;
+    std::vector<std::pair<const tyxString*, tyxString>> values;
     if (!columnValues(inserting, values, error))
         return 0;
 
@@ -582,7 +600,7 @@ int RecordTable<R>::saveRow(tyxString& error)
             return 0;
     }
     for (const auto& [column, value] : values)
-        db->RecordsetSetFieldValue(handle, column, value);
+        db->RecordsetSetFieldValue(handle, *column, value);
     tyxString key;
     tyxString number;
     if (db->RecordsetUpdate(handle, key, number) != 1) {
