@@ -522,8 +522,8 @@ bool RecordTable<R>::writeColumnValues(IDatabase* db, int handle, bool inserting
     std::vector<std::pair<const tyxString*, tyxString>> values;
     if (!db || !columnValues(inserting, values, error))
         return false;
-    for (const auto& [column, value] : values)
-        db->RecordsetSetFieldValue(handle, *column, value);
+    for (auto& [column, value] : values)
+        db->RecordsetSetFieldValue(handle, *column, std::move(value));
     return true;
 }
 
@@ -599,8 +599,8 @@ int RecordTable<R>::saveRow(tyxString& error)
             db->RecordsetOpen(handle, schema.table, u"", 1) != 1 || db->RecordsetMoveFirst(handle) != 1)
             return 0;
     }
-    for (const auto& [column, value] : values)
-        db->RecordsetSetFieldValue(handle, *column, value);
+    for (auto& [column, value] : values)
+        db->RecordsetSetFieldValue(handle, *column, std::move(value));
     tyxString key;
     tyxString number;
     if (db->RecordsetUpdate(handle, key, number) != 1) {

@@ -21,6 +21,8 @@ int IDatabase::beginReadTransaction() { return 0; }
 
 void IDatabase::endReadTransaction() {}
 
+tyxString IDatabase::getLastWriteStamp() const { return tyxString(); }
+
 int IDatabase::getLastError(tyxString& out) const
 {
     out = m_lastError;

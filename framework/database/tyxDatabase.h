@@ -120,6 +120,7 @@ public:
     int lastErrorWasLockConflict() const override;
     int beginReadTransaction() override;
     void endReadTransaction() override;
+    tyxString getLastWriteStamp() const override { return m_clock.stamp; }
     int selectActive(const tyxString& table, const std::vector<tyxString>& columns,
                      const std::vector<tyxString>& values) override;
     int selectByUid(const tyxString& table, const tyxString& key, std::vector<tyxStringPair>& fields) override;
