@@ -2,8 +2,10 @@
 // VEXA_MARIADB_PORT, VEXA_MARIADB_USER and VEXA_MARIADB_PASSWORD; the ODBC driver is
 // "MariaDB Unicode" unless VEXA_BENCH_MARIADB_DRIVER names another): an order save of five
 // lines and a payment through OrderRecord::save, next to raw ODBC prepared statements
-// writing the same rows and moves in one transaction ("Raw"), each with the statements it
-// sends per save as the counter "statements"; and a customer found by key
+// reading the same products and writing the same rows and moves in one transaction ("Raw"),
+// each with the statements it sends per save as the counter "statements" and the requests
+// the server answered per save (statements, prepares, transaction steps) as "roundtrips"
+// (VEXA_BENCH_LIST_STATEMENTS=1 lists the program's); and a customer found by key
 // and by name among 1,000,000 (VEXA_BENCH_ROWS), through the record and raw.
 #include "app/records/CustomerRecord.h"
 #include "app/records/OrderPaymentRecord.h"
@@ -26,6 +28,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -96,6 +99,28 @@ struct RawOdbc {
         }
         SQLFreeStmt(statement, SQL_CLOSE);
         return done;
+    }
+    // Runs a query with its texts bound and reads every column of its rows as text: true
+    // when it gave the rows expected.
+    static bool query(SQLHSTMT statement, const std::vector<std::string>& values, int expectedRows)
+    {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                             values[i].size() + 1, 0, (SQLPOINTER)values[i].c_str(), 0, nullptr);
+        int rows = 0;
+        if (SQL_SUCCEEDED(SQLExecute(statement))) {
+            SQLSMALLINT columns = 0;
+            SQLNumResultCols(statement, &columns);
+            char text[256];
+            SQLLEN length = 0;
+            while (SQL_SUCCEEDED(SQLFetch(statement))) {
+                for (SQLUSMALLINT column = 1; column <= static_cast<SQLUSMALLINT>(columns); ++column)
+                    SQLGetData(statement, column, SQL_C_CHAR, text, sizeof text, &length);
+                ++rows;
+            }
+        }
+        SQLFreeStmt(statement, SQL_CLOSE);
+        return rows == expectedRows;
     }
     void setAutocommit(bool on)
     {
@@ -196,6 +221,56 @@ Fixture& fixture()
     return made;
 }
 
+// What the server counted of one connection's requests, each of which waits for its answer:
+// statements run (a query, or an execute of a prepared one) and statement prepares.
+constexpr const char* roundTripsQuery =
+    "SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME IN "
+    "('QUESTIONS', 'COM_STMT_PREPARE', 'COM_STMT_RESET', 'COM_STMT_FETCH')";
+
+long long roundTripsOf(ODBCConnection& connection)
+{
+    tyxString value;
+    return connection.queryValue(utf8ToWide(roundTripsQuery), {}, value) ? value.toInt64() : -1;
+}
+
+long long roundTripsOf(SQLHDBC connection)
+{
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement);
+    long long count = -1;
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, (SQLCHAR*)roundTripsQuery, SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(statement))) {
+        char text[32] = {};
+        SQLLEN length = 0;
+        if (SQL_SUCCEEDED(SQLGetData(statement, 1, SQL_C_CHAR, text, sizeof text, &length)))
+            count = std::atoll(text);
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return count;
+}
+
+// The round trips a run of iterations sent: the count after less the count before, less
+// what the reading of the count costs itself (read twice in a row to know it).
+class RoundTrips {
+public:
+    explicit RoundTrips(std::function<long long()> count) : m_count(std::move(count))
+    {
+        const long long first = m_count();
+        m_start = m_count();
+        m_ownCost = m_start - first;
+    }
+    double perIteration(const benchmark::State& state) const
+    {
+        const long long sent = m_count() - m_start - m_ownCost;
+        return state.iterations() > 0 ? static_cast<double>(sent) / static_cast<double>(state.iterations()) : 0;
+    }
+
+private:
+    std::function<long long()> m_count;
+    long long m_start = 0;
+    long long m_ownCost = 0;
+};
+
 OrderRecord sale()
 {
     OrderRecord order;
@@ -217,7 +292,14 @@ void BM_OrderSave(benchmark::State& state)
     // Every statement the layer sends the server, counted by the connection's observer.
     ODBCConnection* odbc = f.database->getNativeConnection()->odbc();
     long long statements = 0;
-    odbc->setStatementObserver([&statements](const tyxString&) { ++statements; });
+    RoundTrips trips([odbc] { return roundTripsOf(*odbc); });
+    // VEXA_BENCH_LIST_STATEMENTS=1 lists the statements of the first save.
+    const bool list = !env("VEXA_BENCH_LIST_STATEMENTS").empty();
+    odbc->setStatementObserver([&statements, list](const tyxString& sql) {
+        if (list && statements < 64)
+            std::fprintf(stderr, "statement %lld: %s\n", statements + 1, sql.toUtf8().c_str());
+        ++statements;
+    });
     for (auto _ : state) {
         OrderRecord order = sale();
         PaymentData payment;
@@ -228,6 +310,7 @@ void BM_OrderSave(benchmark::State& state)
     }
     odbc->setStatementObserver(nullptr);
     state.counters["statements"] = benchmark::Counter(static_cast<double>(statements), benchmark::Counter::kAvgIterations);
+    state.counters["roundtrips"] = trips.perIteration(state);
 }
 BENCHMARK(BM_OrderSave)->Unit(benchmark::kMillisecond);
 
@@ -239,46 +322,80 @@ void BM_OrderSaveRaw(benchmark::State& state)
         return;
     }
     RawOdbc& raw = f.raw;
+    // The program's own insert texts: every column it writes, bound, the new row's NativeID
+    // handed back by the insert.
     static SQLHSTMT header = raw.prepare(
-        "INSERT INTO OrderHeader (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
-        "createddate, CustomerID, OrderDate, OrderTotal, PaymentsTotal, OrderStatus) "
-        "VALUES (?, ?, ?, ?, '1', 'Y', ?, ?, ?, ?, ?, 'Closed')");
+        "INSERT INTO OrderHeader(tyxuid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,"
+        "createddate,OrderDate,CustomerID,EmployeeID,ShipToName,ShipToAddressLine1,ShipToAddressLine2,"
+        "ShipToTelephone,ShippingMethod,OrderStatus,OrderType,OrderNote,GratuityAmount,SurchargeAmount,"
+        "GratuityPercent,SurchargePercent,GratuityPaidToEmployeeNo,OrderTotal,PaymentsTotal,RefundsTotal) "
+        "VALUES(?,?,?,?,'1','Y',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) RETURNING NativeID");
     static SQLHSTMT detail = raw.prepare(
-        "INSERT INTO OrderDetail (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
-        "createddate, OrderID, ProductID, CustomerID, OrderQuantity, UnitPrice, Tax1Rate, Tax1Amount, "
-        "ShippedQuantity) VALUES (?, ?, ?, ?, '1', 'Y', ?, ?, ?, ?, ?, ?, 5, ?, ?)");
+        "INSERT INTO OrderDetail(tyxuid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,"
+        "createddate,CustomerID,EmployeeID,OrderID,ProductID,Sku,SerialNumber,CategoryID,Name,OrderQuantity,"
+        "ShippedQuantity,FullfilledQuantity,OrderQuantityPrintedToKitchen,UnitPrice,AddOnsPricePerUnit,"
+        "VATAmountPerUnit,Tax1Amount,Tax1Rate,Tax2Amount,Tax2Rate,Tax3Amount,Tax3Rate,DiscountRate,SeatOrCheckNo,"
+        "IsTaxExempt,VATIncluded,ProductCost,CommissionAmount,RentalStartDateTime) "
+        "VALUES(?,?,?,?,'1','Y',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) RETURNING NativeID");
     static SQLHSTMT paymentRow = raw.prepare(
-        "INSERT INTO OrderPayment (tyxuid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
-        "createddate, OrderID, CustomerID, PaymentType, PaymentAmount) VALUES (?, ?, ?, ?, '1', 'Y', ?, ?, ?, "
-        "'Cash', ?)");
+        "INSERT INTO OrderPayment(tyxuid, lastupdatedate,lastupdatetime,updatedatetime,locationid,isactive,"
+        "createddate,OrderID,LayawayItemID,CustomerID,EmployeeID,PaymentType,PaymentMethodName,PaymentReferenceNo,"
+        "PaymentDate,GatewayTransactionID,GatewayAuthorizationCode,GatewayCancelAuthorizationCode,"
+        "GatewayStatusCode,GatewayErrorText,GatewayAuthorizationType,GatewayID,PaymentAmount) "
+        "VALUES(?,?,?,?,'1','Y',?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?) RETURNING NativeID");
     static SQLHSTMT stock = raw.prepare("UPDATE Product SET CurrentInventory = CurrentInventory - ? WHERE tyxuid = ?");
     static SQLHSTMT balance = raw.prepare("UPDATE Customer SET Balance = Balance + ? WHERE tyxuid = ?");
+    // What the save must know of the products before it writes a line: their cost,
+    // commission and kind, in one statement as the program reads them.
+    static SQLHSTMT facts = raw.prepare("SELECT tyxuid, IsSerialized, IsRentalProduct, CommissionRate, ProductCost "
+                                        "FROM Product WHERE (isactive IS NULL OR UPPER(isactive) <> 'N') AND tyxuid "
+                                        "IN (?, ?, ?, ?, ?)");
     static long long n = 0;
     const std::string customer = customerKey(7);
     long long statements = 0;
+    RoundTrips trips([&raw] { return roundTripsOf(raw.connection); });
     for (auto _ : state) {
         const std::string orderKey = "raw" + std::to_string(::getpid()) + "-" + std::to_string(++n);
         raw.setAutocommit(false);
-        bool done = RawOdbc::run(header, {orderKey, "20260101", "120000000", "20260101120000000", "20260101",
-                                          customer, "20260101", "157.5", "157.5"});
+        bool done = RawOdbc::query(facts, {"1", "2", "3", "4", "5"}, 5);
+        const std::vector<std::string> stamp{"20260101", "120000000", "20260101120000000", "20260101"};
+        const auto with = [&stamp](const std::string& key, std::vector<std::string> values) {
+            values.insert(values.begin(), stamp.begin(), stamp.end());
+            values.insert(values.begin(), key);
+            return values;
+        };
+        done = done && RawOdbc::query(header,
+                                      with(orderKey, {"20260101", customer, "E1", "", "", "", "", "", "New", "DineIn",
+                                                      "", "0.00", "0.00", "0.00", "0.00", "", "157.50", "157.50",
+                                                      "0.00"}),
+                                      1);
         for (int line = 0; line < 5; ++line) {
             const std::string quantity = std::to_string(line + 1);
-            done = done && RawOdbc::run(detail, {orderKey + "-" + quantity, "20260101", "120000000",
-                                                 "20260101120000000", "20260101", orderKey, std::to_string(line + 1),
-                                                 customer, quantity, "10", "0.5", quantity});
+            const std::string tax = std::to_string((line + 1) / 2) + ((line + 1) % 2 ? ".50" : ".00");
+            done = done && RawOdbc::query(detail,
+                                          with(orderKey + "-" + quantity,
+                                               {customer, "E1", orderKey, std::to_string(line + 1), "SKU", "", "CAT",
+                                                "Product", quantity + ".00", quantity + ".00", "0.00", "0.00", "10.00",
+                                                "0.00", "0.00", tax, "5.000000", "0.00", "0.000000", "0.00",
+                                                "0.000000", "0.000000", "1", "N", "N", "0.00", "0.00", ""}),
+                                          1);
             done = done && RawOdbc::run(stock, {quantity, std::to_string(line + 1)});
         }
-        done = done && RawOdbc::run(paymentRow, {orderKey + "-p", "20260101", "120000000", "20260101120000000",
-                                                 "20260101", orderKey, customer, "157.5"});
+        done = done && RawOdbc::query(paymentRow,
+                                      with(orderKey + "-p", {orderKey, "", customer, "E1", "Cash", "", "", "20260101",
+                                                             "", "", "", "", "", "", "", "157.50"}),
+                                      1);
         done = done && RawOdbc::run(balance, {"0", customer});
         SQLEndTran(SQL_HANDLE_DBC, raw.connection, done ? SQL_COMMIT : SQL_ROLLBACK);
         raw.setAutocommit(true);
-        // The header, a line and a stock move for each of 5 lines, the payment, the balance.
-        statements += 1 + 5 * 2 + 2;
+        // The products, the header, a line and a stock move for each of 5 lines, the
+        // payment, the balance.
+        statements += 1 + 1 + 5 * 2 + 2;
         if (!done)
             state.SkipWithError("a raw statement failed");
     }
     state.counters["statements"] = benchmark::Counter(static_cast<double>(statements), benchmark::Counter::kAvgIterations);
+    state.counters["roundtrips"] = trips.perIteration(state);
 }
 BENCHMARK(BM_OrderSaveRaw)->Unit(benchmark::kMillisecond);
 

@@ -390,22 +390,35 @@ void BM_ProductNameContainsRaw(benchmark::State& state)
 }
 BENCHMARK(BM_ProductNameContainsRaw)->Unit(benchmark::kMillisecond);
 
+// The SKU of the product row picked by the iteration: another row each time, spread over
+// the table, so that no look-up reads pages the one before it left in the cache.
+std::string skuOfIteration(long long& iteration)
+{
+    const long long row = iteration++ * 7727 % productRows;
+    char sku[32];
+    std::snprintf(sku, sizeof sku, "SKU-%06lld", row * 7919 % 1000003);
+    return sku;
+}
+
 // As the sale screen takes a typed SKU: a fresh record through its finder, kept as the
 // screen's current product.
 void BM_FindProductByUniqueSku(benchmark::State& state)
 {
     fixture();
-    int found = 0;
     ProductRecord current;
+    long long iteration = 0;
     for (auto _ : state) {
+        const tyxString sku = utf8ToWide(skuOfIteration(iteration));
         ProductRecord product;
         bool cancelled = false;
-        found = saleFindProduct(nullptr, u"SKU-948815", u"", product, cancelled);
+        const int found = saleFindProduct(nullptr, sku, u"", product, cancelled);
         current = std::move(product);
         benchmark::DoNotOptimize(current);
+        if (found != 1 || current.Sku != sku) {
+            state.SkipWithError("the SKU was not found");
+            break;
+        }
     }
-    if (found != 1 || current.Sku != tyxString(u"SKU-948815"))
-        state.SkipWithError("the SKU was not found");
 }
 BENCHMARK(BM_FindProductByUniqueSku)->Unit(benchmark::kMicrosecond);
 
@@ -417,20 +430,23 @@ void BM_FindProductByUniqueSkuRaw(benchmark::State& state)
     sqlite3_stmt* exact = benchSqlite::prepare(
         db, "SELECT * FROM Product WHERE Sku = ?1 COLLATE NOCASE AND (isactive <> 'N' OR isactive IS NULL) "
             "ORDER BY lastupdatedate DESC, lastupdatetime DESC, NativeID DESC");
-    benchSqlite::bindText(exact, 1, "SKU-948815");
-    int read = 0;
+    long long iteration = 0;
     for (auto _ : state) {
-        read = 0;
+        const std::string sku = skuOfIteration(iteration);
+        benchSqlite::bindText(exact, 1, sku);
+        int read = 0;
         while (sqlite3_step(exact) == SQLITE_ROW) {
             for (int c = 0; c < sqlite3_column_count(exact); ++c)
                 benchmark::DoNotOptimize(sqlite3_column_text(exact, c));
             ++read;
         }
         sqlite3_reset(exact);
+        if (read != 1) {
+            state.SkipWithError("the SKU was not found once");
+            break;
+        }
     }
     sqlite3_finalize(exact);
-    if (read != 1)
-        state.SkipWithError("the SKU was not found once");
 }
 
 // The scan for SKUs containing a text, which the look-up now runs only when no SKU is

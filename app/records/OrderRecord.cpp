@@ -2,6 +2,7 @@
 
 #include "app/records/OpenOrderLines.h"
 #include "app/records/OrderRecordSupport.h"
+#include "app/records/RecordReadTransaction.h"
 #include "framework/core/LineTaxes.h"
 #include "framework/database/IDatabase.h"
 
@@ -234,43 +235,26 @@ int OrderRecord::computeLineAmounts(int index, double& tax1, double& tax2, doubl
 
 // --- Loading -----------------------------------------------------------------------------
 
-namespace {
-
-// Read before the header itself: a save elsewhere in between makes the next save of this
-// record refused, never accepted over what it did not see.
-bool readStoredStamp(const char16_t* column, const tyxString& value, tyxString& stamp)
-{
-    IDatabase* db = database();
-    std::vector<std::vector<tyxString>> rows;
-    if (!db || db->selectRows(OrderRecord::getTableName(), {RecordsetFilter(column, u"=", value, 0, 0)},
-                              {tyxString(u"updatedatetime")}, tyxString(), 0, 1, rows) != 1 ||
-        rows.empty() || rows.front().empty())
-        return false;
-    stamp = rows.front().front();
-    return true;
-}
-
-} // namespace
-
 int OrderRecord::load(const tyxString& key)
 {
+    // The stamp comes with the header, and the lines with both, from one state of the
+    // data: a save elsewhere after this read makes the next save of this record refused,
+    // never accepted over what it did not see.
+    RecordReadTransaction reads(database());
     tyxString stamp;
-    const bool stamped = readStoredStamp(u"tyxuid", key, stamp);
-    if (!findWhere({{u"tyxuid", key}}))
+    if (!findWhereWithStamp({{u"tyxuid", key}}, stamp))
         return 0;
-    if (stamped)
-        keepStoredStamp(stamp);
+    keepStoredStamp(stamp);
     return loadLines();
 }
 
 int OrderRecord::loadByNativeId(const tyxString& orderNumber)
 {
+    RecordReadTransaction reads(database());
     tyxString stamp;
-    const bool stamped = readStoredStamp(u"NativeID", orderNumber, stamp);
-    if (!findWhere({{u"NativeID", orderNumber}}))
+    if (!findWhereWithStamp({{u"NativeID", orderNumber}}, stamp))
         return 0;
-    if (stamped)
-        keepStoredStamp(stamp);
+    keepStoredStamp(stamp);
     return loadLines();
 }
 

@@ -74,6 +74,9 @@ bool readStoredLines(IDatabase* db, const tyxString& orderKey, std::vector<Store
 
 bool isCounted(const ProductFacts& facts) { return !facts.isSerialized && !facts.isRental; }
 
+// 17 digits, as the header's stamps are.
+bool isStampText(const tyxString& text);
+
 bool isVoided(const tyxString& status) { return status.equalsIgnoreCase(u"Voided"); }
 
 bool sameUnit(const StoredLine& stored, const OrderDetailRecord& line)
@@ -108,14 +111,24 @@ int OrderRecord::save(const std::vector<PaymentData>& payments, const std::vecto
 {
     // A try the server gave up over a lock wrote nothing: the next starts from the lines
     // as they were given. Nothing outside the database happens in a save, so nothing is
-    // done twice.
-    const std::vector<OrderDetailRecord> given = lines;
+    // done twice. Only a server gives a save up so, and only one outside an open
+    // transaction is tried again: the lines are kept aside for those alone.
+    IDatabase* db = database();
+    const bool mayTryAgain =
+        db && db->getDatabaseType() != IDatabase::typeSqlite && !RecordTransaction::isOpenOn(db);
+    std::vector<OrderDetailRecord> given;
+    if (mayTryAgain)
+        given = lines;
     return retryingLockConflicts(
-        database(),
+        db,
         [&](tyxString& attemptError) {
             return saveOnce(payments, refunds, replacePayments, replaceRefunds, attemptError);
         },
-        [&] { lines = given; }, error);
+        [&] {
+            if (mayTryAgain)
+                lines = given;
+        },
+        error);
 }
 
 int OrderRecord::saveOnce(const std::vector<PaymentData>& payments, const std::vector<RefundRecord>& refunds,
@@ -190,6 +203,9 @@ int OrderRecord::saveOnce(const std::vector<PaymentData>& payments, const std::v
     tyxString storedStatus;
     if (!saveHeader(db, key, number, storedCustomer, storedTotal, storedStatus, error))
         return 0;
+    // A new header's stamp is the one its insert wrote: nothing later in the save writes the
+    // header of a new order, so that stamp stands and needs no statement of its own.
+    const tyxString insertedStamp = isStoredOrder ? tyxString() : db->getLastWriteStamp();
 
     // The balance follows the stored figure exactly: what was charged (two decimals) is
     // taken back from the customer it was charged to. A voided order charges nothing.
@@ -217,7 +233,9 @@ int OrderRecord::saveOnce(const std::vector<PaymentData>& payments, const std::v
     if (!saveAddOns(db, key, isStoredOrder, error))
         return 0;
     tyxString stamp;
-    if (!stampHeader(db, key, stamp, error))
+    if (isStampText(insertedStamp))
+        stamp = insertedStamp;
+    else if (!stampHeader(db, key, stamp, error))
         return 0;
     if (!transaction.commit(error))
         return 0;

@@ -129,6 +129,9 @@ protected:
     // statement that reads that row alone. count, when given, receives the number of
     // matching rows (0 when none is found), at the cost of a count.
     int findWhere(std::initializer_list<Filter> filters, std::int64_t* count = nullptr);
+    // findWhere that also reads the row's updatedatetime into stamp, in the same statement
+    // (empty when NULL); stamp is left as it was when no row is found.
+    int findWhereWithStamp(std::initializer_list<Filter> filters, tyxString& stamp);
     int findByUid(const tyxString& uid) { return findWhere({{u"tyxuid", uid}}); }
     int loadActive() { return findWhere({{u"isActive", u"N", u"<>"}}); }
     // Inserts when tyxuid is empty, else updates the active row with that key. error is
@@ -193,8 +196,11 @@ private:
     // The text a save writes; false when an enciphered value cannot be enciphered.
     bool columnText(const Column& column, tyxString& out, tyxString& error) const;
     // The column texts an insert (or an update) writes, in the column order.
-    bool columnValues(bool inserting, std::vector<std::pair<const char16_t*, tyxString>>& out,
+    bool columnValues(bool inserting, std::vector<std::pair<const tyxString*, tyxString>>& out,
                       tyxString& error) const;
+    // The schema's column names as texts, in the schema's order, made once: a write hands
+    // them to the database without making a text of each name for each row.
+    static const std::vector<tyxString>& columnNameTexts();
 };
 
 template <class R>
@@ -396,6 +402,41 @@ int RecordTable<R>::findWhere(std::initializer_list<Filter> filters, std::int64_
 }
 
 template <class R>
+int RecordTable<R>::findWhereWithStamp(std::initializer_list<Filter> filters, tyxString& stamp)
+{
+    static const std::vector<tyxString> columns = [] {
+        std::vector<tyxString> list = loadColumnNames();
+        list.emplace_back(u"updatedatetime");
+        return list;
+    }();
+    const std::size_t stampIndex = columns.size() - 1;
+    R& record = self();
+    record.clear();
+    IDatabase* db = database();
+    if (!db)
+        return 0;
+    std::vector<std::uint8_t> present;
+    bool found = false;
+    tyxString readStamp;
+    const int read = db->visitRows(getTableName(), conditionsOf(filters), columns, tyxString(), 0, 1, present,
+                                   [&](std::size_t, std::size_t column, const char16_t* text, std::size_t length) {
+                                       found = true;
+                                       if (column == stampIndex)
+                                           readStamp = tyxString(std::u16string_view(text, length));
+                                       else
+                                           applyLoadedValue(column, text, length);
+                                   });
+    if (read != 1 || !found) {
+        if (found)
+            record.clear();
+        return 0;
+    }
+    record.afterLoad();
+    stamp = std::move(readStamp);
+    return 1;
+}
+
+template <class R>
 bool RecordTable<R>::columnText(const Column& column, tyxString& out, tyxString& error) const
 {
     const R& record = static_cast<const R&>(*this);
@@ -445,17 +486,32 @@ bool RecordTable<R>::columnText(const Column& column, tyxString& out, tyxString&
 }
 
 template <class R>
-bool RecordTable<R>::columnValues(bool inserting, std::vector<std::pair<const char16_t*, tyxString>>& out,
+const std::vector<tyxString>& RecordTable<R>::columnNameTexts()
+{
+    static const std::vector<tyxString> names = [] {
+        std::vector<tyxString> list;
+        for (const Column& column : R::schema().columns)
+            list.emplace_back(column.name);
+        return list;
+    }();
+    return names;
+}
+
+template <class R>
+bool RecordTable<R>::columnValues(bool inserting, std::vector<std::pair<const tyxString*, tyxString>>& out,
                                   tyxString& error) const
 {
     out.clear();
-    for (const Column& column : R::schema().columns) {
-        if (!column.isWritten(inserting))
+    const std::vector<tyxString>& names = columnNameTexts();
+    const std::vector<Column>& columns = R::schema().columns;
+    out.reserve(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (!columns[i].isWritten(inserting))
             continue;
         tyxString value;
-        if (!columnText(column, value, error))
+        if (!columnText(columns[i], value, error))
             return false;
-        out.emplace_back(column.name, value);
+        out.emplace_back(&names[i], std::move(value));
     }
     return true;
 }
@@ -463,11 +519,11 @@ bool RecordTable<R>::columnValues(bool inserting, std::vector<std::pair<const ch
 template <class R>
 bool RecordTable<R>::writeColumnValues(IDatabase* db, int handle, bool inserting, tyxString& error) const
 {
-    std::vector<std::pair<const char16_t*, tyxString>> values;
+    std::vector<std::pair<const tyxString*, tyxString>> values;
     if (!db || !columnValues(inserting, values, error))
         return false;
-    for (const auto& [column, value] : values)
-        db->RecordsetSetFieldValue(handle, column, value);
+    for (auto& [column, value] : values)
+        db->RecordsetSetFieldValue(handle, *column, std::move(value));
     return true;
 }
 
@@ -527,7 +583,7 @@ int RecordTable<R>::saveRow(tyxString& error)
     const Schema& schema = R::schema();
     // Every value is had before anything is opened, so a value that cannot be written
     // leaves the database untouched.
-    std::vector<std::pair<const char16_t*, tyxString>> values;
+    std::vector<std::pair<const tyxString*, tyxString>> values;
     if (!columnValues(inserting, values, error))
         return 0;
 
@@ -543,8 +599,8 @@ int RecordTable<R>::saveRow(tyxString& error)
             db->RecordsetOpen(handle, schema.table, u"", 1) != 1 || db->RecordsetMoveFirst(handle) != 1)
             return 0;
     }
-    for (const auto& [column, value] : values)
-        db->RecordsetSetFieldValue(handle, column, value);
+    for (auto& [column, value] : values)
+        db->RecordsetSetFieldValue(handle, *column, std::move(value));
     tyxString key;
     tyxString number;
     if (db->RecordsetUpdate(handle, key, number) != 1) {

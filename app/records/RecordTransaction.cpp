@@ -114,7 +114,9 @@ int retryingLockConflicts(IDatabase* database, const std::function<int(tyxString
     constexpr int leastWaitMs = 2;
     constexpr int mostWaitMs = 25;
     const bool outermost = database && !RecordTransaction::isOpenOn(database);
-    std::minstd_rand random(std::random_device{}());
+    // Seeded at the first wait only: most saves never wait, and a seed costs a read of the
+    // system's entropy.
+    std::minstd_rand random;
     for (int n = 1;; ++n) {
         if (attempt(error) == 1)
             return 1;
@@ -134,6 +136,8 @@ int retryingLockConflicts(IDatabase* database, const std::function<int(tyxString
             return 0;
         }
         reset();
+        if (n == 1)
+            random.seed(std::random_device{}());
         const int wait = std::uniform_int_distribution<int>(leastWaitMs * n, mostWaitMs * n)(random);
         std::this_thread::sleep_for(std::chrono::milliseconds(wait));
     }

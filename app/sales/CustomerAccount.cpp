@@ -19,6 +19,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace {
@@ -117,7 +119,8 @@ std::int64_t returnCreditCents(ReadOnlyCursor& cursor, ReturnsRecord& row)
 {
     const auto amount = [&cursor](int index) { return cursor.getNumberAt(index); };
     const auto flag = [&cursor](int index) {
-        return cursor.getSingleFieldValueAt(index).equalsIgnoreCase(u"Y") ? 1 : 0;
+        const std::string_view text = cursor.getUtf8At(index);
+        return text == "Y" || text == "y" ? 1 : 0;
     };
     row.Quantity = amount(1);
     row.UnitPrice = amount(2);
@@ -133,7 +136,17 @@ std::int64_t returnCreditCents(ReadOnlyCursor& cursor, ReturnsRecord& row)
     return -toCents(-row.computeValue());
 }
 
-using CentsByCustomer = std::unordered_map<tyxString, std::int64_t>;
+// By the customer key's bytes in UTF-8, as SQLite holds them: no key is made a UTF-16 text
+// for each row, only once for each customer when the sums are written.
+using CentsByCustomer = std::unordered_map<std::string, std::int64_t>;
+
+// Adds cents to the sum of the key at the cursor's first column; key is scratch space whose
+// room is reused from row to row, so only a new customer costs an allocation.
+void addCents(CentsByCustomer& sums, ReadOnlyCursor& cursor, std::string& key, std::int64_t cents)
+{
+    key.assign(cursor.getUtf8At(0));
+    sums[key] += cents;
+}
 
 // Runs sql with its values bound and hands each row to onRow; false, with the reason, when
 // the read failed at any row.
@@ -159,8 +172,9 @@ bool scanRows(IDatabase* db, const tyxString& sql, const SqlParameters& values, 
 // customers: no sort of the rows.
 bool addAmounts(IDatabase* db, const tyxString& sql, int sign, CentsByCustomer& sums, tyxString& error)
 {
+    std::string key;
     return scanRows(db, sql, {}, error, [&](ReadOnlyCursor& cursor) {
-        sums[cursor.getSingleFieldValueAt(0)] += sign * storedCents(cursor.getNumberAt(1));
+        addCents(sums, cursor, key, sign * storedCents(cursor.getNumberAt(1)));
     });
 }
 
@@ -168,8 +182,10 @@ bool addAmounts(IDatabase* db, const tyxString& sql, int sign, CentsByCustomer& 
 bool subtractReturnCredits(IDatabase* db, CentsByCustomer& sums, tyxString& error)
 {
     ReturnsRecord row;
+    std::string key;
     return scanRows(db, returnColumns, {}, error, [&](ReadOnlyCursor& cursor) {
-        sums[cursor.getSingleFieldValueAt(0)] -= returnCreditCents(cursor, row);
+        const std::int64_t credit = returnCreditCents(cursor, row);
+        addCents(sums, cursor, key, -credit);
     });
 }
 
@@ -197,7 +213,7 @@ bool rebuildInSqlite(IDatabase* db, tyxString& error)
     std::size_t left = sums.size();
     for (const auto& [customer, cents] : sums) {
         rows += rows.isEmpty() ? u"(?, ?)" : u", (?, ?)";
-        values.push_back(customer);
+        values.push_back(utf8ToWide(customer));
         values.push_back(SqlParameter::number(tyxString::fromDouble(static_cast<double>(cents) / 100, 2)));
         --left;
         if (values.size() / 2 == perStatement || left == 0) {
@@ -232,7 +248,7 @@ bool rebuildOnServer(IDatabase* db, tyxString& error)
         if (cents != 0
             && !db->executeSql(u"UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) WHERE tyxuid = ?",
                                {SqlParameter::number(tyxString::fromDouble(static_cast<double>(cents) / 100, 2)),
-                                customer}))
+                                utf8ToWide(customer)}))
             return false;
     }
     return true;

@@ -22,6 +22,46 @@ bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 bool isAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
+// A value that is already the double nearest to a whole number of units of its last
+// decimal (an amount rounded to cents, the usual case) stands for exactly that decimal:
+// its digits are those of the whole number, so neither a rounding nor the 15-digit
+// reading is needed. units receives that number. Only for up to 14 digits, where the
+// 15-digit reading of such a double gives the decimal back exactly.
+bool wholeUnitsOf(double value, int decimals, std::int64_t& units)
+{
+    static constexpr double powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (decimals < 1 || decimals > 6 || !std::isfinite(value))
+        return false;
+    const double scale = powers[decimals];
+    const double scaled = value * scale;
+    if (!(std::fabs(scaled) < 1e14))
+        return false;
+    units = std::llround(scaled);
+    // The quotient is rounded correctly: equal only when value is the nearest double.
+    return static_cast<double>(units) / scale == value;
+}
+
+// The fixed text of units / 10^decimals, as decimalFixedText writes it.
+void writeUnits(std::int64_t units, int decimals, std::u16string& out)
+{
+    char digits[24];
+    const bool negative = units < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    const int count = static_cast<int>(end - digits);
+    const int whole = count > decimals ? count - decimals : 0;
+    out.clear();
+    if (negative)
+        out.push_back(u'-');
+    if (whole == 0)
+        out.push_back(u'0');
+    for (int i = 0; i < whole; ++i)
+        out.push_back(static_cast<char16_t>(digits[i]));
+    out.push_back(u'.');
+    for (int i = count - decimals; i < count; ++i)
+        out.push_back(i < 0 ? u'0' : static_cast<char16_t>(digits[i]));
+}
+
 // Leading integer with saturation at [minimum, maximum].
 std::int64_t readInteger(std::u16string_view text, std::int64_t minimum, std::int64_t maximum)
 {
@@ -200,6 +240,13 @@ tyxString& tyxString::setLong(long value, int width, char16_t fill)
 tyxString& tyxString::setDouble(double value, int decimals, int width, char16_t fill)
 {
     const int written = (decimals < 0 || decimals > 6) ? 6 : decimals;
+    if (std::int64_t units = 0; written > 0 && wholeUnitsOf(value, written, units)) {
+        std::u16string text;
+        text.reserve(24);
+        writeUnits(units, written, text);
+        *this = tyxString(std::u16string_view(text));
+        return padLeft(width, fill);
+    }
     const double rounded = decimals > 0 ? roundToDecimals(value, decimals) : value;
     *this = utf8ToWide(decimalFixedText(rounded, written));
     return padLeft(width, fill);
@@ -225,7 +272,7 @@ double roundToDecimals(double value, int decimals)
 {
     if (decimals < 1 || !std::isfinite(value))
         return value;
-    if (!decimalRoundingChanges(value, decimals))
+    if (std::int64_t units = 0; wholeUnitsOf(value, decimals, units) || !decimalRoundingChanges(value, decimals))
         return value;
     const std::string text = decimalFixedText(value, decimals);
     double result = 0.0;

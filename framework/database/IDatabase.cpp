@@ -17,6 +17,12 @@ IDatabase::~IDatabase() = default;
 
 int IDatabase::lastErrorWasLockConflict() const { return 0; }
 
+int IDatabase::beginReadTransaction() { return 0; }
+
+void IDatabase::endReadTransaction() {}
+
+tyxString IDatabase::getLastWriteStamp() const { return tyxString(); }
+
 int IDatabase::getLastError(tyxString& out) const
 {
     out = m_lastError;

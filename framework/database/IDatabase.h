@@ -133,6 +133,15 @@ public:
     // victim, or a lock wait that ran out: the server has rolled the transaction back, and
     // the same work begun again normally goes through.
     virtual int lastErrorWasLockConflict() const;
+    // Several reads that must see one state of the data (a header and its lines): 1 when a
+    // read transaction was begun, which endReadTransaction ends; 0 when a transaction is
+    // open already (the reads join it) or none could be begun (each read then stands on
+    // its own). Nothing is written inside one.
+    virtual int beginReadTransaction();
+    virtual void endReadTransaction();
+    // The updatedatetime the latest insertRow or updateRow wrote (17 digits); empty when
+    // the back end does not tell.
+    virtual tyxString getLastWriteStamp() const;
     // 1 when a row has every column equal to its value (plain equality) and, unless one
     // of the columns is isactive, isactive other than 'N'.
     virtual int selectActive(const tyxString& table, const std::vector<tyxString>& columns,
@@ -272,8 +281,9 @@ public:
     const std::vector<tyxString>* RecordsetRowValues(int handle, std::int64_t row);
     int RecordsetGetFieldValueAsLong(int handle, const tyxString& column, long& out);
     int RecordsetAddNew(int handle);
-    // Refuses tyxuid and NativeID, which the layer makes.
-    int RecordsetSetFieldValue(int handle, const tyxString& column, const tyxString& value);
+    // Refuses tyxuid and NativeID, which the layer makes. A value handed over as it goes
+    // out of use is moved in, not copied.
+    int RecordsetSetFieldValue(int handle, const tyxString& column, tyxString value);
     // Inserts the new row, or writes the changed columns of the current row; gives the
     // row's key and NativeID.
     int RecordsetUpdate(int handle, tyxString& outKey, tyxString& outNativeId);

@@ -18,6 +18,7 @@
 #include "framework/database/IDatabase.h"
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -503,7 +504,7 @@ int IDatabase::RecordsetAddNew(int handle)
     return 1;
 }
 
-int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, const tyxString& value)
+int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, tyxString value)
 {
     if (isKeyColumn(column))
         return 0;
@@ -513,7 +514,7 @@ int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, const
     if (entry->newRow) {
         for (tyxStringPair& pending : entry->pendingValues) {
             if (pending.name.equalsIgnoreCase(column)) {
-                pending.value = value;
+                pending.value = std::move(value);
                 entry->changed = 1;
                 return 1;
             }
@@ -527,7 +528,7 @@ int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, const
                 known = &declared;
         if (!known)
             return 0;
-        entry->pendingValues.push_back({known->name, value});
+        entry->pendingValues.push_back({known->name, std::move(value)});
         entry->changed = 1;
         return 1;
     }
@@ -539,7 +540,7 @@ int IDatabase::RecordsetSetFieldValue(int handle, const tyxString& column, const
     if (!entry || index < 0)
         return 0;
     CachedRow& cached = entry->window[static_cast<std::size_t>(row)];
-    cached.values[static_cast<std::size_t>(index)] = value;
+    cached.values[static_cast<std::size_t>(index)] = std::move(value);
     cached.valueChanged[static_cast<std::size_t>(index)] = 1;
     cached.changed = 1;
     return 1;

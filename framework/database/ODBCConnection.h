@@ -65,6 +65,8 @@ public:
     bool beginTransaction();
     bool commit();
     bool rollback();
+    // True between a successful beginTransaction and the next commit or rollback.
+    bool isInTransaction() const { return m_inTransaction; }
 
     tyxString getLastError() const { return m_lastError; }
     // The server's own number of the diagnostic in the last error (MariaDB: 1050 for a

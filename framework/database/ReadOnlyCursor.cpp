@@ -448,6 +448,27 @@ double ReadOnlyCursor::getNumberAt(int index)
     }
 }
 
+std::string_view ReadOnlyCursor::getUtf8At(int index)
+{
+    if (m_valuesRead || m_databaseType != IDatabase::typeSqlite) {
+        m_utf8 = getFieldValueAt(index).toUtf8();
+        return m_utf8;
+    }
+    if (!m_open || index < 0 || index >= static_cast<int>(m_columns.size()))
+        return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
+    if (!text)
+        return {};
+    std::string_view value(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, index)));
+    // Trimmed of blanks as the other reads are.
+    const std::size_t first = value.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    value.remove_prefix(first);
+    value.remove_suffix(value.size() - 1 - value.find_last_not_of(' '));
+    return value;
+}
+
 int ReadOnlyCursor::columnIndex(const tyxString& column) const
 {
     for (std::size_t i = 0; i < m_columns.size(); ++i)

@@ -61,6 +61,9 @@ public:
     // SQLite the number the engine holds, read without a text; 0 for NULL).
     tyxString getSingleFieldValueAt(int index);
     double getNumberAt(int index);
+    // The same text in UTF-8, valid until the next call on the cursor: on SQLite the
+    // engine's own bytes, with no translation to UTF-16 (for keys of many rows).
+    std::string_view getUtf8At(int index);
     // The first column whose name equals the argument ignoring case; empty when none.
     tyxString getFieldValue(const tyxString& column);
     // The same into out; 1 when the result has the column (out is then set), else 0 and
@@ -105,4 +108,6 @@ private:
     // Type 1001: the columns' names as SQLite gives them (UTF-8), to tell whether a
     // description kept from an earlier run still fits.
     std::vector<std::string> m_sqliteNames;
+    // What getUtf8At gives where the engine's bytes cannot be handed out.
+    std::string m_utf8;
 };

@@ -495,6 +495,7 @@ int tyxDatabase::disconnect()
 {
     if (!m_connected)
         return 1;
+    m_readTransactionOpen = false;
     if (m_databaseType == typeSqlite) {
         m_native.closeSqlite();
         m_columnCache.clear();

@@ -118,6 +118,9 @@ public:
     int commitTransaction() override;
     int rollbackTransaction() override;
     int lastErrorWasLockConflict() const override;
+    int beginReadTransaction() override;
+    void endReadTransaction() override;
+    tyxString getLastWriteStamp() const override { return m_clock.stamp; }
     int selectActive(const tyxString& table, const std::vector<tyxString>& columns,
                      const std::vector<tyxString>& values) override;
     int selectByUid(const tyxString& table, const tyxString& key, std::vector<tyxStringPair>& fields) override;
@@ -188,6 +191,9 @@ private:
     int runSqliteScript(const tyxString& sql);
     // One statement with its values, given as UTF-8.
     int runSqliteStatement(std::string_view sql, const SqlParameters& parameters);
+    // Steps a kept statement that takes no values and gives no rows, leaving the last
+    // error as it was; false when it failed.
+    bool stepQuietly(std::string_view sql);
     int runOdbc(const tyxString& sql, const SqlParameters& parameters);
     tyxString pagingClause(std::int64_t firstRow, std::int64_t rowCount) const;
     // The collation buildWhereClause folds case with on this server kind; null elsewhere.
@@ -253,6 +259,8 @@ private:
     static int waitForWriteLock(void* context, int attempt);
     // Rows changed by the latest successful statement; -1 when unknown.
     std::int64_t m_lastChangeCount = -1;
+    // Between a beginReadTransaction that gave 1 and its end.
+    bool m_readTransactionOpen = false;
     // Password for the server login that createDatabase adds; never built in.
     tyxString m_serverLoginPassword;
     // Empty: from the settings file at connect.

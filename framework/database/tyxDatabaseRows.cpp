@@ -346,6 +346,53 @@ int tyxDatabase::rollbackTransaction()
     return runTransactionStep(m_native, m_connected, m_databaseType, TransactionStep::Rollback, m_lastError);
 }
 
+bool tyxDatabase::stepQuietly(std::string_view sql)
+{
+    tyxString error;
+    sqlite3_stmt* statement = m_native.acquireStatement(sql, error);
+    if (!statement)
+        return false;
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    m_native.releaseStatement(statement);
+    return done;
+}
+
+int tyxDatabase::beginReadTransaction()
+{
+    if (!m_connected || m_readTransactionOpen)
+        return 0;
+    if (m_databaseType == typeSqlite) {
+        // Deferred: it takes no lock until its first read, and never the write lock.
+        if (sqlite3_get_autocommit(m_native.sqliteHandle()) == 0 || !stepQuietly("BEGIN"))
+            return 0;
+    } else if (isServerType(m_databaseType)) {
+        ODBCConnection* odbc = m_native.odbc();
+        if (m_databaseType != typeMariaDb || !odbc || !odbc->isConnected() || odbc->isInTransaction() ||
+            !odbc->execute(u"START TRANSACTION READ ONLY", {}))
+            return 0;
+    } else {
+        return 0;
+    }
+    m_readTransactionOpen = true;
+    return 1;
+}
+
+void tyxDatabase::endReadTransaction()
+{
+    if (!m_readTransactionOpen)
+        return;
+    m_readTransactionOpen = false;
+    if (m_databaseType == typeSqlite) {
+        // An error inside may have ended it already.
+        if (m_connected && sqlite3_get_autocommit(m_native.sqliteHandle()) == 0)
+            stepQuietly("COMMIT");
+    } else if (ODBCConnection* odbc = m_native.odbc(); odbc && odbc->isConnected()) {
+        // It read only: its end cannot lose anything, and a failure leaves the link to the
+        // next statement's own check.
+        odbc->execute(u"COMMIT", {});
+    }
+}
+
 int tyxDatabase::lastErrorWasLockConflict() const
 {
     if (m_databaseType != typeMariaDb)

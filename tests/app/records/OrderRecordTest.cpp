@@ -117,6 +117,23 @@ TEST_F(OrderRecordTest, ResavingUnchangedMovesNothingAndKeepsKeysAndDates)
     }
 }
 
+// A new order keeps the stamp its header was stored with, after every other write of its
+// save: the same record saved again is not taken for one changed elsewhere, and that save
+// stamps the header later.
+TEST_F(OrderRecordTest, ANewOrderKeepsTheStampItsHeaderWasStoredWith)
+{
+    OrderRecord order = simpleOrder(u"C1", 2);
+    order.addLineAddOn(0, u"Side", 1);
+    tyxString error;
+    ASSERT_EQ(order.save({cashPayment(25.10)}, {refund(1)}, 1, 1, error), 1) << utf8(error);
+    const std::string first = single("SELECT updatedatetime FROM OrderHeader");
+    EXPECT_EQ(first.size(), 17u);
+    order.lines[0].OrderQuantity = 3;
+    ASSERT_EQ(order.save({cashPayment(25.10)}, {refund(1)}, 1, 1, error), 1) << utf8(error);
+    EXPECT_GT(single("SELECT updatedatetime FROM OrderHeader"), first);
+    EXPECT_EQ(single("SELECT printf('%.0f', SUM(OrderQuantity)) FROM OrderDetail"), "3");
+}
+
 TEST_F(OrderRecordTest, AChangedOrderMovesByTheDifference)
 {
     OrderRecord order = simpleOrder(u"C1", 2);

@@ -205,4 +205,51 @@ TEST_F(TwoStationsTest, TheSecondOfTwoStationsSavingAnOpenedOrderIsRefusedWhole)
     }
 }
 
+// A station's reads of one order (its header with the stamp, then its lines) inside one
+// read transaction see one state: a save of another station in between is not half seen,
+// and the record loaded so is refused at its save as any record loaded before that save.
+TEST_F(TwoStationsTest, AnOrderReadInOneReadTransactionSeesOneStateWhileAnotherStationSaves)
+{
+    tyxString error;
+    OrderRecord created = simpleOrder(u"C1", 2);
+    atA([&] { ASSERT_EQ(created.save({}, {}, 1, 1, error), 1) << utf8(error); });
+    const tyxString key = created.tyxuid;
+
+    OrderRecord inside;
+    atA([&] {
+        ASSERT_EQ(database->beginReadTransaction(), 1);
+        // A second begin inside joins the open one.
+        EXPECT_EQ(database->beginReadTransaction(), 0);
+        ASSERT_EQ(inside.load(key), 1);
+        ASSERT_EQ(inside.getLineCount(), 1);
+    });
+    // B adds a line while A's reads are open.
+    OrderRecord atStationB;
+    atB([&] {
+        ASSERT_EQ(atStationB.load(key), 1);
+        OrderRecord changed = rebuiltFromScreen(atStationB);
+        changed.addLine(u"P1", u"SKU1", u"", u"CAT", u"Category", u"Counted", 1, 10, u"", u"", 0, 0, 0, 5, 0, 0, 0,
+                        u"1", u"");
+        ASSERT_EQ(changed.save({}, {}, 1, 1, error), 1) << utf8(error);
+    });
+    atA([&] {
+        OrderRecord again;
+        ASSERT_EQ(again.load(key), 1);
+        EXPECT_EQ(again.getLineCount(), 1) << "the reads inside see the state they began with";
+        database->endReadTransaction();
+        ASSERT_EQ(again.load(key), 1);
+        EXPECT_EQ(again.getLineCount(), 2) << "after the end the reads see B's save";
+        // The record read before B's save is refused whole.
+        OrderRecord stale = rebuiltFromScreen(inside);
+        EXPECT_EQ(stale.save({}, {}, 1, 1, error), 0);
+        EXPECT_EQ(utf8(error), utf8(OrderRecord::changedElsewhereMessage));
+        // Inside a write transaction the reads join it, and it commits as before.
+        ASSERT_EQ(database->beginTransaction(), 1);
+        EXPECT_EQ(database->beginReadTransaction(), 0);
+        ASSERT_EQ(again.load(key), 1);
+        EXPECT_EQ(database->commitTransaction(), 1);
+    });
+    EXPECT_DOUBLE_EQ(stock("P1"), 97);
+}
+
 } // namespace

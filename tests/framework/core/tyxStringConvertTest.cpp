@@ -1,8 +1,12 @@
+#include "framework/core/tyxDecimalText.h"
 #include "framework/core/tyxString.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
+#include <cstdint>
+#include <random>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -184,6 +188,35 @@ TEST(tyxStringConvertTest, DoubleToText)
     EXPECT_EQ(s.setDouble(3.5, 2, 8, u' '), u"    3.50");
     EXPECT_EQ(s.setDouble(-3.5, 2, 7, u'0'), u"00-3.50");
     EXPECT_EQ(s.setDouble(1e300, 2).length(), 304); // long, but whole and bounded
+}
+
+// Amounts already rounded take a shorter way to their text and rounding: it must give
+// exactly what the decimal rule gives, for such values and for their neighbours.
+TEST(tyxStringConvertTest, WholeUnitsGiveTheDecimalRuleText)
+{
+    std::mt19937_64 random(71);
+    const double powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    for (int decimals = 1; decimals <= 6; ++decimals) {
+        for (int i = 0; i < 20000; ++i) {
+            const std::int64_t span = i % 4 == 0 ? 1000 : i % 4 == 1 ? 10000000 : i % 4 == 2 ? 100000000000LL
+                                                                                          : 99999999999999LL;
+            const auto units = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(2 * span + 1)) - span;
+            const double exact = static_cast<double>(units) / powers[decimals];
+            for (double value : {exact, std::nextafter(exact, 1e300), std::nextafter(exact, -1e300),
+                                 exact + 0.5 / powers[decimals]}) {
+                const std::string expected = decimalFixedText(value, decimals);
+                ASSERT_EQ(tyxString::fromDouble(value, decimals).toUtf8(), expected)
+                    << value << " at " << decimals;
+                double rounded = 0;
+                std::from_chars(expected.data(), expected.data() + expected.size(), rounded);
+                if (decimalRoundingChanges(value, decimals))
+                    ASSERT_EQ(roundToDecimals(value, decimals), rounded == 0.0 ? 0.0 : rounded)
+                        << value << " at " << decimals;
+                else
+                    ASSERT_EQ(roundToDecimals(value, decimals), value) << value << " at " << decimals;
+            }
+        }
+    }
 }
 
 TEST(tyxStringConvertTest, RoundToDecimals)

@@ -91,6 +91,8 @@ TEST_F(ReadOnlyCursorTest, OneColumnReadsAsTheRowsTextGivesIt)
         {u"k1", u" 12.5 ", u"2.75", 2.75},
         {u"k2", u"abc", u"-3", -3},
         {u"k3", u"", nullptr, 0},
+        {u"k4", u" Zo\u00eb \u00dcnal  ", u"1", 1},
+        {u"k5", u"   ", u"0", 0},
     };
     for (const Case& c : cases)
         ASSERT_EQ(c.price ? database->executeSql(u"INSERT INTO Product(tyxuid, Name, Price) VALUES(?, ?, ?)",
@@ -107,9 +109,13 @@ TEST_F(ReadOnlyCursorTest, OneColumnReadsAsTheRowsTextGivesIt)
         const tyxString price = cursor.getSingleFieldValueAt(1);
         EXPECT_DOUBLE_EQ(cursor.getNumberAt(1), c.number);
         EXPECT_EQ(cursor.getSingleFieldValueAt(0), tyxString(c.name).trim());
+        // The UTF-8 bytes of the same text, without a UTF-16 text between.
+        EXPECT_EQ(std::string(cursor.getUtf8At(0)), tyxString(c.name).trim().toUtf8());
+        EXPECT_TRUE(cursor.getUtf8At(2).empty());
         EXPECT_DOUBLE_EQ(cursor.getNumberAt(0), tyxString(c.name).toDouble());
         // After the whole row's text, the same again.
         EXPECT_EQ(cursor.getFieldValueAt(1), price);
+        EXPECT_EQ(std::string(cursor.getUtf8At(0)), tyxString(c.name).trim().toUtf8());
         EXPECT_DOUBLE_EQ(price.toDouble(), c.number);
         EXPECT_DOUBLE_EQ(cursor.getNumberAt(1), c.number);
         EXPECT_TRUE(cursor.getSingleFieldValueAt(2).isEmpty());
