@@ -104,7 +104,7 @@ void showUnshippedOrdersReport(tyxComponent* parent, const tyxString&)
                                  reportColumn(u"CUSTOMER", 4, left, u"CustomerName"),
                                  reportColumn(u"SKU", 2, left, u"ProductSku"),
                                  reportColumn(u"PRODUCT", 4, left, u"ProductName"),
-                                 reportColumn(u"ORDERED QUANTITY", 3, left, u"OrderQuantity", reportFormat::text,
+                                 reportColumn(u"ORDERED QUANTITY", 4, left, u"OrderQuantity", reportFormat::text,
                                               centre),
                                  reportColumn(u"RETURNED QUANTITY", 4, left, u"ReturnedQuantity", reportFormat::text,
                                               centre),

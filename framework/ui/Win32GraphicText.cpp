@@ -111,8 +111,10 @@ int Win32Graphic::drawText(const tyxString& text, const tyxRect& rect, int align
     // On screen only: paper keeps the report layouts' own widths and wrapping. A line that
     // fits is drawn at once; only one too wide is measured down.
     if ((format & native::textFormat::noClip) == 0 && !surface->isPdf()) {
-        if (surface->drawText(line, box, format | native::textFormat::onlyIfFits))
+        if (surface->drawText(line, box, format | native::textFormat::onlyIfFits)) {
+            tellDrawn(text, line, box, format, surface->font().pointSize, false);
             return 1;
+        }
         const native::FontSpec given = surface->font();
         const std::string shown = fitLine(*surface, line, box.width());
         surface->drawText(shown, box, format);

@@ -210,7 +210,7 @@ TEST_F(UnshippedOrders, TheSmallTitleAndHeadingsAndTheDataColumns)
         {"CustomerName", 4, reportAlign::left, reportFormat::text},
         {"ProductSku", 2, reportAlign::left, reportFormat::text},
         {"ProductName", 4, reportAlign::left, reportFormat::text},
-        {"OrderQuantity", 3, reportAlign::centre, reportFormat::text},
+        {"OrderQuantity", 4, reportAlign::centre, reportFormat::text},
         {"ReturnedQuantity", 4, reportAlign::centre, reportFormat::text},
         {"ShippedQuantity", 3, reportAlign::centre, reportFormat::text},
         {"Remaining", 3, reportAlign::centre, reportFormat::text},
