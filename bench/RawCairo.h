@@ -21,6 +21,21 @@ inline PangoLayout* rawArialLayout(cairo_t* cr, bool bold = false)
     return layout;
 }
 
+// A layout set up as the program's screen text is: 96 dpi, grey antialiasing, hinted
+// metrics.
+inline PangoLayout* rawScreenLayout(cairo_t* cr)
+{
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoContext* context = pango_layout_get_context(layout);
+    pango_cairo_context_set_resolution(context, 96);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    return layout;
+}
+
 // The program's line height: the extent of "AAA" and three pixels.
 inline int rawLineHeight(PangoLayout* layout)
 {

@@ -3,6 +3,8 @@
 // own paint. Same rows, texts, fonts, fills and row buttons as the ticket at its real size,
 // and it keeps what the ticket's device keeps: every text laid out once (looked up by its
 // text at the next paint), the row button's shaded face made once per size.
+#include "bench/RawCairo.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -75,14 +77,7 @@ class KeptTexts {
 public:
     explicit KeptTexts(cairo_t* context)
     {
-        base = pango_cairo_create_layout(context);
-        PangoContext* pango = pango_layout_get_context(base);
-        pango_cairo_context_set_resolution(pango, 96);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-        pango_cairo_context_set_font_options(pango, options);
-        cairo_font_options_destroy(options);
+        base = rawScreenLayout(context);
     }
     ~KeptTexts()
     {

@@ -112,14 +112,7 @@ public:
         cr = cairo_create(back);
         frontContext = cairo_create(front);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        base = pango_cairo_create_layout(cr);
-        PangoContext* context = pango_layout_get_context(base);
-        pango_cairo_context_set_resolution(context, 96);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
+        base = rawScreenLayout(cr);
         lineHeight = laidOut("AAA", fontPixels).height + 3;
         for (const char* name : pictureNames)
             pictures.push_back(native::Image::load(imagesFolder() + "/" + name));

@@ -6,6 +6,8 @@
 #include "tests/support/HeadlessFrame.h"
 
 #include "app/catalogue/ProductDialog.h"
+#include "GenericHomeCommands.h"
+
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/modules/gas/App_FuelPurchasesDialog.h"
 #include "app/modules/gas/App_FuelSalesDialog.h"
@@ -596,25 +598,10 @@ TEST_F(CaptionsFit, TheProductFormAndTheGenericHomesScreens)
     exec("INSERT INTO Customer (tyxuid, isActive, Name, FirstName, LastName, Email) "
          "VALUES ('C1', 'Y', 'Ann Lee', 'Ann', 'Lee', 'ann@example.test')");
     home.showCustomer(u"C1");
-    const auto fire = [&](const std::string& name, std::int64_t id, std::int64_t source) {
-        checkScreen(name, [&](tyxFrame&) {
-            ActionEvent event;
-            event.setId(id);
-            event.setSourceId(source);
-            home.actionPerformed(event);
-        });
-    };
-    const std::int64_t bar = home.getToolBar().getId();
-    for (const auto& [name, command] : {std::pair{"Change Password", App_CustomerDashboard::changePasswordCommand},
-                                        {"Clock In", App_CustomerDashboard::clockInCommand},
-                                        {"Start Cashier Shift", App_CustomerDashboard::startShiftCommand}})
-        fire(name, command, bar);
-    for (const auto& [name, button] : {std::pair<const char*, tyxButton*>{"New Customer", &home.getNewCustomerButton()},
-                                       {"Edit Customer", &home.getEditCustomerButton()},
-                                       {"New Order", &home.getNewOrderButton()},
-                                       {"Returns With Receipt", &home.getReturnsWithReceiptButton()},
-                                       {"Returns No Receipt", &home.getReturnsNoReceiptButton()}})
-        fire(name, button->getId(), button->getId());
+    // Not the three that bring up no screen of their own here.
+    for (const HomeCommand& command : genericHomeCommands(home))
+        if (command.name != "Clock Out" && command.name != "Close Cashier Shift" && command.name != "Edit Order")
+            checkScreen(command.name, [&](tyxFrame&) { command.press(); });
     EXPECT_EQ(windowsChecked, 10);
 }
 

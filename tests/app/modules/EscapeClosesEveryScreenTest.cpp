@@ -3,6 +3,8 @@
 #include "ModulesFixture.h"
 #include "tests/support/HeadlessFrame.h"
 
+#include "GenericHomeCommands.h"
+
 #include "app/dashboards/App_CustomerDashboard.h"
 #include "app/shell/AdminScreens.h"
 #include "framework/core/App_Software.h"
@@ -73,28 +75,8 @@ TEST_F(EscapeClosesEveryScreen, EveryHomeCommand)
     exec("INSERT INTO Customer (tyxuid, isActive, Name, FirstName, LastName, Email) "
          "VALUES ('C1', 'Y', 'Ann Lee', 'Ann', 'Lee', 'ann@example.test')");
     home.showCustomer(u"C1");
-    const auto fire = [&](const std::string& name, std::int64_t id, std::int64_t source) {
-        escapeFrom(name, [&](tyxFrame&) {
-            ActionEvent event;
-            event.setId(id);
-            event.setSourceId(source);
-            home.actionPerformed(event);
-        });
-    };
-    const std::int64_t bar = home.getToolBar().getId();
-    for (const auto& [name, command] : {std::pair{"Change Password", App_CustomerDashboard::changePasswordCommand},
-                                        {"Clock In", App_CustomerDashboard::clockInCommand},
-                                        {"Clock Out", App_CustomerDashboard::clockOutCommand},
-                                        {"Start Cashier Shift", App_CustomerDashboard::startShiftCommand},
-                                        {"Close Cashier Shift", App_CustomerDashboard::closeShiftCommand}})
-        fire(name, command, bar);
-    for (const auto& [name, button] : {std::pair<const char*, tyxButton*>{"New Customer", &home.getNewCustomerButton()},
-                                       {"Edit Customer", &home.getEditCustomerButton()},
-                                       {"New Order", &home.getNewOrderButton()},
-                                       {"Edit Order", &home.getEditOrderButton()},
-                                       {"Returns With Receipt", &home.getReturnsWithReceiptButton()},
-                                       {"Returns No Receipt", &home.getReturnsNoReceiptButton()}})
-        fire(name, button->getId(), button->getId());
+    for (const HomeCommand& command : genericHomeCommands(home))
+        escapeFrom(command.name, [&](tyxFrame&) { command.press(); });
     EXPECT_EQ(opened.size(), 11u);
 }
 

@@ -2,6 +2,8 @@
 // runs its own loop on the SDL backend while a driver thread types and clicks with xdotool.
 // The driver only starts programs and reads and writes atomics; every window call stays on
 // the test's thread (in the frame's loop and its timer).
+#include "XvfbFixture.h"
+
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/Platform.h"
@@ -221,33 +223,13 @@ bool clickAt(native::Point point)
     return xdotool({"mousemove", "--sync", coordinate(point.x), coordinate(point.y), "click", "1"});
 }
 
-class OnXvfb : public ::testing::Test {
+class OnXvfb : public XvfbFixture {
 protected:
-    OnXvfb() { destroyTheApplication(); }
-
-    void SetUp() override
-    {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests need an X server (ctest runs them on one of their own)";
-        folder = std::filesystem::temp_directory_path() /
-                 ("vexa-xvfb-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        dataFolderVariable.set(folder.string());
-        temporaryFolderVariable.set(folder.string());
-        native::useVirtualClock(false);
-        ASSERT_TRUE(native::initialize(native::BackendKind::sdl)) << native::getLastErrorText();
-    }
-
     void TearDown() override
     {
         if (driver.joinable())
             driver.join();
-        native::shutdown();
-        destroyTheApplication();
-        dataFolderVariable.restore();
-        temporaryFolderVariable.restore();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        XvfbFixture::TearDown();
     }
 
     // Runs the frame's loop while body drives it from its own thread; the loop ends when
@@ -263,10 +245,7 @@ protected:
         frame.run();
     }
 
-    std::filesystem::path folder;
     std::thread driver;
-    ScopedEnvironmentVariable dataFolderVariable{"VEXAPOS_DATA_DIR"};
-    ScopedEnvironmentVariable temporaryFolderVariable{"TMPDIR"};
 };
 
 TEST_F(OnXvfb, KeysTypedAfterABoxAnsweredByEnterReachTheField)

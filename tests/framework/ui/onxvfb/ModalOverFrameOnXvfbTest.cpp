@@ -1,6 +1,8 @@
 // What the X server shows of a frame painted straight into its window's surface, before, over
 // and after a modal dialog: the screen is read back with ImageMagick's import, so what is
 // compared is what a user would see, not our own pixels.
+#include "XvfbFixture.h"
+
 #include "framework/core/tyxApplication.h"
 #include "framework/platform/MessageQueue.h"
 #include "framework/platform/Platform.h"
@@ -141,38 +143,14 @@ public:
     tyxLabel total;
 };
 
-class ModalOverFrame : public ::testing::Test {
+class ModalOverFrame : public XvfbFixture {
 protected:
-    ModalOverFrame() { destroyTheApplication(); }
-
     void SetUp() override
     {
-        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "these tests need an X server (ctest runs them on one of their own)";
         if (!commandFound("import"))
             GTEST_SKIP() << "ImageMagick's import is not installed: the screen cannot be read back";
-        folder = std::filesystem::temp_directory_path() /
-                 ("vexa-xvfb-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        dataFolderVariable.set(folder.string());
-        temporaryFolderVariable.set(folder.string());
-        native::useVirtualClock(false);
-        ASSERT_TRUE(native::initialize(native::BackendKind::sdl)) << native::getLastErrorText();
+        XvfbFixture::SetUp();
     }
-
-    void TearDown() override
-    {
-        native::shutdown();
-        destroyTheApplication();
-        dataFolderVariable.restore();
-        temporaryFolderVariable.restore();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
-    std::filesystem::path folder;
-    ScopedEnvironmentVariable dataFolderVariable{"VEXAPOS_DATA_DIR"};
-    ScopedEnvironmentVariable temporaryFolderVariable{"TMPDIR"};
 };
 
 // A quantity box: a coloured label over the whole of it.
