@@ -13,7 +13,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 std::size_t sqliteRealText(double value, char* out)
@@ -36,8 +35,13 @@ std::size_t sqliteRealText(double value, char* out)
                     digits[count++] = *at;
                 ++at;
             }
-            if (at < end && *at == 'e' && count <= 15) {
-                const int exponent = std::atoi(at + 1);
+            int exponent = 0;
+            // to_chars ends nothing with a 0: the exponent is read within what it wrote.
+            const char* power = at + 1;
+            if (power < end && *power == '+')
+                ++power;
+            const bool read = at < end && *at == 'e' && std::from_chars(power, end, exponent).ptr == end;
+            if (read && count <= 15) {
                 if (exponent >= -4 && exponent <= 14) {
                     std::size_t length = 0;
                     if (negative)
