@@ -2,11 +2,11 @@
 
 set(VEXA_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-unused-parameter)
 # GCC 12 at -O3 reports std::string's own appends ("x" + text) as overlapping copies; in
-# the tests' many such appends also as copies past the largest object or out of bounds.
+# the tests' many such appends also as copies or reads past an object, or out of bounds.
 set(VEXA_TEST_WARNINGS)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND VEXA_WARNINGS -Wno-restrict)
-  set(VEXA_TEST_WARNINGS -Wno-stringop-overflow -Wno-array-bounds)
+  set(VEXA_TEST_WARNINGS -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
 endif()
 if(VEXA_WERROR)
   list(APPEND VEXA_WARNINGS -Werror)
