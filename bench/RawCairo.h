@@ -59,3 +59,20 @@ inline void rawOutline(cairo_t* cr, int x, int y, int width, int height, RawRgb 
     rawFill(cr, x, y, 1, height, color);
     rawFill(cr, x + width - 1, y, 1, height, color);
 }
+
+// A button face's shading: one band per colour step from white down, each a grey one step
+// darker (the last band is left out where it would run past the bottom).
+inline void rawShadeBands(cairo_t* cr, int width, int height, int steps)
+{
+    const float band = static_cast<float>(height) / steps;
+    for (int i = 0; i <= steps; ++i) {
+        const int top = static_cast<int>(i * band);
+        const int bottom = static_cast<int>((i + 1) * band);
+        if (bottom > height || bottom <= top)
+            continue;
+        const double level = (255 - i) / 255.0;
+        cairo_rectangle(cr, 0, top, width, bottom - top);
+        cairo_set_source_rgb(cr, level, level, level);
+        cairo_fill(cr);
+    }
+}

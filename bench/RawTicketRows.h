@@ -170,18 +170,7 @@ private:
         cairo_t* context = cairo_create(face);
         cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
         fill(context, 0, 0, width, height, 246, 246, 246);
-        const int steps = 15;
-        const float band = static_cast<float>(height) / steps;
-        for (int i = 0; i <= steps; ++i) {
-            const int top = static_cast<int>(i * band);
-            const int bottom = static_cast<int>((i + 1) * band);
-            if (bottom > height || bottom <= top)
-                continue;
-            const double level = (255 - i) / 255.0;
-            cairo_rectangle(context, 0, top, width, bottom - top);
-            cairo_set_source_rgb(context, level, level, level);
-            cairo_fill(context);
-        }
+        rawShadeBands(context, width, height, 15);
         cairo_destroy(context);
         cairo_surface_flush(face);
         return face;

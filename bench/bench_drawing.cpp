@@ -258,18 +258,7 @@ private:
         cairo_rectangle(context, 0, 0, width - 1, height - 1);
         cairo_set_source_rgb(context, background.red / 255.0, background.green / 255.0, background.blue / 255.0);
         cairo_fill(context);
-        const int steps = 255 - 240;
-        const float band = static_cast<float>(height) / steps;
-        for (int i = 0; i <= steps; ++i) {
-            const int top = static_cast<int>(i * band);
-            const int bottom = static_cast<int>((i + 1) * band);
-            if (bottom > height || bottom <= top)
-                continue;
-            const double level = static_cast<int>(static_cast<float>(i) * -1.0f + 255.0f) / 255.0;
-            cairo_rectangle(context, 0, top, width, bottom - top);
-            cairo_set_source_rgb(context, level, level, level);
-            cairo_fill(context);
-        }
+        rawShadeBands(context, width, height, 255 - 240);
         cairo_destroy(context);
         cairo_surface_flush(made);
         return made;
