@@ -463,10 +463,11 @@ void BM_TableScrollOnePageAndPaintAtRow900000(benchmark::State& state)
 }
 BENCHMARK(BM_TableScrollOnePageAndPaintAtRow900000)->Unit(benchmark::kMillisecond);
 
-void BM_TableScrollOnePageAtRow900000Raw(benchmark::State& state)
+// The raw seek after a window's last row, and the window at row 900,000 it starts from
+// (read outside the timing).
+void prepareWindowAt900000(Fixture& made, sqlite3_stmt*& after, std::vector<RawRow>& start)
 {
-    Fixture& made = fixture();
-    sqlite3_stmt* after = benchSqlite::prepare(
+    after = benchSqlite::prepare(
         made.db, (std::string(rawSelect) +
                   " AND lastname >= ?1 AND (lastname > ?1 OR (lastname = ?1 AND NativeID > ?2))"
                   " ORDER BY lastname ASC, NativeID ASC LIMIT 50")
@@ -475,8 +476,16 @@ void BM_TableScrollOnePageAtRow900000Raw(benchmark::State& state)
         made.db, (std::string(rawSelect) + " ORDER BY lastname ASC, NativeID ASC LIMIT 50 OFFSET " +
                   std::to_string(tableRows * 9 / 10))
                      .c_str());
+    loadRows(offset, start);
+    sqlite3_finalize(offset);
+}
+
+void BM_TableScrollOnePageAtRow900000Raw(benchmark::State& state)
+{
+    Fixture& made = fixture();
+    sqlite3_stmt* after = nullptr;
     std::vector<RawRow> start;
-    loadRows(offset, start); // the window at row 900,000, outside the timing
+    prepareWindowAt900000(made, after, start);
     std::vector<RawRow> rows = start;
     for (auto _ : state) {
         sqlite3_bind_text(after, 1, rows.back().values[1].c_str(), -1, SQLITE_TRANSIENT);
@@ -490,7 +499,6 @@ void BM_TableScrollOnePageAtRow900000Raw(benchmark::State& state)
         }
     }
     sqlite3_finalize(after);
-    sqlite3_finalize(offset);
 }
 BENCHMARK(BM_TableScrollOnePageAtRow900000Raw)->Unit(benchmark::kMicrosecond);
 
@@ -517,17 +525,9 @@ void BM_TableScrollOnePageAndPaintAtRow900000Raw(benchmark::State& state)
         groups[reinterpret_cast<const char*>(sqlite3_column_text(lookups, 0))] =
             reinterpret_cast<const char*>(sqlite3_column_text(lookups, 1));
     sqlite3_finalize(lookups);
-    sqlite3_stmt* after = benchSqlite::prepare(
-        made.db, (std::string(rawSelect) +
-                  " AND lastname >= ?1 AND (lastname > ?1 OR (lastname = ?1 AND NativeID > ?2))"
-                  " ORDER BY lastname ASC, NativeID ASC LIMIT 50")
-                     .c_str());
-    sqlite3_stmt* offset = benchSqlite::prepare(
-        made.db, (std::string(rawSelect) + " ORDER BY lastname ASC, NativeID ASC LIMIT 50 OFFSET " +
-                  std::to_string(tableRows * 9 / 10))
-                     .c_str());
+    sqlite3_stmt* after = nullptr;
     std::vector<RawRow> start;
-    loadRows(offset, start); // the window at row 900,000, outside the timing
+    prepareWindowAt900000(made, after, start);
     std::vector<RawRow> rows = start;
     // The window's first row, counted from 0, for the row numbers the table shows.
     long long firstRow = tableRows * 9 / 10;
@@ -568,7 +568,6 @@ void BM_TableScrollOnePageAndPaintAtRow900000Raw(benchmark::State& state)
     }
     state.counters["rows"] = static_cast<double>(page.size());
     sqlite3_finalize(after);
-    sqlite3_finalize(offset);
 }
 BENCHMARK(BM_TableScrollOnePageAndPaintAtRow900000Raw)->Unit(benchmark::kMillisecond);
 

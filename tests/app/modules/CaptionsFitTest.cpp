@@ -237,16 +237,7 @@ protected:
                 checkWindow(dialog, name + " (" + dialog.getTitle().toUtf8() + ")");
             leave(dialog, handle);
         };
-        tyxFrame main;
-        frame() = &main;
-        steps().assign(6, checkAndClose);
-        openedWindows().clear();
-        idleTicks() = 0;
-        native::setTimer(main.getHandle(), 1, 10, &tick);
-        open(main);
-        native::killTimer(main.getHandle(), 1);
-        steps().clear();
-        frame() = nullptr;
+        runLeniently(std::deque<Step>(6, checkAndClose), open);
     }
 
     struct Target {
